@@ -1,0 +1,46 @@
+#include "platform/AppFolders.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+const char* NonEmptyEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+Path HomeFolder() {
+    if (const char* home = NonEmptyEnv("HOME")) {
+        return home;
+    }
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        return pw->pw_dir;
+    }
+    return "/tmp";
+}
+
+} // namespace
+
+Path DataRoot() {
+    if (const char* home = NonEmptyEnv("QUORVANTELIX_HOME")) {
+        return home;
+    }
+    // The XDG rules ignore a relative data home.
+    if (const char* xdg = NonEmptyEnv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        return Path(xdg) / "Quorvantelix";
+    }
+    return HomeFolder() / ".local" / "share" / "Quorvantelix";
+}
+
+Path ProjectsFolder() { return DataRoot() / "Projects"; }
+Path ConfigFolder() { return DataRoot() / "config"; }
+Path LocksFolder() { return ConfigFolder() / "locks"; }
+
+bool EnsureDataFolders() {
+    return CreateFolder(ProjectsFolder()) && CreateFolder(ConfigFolder()) && CreateFolder(LocksFolder());
+}
+
+} // namespace platform

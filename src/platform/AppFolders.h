@@ -1,0 +1,20 @@
+#pragma once
+
+// Where the program keeps its user data: a root folder (by default
+// $XDG_DATA_HOME/Quorvantelix, or ~/.local/share/Quorvantelix; the variable
+// QUORVANTELIX_HOME moves it) holding "Projects" and "config".
+
+#include "platform/FileSystem.h"
+
+namespace platform {
+
+// The root, read from the environment on every call so tests can move it.
+Path DataRoot();
+Path ProjectsFolder();
+Path ConfigFolder();
+// Lock files of the named locks shared between running instances.
+Path LocksFolder();
+// Makes the root, "Projects", "config" and the locks folder; false when one could not be made.
+bool EnsureDataFolders();
+
+} // namespace platform

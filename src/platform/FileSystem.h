@@ -1,0 +1,82 @@
+#pragma once
+
+// Files and folders as the product expects them of the desktop it was made
+// for: names compared without regard to case, folder listings in one sorted
+// order, renames that refuse an existing target, and copies and deletions that
+// never follow a link out of the folder they work on. Paths are
+// std::filesystem::path (UTF-8 on disk); names shown to the user are text.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using Path = std::filesystem::path;
+
+// Text <-> path, through UTF-8.
+Path ToPath(std::wstring_view text);
+std::wstring FromPath(const Path& path);
+// The last component of a path as text ("Demo" of ".../Projects/Demo").
+std::wstring FileNameOf(const Path& path);
+
+// One shared check for a name that becomes one component of a path (a project,
+// a page, a file): refuses an empty name, a path separator ('/' or '\\'),
+// "..", a NUL and every control character.
+bool IsValidFileName(std::wstring_view name);
+
+// Case-insensitive wildcard match of a file name, as a folder search on the
+// original desktop matched: '*' is any run of characters, '?' one character.
+bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern);
+
+struct FolderEntry {
+    std::wstring name;
+    bool isFolder = false;
+    std::uintmax_t size = 0;
+};
+
+// Entries of a folder (not "." and ".."), optionally filtered by a wildcard,
+// sorted case-insensitively and then by code unit, so that every menu and
+// loader sees the same order. A missing folder lists as empty. Symbolic
+// links are reported by what they point at only when that stays a regular
+// file or folder; dangling links are left out.
+std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view pattern = L"*");
+// The sort order of ListFolder.
+bool FolderOrderLess(std::wstring_view a, std::wstring_view b);
+
+// Whether a file or folder exists, with its name compared as the original
+// desktop compared it: without regard to case.
+bool ExistsNoCase(const Path& path);
+// The path as it is spelled on disk when a case-insensitive match exists.
+std::optional<Path> ResolveNoCase(const Path& path);
+bool IsFolder(const Path& path);
+bool IsRegularFile(const Path& path);
+
+// Full-precision modification time and size, to tell whether a file changed.
+struct FileStamp {
+    std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
+    std::uintmax_t size = 0;
+    bool exists = false;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const Path& path);
+
+bool CreateFolder(const Path& folder);  // parents included; true when it exists afterwards
+bool DeleteFile(const Path& file);      // true when it is gone afterwards
+// Removes a folder and everything in it; a link inside is removed as a link,
+// never followed.
+bool DeleteFolder(const Path& folder);
+// Renames a file or folder; refuses when the target exists.
+bool RenameNoReplace(const Path& from, const Path& to);
+// Copies one regular file; with failIfExists an existing target is refused,
+// otherwise replaced atomically. A link is not copied.
+bool CopyRegularFile(const Path& from, const Path& to, bool failIfExists);
+// Copies a folder tree into a new folder `to`: folders and regular files only;
+// links and special files are skipped. Refuses an existing target.
+bool CopyFolder(const Path& from, const Path& to);
+
+} // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/TextFile.h"
+
+#include "platform/Cp1252.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+std::function<void(const Path&)>& BeforeRenameHook() {
+    static std::function<void(const Path&)> hook;
+    return hook;
+}
+
+void SetError(FileError* error, FileError value) {
+    if (error) {
+        *error = value;
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void SyncFolder(const Path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string EncodeWithCrLf(std::wstring_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (wchar_t c : text) {
+        if (c == L'\n') {
+            bytes += "\r\n";
+        } else {
+            bytes += c < 0x80 ? static_cast<char>(c) : EncodeCp1252Char(c);
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::wstring> SplitLines(std::string_view bytes) {
+    std::vector<std::wstring> lines;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
+        // Only the CR of a CRLF pair belongs to the line end.
+        if (end != std::string_view::npos && stop > pos && bytes[stop - 1] == '\r') {
+            --stop;
+        }
+        lines.push_back(DecodeCp1252(bytes.substr(pos, stop - pos)));
+        pos = next;
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace testing_hooks {
+void SetBeforeRenameHook(std::function<void(const Path& target)> hook) { BeforeRenameHook() = std::move(hook); }
+} // namespace testing_hooks
+
+std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
+    SetError(error, FileError::None);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, FileError::Open);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        SetError(error, FileError::Open);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ::close(fd);
+            SetError(error, FileError::Read);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0) {
+        SetError(error, FileError::Close);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
+    auto bytes = ReadFileBytes(file, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return SplitLines(*bytes);
+}
+
+std::optional<std::wstring> ReadText(const Path& file, FileError* error) {
+    auto bytes = ReadFileBytes(file, error);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return DecodeCp1252(*bytes);
+}
+
+bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error) {
+    SetError(error, FileError::None);
+    Path folder = file.parent_path();
+    std::string pattern = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, FileError::Open);
+        return false;
+    }
+    Path temp = pattern;
+    // A new file keeps the usual permissions; an existing one keeps its own.
+    struct stat st {};
+    mode_t mode = 0644;
+    if (::stat(file.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    }
+    ::fchmod(fd, mode);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        SetError(error, FileError::Write);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        SetError(error, FileError::Close);
+        return false;
+    }
+    if (BeforeRenameHook()) {
+        BeforeRenameHook()(file);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        SetError(error, FileError::Write);
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+bool WriteLines(const Path& file, const std::vector<std::wstring>& lines, FileError* error) {
+    AtomicTextWriter writer(file);
+    for (const auto& line : lines) {
+        writer.WriteLine(line);
+    }
+    return writer.Commit(error);
+}
+
+bool AppendText(const Path& file, std::wstring_view text, FileError* error) {
+    SetError(error, FileError::None);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, FileError::Open);
+        return false;
+    }
+    bool written = WriteAll(fd, EncodeWithCrLf(text)) && ::fsync(fd) == 0;
+    bool closed = ::close(fd) == 0;
+    if (!written) {
+        SetError(error, FileError::Write);
+        return false;
+    }
+    if (!closed) {
+        SetError(error, FileError::Close);
+        return false;
+    }
+    return true;
+}
+
+TextFileReader::TextFileReader(const Path& file) {
+    auto lines = ReadLines(file, &error_);
+    if (lines) {
+        lines_ = std::move(*lines);
+        ok_ = true;
+    }
+}
+
+bool TextFileReader::ReadLine(std::wstring& line) {
+    if (next_ >= lines_.size()) {
+        line.clear();
+        return false;
+    }
+    line = lines_[next_++];
+    return true;
+}
+
+AtomicTextWriter::AtomicTextWriter(Path file) : file_(std::move(file)) {}
+
+void AtomicTextWriter::Write(std::wstring_view text) { bytes_ += EncodeWithCrLf(text); }
+
+void AtomicTextWriter::WriteLine(std::wstring_view line) {
+    bytes_ += EncodeWithCrLf(line);
+    bytes_ += "\r\n";
+}
+
+bool AtomicTextWriter::Commit(FileError* error) { return WriteFileBytes(file_, bytes_, error); }
+
+} // namespace platform

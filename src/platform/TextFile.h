@@ -1,0 +1,77 @@
+#pragma once
+
+// Text files as the product stores them: Windows-1252 bytes, CRLF line ends
+// (reading also takes LF), written through a temporary file beside the target
+// that is flushed, synced and renamed over it, so a crash never leaves a
+// half-written file under the real name.
+
+#include "platform/FileSystem.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What went wrong with a file, in the terms the program's file-error messages use.
+enum class FileError { None, Close, Open, Read, Write, Copy };
+
+// The lines of a text file without their line ends. A last line without a
+// line end counts; an empty file has no lines; a lone CR inside a line stays.
+std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error = nullptr);
+// The whole file decoded, line ends as stored.
+std::optional<std::wstring> ReadText(const Path& file, FileError* error = nullptr);
+std::optional<std::string> ReadFileBytes(const Path& file, FileError* error = nullptr);
+
+// Writes every line followed by CRLF, atomically.
+bool WriteLines(const Path& file, const std::vector<std::wstring>& lines, FileError* error = nullptr);
+// Writes bytes atomically.
+bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error = nullptr);
+// Appends text as one write at the end of the file (made when missing); each
+// "\n" is stored as CRLF. For logs, where an entry is added, never rewritten.
+bool AppendText(const Path& file, std::wstring_view text, FileError* error = nullptr);
+
+// Reads a text file line by line, as the element loaders read their page files.
+class TextFileReader {
+public:
+    // Reads the whole file at once; Ok() tells whether that worked.
+    explicit TextFileReader(const Path& file);
+    bool Ok() const { return ok_; }
+    FileError Error() const { return error_; }
+    // The next line without its line end; false at the end of the file.
+    bool ReadLine(std::wstring& line);
+    bool AtEnd() const { return next_ >= lines_.size(); }
+
+private:
+    std::vector<std::wstring> lines_;
+    std::size_t next_ = 0;
+    bool ok_ = false;
+    FileError error_ = FileError::None;
+};
+
+// Collects the text of a file and puts it in place in one atomic step on
+// Commit. Nothing reaches the target before Commit; a writer dropped without
+// Commit leaves the old file as it was.
+class AtomicTextWriter {
+public:
+    explicit AtomicTextWriter(Path file);
+    // Writes text as the original's text mode did: every "\n" becomes CRLF.
+    void Write(std::wstring_view text);
+    // Writes one line and its CRLF.
+    void WriteLine(std::wstring_view line);
+    bool Commit(FileError* error = nullptr);
+    const Path& Target() const { return file_; }
+
+private:
+    Path file_;
+    std::string bytes_;
+};
+
+namespace testing_hooks {
+// Called after the temporary file is written and synced, just before it is
+// renamed over the target; tests use it to simulate a crash at that moment.
+void SetBeforeRenameHook(std::function<void(const Path& target)> hook);
+} // namespace testing_hooks
+
+} // namespace platform

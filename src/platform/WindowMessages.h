@@ -1,0 +1,93 @@
+#pragma once
+
+// The private window messages between the panes, dialogs and data classes.
+// Each message number has exactly one receiving class (the main frame, the
+// drawing view or the attribute pane); here a message is a typed method on
+// that receiver's interface, named as its handler, with the message number as
+// a constant beside it. Messages are sent synchronously: the caller gets the
+// live receiver from its registry and calls the method. A receiver's pointer
+// arguments are borrowed for the call only.
+//
+// Every method has a body that answers as "nothing found / nothing done", so a
+// receiver (or a test double) overrides only what it handles, and a call with
+// no receiver installed behaves as the message would with no window to get it.
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr std::uint32_t kWmClose = 0x0010;
+constexpr std::uint32_t kWmApp = 0x8000;
+
+// Receiver of the main window's messages.
+class MainFrameMessages {
+public:
+    virtual ~MainFrameMessages() = default;
+
+    // WM_CLOSE: closes the open project (saving it as any close does) and ends the program.
+    static constexpr std::uint32_t kOnClose = kWmClose;
+    virtual void OnClose() {}
+
+    // The index of the floor-plan "Selecteer" menu item for a building, or -1.
+    static constexpr std::uint32_t kOnFindBuildingPage = kWmApp + 0x63;
+    virtual std::int32_t OnFindBuildingPage(const std::wstring& buildingName) {
+        (void)buildingName;
+        return -1;
+    }
+
+    // Not a message but a direct call on the main window: rebuilds the building
+    // button's menu from a list of buildings, each followed by ';'.
+    virtual void FillBuildingMenu(const std::wstring& buildings) { (void)buildings; }
+};
+
+// Receiver of the drawing view's messages.
+class ViewMessages {
+public:
+    virtual ~ViewMessages() = default;
+
+    // Replaces a box page name by that box's "Id" text; 1 when a box matched, else 0.
+    static constexpr std::uint32_t kOnGetBoxId = kWmApp + 0x37;
+    virtual std::int32_t OnGetBoxId(std::wstring& boxPageName) {
+        (void)boxPageName;
+        return 0;
+    }
+};
+
+// Receiver of the attribute pane's messages.
+class AttributePaneMessages {
+public:
+    virtual ~AttributePaneMessages() = default;
+};
+
+// The one live receiver of an interface, or nullptr.
+template <typename Receiver>
+class MessageReceiver {
+public:
+    static Receiver* Get() { return current_; }
+    static void Set(Receiver* receiver) { current_ = receiver; }
+
+private:
+    static inline Receiver* current_ = nullptr;
+};
+
+// Installs a receiver for its lifetime and puts the previous one back after.
+template <typename Receiver>
+class ScopedReceiver {
+public:
+    explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
+        MessageReceiver<Receiver>::Set(receiver);
+    }
+    ~ScopedReceiver() { MessageReceiver<Receiver>::Set(previous_); }
+    ScopedReceiver(const ScopedReceiver&) = delete;
+    ScopedReceiver& operator=(const ScopedReceiver&) = delete;
+
+private:
+    Receiver* previous_;
+};
+
+inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
+inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
+inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+
+} // namespace platform

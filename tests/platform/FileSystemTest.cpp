@@ -1,0 +1,125 @@
+#include "platform/FileSystem.h"
+
+#include "platform/AppFolders.h"
+#include "support/TestHome.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(FileSystem, NameCheckRefusesSeparatorsDotsAndControls) {
+    struct Case {
+        std::wstring name;
+        bool valid;
+    } cases[] = {
+        {L"Woning Peeters", true}, {L"Café-2", true},   {L"a.b", true},   {L"", false},      {L"a/b", false},
+        {L"a\\b", false},          {L"..", false},      {L"x..y", false}, {L"a\tb", false},  {L"a\nb", false},
+        {std::wstring(L"a\0b", 3), false},              {L"\x7F", false}, {L".hidden", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name.size();
+    }
+}
+
+TEST(FileSystem, WildcardsIgnoreCase) {
+    EXPECT_TRUE(MatchesWildcard(L"Situatieschema_Gelijkvloers.txt", L"situatieschema_*.TXT"));
+    EXPECT_TRUE(MatchesWildcard(L"a.txt", L"*"));
+    EXPECT_TRUE(MatchesWildcard(L"ab", L"a?"));
+    EXPECT_FALSE(MatchesWildcard(L"Grondplan_KabelTrace_x.txt", L"Grondplan_KabelTrace_*.bmp"));
+    EXPECT_FALSE(MatchesWildcard(L"abc", L"a?"));
+}
+
+TEST(FileSystem, ListingIsSortedWithoutRegardToCaseThenByCodeUnit) {
+    TempDir dir;
+    for (const char* name : {"b.txt", "B.txt", "a.txt", "_x.txt", "C.txt", "é.txt"}) {
+        WriteBytes(dir.Path() / name, "x");
+    }
+    CreateFolder(dir.Path() / "Amap");
+    std::vector<std::wstring> names;
+    for (const auto& e : ListFolder(dir.Path())) {
+        names.push_back(e.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"_x.txt", L"a.txt", L"Amap", L"B.txt", L"b.txt", L"C.txt", L"é.txt"}));
+    auto txt = ListFolder(dir.Path(), L"?.TXT");
+    EXPECT_EQ(txt.size(), 5u);
+    EXPECT_TRUE(ListFolder(dir.Path() / "missing").empty());
+}
+
+TEST(FileSystem, ExistsAnswersAsACaseInsensitiveFolder) {
+    TempDir dir;
+    CreateFolder(dir.Path() / "Projects" / "Woning");
+    WriteBytes(dir.Path() / "Projects" / "Woning" / "ProjectData.log", "x");
+    EXPECT_TRUE(ExistsNoCase(dir.Path() / "projects" / "WONING" / "projectdata.LOG"));
+    EXPECT_EQ(ResolveNoCase(dir.Path() / "projects" / "woning" / "projectdata.log"),
+              dir.Path() / "Projects" / "Woning" / "ProjectData.log");
+    EXPECT_FALSE(ExistsNoCase(dir.Path() / "Projects" / "Other"));
+}
+
+TEST(FileSystem, RenameRefusesAnExistingTarget) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "a", "A");
+    WriteBytes(dir.Path() / "b", "B");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "a", dir.Path() / "b"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "b"), "B");
+    EXPECT_TRUE(RenameNoReplace(dir.Path() / "a", dir.Path() / "c"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "c"), "A");
+    CreateFolder(dir.Path() / "d1");
+    CreateFolder(dir.Path() / "d2");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "d1", dir.Path() / "d2"));
+}
+
+TEST(FileSystem, CopyAndDeleteNeverFollowALinkOutOfTheFolder) {
+    TempDir dir;
+    auto outside = dir.Path() / "outside";
+    CreateFolder(outside);
+    WriteBytes(outside / "secret.txt", "keep me");
+    auto project = dir.Path() / "project";
+    CreateFolder(project / "sub");
+    WriteBytes(project / "page.txt", "page");
+    WriteBytes(project / "sub" / "deep.txt", "deep");
+    std::filesystem::create_symlink(outside, project / "link-to-folder");
+    std::filesystem::create_symlink(outside / "secret.txt", project / "link-to-file.txt");
+
+    ASSERT_TRUE(CopyFolder(project, dir.Path() / "copy"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "copy" / "page.txt"), "page");
+    EXPECT_EQ(ReadBytes(dir.Path() / "copy" / "sub" / "deep.txt"), "deep");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "copy" / "link-to-folder")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "copy" / "link-to-file.txt")));
+    EXPECT_FALSE(CopyFolder(project, dir.Path() / "copy")) << "an existing target is refused";
+
+    ASSERT_TRUE(DeleteFolder(project));
+    EXPECT_FALSE(std::filesystem::exists(project));
+    EXPECT_EQ(ReadBytes(outside / "secret.txt"), "keep me");
+}
+
+TEST(FileSystem, StampSeesChangesWithinOneSecond) {
+    TempDir dir;
+    auto file = dir.Path() / "config.cfg";
+    EXPECT_FALSE(StampOf(file).exists);
+    WriteBytes(file, "one");
+    auto first = StampOf(file);
+    WriteBytes(file, "three");
+    EXPECT_NE(StampOf(file), first) << "size or nanoseconds differ";
+}
+
+TEST(AppFolders, HomeVariableMovesTheDataRoot) {
+    testing_support::TestHome home;
+    EXPECT_EQ(DataRoot(), home.Root());
+    EXPECT_EQ(ProjectsFolder(), home.Root() / "Projects");
+    EXPECT_EQ(ConfigFolder(), home.Root() / "config");
+    ASSERT_TRUE(EnsureDataFolders());
+    EXPECT_TRUE(IsFolder(LocksFolder()));
+
+    std::string saved = std::getenv("QUORVANTELIX_HOME");
+    unsetenv("QUORVANTELIX_HOME");
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(DataRoot(), Path("/data/xdg/Quorvantelix"));
+    setenv("XDG_DATA_HOME", "relative", 1);
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(DataRoot(), Path("/home/someone/.local/share/Quorvantelix"));
+    setenv("QUORVANTELIX_HOME", saved.c_str(), 1);
+}

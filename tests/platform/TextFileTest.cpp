@@ -1,0 +1,112 @@
+#include "platform/TextFile.h"
+
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace platform;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+TEST(TextFile, ReadsCrLfAndLfLinesWithOrWithoutALastLineEnd) {
+    TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {L"a", L"b"}},
+        {"a\nb\n", {L"a", L"b"}},
+        {"a\r\nb", {L"a", L"b"}},
+        {"\r\n\r\n", {L"", L""}},
+        {"a\rb\r\n", {L"a\rb"}},
+        {"caf\xE9 \x80\r\n", {L"café €"}},
+    };
+    for (const auto& c : cases) {
+        auto file = dir.Path() / "f.txt";
+        WriteBytes(file, c.bytes);
+        auto lines = ReadLines(file);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, c.lines);
+    }
+}
+
+TEST(TextFile, WritesCp1252WithCrLf) {
+    TempDir dir;
+    auto file = dir.Path() / "out.txt";
+    ASSERT_TRUE(WriteLines(file, {L"één", L"", L"x\x4E2D"}));
+    EXPECT_EQ(ReadBytes(file), "\xE9\xE9n\r\n\r\nx?\r\n");
+
+    AtomicTextWriter writer(file);
+    writer.Write(L"a\nb");
+    writer.WriteLine(L"c");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadBytes(file), "a\r\nbc\r\n");
+}
+
+TEST(TextFile, ReportsMissingFilesAndUnwritableFolders) {
+    TempDir dir;
+    FileError error = FileError::None;
+    EXPECT_FALSE(ReadLines(dir.Path() / "missing.txt", &error));
+    EXPECT_EQ(error, FileError::Open);
+    EXPECT_FALSE(ReadLines(dir.Path(), &error)) << "a folder is not a file";
+    EXPECT_FALSE(WriteLines(dir.Path() / "no" / "such" / "f.txt", {L"x"}, &error));
+    EXPECT_EQ(error, FileError::Open);
+    TextFileReader reader(dir.Path() / "missing.txt");
+    EXPECT_FALSE(reader.Ok());
+}
+
+TEST(TextFile, AWriterDroppedWithoutCommitChangesNothing) {
+    TempDir dir;
+    auto file = dir.Path() / "keep.txt";
+    WriteBytes(file, "old\r\n");
+    {
+        AtomicTextWriter writer(file);
+        writer.WriteLine(L"new");
+    }
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+}
+
+TEST(TextFile, AppendAddsAtTheEnd) {
+    TempDir dir;
+    auto file = dir.Path() / "log.txt";
+    ASSERT_TRUE(AppendText(file, L"one\n"));
+    ASSERT_TRUE(AppendText(file, L"two\n"));
+    EXPECT_EQ(ReadBytes(file), "one\r\ntwo\r\n");
+}
+
+TEST(TextFile, ReaderHandsOutLinesInOrder) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "p.txt", "1\r\n2");
+    TextFileReader reader(dir.Path() / "p.txt");
+    ASSERT_TRUE(reader.Ok());
+    std::wstring line;
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, L"1");
+    EXPECT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, L"2");
+    EXPECT_FALSE(reader.ReadLine(line));
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+// The child writes new content and dies just before the rename, as a crash would.
+static bool registeredCrash = testing_support::RegisterChild("crash-before-rename", [](const auto& args) {
+    testing_hooks::SetBeforeRenameHook([](const Path&) { _exit(3); });
+    std::vector<std::wstring> lines(20000, L"new content that never lands");
+    WriteLines(args.at(0), lines);
+    return 0;
+});
+
+TEST(TextFile, ACrashBetweenWriteAndRenameKeepsTheOldFile) {
+    ASSERT_TRUE(registeredCrash);
+    TempDir dir;
+    auto file = dir.Path() / "project.txt";
+    WriteBytes(file, "old\r\n");
+    EXPECT_EQ(testing_support::RunChild("crash-before-rename", {file.string()}), 3);
+    EXPECT_EQ(ReadBytes(file), "old\r\n");
+    // The next save succeeds over the leftovers of the crashed one.
+    ASSERT_TRUE(WriteLines(file, {L"saved"}));
+    EXPECT_EQ(ReadBytes(file), "saved\r\n");
+}
