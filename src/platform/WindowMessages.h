@@ -25,6 +25,10 @@ class MainFrameMessages {
 public:
     virtual ~MainFrameMessages() = default;
 
+    // The open project's name (its folder under the projects folder); empty
+    // while no project is open. Not a message: a direct call on the main window.
+    virtual std::wstring GetCurrentProjectName() { return {}; }
+
     // WM_CLOSE: closes the open project (saving it as any close does) and ends the program.
     static constexpr std::uint32_t kOnClose = kWmClose;
     virtual void OnClose() {}
