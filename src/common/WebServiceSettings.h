@@ -1,0 +1,25 @@
+#pragma once
+
+// The addresses of the maker's web services and the access strings their paths
+// carry. They are settings, not code: the version check and the newsletter
+// service are reached under the service base, the manuals under the manuals
+// base, and all of them can be pointed elsewhere (a test server, a mirror).
+
+#include <string>
+
+struct WebServiceSettings {
+    // Base of the online help manuals, without a trailing '/'.
+    std::wstring manualsBase;
+    // Base of the web-service scripts (version text, newsletter), without a trailing '/'.
+    std::wstring serviceBase;
+    // Access prefix of the version-text script.
+    std::wstring versionAccess;
+    // Access prefix of the newsletter address-change script.
+    std::wstring newsletterAccess;
+
+    // The maker's servers, over https.
+    static WebServiceSettings Defaults();
+    // The settings in use; the defaults until others are set.
+    static WebServiceSettings Current();
+    static void SetCurrent(const WebServiceSettings& settings);
+};
