@@ -135,7 +135,7 @@ TEST(Process, WorkingDirectoryIsUsed) {
 }
 
 TEST(Process, OutputIsNotCapturedUnlessAsked) {
-    auto result = platform::RunProcess(QV_HELPER_BINARY, ChildArgs("echo-args", {"x"}));
+    auto result = platform::RunProcess(QV_HELPER_BINARY, ChildArgs("print-cwd"));
     EXPECT_TRUE(result.Succeeded());
     EXPECT_TRUE(result.output.empty());
 }
