@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,6 +59,7 @@ std::string EncodeWithCrLf(std::wstring_view text) {
 
 std::vector<std::wstring> SplitLines(std::string_view bytes) {
     std::vector<std::wstring> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
@@ -92,10 +94,15 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
         SetError(error, FileError::Open);
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[65536];
+    // Read straight into a buffer of the file's size; a file that grows
+    // meanwhile is read on to its end.
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t filled = 0;
     while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + 65536);
+        }
+        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -107,8 +114,9 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
         if (n == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     if (::close(fd) != 0) {
         SetError(error, FileError::Close);
         return std::nullopt;
