@@ -114,6 +114,9 @@ struct Transform {
 // (l, t, r, b) touch only the pixels l <= x < r, t <= y < b. The outline is drawn with the pen and the
 // inside filled with the brush.
 //
+// A new context starts as GDI's does: a black 1-pixel solid pen, a white solid brush, black text on an
+// opaque white background, left / top text alignment, no clip and no transform.
+//
 // Antialiasing of lines and shapes is off by default, so that 1-pixel lines are crisp, colours are
 // exact and later code can test whether a pixel is black; text is antialiased (grey) by default.
 // With antialiasing off, 1-pixel pens under a transform that only translates by whole pixels are
@@ -121,8 +124,8 @@ struct Transform {
 // polyline).
 class DeviceContext {
 public:
-    // A memory device context drawing into the bitmap, which must outlive it and not be assigned to
-    // while it lives.
+    // A memory device context drawing into the bitmap, which must outlive it. Assigning another image
+    // to the bitmap is fine: the next operation draws on the new pixels.
     explicit DeviceContext(Bitmap& target);
     // Draws through a cairo context owned by the caller (a window's or printer's), which must outlive
     // this object. The context's own transform and clip stay beneath ours: "device" coordinates are

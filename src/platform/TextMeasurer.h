@@ -3,7 +3,6 @@
 #include "platform/Region.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -37,15 +36,7 @@ public:
 // Measures with pango, as a device context draws the text.
 class PangoTextMeasurer final : public TextMeasurer {
 public:
-    PangoTextMeasurer();
-    ~PangoTextMeasurer() override;
-    PangoTextMeasurer(const PangoTextMeasurer&) = delete;
-    PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
     Size Measure(const std::wstring& text, const Font& font) const override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 // Fixed metrics for tests: every character is trunc(|h| * widthFactor + 0.5) wide and the text is
