@@ -664,7 +664,10 @@ void DeviceContext::Polygon(const std::vector<Point>& points) {
     if (points.size() < 2) {
         return;
     }
-    {
+    if (!impl_->state.antialias && IsPixelTranslation(impl_->state.world)) {
+        // Filled by the region's rule, so the drawn polygon is exactly its hit region.
+        FillRegion(Region::FromPolygon(points), impl_->state.brush);
+    } else {
         Impl::Scope scope(*impl_);
         cairo_move_to(impl_->cr, points[0].x, points[0].y);
         for (std::size_t i = 1; i < points.size(); ++i) {

@@ -176,7 +176,9 @@ public:
     void LineTo(std::int32_t x, std::int32_t y); // and moves the current position there
     Point GetCurrentPosition() const;
     void Polyline(const std::vector<Point>& points);
-    void Polygon(const std::vector<Point>& points); // closed, filled by the even-odd rule
+    // Closed and filled by the even-odd rule; without antialiasing and under a whole-pixel
+    // translation the fill covers exactly the pixels of Region::FromPolygon of the points.
+    void Polygon(const std::vector<Point>& points);
     void Rectangle(const Rect& rect);
     void Ellipse(const Rect& bounds);
     // The part of the ellipse inscribed in bounds from the ray towards start to the ray towards end,

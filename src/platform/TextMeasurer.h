@@ -12,8 +12,8 @@ struct Font {
     // A face the system may not have ("Verdana"); it is resolved to an installed font with close
     // metrics (see ResolveFontFace).
     std::wstring faceName = L"Verdana";
-    // In pixels (device units). Negative: the character (em) height is -height. Positive: the cell
-    // height (ascent + descent) is height. Zero: a default character height of 12.
+    // In logical units (pixels unless a world transform scales). Negative: the character (em) height is -height.
+    // Positive: the cell height (ascent + descent) is height. Zero: a default character height of 12.
     std::int32_t height = -12;
     // 400 normal, 700 bold; values in between round to the nearest weight the face has.
     std::int32_t weight = 400;

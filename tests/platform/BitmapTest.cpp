@@ -49,7 +49,7 @@ TEST(BitmapTest, CopiesAreDeepAndMovesEmptyTheSource) {
 
     Bitmap moved = std::move(a);
     EXPECT_EQ(moved.GetPixel(1, 1), Rgb(10, 20, 30));
-    EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move): the moved-from state is specified
+    EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move): moved-from bitmaps are empty
     a = copy;
     EXPECT_EQ(a.GetPixel(0, 0), 0);
 }

@@ -176,6 +176,25 @@ TEST_F(DeviceContextTest, FilledEllipseStaysInItsRectangle) {
     EXPECT_EQ(InkBox(bitmap), (Rect{4, 4, 24, 16}));
 }
 
+TEST_F(DeviceContextTest, PolygonFillIsItsRegion) {
+    const std::vector<Point> triangle{{3, 2}, {30, 9}, {8, 25}};
+    dc.SetPen(Pen::Null());
+    dc.SetBrush(Brush::Solid(kRed));
+    dc.Polygon(triangle);
+    const Region region = Region::FromPolygon(triangle);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(bitmap.GetPixel(x, y) == kRed, region.Contains(x, y)) << x << "," << y;
+        }
+    }
+    // The outline passes through every vertex, including those on the exclusive edges.
+    dc.SetPen(Pen::Solid(kBlack));
+    dc.Polygon(triangle);
+    for (Point p : triangle) {
+        EXPECT_EQ(bitmap.GetPixel(p.x, p.y), kBlack) << p.x << "," << p.y;
+    }
+}
+
 TEST_F(DeviceContextTest, ArcRunsCounterClockwiseByDefault) {
     dc.SetPen(Pen::Solid(kBlack));
     // From the ray to the right to the ray upwards: the upper right quarter.
