@@ -111,7 +111,8 @@ struct Transform {
 //
 // Coordinates are logical units, mapped to device pixels by the world transform. Shapes follow the
 // pixel rules of GDI: a line from A to B draws A but not B; Rectangle, Ellipse and FillRect on
-// (l, t, r, b) touch only the pixels l <= x < r, t <= y < b. The outline is drawn with the pen and the
+// (l, t, r, b) touch only the pixels l <= x < r, t <= y < b (wider pens spread about the border
+// line). The outline is drawn with the pen and the
 // inside filled with the brush.
 //
 // A new context starts as GDI's does: a black 1-pixel solid pen, a white solid brush, black text on an
@@ -207,7 +208,8 @@ public:
     // --- bitmap copies; source rectangles are in the source's pixels and are cut to the source ---
     // The whole bitmap at (x, y) at its own size.
     void Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op = RasterOp::Copy);
-    // The source rectangle stretched onto the destination rectangle.
+    // The source rectangle stretched onto the destination rectangle; a destination with right < left
+    // or bottom < top mirrors the image. The source may be the bitmap drawn into.
     void StretchCopy(const Rect& dest, const Bitmap& source, const Rect& sourceRect,
                      StretchMode mode = StretchMode::Halftone, RasterOp op = RasterOp::Copy);
     // Laid over the destination with a constant opacity, 0 (nothing) to 255 (a plain copy).
