@@ -334,6 +334,17 @@ TEST_F(DeviceContextTest, StretchCopyFillsTheDestinationRectangle) {
     EXPECT_EQ(bitmap.GetPixel(10, 2), source.GetPixel(3, 2));
 }
 
+TEST_F(DeviceContextTest, OverlappingCopyWithinOneBitmapReadsTheOldPixels) {
+    bitmap = Patterned(40, 30, 6);
+    const Bitmap before = bitmap;
+    dc.StretchCopy({2, 1, 12, 9}, bitmap, {0, 0, 10, 8}, StretchMode::Nearest);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            ASSERT_EQ(bitmap.GetPixel(x + 2, y + 1), before.GetPixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(DeviceContextTest, ShrinkingHalftoneAveragesAndBlackOnWhiteKeepsThinLines) {
     Bitmap source(8, 8, kWhite);
     for (int y = 0; y < 8; ++y) {
