@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct _cairo_surface;
+
+namespace platform {
+
+// An RGB image in memory: a symbol, a page being composed, a background picture. 24-bit colour,
+// no alpha. Copies are deep; a moved-from bitmap is empty (0 by 0).
+class Bitmap {
+public:
+    Bitmap(); // 0 by 0
+    // A new bitmap filled with one colour; white is the background of every image the program makes.
+    Bitmap(std::int32_t width, std::int32_t height, Colour fill = kWhite);
+    ~Bitmap();
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+
+    std::int32_t Width() const;
+    std::int32_t Height() const;
+    bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
+
+    // kInvalidColour outside the bitmap.
+    Colour GetPixel(std::int32_t x, std::int32_t y) const;
+    // Ignored outside the bitmap.
+    void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+    void Fill(Colour colour);
+
+    // Pixels as packed R, G, B bytes, rows top to bottom; FromRgb gives an empty bitmap when the
+    // data is shorter than width * height * 3.
+    std::vector<std::uint8_t> ToRgb() const;
+    static Bitmap FromRgb(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb);
+
+    // The cairo image surface (CAIRO_FORMAT_RGB24) that holds the pixels, for code that paints the
+    // bitmap with cairo itself. Owned by the bitmap; valid until it is assigned to or destroyed.
+    // Call MarkDirty after writing to it directly.
+    _cairo_surface* CairoSurface() const;
+    void MarkDirty();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace platform

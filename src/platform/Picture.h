@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Picture files: plan backgrounds, the installer's logo and signature, saved bitmaps. File names are
+// full paths; on disk they are UTF-8.
+
+// Reads a BMP, PNG, JPEG or GIF file (a GIF's first frame; any other format gdk-pixbuf reads works too).
+// Transparent pixels are laid over white. Nothing when the file is missing, unreadable or corrupt.
+std::optional<Bitmap> LoadPicture(const std::wstring& fileName);
+
+enum class PictureFormat {
+    Bmp, // 24-bit, bottom-up rows, BITMAPINFOHEADER
+    Png, // 8-bit RGB
+};
+
+// Writes the bitmap, replacing the file. False when it cannot be written or the bitmap is empty.
+bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format);
+
+} // namespace platform

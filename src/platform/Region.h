@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Integer geometry in device or page units, as drawing and hit tests use it.
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    std::int32_t cx = 0;
+    std::int32_t cy = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle given by its edges. It covers the pixels left <= x < right and top <= y < bottom:
+// left and top are inside, right and bottom are not, so (0, 0, 10, 10) is 10 by 10 pixels.
+struct Rect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    std::int32_t Width() const { return right - left; }
+    std::int32_t Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    // The same rectangle with left <= right and top <= bottom.
+    Rect Normalized() const;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class RegionCombine {
+    Union,      // in either
+    Intersect,  // in both
+    Difference, // in the first but not the second
+    Xor,        // in exactly one
+};
+
+// A set of pixels: the hit area of an element, the union of a plan's walls, a clip area. It is held
+// exactly, as rows of half-open pixel spans, so point tests, combinations and offsets have no
+// rounding beyond the rasterisation of the shape that made it.
+//
+// Which pixels a shape covers (pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1)):
+// - rectangle (l, t, r, b): the pixels l <= x < r, t <= y < b, after normalising the corners;
+// - polygon with integer vertices, even-odd (alternate) rule: pixel (x, y) is inside when the point
+//   (x, y) itself is inside, where a point exactly on an edge counts when the inside lies to its
+//   right (for a left edge) or below it (for a top edge): left and top edges are inclusive, right and
+//   bottom edges are exclusive. A polygon with the corners of rectangle (l, t, r, b) therefore
+//   covers exactly the same pixels as that rectangle. Fewer than three points give an empty region.
+// - ellipse inscribed in rectangle (l, t, r, b): pixel (x, y) is inside when its centre
+//   (x + 0.5, y + 0.5) lies inside or on the ellipse; the result is symmetric and stays within the
+//   rectangle's pixels.
+class Region {
+public:
+    Region() = default; // empty
+
+    static Region FromRect(const Rect& rect);
+    static Region FromPolygon(const std::vector<Point>& points);
+    static Region FromEllipse(const Rect& bounds);
+
+    bool IsEmpty() const { return bands_.empty(); }
+    bool Contains(Point p) const;
+    bool Contains(std::int32_t x, std::int32_t y) const { return Contains(Point{x, y}); }
+    // True when any pixel of the rectangle lies in the region.
+    bool Intersects(const Rect& rect) const;
+    // The smallest rectangle holding every pixel; (0, 0, 0, 0) for an empty region.
+    Rect BoundingBox() const;
+
+    void Offset(std::int32_t dx, std::int32_t dy);
+    // This region combined with another; the in-place form replaces this one.
+    Region Combined(const Region& other, RegionCombine op) const;
+    void Combine(const Region& other, RegionCombine op) { *this = Combined(other, op); }
+
+    // The region as disjoint rectangles, in rows from top to bottom and left to right in a row.
+    std::vector<Rect> Rectangles() const;
+
+    // Same pixels.
+    friend bool operator==(const Region&, const Region&) = default;
+
+private:
+    // Rows y0 <= y < y1 that share the same spans; spans hold sorted, disjoint, non-touching
+    // half-open pairs [x0, x1) flattened as x0, x1, x0, x1, ... Bands are sorted, do not
+    // overlap, and two adjacent bands never hold equal spans.
+    struct Band {
+        std::int32_t y0 = 0;
+        std::int32_t y1 = 0;
+        std::vector<std::int32_t> spans;
+        friend bool operator==(const Band&, const Band&) = default;
+    };
+    std::vector<Band> bands_;
+
+    friend class RegionBuilder;
+};
+
+} // namespace platform
