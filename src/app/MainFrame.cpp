@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
@@ -28,10 +29,22 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame() = default;
 
 void MainFrame::CreateRibbon() {
-    ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxRIBBON_BAR_DEFAULT_STYLE & ~wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS);
-    // The tabs and their buttons come with the main-window commands; one page keeps the bar in shape.
-    new wxRibbonPage(ribbon_, wxID_ANY, "Start");
+    // The tabs stay visible with a single page, as they will with the full set.
+    ribbon_ = new wxRibbonBar(
+        this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+        (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
+            wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    // The tabs and their buttons come with the main-window commands. Until then one page holds
+    // an empty panel as tall as a row of large buttons, so the bar already has its working height.
+    constexpr int kButtonRowHeight = 66;
+    auto* page = new wxRibbonPage(ribbon_, wxID_ANY, "Start");
+    auto* panel = new wxRibbonPanel(page, wxID_ANY, wxEmptyString, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
+                                    wxRIBBON_PANEL_NO_AUTO_MINIMISE);
+    auto* placeholder = new wxWindow(panel, wxID_ANY);
+    placeholder->SetMinSize(panel->FromDIP(wxSize(1, kButtonRowHeight)));
+    auto* panelSizer = new wxBoxSizer(wxHORIZONTAL);
+    panelSizer->Add(placeholder);
+    panel->SetSizer(panelSizer);
     ribbon_->Realize();
 }
 
