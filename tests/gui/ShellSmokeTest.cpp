@@ -1,7 +1,7 @@
 // Starts the editor on a private virtual screen, checks from a screenshot that
 // it shows the page in its drawing pane, and that it ends with exit code 0 when
 // asked to terminate.
-#include "TestHome.h"
+#include "support/TestHome.h"
 #include "view/PaneLayout.h"
 
 #include <gtest/gtest.h>
