@@ -39,8 +39,8 @@ public:
     static Bitmap FromRgb(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb);
 
     // The cairo image surface (CAIRO_FORMAT_RGB24) that holds the pixels, for code that paints the
-    // bitmap with cairo itself. Owned by the bitmap; valid until it is assigned to or destroyed.
-    // Call MarkDirty after writing to it directly.
+    // bitmap with cairo itself. Owned by the bitmap; valid until it is assigned to or destroyed;
+    // nullptr for a moved-from bitmap. Call MarkDirty after writing to it directly.
     _cairo_surface* CairoSurface() const;
     void MarkDirty();
 

@@ -111,8 +111,12 @@ struct Transform {
 //
 // Coordinates are logical units, mapped to device pixels by the world transform. Shapes follow the
 // pixel rules of GDI: a line from A to B draws A but not B; Rectangle, Ellipse and FillRect on
-// (l, t, r, b) touch only the pixels l <= x < r, t <= y < b. The outline is drawn with the pen and the
+// (l, t, r, b) touch only the pixels l <= x < r, t <= y < b (wider pens spread about the border
+// line). The outline is drawn with the pen and the
 // inside filled with the brush.
+//
+// A new context starts as GDI's does: a black 1-pixel solid pen, a white solid brush, black text on an
+// opaque white background, left / top text alignment, no clip and no transform.
 //
 // Antialiasing of lines and shapes is off by default, so that 1-pixel lines are crisp, colours are
 // exact and later code can test whether a pixel is black; text is antialiased (grey) by default.
@@ -121,8 +125,8 @@ struct Transform {
 // polyline).
 class DeviceContext {
 public:
-    // A memory device context drawing into the bitmap, which must outlive it and not be assigned to
-    // while it lives.
+    // A memory device context drawing into the bitmap, which must outlive it. Assigning another image
+    // to the bitmap is fine: the next operation draws on the new pixels.
     explicit DeviceContext(Bitmap& target);
     // Draws through a cairo context owned by the caller (a window's or printer's), which must outlive
     // this object. The context's own transform and clip stay beneath ours: "device" coordinates are
@@ -173,7 +177,9 @@ public:
     void LineTo(std::int32_t x, std::int32_t y); // and moves the current position there
     Point GetCurrentPosition() const;
     void Polyline(const std::vector<Point>& points);
-    void Polygon(const std::vector<Point>& points); // closed, filled by the even-odd rule
+    // Closed and filled by the even-odd rule; without antialiasing and under a whole-pixel
+    // translation the fill covers exactly the pixels of Region::FromPolygon of the points.
+    void Polygon(const std::vector<Point>& points);
     void Rectangle(const Rect& rect);
     void Ellipse(const Rect& bounds);
     // The part of the ellipse inscribed in bounds from the ray towards start to the ray towards end,
@@ -202,7 +208,8 @@ public:
     // --- bitmap copies; source rectangles are in the source's pixels and are cut to the source ---
     // The whole bitmap at (x, y) at its own size.
     void Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op = RasterOp::Copy);
-    // The source rectangle stretched onto the destination rectangle.
+    // The source rectangle stretched onto the destination rectangle; a destination with right < left
+    // or bottom < top mirrors the image. The source may be the bitmap drawn into.
     void StretchCopy(const Rect& dest, const Bitmap& source, const Rect& sourceRect,
                      StretchMode mode = StretchMode::Halftone, RasterOp op = RasterOp::Copy);
     // Laid over the destination with a constant opacity, 0 (nothing) to 255 (a plain copy).

@@ -3,7 +3,6 @@
 #include "platform/Region.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,8 +12,8 @@ struct Font {
     // A face the system may not have ("Verdana"); it is resolved to an installed font with close
     // metrics (see ResolveFontFace).
     std::wstring faceName = L"Verdana";
-    // In pixels (device units). Negative: the character (em) height is -height. Positive: the cell
-    // height (ascent + descent) is height. Zero: a default character height of 12.
+    // In logical units (pixels unless a world transform scales). Negative: the character (em) height is -height.
+    // Positive: the cell height (ascent + descent) is height. Zero: a default character height of 12.
     std::int32_t height = -12;
     // 400 normal, 700 bold; values in between round to the nearest weight the face has.
     std::int32_t weight = 400;
@@ -37,15 +36,7 @@ public:
 // Measures with pango, as a device context draws the text.
 class PangoTextMeasurer final : public TextMeasurer {
 public:
-    PangoTextMeasurer();
-    ~PangoTextMeasurer() override;
-    PangoTextMeasurer(const PangoTextMeasurer&) = delete;
-    PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
     Size Measure(const std::wstring& text, const Font& font) const override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 // Fixed metrics for tests: every character is trunc(|h| * widthFactor + 0.5) wide and the text is

@@ -1,0 +1,169 @@
+#include "platform/Bitmap.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// RGB24 keeps a pixel as a native 32-bit word 0x??RRGGBB.
+std::uint32_t ToNative(Colour c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetR(c)) << 16) | (static_cast<std::uint32_t>(GetG(c)) << 8) |
+           static_cast<std::uint32_t>(GetB(c));
+}
+
+Colour FromNative(std::uint32_t v) {
+    return Rgb(static_cast<std::int32_t>((v >> 16) & 0xFF), static_cast<std::int32_t>((v >> 8) & 0xFF),
+               static_cast<std::int32_t>(v & 0xFF));
+}
+
+cairo_surface_t* NewSurface(std::int32_t width, std::int32_t height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 0), std::max(height, 0));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        // Too large or out of memory: an empty bitmap rather than a broken one.
+        cairo_surface_destroy(s);
+        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
+    }
+    return s;
+}
+
+std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+}
+
+} // namespace
+
+struct Bitmap::Impl {
+    cairo_surface_t* surface = nullptr;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    explicit Impl(cairo_surface_t* s)
+        : surface(s), width(cairo_image_surface_get_width(s)), height(cairo_image_surface_get_height(s)) {}
+    ~Impl() { cairo_surface_destroy(surface); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+};
+
+Bitmap::Bitmap() : impl_(std::make_unique<Impl>(NewSurface(0, 0))) {}
+
+Bitmap::Bitmap(std::int32_t width, std::int32_t height, Colour fill)
+    : impl_(std::make_unique<Impl>(NewSurface(width, height))) {
+    Fill(fill);
+}
+
+Bitmap::~Bitmap() = default;
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
+    *this = other;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this == &other) {
+        return *this;
+    }
+    auto copy = std::make_unique<Impl>(NewSurface(other.Width(), other.Height()));
+    if (other.impl_ && copy->width == other.Width() && copy->height == other.Height()) {
+        cairo_surface_flush(other.impl_->surface);
+        const auto bytes = static_cast<std::size_t>(copy->width) * 4;
+        for (std::int32_t y = 0; y < copy->height; ++y) {
+            std::memcpy(Row(copy->surface, y), Row(other.impl_->surface, y), bytes);
+        }
+        cairo_surface_mark_dirty(copy->surface);
+    }
+    impl_ = std::move(copy);
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept = default;
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept = default;
+
+std::int32_t Bitmap::Width() const {
+    return impl_ ? impl_->width : 0;
+}
+
+std::int32_t Bitmap::Height() const {
+    return impl_ ? impl_->height : 0;
+}
+
+Colour Bitmap::GetPixel(std::int32_t x, std::int32_t y) const {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        return kInvalidColour;
+    }
+    cairo_surface_flush(impl_->surface);
+    return FromNative(Row(impl_->surface, y)[x]);
+}
+
+void Bitmap::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
+        return;
+    }
+    cairo_surface_flush(impl_->surface);
+    Row(impl_->surface, y)[x] = ToNative(colour);
+    cairo_surface_mark_dirty_rectangle(impl_->surface, x, y, 1, 1);
+}
+
+void Bitmap::Fill(Colour colour) {
+    if (IsEmpty()) {
+        return;
+    }
+    cairo_surface_flush(impl_->surface);
+    const std::uint32_t v = ToNative(colour);
+    for (std::int32_t y = 0; y < impl_->height; ++y) {
+        std::fill_n(Row(impl_->surface, y), impl_->width, v);
+    }
+    cairo_surface_mark_dirty(impl_->surface);
+}
+
+std::vector<std::uint8_t> Bitmap::ToRgb() const {
+    std::vector<std::uint8_t> rgb;
+    if (IsEmpty()) {
+        return rgb;
+    }
+    cairo_surface_flush(impl_->surface);
+    rgb.reserve(static_cast<std::size_t>(Width()) * Height() * 3);
+    for (std::int32_t y = 0; y < Height(); ++y) {
+        const std::uint32_t* row = Row(impl_->surface, y);
+        for (std::int32_t x = 0; x < Width(); ++x) {
+            rgb.push_back(static_cast<std::uint8_t>(row[x] >> 16));
+            rgb.push_back(static_cast<std::uint8_t>(row[x] >> 8));
+            rgb.push_back(static_cast<std::uint8_t>(row[x]));
+        }
+    }
+    return rgb;
+}
+
+Bitmap Bitmap::FromRgb(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb) {
+    if (width <= 0 || height <= 0 ||
+        rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+        return Bitmap();
+    }
+    Bitmap bitmap(width, height);
+    if (bitmap.Width() != width || bitmap.Height() != height) {
+        return Bitmap();
+    }
+    const std::uint8_t* p = rgb.data();
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::uint32_t* row = Row(bitmap.impl_->surface, y);
+        for (std::int32_t x = 0; x < width; ++x, p += 3) {
+            row[x] = 0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+        }
+    }
+    cairo_surface_mark_dirty(bitmap.impl_->surface);
+    return bitmap;
+}
+
+_cairo_surface* Bitmap::CairoSurface() const {
+    return impl_ ? impl_->surface : nullptr;
+}
+
+void Bitmap::MarkDirty() {
+    if (impl_) {
+        cairo_surface_mark_dirty(impl_->surface);
+    }
+}
+
+} // namespace platform

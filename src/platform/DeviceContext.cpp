@@ -1,0 +1,960 @@
+#include "platform/DeviceContext.h"
+
+#include "platform/PangoText.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace platform {
+
+// --- Transform ---
+
+Transform Transform::Rotation(double radians) {
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return Transform{c, -s, s, c, 0.0, 0.0};
+}
+
+Transform Transform::Then(const Transform& o) const {
+    return Transform{m11 * o.m11 + m12 * o.m21, m11 * o.m12 + m12 * o.m22,      m21 * o.m11 + m22 * o.m21,
+                     m21 * o.m12 + m22 * o.m22, dx * o.m11 + dy * o.m21 + o.dx, dx * o.m12 + dy * o.m22 + o.dy};
+}
+
+Point Transform::Apply(Point p) const {
+    const double x = p.x * m11 + p.y * m21 + dx;
+    const double y = p.x * m12 + p.y * m22 + dy;
+    return Point{static_cast<std::int32_t>(std::floor(x + 0.5)), static_cast<std::int32_t>(std::floor(y + 0.5))};
+}
+
+namespace {
+
+// Longer lines than this are stroked by cairo instead of being walked pixel by pixel.
+constexpr std::int64_t kMaxWalkedLine = 1 << 16;
+
+cairo_matrix_t ToCairo(const Transform& t) {
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, t.m11, t.m12, t.m21, t.m22, t.dx, t.dy);
+    return m;
+}
+
+bool IsAxisAligned(const Transform& t) {
+    return t.m12 == 0.0 && t.m21 == 0.0;
+}
+
+// Moves by whole pixels only: the logical pixel grid is the device grid.
+bool IsPixelTranslation(const Transform& t) {
+    return t.m11 == 1.0 && t.m22 == 1.0 && t.m12 == 0.0 && t.m21 == 0.0 && t.dx == std::floor(t.dx) &&
+           t.dy == std::floor(t.dy);
+}
+
+void SetSourceColour(cairo_t* cr, Colour c) {
+    cairo_set_source_rgb(cr, GetR(c) / 255.0, GetG(c) / 255.0, GetB(c) / 255.0);
+}
+
+std::uint32_t Opaque(Colour c) {
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetR(c)) << 16) | (static_cast<std::uint32_t>(GetG(c)) << 8) |
+           static_cast<std::uint32_t>(GetB(c));
+}
+
+std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+}
+
+// Dash patterns in pixels for a 1-pixel pen, scaled by the width for wider ones.
+std::vector<double> DashPattern(PenStyle style) {
+    switch (style) {
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    default:
+        return {};
+    }
+}
+
+bool HatchBit(HatchStyle hatch, int row, int col) {
+    switch (hatch) {
+    case HatchStyle::Horizontal:
+        return row == 3;
+    case HatchStyle::Vertical:
+        return col == 4;
+    case HatchStyle::ForwardDiagonal:
+        return col == row;
+    case HatchStyle::BackwardDiagonal:
+        return col == 7 - row;
+    case HatchStyle::Cross:
+        return row == 3 || col == 4;
+    case HatchStyle::DiagonalCross:
+        return col == row || col == 7 - row;
+    }
+    return false;
+}
+
+void AddEllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * std::numbers::pi);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+struct DrawState {
+    Pen pen;
+    Brush brush = Brush::Solid(kWhite);
+    Font font;
+    Colour textColour = kBlack;
+    Colour backgroundColour = kWhite;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    TextAlignH alignH = TextAlignH::Left;
+    TextAlignV alignV = TextAlignV::Top;
+    ArcDirection arcDirection = ArcDirection::CounterClockwise;
+    bool antialias = false;
+    bool textAntialias = true;
+    Transform world;
+    std::optional<Region> clip; // device pixels; none = everything
+    Point current;
+};
+
+// A source rectangle cut to the bitmap, with the destination cut in proportion.
+struct CopyArea {
+    Rect source;
+    Rect dest;
+};
+
+std::optional<CopyArea> CutToSource(std::int32_t width, std::int32_t height, const Rect& sourceRect, const Rect& dest) {
+    const Rect n = sourceRect.Normalized();
+    const Rect cut{std::max(n.left, 0), std::max(n.top, 0), std::min(n.right, width), std::min(n.bottom, height)};
+    if (cut.IsEmpty() || dest.Width() == 0 || dest.Height() == 0) {
+        return std::nullopt;
+    }
+    if (cut == n) {
+        return CopyArea{n, dest};
+    }
+    const double fx = static_cast<double>(dest.Width()) / n.Width();
+    const double fy = static_cast<double>(dest.Height()) / n.Height();
+    auto at = [](std::int32_t base, double offset) { return base + static_cast<std::int32_t>(std::lround(offset)); };
+    const Rect d{at(dest.left, (cut.left - n.left) * fx), at(dest.top, (cut.top - n.top) * fy),
+                 at(dest.left, (cut.right - n.left) * fx), at(dest.top, (cut.bottom - n.top) * fy)};
+    if (d.Width() == 0 || d.Height() == 0) {
+        return std::nullopt;
+    }
+    return CopyArea{cut, d};
+}
+
+} // namespace
+
+struct DeviceContext::Impl {
+    mutable cairo_t* cr = nullptr;
+    bool borrowed = false;
+    Bitmap* bitmap = nullptr;
+    mutable cairo_surface_t* surface = nullptr; // the bitmap's, for pixel work
+    cairo_matrix_t base{};
+    DrawState state;
+    std::vector<DrawState> saved;
+    const TextMeasurer* measurer = nullptr;
+
+    // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
+    void Sync() const {
+        if (bitmap == nullptr || bitmap->CairoSurface() == surface) {
+            return;
+        }
+        if (bitmap->CairoSurface() == nullptr) {
+            *bitmap = Bitmap(); // moved from: an empty bitmap again
+        }
+        cairo_destroy(cr);
+        surface = bitmap->CairoSurface();
+        cr = cairo_create(surface);
+    }
+
+    // Sets up the context for one operation: the borrowed context's own transform, our clip, then
+    // (unless the operation works in device pixels) the world transform. Undone on leaving.
+    class Scope {
+    public:
+        explicit Scope(const Impl& d, bool world = true) : cr_((d.Sync(), d.cr)) {
+            cairo_save(cr_);
+            cairo_set_matrix(cr_, &d.base);
+            cairo_new_path(cr_);
+            if (d.state.clip) {
+                cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+                for (const Rect& r : d.state.clip->Rectangles()) {
+                    cairo_rectangle(cr_, r.left, r.top, r.Width(), r.Height());
+                }
+                cairo_clip(cr_);
+            }
+            if (world) {
+                const cairo_matrix_t m = ToCairo(d.state.world);
+                cairo_transform(cr_, &m);
+            }
+            cairo_set_antialias(cr_, d.state.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+        }
+        ~Scope() { cairo_restore(cr_); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        cairo_t* cr_;
+    };
+
+    // Makes the brush the source; false for a null brush. Hatches are locked to device pixels.
+    bool SetBrushSource(const Brush& brush) const {
+        switch (brush.style) {
+        case BrushStyle::Null:
+            return false;
+        case BrushStyle::Solid:
+            SetSourceColour(cr, brush.colour);
+            return true;
+        case BrushStyle::Hatched:
+            break;
+        }
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+        const std::uint32_t ink = Opaque(brush.colour);
+        const std::uint32_t gap = state.backgroundMode == BackgroundMode::Opaque ? Opaque(state.backgroundColour) : 0u;
+        for (int row = 0; row < 8; ++row) {
+            std::uint32_t* p = Row(tile, row);
+            for (int col = 0; col < 8; ++col) {
+                p[col] = HatchBit(brush.hatch, row, col) ? ink : gap;
+            }
+        }
+        cairo_surface_mark_dirty(tile);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+        cairo_surface_destroy(tile);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+        // The pattern matrix maps user (logical) space to pattern space; the world transform maps
+        // logical to device, so the tile repeats from the device origin.
+        const cairo_matrix_t m = ToCairo(state.world);
+        cairo_pattern_set_matrix(pattern, &m);
+        cairo_set_source(cr, pattern);
+        cairo_pattern_destroy(pattern);
+        return true;
+    }
+
+    // Fills the path built in the scope with the brush and clears it.
+    void FillPath(const Brush& brush, cairo_fill_rule_t rule = CAIRO_FILL_RULE_WINDING) const {
+        if (SetBrushSource(brush)) {
+            cairo_set_fill_rule(cr, rule);
+            cairo_fill(cr);
+        }
+        cairo_new_path(cr);
+    }
+
+    bool Crisp() const { return !state.antialias && state.pen.width <= 1 && IsPixelTranslation(state.world); }
+
+    // Outline through the points with the current pen. Crisp pens walk the pixels as GDI does: each
+    // segment from its start up to, not including, its end, the dash pattern running on across segments.
+    void StrokePoints(const std::vector<Point>& points, bool closed) const {
+        const Pen& pen = state.pen;
+        if (pen.style == PenStyle::Null || points.empty()) {
+            return;
+        }
+        std::vector<std::pair<Point, Point>> segments;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            segments.emplace_back(points[i], points[i + 1]);
+        }
+        if (closed && points.size() > 1) {
+            segments.emplace_back(points.back(), points.front());
+        }
+        bool walk = Crisp();
+        for (const auto& [a, b] : segments) {
+            const std::int64_t len = std::max(std::llabs(std::int64_t{b.x} - a.x), std::llabs(std::int64_t{b.y} - a.y));
+            walk = walk && len <= kMaxWalkedLine;
+        }
+        Scope scope(*this);
+        if (walk) {
+            WalkSegments(segments);
+            return;
+        }
+        const double width = std::max(1, pen.width);
+        const double offset = (static_cast<std::int32_t>(width) % 2 == 1) ? 0.5 : 0.0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double x = points[i].x + offset;
+            const double y = points[i].y + offset;
+            if (i == 0) {
+                cairo_move_to(cr, x, y);
+            } else {
+                cairo_line_to(cr, x, y);
+            }
+        }
+        if (closed) {
+            cairo_close_path(cr);
+        }
+        StrokeCurrentPath();
+    }
+
+    void WalkSegments(const std::vector<std::pair<Point, Point>>& segments) const {
+        const std::vector<double> dashes = DashPattern(state.pen.style);
+        std::int64_t period = 0;
+        for (double d : dashes) {
+            period += static_cast<std::int64_t>(d);
+        }
+        std::int64_t dashPos = 0;
+        auto on = [&]() {
+            if (period == 0) {
+                return true;
+            }
+            std::int64_t p = dashPos % period;
+            for (std::size_t k = 0; k < dashes.size(); ++k) {
+                const auto len = static_cast<std::int64_t>(dashes[k]);
+                if (p < len) {
+                    return k % 2 == 0;
+                }
+                p -= len;
+            }
+            return true;
+        };
+        std::vector<Point> pixels;
+        for (const auto& [a, b] : segments) {
+            const std::int64_t dx = std::llabs(std::int64_t{b.x} - a.x);
+            const std::int64_t dy = -std::llabs(std::int64_t{b.y} - a.y);
+            const std::int32_t sx = a.x < b.x ? 1 : -1;
+            const std::int32_t sy = a.y < b.y ? 1 : -1;
+            std::int64_t err = dx + dy;
+            Point p = a;
+            while (p != b) {
+                if (on()) {
+                    pixels.push_back(p);
+                }
+                ++dashPos;
+                const std::int64_t e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    p.x += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    p.y += sy;
+                }
+            }
+        }
+        std::sort(pixels.begin(), pixels.end(), [](Point l, Point r) { return l.y != r.y ? l.y < r.y : l.x < r.x; });
+        for (std::size_t i = 0; i < pixels.size();) {
+            std::size_t j = i + 1;
+            while (j < pixels.size() && pixels[j].y == pixels[i].y && pixels[j].x <= pixels[j - 1].x + 1) {
+                ++j;
+            }
+            cairo_rectangle(cr, pixels[i].x, pixels[i].y, pixels[j - 1].x - pixels[i].x + 1, 1);
+            i = j;
+        }
+        SetSourceColour(cr, state.pen.colour);
+        cairo_fill(cr);
+    }
+
+    // Strokes the path built in the scope with the current (non-null) pen.
+    void StrokeCurrentPath() const {
+        const Pen& pen = state.pen;
+        const double width = std::max(1, pen.width);
+        cairo_set_line_width(cr, width);
+        if (width > 1) {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        } else {
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        }
+        std::vector<double> dashes = DashPattern(pen.style);
+        for (double& d : dashes) {
+            d *= width;
+        }
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+        SetSourceColour(cr, pen.colour);
+        cairo_stroke(cr);
+    }
+
+    Region DeviceRegionOf(const Rect& rect) const {
+        const Transform& w = state.world;
+        const Rect n = rect.Normalized();
+        const Point corners[4] = {w.Apply({n.left, n.top}), w.Apply({n.right, n.top}), w.Apply({n.right, n.bottom}),
+                                  w.Apply({n.left, n.bottom})};
+        if (IsAxisAligned(w)) {
+            return Region::FromRect(Rect{corners[0].x, corners[0].y, corners[2].x, corners[2].y});
+        }
+        return Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]});
+    }
+
+    // Paints part of a surface onto the destination rectangle (logical, or device pixels when
+    // deviceSpace is set); a destination with right < left or bottom < top mirrors the image.
+    void PaintImage(cairo_surface_t* source, const Rect& sourceRect, const Rect& dest, cairo_filter_t filter,
+                    double alpha, RasterOp op, bool deviceSpace) const {
+        Sync();
+        cairo_surface_t* own = nullptr;
+        Rect src = sourceRect;
+        if (source == surface) {
+            // Copying within one bitmap: read from a snapshot so the copy does not see its own writes.
+            own = cairo_image_surface_create(CAIRO_FORMAT_RGB24, src.Width(), src.Height());
+            cairo_t* c = cairo_create(own);
+            cairo_set_source_surface(c, source, -src.left, -src.top);
+            cairo_set_operator(c, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(c);
+            cairo_destroy(c);
+            source = own;
+            src = Rect{0, 0, src.Width(), src.Height()};
+        }
+        cairo_surface_t* part =
+            cairo_surface_create_for_rectangle(source, src.left, src.top, src.Width(), src.Height());
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
+        cairo_surface_destroy(part);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(pattern, filter);
+        cairo_matrix_t m;
+        cairo_matrix_init_scale(&m, static_cast<double>(src.Width()) / dest.Width(),
+                                static_cast<double>(src.Height()) / dest.Height());
+        cairo_matrix_translate(&m, -dest.left, -dest.top);
+        cairo_pattern_set_matrix(pattern, &m);
+        const Rect area = dest.Normalized();
+
+        if (op == RasterOp::And && surface != nullptr) {
+            AndPattern(pattern, area, deviceSpace);
+        } else {
+            Scope scope(*this, !deviceSpace);
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_rectangle(cr, area.left, area.top, area.Width(), area.Height());
+            cairo_clip(cr);
+            cairo_set_source(cr, pattern);
+            if (op == RasterOp::And) {
+                cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            }
+            if (alpha < 1.0) {
+                cairo_paint_with_alpha(cr, alpha);
+            } else {
+                cairo_paint(cr);
+            }
+        }
+        cairo_pattern_destroy(pattern);
+        if (own != nullptr) {
+            cairo_surface_destroy(own);
+        }
+    }
+
+    // The exact AND: the pattern is painted on white over the affected device pixels, then ANDed in.
+    void AndPattern(cairo_pattern_t* pattern, const Rect& area, bool deviceSpace) const {
+        const Transform w = deviceSpace ? Transform::Identity() : state.world;
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        const double xs[2] = {static_cast<double>(area.left), static_cast<double>(area.right)};
+        const double ys[2] = {static_cast<double>(area.top), static_cast<double>(area.bottom)};
+        bool first = true;
+        for (double x : xs) {
+            for (double y : ys) {
+                const double dx = x * w.m11 + y * w.m21 + w.dx;
+                const double dy = x * w.m12 + y * w.m22 + w.dy;
+                minX = first ? dx : std::min(minX, dx);
+                maxX = first ? dx : std::max(maxX, dx);
+                minY = first ? dy : std::min(minY, dy);
+                maxY = first ? dy : std::max(maxY, dy);
+                first = false;
+            }
+        }
+        Rect box{static_cast<std::int32_t>(std::floor(minX)), static_cast<std::int32_t>(std::floor(minY)),
+                 static_cast<std::int32_t>(std::ceil(maxX)), static_cast<std::int32_t>(std::ceil(maxY))};
+        box = Rect{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, bitmap->Width()),
+                   std::min(box.bottom, bitmap->Height())};
+        Region affected = Region::FromRect(box);
+        if (state.clip) {
+            affected.Combine(*state.clip, RegionCombine::Intersect);
+        }
+        if (affected.IsEmpty()) {
+            return;
+        }
+        box = affected.BoundingBox();
+
+        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, box.Width(), box.Height());
+        cairo_t* c = cairo_create(scratch);
+        cairo_set_source_rgb(c, 1.0, 1.0, 1.0);
+        cairo_paint(c);
+        cairo_translate(c, -box.left, -box.top);
+        const cairo_matrix_t m = ToCairo(w);
+        cairo_transform(c, &m);
+        cairo_set_antialias(c, CAIRO_ANTIALIAS_NONE);
+        cairo_rectangle(c, area.left, area.top, area.Width(), area.Height());
+        cairo_clip(c);
+        cairo_set_source(c, pattern);
+        cairo_paint(c);
+        cairo_destroy(c);
+        cairo_surface_flush(scratch);
+
+        cairo_surface_flush(surface);
+        for (const Rect& r : affected.Rectangles()) {
+            for (std::int32_t y = r.top; y < r.bottom; ++y) {
+                std::uint32_t* dst = Row(surface, y);
+                const std::uint32_t* add = Row(scratch, y - box.top);
+                for (std::int32_t x = r.left; x < r.right; ++x) {
+                    dst[x] = (dst[x] & add[x - box.left]) | 0xFF000000u;
+                }
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        cairo_surface_destroy(scratch);
+    }
+
+    // Copies of the bitmap's pixels in ARGB with chosen pixels made transparent.
+    template <typename Keep> static cairo_surface_t* KeyedCopy(const Bitmap& source, const Rect& area, Keep keep) {
+        cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height());
+        cairo_surface_t* in = source.CairoSurface();
+        cairo_surface_flush(in);
+        for (std::int32_t y = 0; y < area.Height(); ++y) {
+            const std::uint32_t* from = Row(in, area.top + y);
+            std::uint32_t* row = Row(out, y);
+            for (std::int32_t x = 0; x < area.Width(); ++x) {
+                const std::uint32_t v = from[area.left + x] | 0xFF000000u;
+                const Colour c = Rgb(static_cast<std::int32_t>((v >> 16) & 0xFF),
+                                     static_cast<std::int32_t>((v >> 8) & 0xFF), static_cast<std::int32_t>(v & 0xFF));
+                row[x] = keep(area.left + x, area.top + y, c) ? v : 0u;
+            }
+        }
+        cairo_surface_mark_dirty(out);
+        return out;
+    }
+};
+
+// --- construction ---
+
+DeviceContext::DeviceContext(Bitmap& target) : impl_(std::make_unique<Impl>()) {
+    impl_->bitmap = &target;
+    impl_->Sync();
+    cairo_matrix_init_identity(&impl_->base);
+}
+
+DeviceContext::DeviceContext(_cairo* borrowed) : impl_(std::make_unique<Impl>()) {
+    impl_->borrowed = borrowed != nullptr;
+    if (borrowed == nullptr) {
+        // Nothing to draw on: draw on nothing rather than crash.
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
+        impl_->cr = cairo_create(s);
+        cairo_surface_destroy(s);
+    } else {
+        impl_->cr = borrowed;
+        cairo_save(borrowed);
+    }
+    cairo_get_matrix(impl_->cr, &impl_->base);
+}
+
+DeviceContext::~DeviceContext() {
+    if (impl_->borrowed) {
+        cairo_restore(impl_->cr);
+    } else {
+        cairo_destroy(impl_->cr);
+        if (impl_->surface != nullptr) {
+            cairo_surface_flush(impl_->surface);
+        }
+    }
+}
+
+Bitmap* DeviceContext::TargetBitmap() const {
+    return impl_->bitmap;
+}
+
+// --- state ---
+
+void DeviceContext::SaveState() {
+    impl_->saved.push_back(impl_->state);
+}
+
+void DeviceContext::RestoreState() {
+    if (!impl_->saved.empty()) {
+        impl_->state = std::move(impl_->saved.back());
+        impl_->saved.pop_back();
+    }
+}
+
+void DeviceContext::SetPen(const Pen& pen) {
+    impl_->state.pen = pen;
+}
+const Pen& DeviceContext::GetPen() const {
+    return impl_->state.pen;
+}
+void DeviceContext::SetBrush(const Brush& brush) {
+    impl_->state.brush = brush;
+}
+const Brush& DeviceContext::GetBrush() const {
+    return impl_->state.brush;
+}
+void DeviceContext::SetFont(const Font& font) {
+    impl_->state.font = font;
+}
+const Font& DeviceContext::GetFont() const {
+    return impl_->state.font;
+}
+void DeviceContext::SetTextColour(Colour colour) {
+    impl_->state.textColour = colour;
+}
+void DeviceContext::SetBackgroundColour(Colour colour) {
+    impl_->state.backgroundColour = colour;
+}
+void DeviceContext::SetBackgroundMode(BackgroundMode mode) {
+    impl_->state.backgroundMode = mode;
+}
+void DeviceContext::SetTextAlign(TextAlignH horizontal, TextAlignV vertical) {
+    impl_->state.alignH = horizontal;
+    impl_->state.alignV = vertical;
+}
+void DeviceContext::SetArcDirection(ArcDirection direction) {
+    impl_->state.arcDirection = direction;
+}
+void DeviceContext::SetAntialias(bool on) {
+    impl_->state.antialias = on;
+}
+void DeviceContext::SetTextAntialias(bool on) {
+    impl_->state.textAntialias = on;
+}
+void DeviceContext::SetWorldTransform(const Transform& transform) {
+    impl_->state.world = transform;
+}
+void DeviceContext::ResetWorldTransform() {
+    impl_->state.world = Transform::Identity();
+}
+const Transform& DeviceContext::GetWorldTransform() const {
+    return impl_->state.world;
+}
+
+void DeviceContext::SetClipRect(const Rect& rect) {
+    impl_->state.clip = impl_->DeviceRegionOf(rect);
+}
+
+void DeviceContext::IntersectClipRect(const Rect& rect) {
+    Region r = impl_->DeviceRegionOf(rect);
+    if (impl_->state.clip) {
+        impl_->state.clip->Combine(r, RegionCombine::Intersect);
+    } else {
+        impl_->state.clip = std::move(r);
+    }
+}
+
+void DeviceContext::SetClipRegion(const Region& deviceRegion) {
+    impl_->state.clip = deviceRegion;
+}
+
+void DeviceContext::ResetClip() {
+    impl_->state.clip.reset();
+}
+
+void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {
+    impl_->measurer = measurer;
+}
+
+// --- lines and shapes ---
+
+void DeviceContext::MoveTo(std::int32_t x, std::int32_t y) {
+    impl_->state.current = Point{x, y};
+}
+
+void DeviceContext::LineTo(std::int32_t x, std::int32_t y) {
+    impl_->StrokePoints({impl_->state.current, Point{x, y}}, false);
+    impl_->state.current = Point{x, y};
+}
+
+Point DeviceContext::GetCurrentPosition() const {
+    return impl_->state.current;
+}
+
+void DeviceContext::Polyline(const std::vector<Point>& points) {
+    impl_->StrokePoints(points, false);
+}
+
+void DeviceContext::Polygon(const std::vector<Point>& points) {
+    if (points.size() < 2) {
+        return;
+    }
+    if (!impl_->state.antialias && IsPixelTranslation(impl_->state.world)) {
+        // Filled by the region's rule, so the drawn polygon is exactly its hit region.
+        FillRegion(Region::FromPolygon(points), impl_->state.brush);
+    } else {
+        Impl::Scope scope(*impl_);
+        cairo_move_to(impl_->cr, points[0].x, points[0].y);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            cairo_line_to(impl_->cr, points[i].x, points[i].y);
+        }
+        cairo_close_path(impl_->cr);
+        impl_->FillPath(impl_->state.brush, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    impl_->StrokePoints(points, true);
+}
+
+void DeviceContext::Rectangle(const Rect& rect) {
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty()) {
+        return;
+    }
+    {
+        Impl::Scope scope(*impl_);
+        cairo_rectangle(impl_->cr, r.left, r.top, r.Width(), r.Height());
+        impl_->FillPath(impl_->state.brush);
+    }
+    impl_->StrokePoints({{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}},
+                        true);
+}
+
+void DeviceContext::Ellipse(const Rect& bounds) {
+    const Rect r = bounds.Normalized();
+    if (r.IsEmpty()) {
+        return;
+    }
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    const double rx = r.Width() / 2.0;
+    const double ry = r.Height() / 2.0;
+    Impl::Scope scope(*impl_);
+    cairo_t* cr = impl_->cr;
+    AddEllipsePath(cr, cx, cy, rx, ry);
+    impl_->FillPath(impl_->state.brush);
+    if (impl_->state.pen.style == PenStyle::Null) {
+        return;
+    }
+    // The 1-pixel outline runs along the border pixels: its centre line lies half a pixel inside.
+    if (rx > 0.5 && ry > 0.5) {
+        AddEllipsePath(cr, cx, cy, rx - 0.5, ry - 0.5);
+        impl_->StrokeCurrentPath();
+    } else {
+        cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
+        SetSourceColour(cr, impl_->state.pen.colour);
+        cairo_fill(cr);
+    }
+}
+
+void DeviceContext::Arc(const Rect& bounds, Point start, Point end) {
+    const Rect r = bounds.Normalized();
+    if (r.IsEmpty() || impl_->state.pen.style == PenStyle::Null) {
+        return;
+    }
+    const double cx = (r.left + r.right) / 2.0;
+    const double cy = (r.top + r.bottom) / 2.0;
+    const double rx = std::max(r.Width() / 2.0 - 0.5, 0.25);
+    const double ry = std::max(r.Height() / 2.0 - 0.5, 0.25);
+    // A ray through a point stays a ray when the ellipse is scaled to a circle.
+    const double a0 = std::atan2((start.y - cy) / ry, (start.x - cx) / rx);
+    double a1 = std::atan2((end.y - cy) / ry, (end.x - cx) / rx);
+    const bool clockwise = impl_->state.arcDirection == ArcDirection::Clockwise;
+    if (a0 == a1) {
+        a1 = clockwise ? a0 + 2.0 * std::numbers::pi : a0 - 2.0 * std::numbers::pi;
+    }
+    Impl::Scope scope(*impl_);
+    cairo_t* cr = impl_->cr;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    // With y pointing down cairo's angles run clockwise on screen.
+    if (clockwise) {
+        cairo_arc(cr, 0.0, 0.0, 1.0, a0, a1);
+    } else {
+        cairo_arc_negative(cr, 0.0, 0.0, 1.0, a0, a1);
+    }
+    cairo_restore(cr);
+    impl_->StrokeCurrentPath();
+}
+
+void DeviceContext::FillRect(const Rect& rect, const Brush& brush) {
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty()) {
+        return;
+    }
+    Impl::Scope scope(*impl_);
+    cairo_rectangle(impl_->cr, r.left, r.top, r.Width(), r.Height());
+    impl_->FillPath(brush);
+}
+
+void DeviceContext::FillRegion(const Region& region, const Brush& brush) {
+    if (region.IsEmpty()) {
+        return;
+    }
+    Impl::Scope scope(*impl_);
+    for (const Rect& r : region.Rectangles()) {
+        cairo_rectangle(impl_->cr, r.left, r.top, r.Width(), r.Height());
+    }
+    impl_->FillPath(brush);
+}
+
+void DeviceContext::FrameRegion(const Region& region, const Brush& brush, std::int32_t width, std::int32_t height) {
+    width = std::clamp(width, 0, 1000);
+    height = std::clamp(height, 0, 1000);
+    if (region.IsEmpty() || (width == 0 && height == 0)) {
+        return;
+    }
+    // The inner part keeps the pixels whose neighbours up to width (height) away are all inside.
+    Region inner = region;
+    auto erode = [&](std::int32_t dx, std::int32_t dy) {
+        Region shifted = region;
+        shifted.Offset(dx, dy);
+        inner.Combine(shifted, RegionCombine::Intersect);
+    };
+    for (std::int32_t k = 1; k <= width; ++k) {
+        erode(k, 0);
+        erode(-k, 0);
+    }
+    for (std::int32_t k = 1; k <= height; ++k) {
+        erode(0, k);
+        erode(0, -k);
+    }
+    FillRegion(region.Combined(inner, RegionCombine::Difference), brush);
+}
+
+// --- text ---
+
+void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& text) {
+    if (text.empty()) {
+        return;
+    }
+    const DrawState& s = impl_->state;
+    Impl::Scope scope(*impl_);
+    cairo_t* cr = impl_->cr;
+    cairo_translate(cr, x, y);
+    if (s.font.escapement != 0) {
+        cairo_rotate(cr, -s.font.escapement * std::numbers::pi / 1800.0);
+    }
+    PangoLayout* layout = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
+    const detail::LayoutBox box = detail::MeasureLayout(layout);
+    double ox = 0.0;
+    double oy = 0.0;
+    if (s.alignH == TextAlignH::Centre) {
+        ox = -box.width / 2;
+    } else if (s.alignH == TextAlignH::Right) {
+        ox = -box.width;
+    }
+    if (s.alignV == TextAlignV::Baseline) {
+        oy = -box.baseline;
+    } else if (s.alignV == TextAlignV::Bottom) {
+        oy = -box.height;
+    }
+    if (s.backgroundMode == BackgroundMode::Opaque) {
+        cairo_rectangle(cr, ox, oy, box.width, box.height);
+        SetSourceColour(cr, s.backgroundColour);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, ox, oy);
+    SetSourceColour(cr, s.textColour);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+Size DeviceContext::GetTextExtent(const std::wstring& text) const {
+    if (impl_->measurer != nullptr) {
+        return impl_->measurer->Measure(text, impl_->state.font);
+    }
+    return detail::MeasureText(text, impl_->state.font);
+}
+
+// --- pixels ---
+
+Colour DeviceContext::GetPixel(std::int32_t x, std::int32_t y) const {
+    if (impl_->bitmap == nullptr) {
+        return kInvalidColour;
+    }
+    const Point p = impl_->state.world.Apply({x, y});
+    if (impl_->state.clip && !impl_->state.clip->Contains(p)) {
+        return kInvalidColour;
+    }
+    return impl_->bitmap->GetPixel(p.x, p.y);
+}
+
+void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+    if (impl_->bitmap == nullptr) {
+        return;
+    }
+    const Point p = impl_->state.world.Apply({x, y});
+    if (impl_->state.clip && !impl_->state.clip->Contains(p)) {
+        return;
+    }
+    impl_->bitmap->SetPixel(p.x, p.y, colour);
+}
+
+// --- bitmap copies ---
+
+void DeviceContext::Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op) {
+    StretchCopy(Rect{x, y, x + source.Width(), y + source.Height()}, source,
+                Rect{0, 0, source.Width(), source.Height()}, StretchMode::Nearest, op);
+}
+
+void DeviceContext::StretchCopy(const Rect& dest, const Bitmap& source, const Rect& sourceRect, StretchMode mode,
+                                RasterOp op) {
+    const auto area = CutToSource(source.Width(), source.Height(), sourceRect, dest);
+    if (!area) {
+        return;
+    }
+    const Transform& w = impl_->state.world;
+    if (mode == StretchMode::BlackOnWhite && IsAxisAligned(w)) {
+        // Resample in device pixels, ANDing every source pixel that lands on a destination pixel.
+        const Point a = w.Apply({area->dest.left, area->dest.top});
+        const Point b = w.Apply({area->dest.right, area->dest.bottom});
+        const Rect deviceDest{a.x, a.y, b.x, b.y};
+        const std::int32_t dw = std::abs(deviceDest.Width());
+        const std::int32_t dh = std::abs(deviceDest.Height());
+        if (dw == 0 || dh == 0) {
+            return;
+        }
+        const Rect& s = area->source;
+        auto range = [](std::int32_t i, std::int32_t n, std::int32_t size) {
+            const auto lo = static_cast<std::int32_t>(static_cast<std::int64_t>(i) * size / n);
+            const auto hi = static_cast<std::int32_t>(static_cast<std::int64_t>(i + 1) * size / n);
+            return std::make_pair(lo, std::max(hi, lo + 1));
+        };
+        cairo_surface_flush(source.CairoSurface());
+        cairo_surface_t* shrunk = cairo_image_surface_create(CAIRO_FORMAT_RGB24, dw, dh);
+        for (std::int32_t j = 0; j < dh; ++j) {
+            const auto [y0, y1] = range(j, dh, s.Height());
+            std::uint32_t* out = Row(shrunk, j);
+            for (std::int32_t i = 0; i < dw; ++i) {
+                const auto [x0, x1] = range(i, dw, s.Width());
+                std::uint32_t v = 0xFFFFFFFFu;
+                for (std::int32_t y = y0; y < y1; ++y) {
+                    const std::uint32_t* in = Row(source.CairoSurface(), s.top + y);
+                    for (std::int32_t x = x0; x < x1; ++x) {
+                        v &= in[s.left + x];
+                    }
+                }
+                out[i] = v | 0xFF000000u;
+            }
+        }
+        cairo_surface_mark_dirty(shrunk);
+        // The shrunk image keeps the source's orientation; a mirrored destination flips it.
+        impl_->PaintImage(shrunk, Rect{0, 0, dw, dh}, deviceDest, CAIRO_FILTER_NEAREST, 1.0, op, true);
+        cairo_surface_destroy(shrunk);
+        return;
+    }
+    const cairo_filter_t filter = mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    impl_->PaintImage(source.CairoSurface(), area->source, area->dest, filter, 1.0, op, false);
+}
+
+void DeviceContext::AlphaCopy(const Rect& dest, const Bitmap& source, const Rect& sourceRect, std::int32_t alpha,
+                              StretchMode mode) {
+    alpha = std::clamp(alpha, 0, 255);
+    const auto area = CutToSource(source.Width(), source.Height(), sourceRect, dest);
+    if (!area || alpha == 0) {
+        return;
+    }
+    const cairo_filter_t filter = mode == StretchMode::Halftone ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    impl_->PaintImage(source.CairoSurface(), area->source, area->dest, filter, alpha / 255.0, RasterOp::Copy, false);
+}
+
+void DeviceContext::TransparentCopy(const Rect& dest, const Bitmap& source, const Rect& sourceRect, Colour key) {
+    const auto area = CutToSource(source.Width(), source.Height(), sourceRect, dest);
+    if (!area) {
+        return;
+    }
+    cairo_surface_t* keyed =
+        Impl::KeyedCopy(source, area->source, [key](std::int32_t, std::int32_t, Colour c) { return c != key; });
+    impl_->PaintImage(keyed, Rect{0, 0, area->source.Width(), area->source.Height()}, area->dest, CAIRO_FILTER_NEAREST,
+                      1.0, RasterOp::Copy, false);
+    cairo_surface_destroy(keyed);
+}
+
+void DeviceContext::MaskedCopy(std::int32_t x, std::int32_t y, const Bitmap& source, const Bitmap& mask) {
+    const Rect area{0, 0, std::min(source.Width(), mask.Width()), std::min(source.Height(), mask.Height())};
+    if (area.IsEmpty()) {
+        return;
+    }
+    cairo_surface_t* keyed = Impl::KeyedCopy(
+        source, area, [&mask](std::int32_t px, std::int32_t py, Colour) { return mask.GetPixel(px, py) != kWhite; });
+    impl_->PaintImage(keyed, area, Rect{x, y, x + area.Width(), y + area.Height()}, CAIRO_FILTER_NEAREST, 1.0,
+                      RasterOp::Copy, false);
+    cairo_surface_destroy(keyed);
+}
+
+} // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/PangoText.h"
+
+#include <cairo.h>
+#include <glib.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace platform::detail {
+
+namespace {
+
+constexpr double kDefaultEmHeight = 12.0;
+
+// Faces the product's drawings name, with installed fonts of close width and height. DejaVu Sans
+// descends from Bitstream Vera, which was drawn with Verdana's wide, tall proportions.
+struct Substitute {
+    const char* face;
+    const char* families;
+};
+constexpr Substitute kSubstitutes[] = {
+    {"verdana", "DejaVu Sans"},
+    {"tahoma", "DejaVu Sans"},
+    {"arial", "Liberation Sans,DejaVu Sans"},
+    {"ms sans serif", "DejaVu Sans"},
+    {"times new roman", "Liberation Serif,DejaVu Serif"},
+    {"courier new", "Liberation Mono,DejaVu Sans Mono"},
+};
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+PangoFontDescription* NewDescription(const Font& font, double emPixels) {
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, FamilyList(font.faceName).c_str());
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
+    pango_font_description_set_style(desc, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, emPixels * PANGO_SCALE);
+    return desc;
+}
+
+// (ascent + descent) / em of the font pango picks for these families, for cell heights.
+double CellToEmRatio(const Font& font) {
+    static std::mutex mutex;
+    static std::map<std::tuple<std::string, std::int32_t, bool>, double> cache;
+    const auto key = std::make_tuple(FamilyList(font.faceName), font.weight, font.italic);
+    std::lock_guard lock(mutex);
+    if (auto it = cache.find(key); it != cache.end()) {
+        return it->second;
+    }
+    constexpr double kProbe = 1000.0;
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* desc = NewDescription(font, kProbe);
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
+    double ratio = 1.0;
+    if (metrics != nullptr) {
+        const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+                            static_cast<double>(PANGO_SCALE);
+        if (cell > 0.0) {
+            ratio = cell / kProbe;
+        }
+        pango_font_metrics_unref(metrics);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(context);
+    cache.emplace(key, ratio);
+    return ratio;
+}
+
+double EmPixels(const Font& font) {
+    if (font.height < 0) {
+        return -static_cast<double>(font.height);
+    }
+    if (font.height == 0) {
+        return kDefaultEmHeight;
+    }
+    return font.height / CellToEmRatio(font);
+}
+
+// A 1 x 1 surface per thread for measuring without a target.
+struct ScratchContext {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    ScratchContext() = default;
+    ~ScratchContext() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    ScratchContext(const ScratchContext&) = delete;
+    ScratchContext& operator=(const ScratchContext&) = delete;
+};
+
+} // namespace
+
+std::string WideToUtf8(const std::wstring& text) {
+    static_assert(sizeof(wchar_t) == sizeof(gunichar), "wide text is UTF-32 on this platform");
+    if (text.empty()) {
+        return {};
+    }
+    glong written = 0;
+    gchar* utf8 = g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()), static_cast<glong>(text.size()),
+                                 nullptr, &written, nullptr);
+    if (utf8 == nullptr) {
+        // Not valid Unicode (a lone surrogate, say): keep what can be kept rather than nothing.
+        std::string kept;
+        for (wchar_t c : text) {
+            gchar buffer[6];
+            const auto u = static_cast<gunichar>(c);
+            if (g_unichar_validate(u)) {
+                kept.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(u, buffer)));
+            }
+        }
+        return kept;
+    }
+    std::string result(utf8, static_cast<std::size_t>(written));
+    g_free(utf8);
+    return result;
+}
+
+std::wstring Utf8ToWide(const char* text) {
+    if (text == nullptr) {
+        return {};
+    }
+    glong written = 0;
+    gunichar* ucs4 = g_utf8_to_ucs4(text, -1, nullptr, &written, nullptr);
+    if (ucs4 == nullptr) {
+        return {};
+    }
+    std::wstring result(reinterpret_cast<const wchar_t*>(ucs4), static_cast<std::size_t>(written));
+    g_free(ucs4);
+    return result;
+}
+
+std::string FamilyList(const std::wstring& faceName) {
+    std::string face = WideToUtf8(faceName);
+    if (face.empty()) {
+        face = "Verdana";
+    }
+    const std::string lower = Lower(face);
+    for (const Substitute& s : kSubstitutes) {
+        if (lower == s.face) {
+            return face + "," + s.families;
+        }
+    }
+    return face;
+}
+
+_PangoLayout* NewTextLayout(_cairo* cr, const std::wstring& text, const Font& font, bool antialias) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoContext* context = pango_layout_get_context(layout);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    // Unhinted advances: a text is as wide whatever the transform, so measuring and drawing agree.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+
+    PangoFontDescription* desc = NewDescription(font, EmPixels(font));
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    if (font.underline) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    const std::string utf8 = WideToUtf8(text);
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+    return layout;
+}
+
+LayoutBox MeasureLayout(_PangoLayout* layout) {
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    LayoutBox box;
+    box.width = static_cast<std::int32_t>(std::lround(logical.width / static_cast<double>(PANGO_SCALE)));
+    box.height = static_cast<std::int32_t>(std::lround(logical.height / static_cast<double>(PANGO_SCALE)));
+    box.baseline =
+        static_cast<std::int32_t>(std::lround(pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE)));
+    return box;
+}
+
+Size MeasureText(const std::wstring& text, const Font& font) {
+    thread_local ScratchContext scratch;
+    PangoLayout* layout = NewTextLayout(scratch.cr, text, font, true);
+    const LayoutBox box = MeasureLayout(layout);
+    g_object_unref(layout);
+    return Size{text.empty() ? 0 : box.width, box.height};
+}
+
+} // namespace platform::detail
+
+namespace platform {
+
+std::wstring ResolveFontFace(const std::wstring& faceName) {
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, detail::FamilyList(faceName).c_str());
+    pango_font_description_set_absolute_size(desc, 12.0 * PANGO_SCALE);
+    std::wstring family;
+    if (PangoFont* loaded = pango_font_map_load_font(map, context, desc)) {
+        PangoFontDescription* actual = pango_font_describe(loaded);
+        family = detail::Utf8ToWide(pango_font_description_get_family(actual));
+        pango_font_description_free(actual);
+        g_object_unref(loaded);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(context);
+    return family.empty() ? L"sans-serif" : family;
+}
+
+} // namespace platform

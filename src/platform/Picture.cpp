@@ -1,0 +1,138 @@
+#include "platform/Picture.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+std::string ToUtf8(const std::wstring& text) {
+    static_assert(sizeof(wchar_t) == sizeof(gunichar), "wide text is UTF-32 on this platform");
+    glong written = 0;
+    gchar* utf8 = g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()), static_cast<glong>(text.size()),
+                                 nullptr, &written, nullptr);
+    if (utf8 == nullptr) {
+        return {};
+    }
+    std::string result(utf8, static_cast<std::size_t>(written));
+    g_free(utf8);
+    return result;
+}
+
+std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
+}
+
+// Lays a channel over white by its alpha.
+std::uint32_t OverWhite(std::uint32_t channel, std::uint32_t alpha) {
+    return (channel * alpha + 255u * (255u - alpha) + 127u) / 255u;
+}
+
+std::optional<Bitmap> FromPixbuf(GdkPixbuf* pixbuf) {
+    if (gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8) {
+        return std::nullopt;
+    }
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    if (width <= 0 || height <= 0 || channels < (alpha ? 4 : 3)) {
+        return std::nullopt;
+    }
+    Bitmap bitmap(width, height);
+    if (bitmap.Width() != width || bitmap.Height() != height) {
+        return std::nullopt; // too large to hold
+    }
+    cairo_surface_t* surface = bitmap.CairoSurface();
+    cairo_surface_flush(surface);
+    const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    for (int y = 0; y < height; ++y) {
+        const guchar* p = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        std::uint32_t* row = Row(surface, y);
+        for (int x = 0; x < width; ++x, p += channels) {
+            std::uint32_t r = p[0];
+            std::uint32_t g = p[1];
+            std::uint32_t b = p[2];
+            if (alpha) {
+                r = OverWhite(r, p[3]);
+                g = OverWhite(g, p[3]);
+                b = OverWhite(b, p[3]);
+            }
+            row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+    bitmap.MarkDirty();
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> LoadPicture(const std::wstring& fileName) {
+    const std::string path = ToUtf8(fileName);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    GError* error = nullptr;
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    if (pixbuf == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Bitmap> bitmap = FromPixbuf(pixbuf);
+    g_object_unref(pixbuf);
+    return bitmap;
+}
+
+bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format) {
+    const std::string path = ToUtf8(fileName);
+    if (bitmap.IsEmpty() || path.empty()) {
+        return false;
+    }
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, bitmap.Width(), bitmap.Height());
+    if (pixbuf == nullptr) {
+        return false;
+    }
+    guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    cairo_surface_t* surface = bitmap.CairoSurface();
+    cairo_surface_flush(surface);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        guchar* p = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+        const std::uint32_t* row = Row(surface, y);
+        for (int x = 0; x < bitmap.Width(); ++x, p += 3) {
+            p[0] = static_cast<guchar>(row[x] >> 16);
+            p[1] = static_cast<guchar>(row[x] >> 8);
+            p[2] = static_cast<guchar>(row[x]);
+        }
+    }
+    // Written beside the target and renamed over it, so a failed write never leaves half a file.
+    const std::string temporary = path + ".part";
+    GError* error = nullptr;
+    const gboolean saved =
+        gdk_pixbuf_save(pixbuf, temporary.c_str(), format == PictureFormat::Bmp ? "bmp" : "png", &error, nullptr);
+    g_object_unref(pixbuf);
+    std::error_code ec;
+    if (!saved) {
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

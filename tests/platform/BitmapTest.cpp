@@ -1,0 +1,72 @@
+#include "platform/Bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using platform::Bitmap;
+using platform::Colour;
+using platform::kInvalidColour;
+using platform::kWhite;
+using platform::Rgb;
+
+TEST(BitmapTest, ColourLayoutIsBlueGreenRed) {
+    constexpr Colour c = Rgb(0x12, 0x34, 0x56);
+    static_assert(c == 0x00563412);
+    static_assert(platform::GetR(c) == 0x12 && platform::GetG(c) == 0x34 && platform::GetB(c) == 0x56);
+    static_assert(kWhite == 0x00FFFFFF && platform::kBlack == 0);
+}
+
+TEST(BitmapTest, NewBitmapIsFilledAndPixelsRoundTrip) {
+    Bitmap b(4, 3);
+    EXPECT_EQ(b.Width(), 4);
+    EXPECT_EQ(b.Height(), 3);
+    EXPECT_EQ(b.GetPixel(3, 2), kWhite);
+    b.SetPixel(1, 2, Rgb(1, 2, 3));
+    EXPECT_EQ(b.GetPixel(1, 2), Rgb(1, 2, 3));
+    b.Fill(Rgb(200, 100, 50));
+    EXPECT_EQ(b.GetPixel(0, 0), Rgb(200, 100, 50));
+    EXPECT_EQ(Bitmap(2, 2, Rgb(9, 8, 7)).GetPixel(1, 1), Rgb(9, 8, 7));
+}
+
+TEST(BitmapTest, OutsidePixelsAreInvalidAndIgnored) {
+    Bitmap b(2, 2);
+    for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{2, 0}, std::pair{0, 2}}) {
+        EXPECT_EQ(b.GetPixel(x, y), kInvalidColour);
+        b.SetPixel(x, y, 0); // no effect, no crash
+    }
+    EXPECT_EQ(b.GetPixel(0, 0), kWhite);
+}
+
+TEST(BitmapTest, CopiesAreDeepAndMovesEmptyTheSource) {
+    Bitmap a(3, 3, Rgb(10, 20, 30));
+    Bitmap copy = a;
+    copy.SetPixel(0, 0, 0);
+    EXPECT_EQ(a.GetPixel(0, 0), Rgb(10, 20, 30));
+    Bitmap assigned;
+    assigned = a;
+    EXPECT_EQ(assigned.GetPixel(2, 2), Rgb(10, 20, 30));
+
+    Bitmap moved = std::move(a);
+    EXPECT_EQ(moved.GetPixel(1, 1), Rgb(10, 20, 30));
+    EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move): moved-from bitmaps are empty
+    a = copy;
+    EXPECT_EQ(a.GetPixel(0, 0), 0);
+}
+
+TEST(BitmapTest, RgbBytesRoundTrip) {
+    Bitmap b(2, 1);
+    b.SetPixel(0, 0, Rgb(1, 2, 3));
+    b.SetPixel(1, 0, Rgb(4, 5, 6));
+    const auto bytes = b.ToRgb();
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}));
+    const Bitmap back = Bitmap::FromRgb(2, 1, bytes);
+    EXPECT_EQ(back.GetPixel(1, 0), Rgb(4, 5, 6));
+    EXPECT_TRUE(Bitmap::FromRgb(2, 2, bytes).IsEmpty()) << "too little data";
+}
+
+TEST(BitmapTest, NonPositiveSizesGiveAnEmptyBitmap) {
+    EXPECT_TRUE(Bitmap(0, 5).IsEmpty());
+    EXPECT_TRUE(Bitmap(-3, -3).IsEmpty());
+    EXPECT_TRUE(Bitmap().IsEmpty());
+}

@@ -1,0 +1,161 @@
+#include "platform/Region.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::Point;
+using platform::Rect;
+using platform::Region;
+using platform::RegionCombine;
+
+namespace {
+
+struct PointCase {
+    const char* name;
+    Point point;
+    bool inside;
+};
+
+void ExpectPoints(const Region& region, const std::vector<PointCase>& cases) {
+    for (const PointCase& c : cases) {
+        EXPECT_EQ(region.Contains(c.point), c.inside) << c.name << " (" << c.point.x << ", " << c.point.y << ")";
+    }
+}
+
+} // namespace
+
+TEST(RegionTest, RectangleIncludesLeftAndTopEdgesButNotRightAndBottom) {
+    const Region r = Region::FromRect({0, 0, 10, 10});
+    ExpectPoints(r, {{"top-left corner", {0, 0}, true},
+                     {"bottom-right pixel", {9, 9}, true},
+                     {"left edge", {0, 5}, true},
+                     {"top edge", {5, 0}, true},
+                     {"right edge", {10, 5}, false},
+                     {"bottom edge", {5, 10}, false},
+                     {"left of left edge", {-1, 5}, false},
+                     {"above top edge", {5, -1}, false}});
+    EXPECT_EQ(r.BoundingBox(), (Rect{0, 0, 10, 10}));
+}
+
+TEST(RegionTest, RectangleWithSwappedCornersIsNormalised) {
+    EXPECT_EQ(Region::FromRect({10, 10, 0, 0}), Region::FromRect({0, 0, 10, 10}));
+}
+
+TEST(RegionTest, PolygonOfARectangleCoversTheSamePixels) {
+    const Region polygon = Region::FromPolygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_EQ(polygon, Region::FromRect({0, 0, 10, 10}));
+    // The winding direction does not matter.
+    EXPECT_EQ(Region::FromPolygon({{0, 10}, {10, 10}, {10, 0}, {0, 0}}), polygon);
+}
+
+TEST(RegionTest, TriangleEdgesFollowTheTopLeftRule) {
+    // Hypotenuse from (10, 0) to (0, 10): a right edge, so points on it are outside.
+    const Region r = Region::FromPolygon({{0, 0}, {10, 0}, {0, 10}});
+    ExpectPoints(r, {{"corner on both inclusive edges", {0, 0}, true},
+                     {"just inside the hypotenuse", {5, 4}, true},
+                     {"on the hypotenuse", {5, 5}, false},
+                     {"top edge end", {9, 0}, true},
+                     {"top right vertex", {10, 0}, false},
+                     {"left edge low", {0, 9}, true},
+                     {"bottom vertex", {0, 10}, false}});
+    EXPECT_EQ(r.BoundingBox(), (Rect{0, 0, 10, 10}));
+}
+
+TEST(RegionTest, PolygonUsesTheEvenOddRule) {
+    // A pentagram: with the alternate rule its inner pentagon is a hole.
+    const Region star = Region::FromPolygon({{50, 0}, {79, 90}, {2, 35}, {97, 35}, {21, 90}});
+    EXPECT_FALSE(star.Contains(50, 55)) << "centre overlapped twice";
+    EXPECT_TRUE(star.Contains(50, 10)) << "top tip";
+    EXPECT_TRUE(star.Contains(10, 37)) << "left tip";
+}
+
+TEST(RegionTest, DegenerateShapesAreEmpty) {
+    EXPECT_TRUE(Region().IsEmpty());
+    EXPECT_TRUE(Region::FromRect({5, 5, 5, 20}).IsEmpty());
+    EXPECT_TRUE(Region::FromPolygon({{0, 0}, {10, 10}}).IsEmpty());
+    EXPECT_TRUE(Region::FromPolygon({{0, 0}, {5, 5}, {10, 10}}).IsEmpty()) << "collinear";
+    EXPECT_TRUE(Region::FromEllipse({0, 0, 0, 10}).IsEmpty());
+    EXPECT_EQ(Region().BoundingBox(), (Rect{0, 0, 0, 0}));
+}
+
+TEST(RegionTest, EllipseStaysInItsRectangleAndIsSymmetric) {
+    const Region e = Region::FromEllipse({0, 0, 10, 10});
+    EXPECT_EQ(e.BoundingBox(), (Rect{0, 0, 10, 10}));
+    ExpectPoints(e, {{"centre", {5, 5}, true},
+                     {"left middle", {0, 5}, true},
+                     {"right middle", {9, 5}, true},
+                     {"corner", {0, 0}, false},
+                     {"bottom-right corner", {9, 9}, false},
+                     {"past right", {10, 5}, false}});
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(e.Contains(x, y), e.Contains(9 - x, y)) << x << "," << y;
+            EXPECT_EQ(e.Contains(x, y), e.Contains(x, 9 - y)) << x << "," << y;
+        }
+    }
+}
+
+TEST(RegionTest, CombineMatchesTheSetOperationAtEveryPixel) {
+    const Region a = Region::FromRect({0, 0, 10, 10});
+    const Region b = Region::FromEllipse({5, 3, 17, 15});
+    struct Case {
+        RegionCombine op;
+        bool (*expected)(bool, bool);
+    };
+    const Case cases[] = {
+        {RegionCombine::Union, [](bool x, bool y) { return x || y; }},
+        {RegionCombine::Intersect, [](bool x, bool y) { return x && y; }},
+        {RegionCombine::Difference, [](bool x, bool y) { return x && !y; }},
+        {RegionCombine::Xor, [](bool x, bool y) { return x != y; }},
+    };
+    for (const Case& c : cases) {
+        const Region result = a.Combined(b, c.op);
+        for (int y = -2; y < 19; ++y) {
+            for (int x = -2; x < 19; ++x) {
+                ASSERT_EQ(result.Contains(x, y), c.expected(a.Contains(x, y), b.Contains(x, y)))
+                    << "op " << static_cast<int>(c.op) << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(RegionTest, CombineResults) {
+    const Region a = Region::FromRect({0, 0, 10, 10});
+    const Region b = Region::FromRect({5, 5, 15, 15});
+    EXPECT_EQ(a.Combined(b, RegionCombine::Intersect), Region::FromRect({5, 5, 10, 10}));
+    EXPECT_EQ(a.Combined(b, RegionCombine::Union).BoundingBox(), (Rect{0, 0, 15, 15}));
+    EXPECT_TRUE(a.Combined(Region::FromRect({20, 20, 30, 30}), RegionCombine::Intersect).IsEmpty());
+    EXPECT_TRUE(a.Combined(a, RegionCombine::Xor).IsEmpty());
+    EXPECT_TRUE(a.Combined(a, RegionCombine::Difference).IsEmpty());
+    // Two touching rectangles merge into one.
+    EXPECT_EQ(Region::FromRect({0, 0, 5, 10}).Combined(Region::FromRect({5, 0, 10, 10}), RegionCombine::Union), a);
+
+    Region ring = Region::FromRect({0, 0, 10, 10});
+    ring.Combine(Region::FromRect({3, 3, 7, 7}), RegionCombine::Difference);
+    EXPECT_FALSE(ring.Contains(5, 5));
+    EXPECT_TRUE(ring.Contains(2, 5));
+    EXPECT_TRUE(ring.Contains(7, 5));
+    const std::vector<Rect> expected{{0, 0, 10, 3}, {0, 3, 3, 7}, {7, 3, 10, 7}, {0, 7, 10, 10}};
+    EXPECT_EQ(ring.Rectangles(), expected);
+}
+
+TEST(RegionTest, OffsetMovesEveryPixel) {
+    Region r = Region::FromPolygon({{0, 0}, {10, 0}, {0, 10}});
+    const Region before = r;
+    r.Offset(3, -2);
+    EXPECT_EQ(r.BoundingBox(), (Rect{3, -2, 13, 8}));
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(r.Contains(x + 3, y - 2), before.Contains(x, y));
+        }
+    }
+}
+
+TEST(RegionTest, IntersectsRectangle) {
+    const Region r = Region::FromRect({0, 0, 10, 10});
+    EXPECT_TRUE(r.Intersects({9, 9, 20, 20}));
+    EXPECT_FALSE(r.Intersects({10, 0, 20, 10})) << "touching the exclusive edge";
+    EXPECT_FALSE(r.Intersects({2, 2, 2, 8})) << "empty rectangle";
+}
