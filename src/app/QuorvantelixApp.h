@@ -1,0 +1,24 @@
+#pragma once
+
+// The application object: installs the user-interface services, makes the
+// main frame, and turns a termination signal into a normal close of it.
+
+#include "platform/gui/WxUiServices.h"
+
+#include <wx/app.h>
+#include <wx/timer.h>
+
+class QuorvantelixApp : public wxApp {
+public:
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    // Closes the main frame through its normal close path once SIGTERM or SIGINT has arrived.
+    void OnSignalPoll(wxTimerEvent& event);
+
+    platform::gui::WxUiServices ui_;
+    wxTimer signalPoll_;
+};
+
+wxDECLARE_APP(QuorvantelixApp);

@@ -1,0 +1,182 @@
+#include "platform/gui/WxUiServices.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/dirdlg.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/string.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+namespace platform::gui {
+namespace {
+
+std::map<std::string, DialogSkin>& Skins() {
+    static std::map<std::string, DialogSkin> skins;
+    return skins;
+}
+
+wxWindow* ParentWindow() {
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+long IconStyle(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return wxICON_INFORMATION;
+    case MessageIcon::Warning:
+        return wxICON_WARNING;
+    case MessageIcon::Error:
+        return wxICON_ERROR;
+    case MessageIcon::Question:
+        return wxICON_QUESTION;
+    case MessageIcon::None:
+        break;
+    }
+    return wxICON_NONE;
+}
+
+// "Pictures|*.bmp;*.png|All files|*" from the request's pairs.
+wxString Wildcard(const FileChoiceRequest& request) {
+    if (request.filters.empty()) {
+        return wxFileSelectorDefaultWildcardStr;
+    }
+    wxString wildcard;
+    for (const auto& [description, patterns] : request.filters) {
+        if (!wildcard.empty()) {
+            wildcard += '|';
+        }
+        wildcard += ToWx(description) + '|' + ToWx(patterns);
+    }
+    return wildcard;
+}
+
+class WxProgressDisplay : public ProgressDisplay {
+public:
+    explicit WxProgressDisplay(const std::wstring& caption) {
+        auto* dialog =
+            new wxDialog(ParentWindow(), wxID_ANY, ToWx(caption), wxDefaultPosition, wxDefaultSize, wxCAPTION);
+        gauge_ = new wxGauge(dialog, wxID_ANY, 100, wxDefaultPosition, wxSize(320, -1));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(gauge_, 0, wxEXPAND | wxALL, 12);
+        dialog->SetSizerAndFit(sizer);
+        dialog->CentreOnParent();
+        dialog->Show();
+        dialog_ = dialog;
+        KeepPainted();
+    }
+
+    ~WxProgressDisplay() override {
+        if (dialog_) {
+            dialog_->Destroy();
+        }
+    }
+
+    void SetCaption(const std::wstring& caption) override {
+        if (dialog_) {
+            dialog_->SetTitle(ToWx(caption));
+            KeepPainted();
+        }
+    }
+
+    void SetProgress(std::int32_t position, std::int32_t maximum) override {
+        if (!dialog_) {
+            return;
+        }
+        if (position == 0) {
+            gauge_->SetRange(std::max(maximum, 1));
+        }
+        gauge_->SetValue(std::clamp(position, 0, gauge_->GetRange()));
+        KeepPainted();
+    }
+
+private:
+    // Lets paint and layout events through, so the screen stays drawn during a long job on
+    // the one UI thread, while mouse and key input wait until the job is done.
+    void KeepPainted() {
+        dialog_->Update();
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        }
+    }
+
+    // The dialog goes with its parent frame if that closes first.
+    wxWeakRef<wxDialog> dialog_;
+    wxGauge* gauge_ = nullptr;
+};
+
+} // namespace
+
+void RegisterDialogSkin(const std::string& formName, DialogSkin show) {
+    Skins()[formName] = std::move(show);
+}
+
+bool IsDialogSkinRegistered(const std::string& formName) {
+    return Skins().count(formName) != 0;
+}
+
+wxString ToWx(const std::wstring& text) {
+    return wxString(text.data(), text.size());
+}
+
+std::wstring FromWx(const wxString& text) {
+    return text.ToStdWstring();
+}
+
+WxUiServices::WxUiServices() = default;
+
+WxUiServices::~WxUiServices() = default;
+
+void WxUiServices::ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) {
+    wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxOK | IconStyle(icon));
+    dialog.ShowModal();
+}
+
+Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) {
+    wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxYES_NO | IconStyle(icon));
+    return dialog.ShowModal() == wxID_YES ? Answer::Yes : Answer::No;
+}
+
+std::unique_ptr<ProgressDisplay> WxUiServices::ShowProgress(const std::wstring& caption) {
+    return std::make_unique<WxProgressDisplay>(caption);
+}
+
+std::optional<std::wstring> WxUiServices::ChooseFile(const FileChoiceRequest& request) {
+    const long style = request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(ParentWindow(), ToWx(request.caption), ToWx(request.startFolder), ToWx(request.defaultName),
+                        Wildcard(request), style);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return FromWx(dialog.GetPath());
+}
+
+std::optional<std::wstring> WxUiServices::ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) {
+    wxDirDialog dialog(ParentWindow(), ToWx(caption), ToWx(startFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    return FromWx(dialog.GetPath());
+}
+
+DialogResult WxUiServices::ShowDialog(DialogForm& form) {
+    const std::string name = form.FormName();
+    auto skin = Skins().find(name);
+    if (skin == Skins().end()) {
+        std::fprintf(stderr, "No dialog is registered for form %s\n", name.c_str());
+        return DialogResult::Cancel;
+    }
+    // A copy, so a skin that registers another one while it is shown stays valid.
+    const DialogSkin show = skin->second;
+    return show(form, ParentWindow());
+}
+
+} // namespace platform::gui

@@ -1,0 +1,45 @@
+#pragma once
+
+// The user-interface services over wxWidgets: the boxes, questions, progress
+// display and file and folder choices that core code asks for, and the modal
+// dialogs of form objects, each shown by the wx skin registered for its form.
+
+#include "platform/UiServices.h"
+
+#include <functional>
+#include <string>
+
+class wxString;
+class wxWindow;
+
+namespace platform::gui {
+
+// Shows a form's dialog as a child of parent (which may be nullptr) and returns how it was closed.
+using DialogSkin = std::function<DialogResult(DialogForm& form, wxWindow* parent)>;
+
+// Makes ShowDialog show forms named formName (DialogForm::FormName) with this skin; a later
+// registration under the same name replaces the earlier one. Call it at start-up, before the
+// first dialog is asked for.
+void RegisterDialogSkin(const std::string& formName, DialogSkin show);
+bool IsDialogSkinRegistered(const std::string& formName);
+
+wxString ToWx(const std::wstring& text);
+std::wstring FromWx(const wxString& text);
+
+class WxUiServices : public UiServices {
+public:
+    // Every box and dialog is a child of the application's top window, the main frame.
+    WxUiServices();
+    ~WxUiServices() override;
+
+    void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
+    Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
+    // A small modeless window with a gauge; painting goes on while it advances, input does not.
+    std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) override;
+    std::optional<std::wstring> ChooseFile(const FileChoiceRequest& request) override;
+    std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) override;
+    // Cancel, with a note on standard error, when no skin is registered for the form.
+    DialogResult ShowDialog(DialogForm& form) override;
+};
+
+} // namespace platform::gui

@@ -1,0 +1,281 @@
+// Starts the editor on a private virtual screen, checks from a screenshot that
+// it shows the page in its drawing pane, and that it ends with exit code 0 when
+// asked to terminate.
+#include "support/TestHome.h"
+#include "view/PaneLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScreenWidth = 1600;
+constexpr int kScreenHeight = 1000;
+
+// A started program; killed and reaped if the test did not wait for it.
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    // Starts the program (searched on PATH) with the given arguments and extra environment entries.
+    bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+               const posix_spawn_file_actions_t* actions = nullptr) {
+        std::vector<std::string> env(extraEnv);
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const std::string key = entry.substr(0, entry.find('=') + 1);
+            bool overridden = false;
+            for (const auto& extra : extraEnv) {
+                overridden = overridden || extra.compare(0, key.size(), key) == 0;
+            }
+            if (!overridden) {
+                env.push_back(entry);
+            }
+        }
+        std::vector<char*> rawArgs;
+        for (const auto& a : argv) {
+            rawArgs.push_back(const_cast<char*>(a.c_str()));
+        }
+        rawArgs.push_back(nullptr);
+        std::vector<char*> rawEnv;
+        for (const auto& e : env) {
+            rawEnv.push_back(const_cast<char*>(e.c_str()));
+        }
+        rawEnv.push_back(nullptr);
+        pid_t pid = -1;
+        if (posix_spawnp(&pid, argv[0].c_str(), actions, nullptr, rawArgs.data(), rawEnv.data()) != 0) {
+            return false;
+        }
+        pid_ = pid;
+        return true;
+    }
+
+    pid_t Pid() const { return pid_; }
+
+    // The exit status once the program has ended within the time, else nothing.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (pid_ > 0) {
+            int status = 0;
+            const pid_t done = waitpid(pid_, &status, WNOHANG);
+            if (done == pid_ || (done < 0 && errno != EINTR)) {
+                pid_ = -1;
+                return status;
+            }
+            if (Clock::now() >= deadline) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// An X server of its own, so the screenshot shows only the editor whatever else runs on the
+// display of the test run, and the screen size is known.
+class PrivateDisplay {
+public:
+    bool Start() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return false;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        const bool started = server_.Start(
+            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The server writes its display number to the descriptor once it accepts clients.
+        std::string number;
+        pollfd readable{fds[0], POLLIN, 0};
+        while (started && poll(&readable, 1, 10000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') {
+                break;
+            }
+            number += c;
+        }
+        close(fds[0]);
+        if (number.empty()) {
+            return false;
+        }
+        name_ = ":" + number;
+        return true;
+    }
+
+    const std::string& Name() const { return name_; }
+
+private:
+    Child server_;
+    std::string name_;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb; // 8 bits a channel
+
+    std::uint32_t At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return (std::uint32_t{rgb[i]} << 16) | (std::uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+    }
+};
+
+// Reads a binary PPM (P6) file, 8 or 16 bits a channel.
+std::optional<Image> ReadPpm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t pos = 0;
+    auto nextField = [&]() -> std::string {
+        while (pos < bytes.size()) {
+            if (bytes[pos] == '#') {
+                while (pos < bytes.size() && bytes[pos] != '\n') {
+                    ++pos;
+                }
+            } else if (std::isspace(static_cast<unsigned char>(bytes[pos]))) {
+                ++pos;
+            } else {
+                break;
+            }
+        }
+        const std::size_t start = pos;
+        while (pos < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[pos]))) {
+            ++pos;
+        }
+        return bytes.substr(start, pos - start);
+    };
+    if (nextField() != "P6") {
+        return std::nullopt;
+    }
+    Image image;
+    try {
+        image.width = std::stoi(nextField());
+        image.height = std::stoi(nextField());
+        const int maxValue = std::stoi(nextField());
+        ++pos; // the one whitespace byte before the pixels
+        const std::size_t samples = static_cast<std::size_t>(image.width) * image.height * 3;
+        const std::size_t sampleBytes = maxValue > 255 ? 2 : 1;
+        if (image.width <= 0 || image.height <= 0 || bytes.size() < pos + samples * sampleBytes) {
+            return std::nullopt;
+        }
+        image.rgb.resize(samples);
+        for (std::size_t i = 0; i < samples; ++i) {
+            image.rgb[i] = static_cast<std::uint8_t>(bytes[pos + i * sampleBytes]); // the high byte
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Image> Screenshot(const std::string& display, const std::string& path) {
+    Child import;
+    if (!import.Start({"import", "-silent", "-window", "root", "-depth", "8", path}, {"DISPLAY=" + display})) {
+        return std::nullopt;
+    }
+    const auto status = import.WaitFor(std::chrono::seconds(10));
+    if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        return std::nullopt;
+    }
+    return ReadPpm(path);
+}
+
+// True when the screen's middle row, right of the attribute pane, crosses the page: a black frame
+// edge with a surround that is neither white nor black before it, then mostly white page, then the
+// other black edge.
+bool ShowsFramedPage(const Image& shot) {
+    constexpr std::uint32_t kBlack = 0x000000;
+    constexpr std::uint32_t kWhite = 0xFFFFFF;
+    const int y = shot.height / 2;
+    const int paneEnd = InitialAttributePaneWidth(shot.width);
+    int firstBlack = -1;
+    int lastBlack = -1;
+    for (int x = paneEnd; x < shot.width; ++x) {
+        if (shot.At(x, y) == kBlack) {
+            if (firstBlack < 0) {
+                firstBlack = x;
+            }
+            lastBlack = x;
+        }
+    }
+    if (firstBlack < paneEnd + 3 || lastBlack - firstBlack < shot.width / 4) {
+        return false;
+    }
+    const std::uint32_t surround = shot.At(firstBlack - 2, y);
+    if (surround == kWhite || surround == kBlack) {
+        return false;
+    }
+    int white = 0;
+    for (int x = firstBlack + 1; x < lastBlack; ++x) {
+        white += shot.At(x, y) == kWhite ? 1 : 0;
+    }
+    return white > (lastBlack - firstBlack) * 9 / 10;
+}
+
+TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
+    PrivateDisplay display;
+    if (!display.Start()) {
+        GTEST_SKIP() << "no X server (Xvfb) could be started";
+    }
+    testing_support::TestHome home;
+    testing_support::TempDir shots;
+    const std::string shotPath = (shots.Path() / "shot.ppm").string();
+
+    Child editor;
+    ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
+
+    bool shown = false;
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (!shown && Clock::now() < deadline) {
+        ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before showing its window";
+        if (const auto shot = Screenshot(display.Name(), shotPath)) {
+            ASSERT_EQ(shot->width, kScreenWidth);
+            shown = ShowsFramedPage(*shot);
+        }
+        if (!shown) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    EXPECT_TRUE(shown) << "no framed white page right of the attribute pane";
+
+    ASSERT_EQ(kill(editor.Pid(), SIGTERM), 0);
+    const auto status = editor.WaitFor(std::chrono::seconds(10));
+    ASSERT_TRUE(status) << "the editor did not end after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+} // namespace
