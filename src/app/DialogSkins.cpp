@@ -1,8 +1,9 @@
 #include "DialogSkins.h"
 
+#include "common/gui/QuestionDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 
 void RegisterDialogSkins() {
-    // Each dialog's skin is added here as it is written, e.g.
-    //   platform::gui::RegisterDialogSkin("CompanyDataForm", ShowCompanyDataDialog);
+    platform::gui::RegisterDialogSkin(
+        "QuestionDlg", [](platform::DialogForm& form, wxWindow* parent) { return ShowQuestionDlg(parent, form); });
 }
