@@ -15,3 +15,10 @@ add_custom_command(
     VERBATIM)
 
 list(APPEND QV_RESOURCE_SOURCES ${QV_STRING_TABLE_BASE}.h ${QV_STRING_TABLE_BASE}.cpp)
+
+if(QV_BUILD_TESTS)
+    add_test(NAME string_table_generator_checks
+             COMMAND ${CMAKE_COMMAND} -DGEN=$<TARGET_FILE:qv_string_table_gen>
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/string_table_checks
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/StringTableGenCheck.cmake)
+endif()

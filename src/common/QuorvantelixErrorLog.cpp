@@ -35,29 +35,6 @@ std::tm LocalNow() {
     return local;
 }
 
-platform::Path LogPath() {
-    std::wstring project = GetCurrentProjectName();
-    if (project.empty()) {
-        project = L"Quorvantelix";
-    }
-    platform::Path folder = platform::ProjectsFolder();
-    if (project != L"Quorvantelix") {
-        folder /= platform::ToPath(project);
-    }
-    return folder / "foutLog.txt";
-}
-
-// One lock per log file, shared by every running instance, so that the log is
-// held by one writer at a time as an exclusive open would hold it. The name
-// carries a hash of the path: a whole path could exceed a file name's length.
-std::wstring LockNameOf(const platform::Path& path) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char byte : path.string()) {
-        hash = (hash ^ byte) * 1099511628211ull;
-    }
-    return L"foutLog-" + std::to_wstring(hash);
-}
-
 // The entry is built by appending: the message and the severity are a
 // caller's or a file's text and never pass through a format pattern.
 std::wstring EntryOf(const std::wstring& message, const std::wstring& severity) {
@@ -75,7 +52,7 @@ std::wstring EntryOf(const std::wstring& message, const std::wstring& severity) 
 enum class AppendResult { Written, OpenFailed, WriteFailed };
 
 AppendResult Append(const platform::Path& path, const std::wstring& entry) {
-    platform::NamedLock lock(LockNameOf(path));
+    platform::NamedLock lock(QuorvantelixErrorLog::LockNameOf(path));
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         if (attempt > 0) {
             std::this_thread::sleep_for(kRetryInterval);
@@ -108,7 +85,7 @@ void QuorvantelixErrorLog::Write(const std::wstring& message, const std::wstring
     }
     // The log's own failures go to the catalogue's "QuorvantelixErrorLog"
     // rows, which show a box and never log, so a failing log cannot loop.
-    switch (Append(LogPath(), EntryOf(message, severity))) {
+    switch (Append(CurrentPath(), EntryOf(message, severity))) {
     case AppendResult::Written:
         break;
     case AppendResult::OpenFailed:
@@ -122,6 +99,29 @@ void QuorvantelixErrorLog::Write(const std::wstring& message, const std::wstring
     if (critical) {
         CloseMainWindow();
     }
+}
+
+platform::Path QuorvantelixErrorLog::CurrentPath() {
+    std::wstring project = GetCurrentProjectName();
+    if (project.empty()) {
+        project = L"Quorvantelix";
+    }
+    platform::Path folder = platform::ProjectsFolder();
+    // No project can be named "Quorvantelix"; the word stands for "none".
+    if (project != L"Quorvantelix") {
+        folder /= platform::ToPath(project);
+    }
+    return folder / "foutLog.txt";
+}
+
+// The name carries a hash of the path rather than the path itself, which
+// could exceed the length of a file name.
+std::wstring QuorvantelixErrorLog::LockNameOf(const platform::Path& logFile) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : logFile.string()) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return L"foutLog-" + std::to_wstring(hash);
 }
 
 namespace testing_hooks {

@@ -7,6 +7,8 @@
 // warning of triplet 5000 among them, is accepted and recorded nowhere. After
 // a critical entry the main window is closed, which ends the program.
 
+#include "platform/FileSystem.h"
+
 #include <ctime>
 #include <functional>
 #include <string>
@@ -20,6 +22,14 @@ public:
     // recorded; then closes the main window after a critical entry. The log
     // reports its own failures in a box and never writes them into itself.
     static void Write(const std::wstring& message, const std::wstring& severity);
+
+    // The log a write would use now: "foutLog.txt" in the open project's
+    // folder, or in the projects folder while no project is open.
+    static platform::Path CurrentPath();
+    // The named lock held around every append to a log file, so that one
+    // writer (or a reader copying the file) has it at a time, in every
+    // running instance.
+    static std::wstring LockNameOf(const platform::Path& logFile);
 };
 
 namespace testing_hooks {
