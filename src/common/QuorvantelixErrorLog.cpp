@@ -96,8 +96,13 @@ void QuorvantelixErrorLog::Write(const std::wstring& message, const std::wstring
         break;
     }
     // A debug entry never ends the program, even when it could not be written.
-    if (critical) {
+    // The close saves the project; a critical entry written by that save must
+    // not ask for the close again, or a failing save would never end.
+    static bool closing = false;
+    if (critical && !closing) {
+        closing = true;
         CloseMainWindow();
+        closing = false;
     }
 }
 

@@ -168,6 +168,17 @@ TEST_F(ErrorLog, ALogHeldByAnotherWriterIsTriedAgainThenReported) {
     EXPECT_EQ(ReadBytes(ProjectsLog()), Entry("Debug", "released"));
 }
 
+TEST_F(ErrorLog, ACriticalEntryWrittenWhileClosingDoesNotAskForTheCloseAgain) {
+    SetLanguage(L"EN");
+    frame.onClose = [] { QuorvantelixErrorLog::Write(L"save failed", L"Critical"); };
+    QuorvantelixErrorLog::Write(L"first", L"Critical");
+    EXPECT_EQ(frame.closeCount, 1);
+    EXPECT_EQ(ReadBytes(ProjectsLog()), Entry("Critical", "first") + Entry("Critical", "save failed"));
+    frame.onClose = nullptr;
+    QuorvantelixErrorLog::Write(L"later", L"Critical");
+    EXPECT_EQ(frame.closeCount, 2) << "a later entry closes again";
+}
+
 TEST_F(ErrorLog, DifferentLogsHaveDifferentLocks) {
     EXPECT_NE(QuorvantelixErrorLog::LockNameOf(ProjectsLog()),
               QuorvantelixErrorLog::LockNameOf(home.Projects() / "Alpha" / "foutLog.txt"));
