@@ -2,16 +2,35 @@
 
 // Texts of the string table in the user-interface language. A translatable
 // text is a triplet of ids: the Dutch text at the triplet's id, French at +1,
-// English at +2; a triplet is named by its Dutch id.
+// English at +2; a triplet is named by its Dutch id. General triplets run
+// from 4709 to 6491 (ids 4709..6493 all hold text), room names from 8000 to
+// 8048 (ids 8000..8050); no other id has text, and every search stops at the
+// first id without text.
+//
+// The language is read from the settings on every call and compared exactly:
+// "NL" is Dutch, "FR" French and every other code (also "nl" and "") English.
 
 #include <cstdint>
 #include <string>
 
+// The first general triplet, where the general searches start.
+constexpr std::int32_t kFirstGeneralTriplet = 4709;
+// The first room-name triplet.
+constexpr std::int32_t kFirstRoomTriplet = 8000;
+
+// The text stored under one id of the string table; empty when it has none.
+std::wstring StringTableText(std::int32_t id);
 // The text of a triplet in the user-interface language; empty when it has none.
 std::wstring LoadLanguageString(std::int32_t tripletId);
-// The Dutch text of a shown text (room names instead of general texts with the flag).
+// The Dutch text of a shown text (room names instead of general texts with the
+// flag). Empty texts, numbers, texts under "NL" and texts that match no
+// triplet come back unchanged.
 std::wstring TranslateToDutch(const std::wstring& text, bool roomName);
-// The shown text of a stored Dutch text, searching from a triplet, then wrapping around.
+// The shown text of a stored Dutch text, searching from a triplet to the end of
+// its range, then wrapping around from the first general triplet up to the
+// start; the text unchanged when nothing matches.
 std::wstring TranslateDutchText(const std::wstring& text, std::int32_t startId);
-// A ribbon text re-translated from the language it is shown in.
+// A ribbon text re-translated from the language it is shown in: the search
+// starts at the triplet of the type (0: 5813, 1: 5429, 2: 5684, 4: 6164,
+// 5: 6215, 6: 5729, any other: 5006) and never wraps; empty when nothing matches.
 std::wstring LoadTextByType(const std::wstring& text, const std::wstring& language, std::int32_t type);

@@ -1,0 +1,5 @@
+#include "common/SupportAddress.h"
+
+std::wstring SupportAddress() {
+    return L"support@quorvantelix.be";
+}
