@@ -1,5 +1,7 @@
 #include "platform/PangoText.h"
 
+#include "platform/Text.h"
+
 #include <cairo.h>
 #include <glib.h>
 #include <pango/pangocairo.h>
@@ -100,31 +102,6 @@ struct ScratchContext {
 
 } // namespace
 
-std::string WideToUtf8(const std::wstring& text) {
-    static_assert(sizeof(wchar_t) == sizeof(gunichar), "wide text is UTF-32 on this platform");
-    if (text.empty()) {
-        return {};
-    }
-    glong written = 0;
-    gchar* utf8 = g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()), static_cast<glong>(text.size()),
-                                 nullptr, &written, nullptr);
-    if (utf8 == nullptr) {
-        // Not valid Unicode (a lone surrogate, say): keep what can be kept rather than nothing.
-        std::string kept;
-        for (wchar_t c : text) {
-            gchar buffer[6];
-            const auto u = static_cast<gunichar>(c);
-            if (g_unichar_validate(u)) {
-                kept.append(buffer, static_cast<std::size_t>(g_unichar_to_utf8(u, buffer)));
-            }
-        }
-        return kept;
-    }
-    std::string result(utf8, static_cast<std::size_t>(written));
-    g_free(utf8);
-    return result;
-}
-
 std::wstring Utf8ToWide(const char* text) {
     if (text == nullptr) {
         return {};
@@ -140,7 +117,7 @@ std::wstring Utf8ToWide(const char* text) {
 }
 
 std::string FamilyList(const std::wstring& faceName) {
-    std::string face = WideToUtf8(faceName);
+    std::string face = ToUtf8(faceName);
     if (face.empty()) {
         face = "Verdana";
     }
@@ -175,7 +152,7 @@ _PangoLayout* NewTextLayout(_cairo* cr, const std::wstring& text, const Font& fo
         pango_attr_list_unref(attrs);
     }
     pango_layout_set_single_paragraph_mode(layout, TRUE);
-    const std::string utf8 = WideToUtf8(text);
+    const std::string utf8 = ToUtf8(text);
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
     return layout;
 }

@@ -1,5 +1,7 @@
 #include "platform/PdfPage.h"
 
+#include "platform/Text.h"
+
 #include <cairo.h>
 #include <glib.h>
 #include <poppler.h>
@@ -14,19 +16,6 @@ namespace {
 
 // Larger pages would need more memory than a background is worth.
 constexpr double kMaxSide = 20000.0;
-
-std::string ToUtf8(const std::wstring& text) {
-    static_assert(sizeof(wchar_t) == sizeof(gunichar), "wide text is UTF-32 on this platform");
-    glong written = 0;
-    gchar* utf8 = g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()), static_cast<glong>(text.size()),
-                                 nullptr, &written, nullptr);
-    if (utf8 == nullptr) {
-        return {};
-    }
-    std::string result(utf8, static_cast<std::size_t>(written));
-    g_free(utf8);
-    return result;
-}
 
 // An open document, released on leaving the call.
 class Document {

@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/Text.h"
+
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
@@ -10,19 +12,6 @@
 namespace platform {
 
 namespace {
-
-std::string ToUtf8(const std::wstring& text) {
-    static_assert(sizeof(wchar_t) == sizeof(gunichar), "wide text is UTF-32 on this platform");
-    glong written = 0;
-    gchar* utf8 = g_ucs4_to_utf8(reinterpret_cast<const gunichar*>(text.data()), static_cast<glong>(text.size()),
-                                 nullptr, &written, nullptr);
-    if (utf8 == nullptr) {
-        return {};
-    }
-    std::string result(utf8, static_cast<std::size_t>(written));
-    g_free(utf8);
-    return result;
-}
 
 std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
     return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s));
