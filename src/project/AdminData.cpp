@@ -1,0 +1,215 @@
+#include "project/AdminData.h"
+
+#include "platform/AppFolders.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "project/CAddInfoDlg.h"
+#include "project/ProjectData.h"
+#include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kFileName[] = L"AdministrationData.txt";
+constexpr wchar_t kContext[] = L"AdminData";
+constexpr wchar_t kOldInstallationKey[] = L"Schema's Voor:";
+constexpr wchar_t kBefore1981[] = L"Voor 1/10/1981";
+constexpr wchar_t kBackupKey[] = L"Backup Location:";
+
+constexpr std::int32_t kOpenError = 2;
+constexpr std::int32_t kReadError = 3;
+constexpr std::int32_t kWriteError = 4;
+constexpr std::int32_t kCopyError = 5;
+// General message: the folder structure cannot be made.
+constexpr std::int32_t kFolderError = 7;
+
+// The value of a label line: what follows its first ':' and the six blanks
+// behind it, so a value may itself hold ':'.
+std::wstring ValueOf(const std::wstring& line) {
+    return platform::Mid(line, platform::Find(line, L':') + 1 + 6);
+}
+
+bool IsLink(const platform::Path& path) {
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+// A folder in which a new project is put together before it gets its name;
+// any left-over of an earlier attempt goes first.
+platform::Path FreshTempFolder(const platform::Path& projectsFolder, const std::wstring& name) {
+    platform::Path temp = projectsFolder / platform::ToPath(std::wstring(kTempProjectPrefix) + name);
+    if (platform::StampOf(temp).exists || IsLink(temp)) {
+        platform::DeleteFolder(temp);
+    }
+    return temp;
+}
+
+bool ShowAddInfoDialog(CAddInfoDlg& dialog) {
+    return platform::Ui().ShowDialog(dialog) == platform::DialogResult::Ok;
+}
+
+} // namespace
+
+AdminData::AdminData() : projectsFolder_(platform::ProjectsFolder()) {}
+
+AdminData::~AdminData() = default;
+
+std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projectName) {
+    std::vector<std::wstring> lines;
+    if (!projectName.empty()) {
+        auto folder = ProjectFolderOf(projectName);
+        if (!folder) {
+            return -1;
+        }
+        platform::Path file = *folder / kFileName;
+        // A missing file reads as an empty one.
+        if (platform::StampOf(file).exists) {
+            platform::FileError error = platform::FileError::None;
+            auto read = platform::ReadLines(file, &error);
+            if (!read) {
+                // Nothing of the file was read, so the record keeps what it held.
+                bool open = error == platform::FileError::Open;
+                ShowNotice(kContext, open ? kOpenError : kReadError, true, L"");
+                return open ? -1 : 0;
+            }
+            lines = std::move(*read);
+        }
+    }
+    // The first eleven lines are taken by position, whatever their labels.
+    for (std::int32_t i = 0; i < AdminDataRecord::kFieldCount - 1; ++i) {
+        record.Field(i) =
+            static_cast<std::size_t>(i) < lines.size() ? ValueOf(lines[static_cast<std::size_t>(i)]) : std::wstring();
+    }
+    bool oldLayout = false;
+    bool before1981 = false;
+    for (std::size_t i = AdminDataRecord::kFieldCount - 1; i < lines.size(); ++i) {
+        const std::wstring& line = lines[i];
+        if (platform::StartsWith(line, kBackupKey)) {
+            record.backupLocation = ValueOf(line);
+        } else if (platform::StartsWith(line, kOldInstallationKey)) {
+            oldLayout = true;
+            before1981 = ValueOf(line) == kBefore1981;
+        }
+    }
+    if (oldLayout) {
+        // The current layout has no such line; the file takes it at once.
+        Write(record, *ProjectFolderOf(projectName) / kFileName);
+    }
+    return before1981 ? 1 : 0;
+}
+
+bool AdminData::Write(const AdminDataRecord& record, const platform::Path& file) {
+    std::vector<std::wstring> lines;
+    for (std::int32_t i = 0; i < AdminDataRecord::kFieldCount; ++i) {
+        lines.push_back(AdminDataRecord::Label(i) + record.Field(i));
+    }
+    platform::FileError error = platform::FileError::None;
+    if (!platform::WriteLines(file, lines, &error)) {
+        ShowNotice(kContext, error == platform::FileError::Open ? kOpenError : kWriteError, true, L"");
+        return false;
+    }
+    return true;
+}
+
+void AdminData::Edit() {
+    std::wstring current = CurrentProjectName();
+    AdminDataRecord record;
+    Read(record, current);
+    if (record.projectName.empty() || current.empty()) {
+        return;
+    }
+    CAddInfoDlg dialog;
+    dialog.SetRecord(record);
+    if (!ShowAddInfoDialog(dialog)) {
+        return;
+    }
+    Write(dialog.Record(), *ProjectFolderOf(current) / kFileName);
+}
+
+bool AdminData::NewProject(std::wstring& newName) {
+    CAddInfoDlg dialog;
+    dialog.SetRecord(AdminDataRecord());
+    if (!ShowAddInfoDialog(dialog)) {
+        return false;
+    }
+    newName = dialog.Record().projectName;
+    auto target = ProjectFolderOf(newName);
+    if (!target) {
+        ShowNotice(L"", kFolderError, false, L"");
+        return false;
+    }
+    // Built under a temporary name and renamed when complete, so a failure
+    // never leaves a half-made project behind.
+    platform::Path temp = FreshTempFolder(projectsFolder_, newName);
+    if (!platform::CreateFolder(temp)) {
+        ShowNotice(L"", kFolderError, false, L"");
+        return false;
+    }
+    Write(dialog.Record(), temp / kFileName);
+    if (!ProjectData().CreateDefaultFile(temp, L"")) {
+        platform::DeleteFolder(temp);
+        return false;
+    }
+    if (!platform::RenameNoReplace(temp, *target)) {
+        platform::DeleteFolder(temp);
+        ShowNotice(L"", kFolderError, false, L"");
+        return false;
+    }
+    return true;
+}
+
+std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring& newName) {
+    auto source = ProjectFolderOf(sourceName);
+    if (!source || !platform::IsFolder(*source)) {
+        ShowNotice(kContext, kCopyError, true, L"");
+        return -1;
+    }
+    AdminDataRecord record;
+    Read(record, sourceName);
+    record.projectName.clear();
+    CAddInfoDlg dialog;
+    dialog.SetRecord(record);
+    if (!ShowAddInfoDialog(dialog)) {
+        return 0;
+    }
+    newName = dialog.Record().projectName;
+    auto target = ProjectFolderOf(newName);
+    platform::Path temp = FreshTempFolder(projectsFolder_, newName);
+    auto fail = [&temp]() {
+        ShowNotice(kContext, kCopyError, true, L"");
+        platform::DeleteFolder(temp);
+        return -1;
+    };
+    if (!target || !platform::CreateFolder(temp)) {
+        return fail();
+    }
+    for (const auto& entry : platform::ListFolder(*source)) {
+        // The "version" folder holds the copies kept for the data upgrades; a
+        // copy starts without them.
+        if (entry.name == L"version") {
+            continue;
+        }
+        platform::Path from = *source / platform::ToPath(entry.name);
+        // Only the project's own regular files are taken, never what a link points at.
+        if (IsLink(from)) {
+            continue;
+        }
+        if (entry.isFolder || !platform::CopyRegularFile(from, temp / platform::ToPath(entry.name), false)) {
+            return fail();
+        }
+    }
+    Write(dialog.Record(), temp / kFileName);
+    ProjectData settings;
+    std::int32_t version = settings.GetDataVersion(sourceName);
+    if (!settings.CreateDefaultFile(temp, platform::ToText(version))) {
+        platform::DeleteFolder(temp);
+        return -1;
+    }
+    if (!platform::RenameNoReplace(temp, *target)) {
+        return fail();
+    }
+    return 1;
+}

@@ -1,0 +1,323 @@
+#include "project/ProjectData.h"
+
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kFileName[] = L"ProjectData.log";
+constexpr wchar_t kContext[] = L"ProjectData";
+
+constexpr wchar_t kFontKey[] = L"Font: ";
+constexpr wchar_t kNamesKey[] = L"Namen Met Nummers: ";
+constexpr wchar_t kFormatKey[] = L"Formaat: ";
+constexpr wchar_t kPrintOrderKey[] = L"Print Order: ";
+constexpr wchar_t kDoNotPrintKey[] = L"Do Not Print List: ";
+constexpr wchar_t kVersionKey[] = L"Data Versie: ";
+constexpr wchar_t kScaleKey[] = L"Eendraad Schaal: ";
+constexpr wchar_t kShortCircuitKey[] = L"Kortsluitstroom In A: ";
+
+// The program's version in its short form; a new project's data version is
+// its last three characters.
+constexpr wchar_t kProgramVersion[] = L"1.026";
+
+// The file-error rows of the message catalogue.
+constexpr std::int32_t kOpenError = 2;
+constexpr std::int32_t kReadError = 3;
+constexpr std::int32_t kWriteError = 4;
+
+// The process-wide cache, each value at its "not read" marker until read.
+struct Globals {
+    std::int32_t fontSize = -1;
+    std::int32_t namesWithNumbers = -1;
+    std::int32_t shortCircuit = -1;
+    std::int32_t format = 0;
+    std::int32_t dataVersion = 0;
+    std::int32_t eendraadScale = 0;
+    std::wstring printOrder;
+    std::wstring doNotPrintList;
+    std::int32_t elementId = 0;
+};
+
+Globals& Cache() {
+    static Globals globals;
+    return globals;
+}
+
+void FileErrorMessage(std::int32_t number) {
+    ShowNotice(kContext, number, true, L"");
+}
+
+std::optional<platform::Path> SettingsFileOf(const std::wstring& projectName) {
+    auto folder = ProjectFolderOf(projectName);
+    if (!folder) {
+        return std::nullopt;
+    }
+    return *folder / kFileName;
+}
+
+enum class Lines { Read, Missing, Failed };
+
+// The lines of the file; a file that does not exist has none. An existing file
+// that cannot be read gives its file error.
+Lines ReadSettingsLines(const platform::Path& file, std::vector<std::wstring>& lines, platform::FileError& error) {
+    lines.clear();
+    if (!platform::StampOf(file).exists) {
+        return Lines::Missing;
+    }
+    auto read = platform::ReadLines(file, &error);
+    if (!read) {
+        return Lines::Failed;
+    }
+    lines = std::move(*read);
+    return Lines::Read;
+}
+
+// The value text of the first line that holds the key, or nothing; a failure
+// to open or read the file is shown.
+std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_view key, bool& failed) {
+    failed = false;
+    std::vector<std::wstring> lines;
+    platform::FileError error = platform::FileError::None;
+    if (ReadSettingsLines(file, lines, error) == Lines::Failed) {
+        FileErrorMessage(error == platform::FileError::Open ? kOpenError : kReadError);
+        failed = true;
+        return std::nullopt;
+    }
+    for (const auto& line : lines) {
+        if (platform::Find(line, key) >= 0) {
+            return platform::Mid(line, static_cast<std::int32_t>(key.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+// Puts the line in place of the first line that holds the key, keeping every
+// other line in order, or appends it when no line holds the key.
+void WriteValue(std::wstring_view key, const std::wstring& newLine) {
+    auto file = SettingsFileOf(CurrentProjectName());
+    if (!file) {
+        return;
+    }
+    std::vector<std::wstring> lines;
+    platform::FileError error = platform::FileError::None;
+    if (ReadSettingsLines(*file, lines, error) == Lines::Failed) {
+        FileErrorMessage(error == platform::FileError::Open ? kOpenError : kWriteError);
+        return;
+    }
+    bool replaced = false;
+    for (auto& line : lines) {
+        if (platform::Find(line, key) >= 0) {
+            line = newLine;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) {
+        lines.push_back(newLine);
+    }
+    if (!platform::WriteLines(*file, lines, &error)) {
+        FileErrorMessage(kWriteError);
+    }
+}
+
+// Reads an integer setting of the open project into the cache when the cache
+// holds its marker. `missingValue` is cached when the file has no such line
+// (nothing is cached when it stays the marker).
+std::int32_t ReadIntSetting(std::int32_t& cached, std::int32_t marker, std::wstring_view key,
+                            std::int32_t missingValue) {
+    if (cached != marker) {
+        return cached;
+    }
+    auto file = SettingsFileOf(CurrentProjectName());
+    if (!file) {
+        return missingValue;
+    }
+    bool failed = false;
+    auto value = ReadValue(*file, key, failed);
+    if (failed) {
+        return missingValue;
+    }
+    cached = value ? platform::Atol(*value) : missingValue;
+    return cached;
+}
+
+std::wstring ReadTextSetting(std::wstring& cached, std::wstring_view key) {
+    // An empty list is its own marker, so it is looked up again on every call.
+    if (!cached.empty()) {
+        return cached;
+    }
+    auto file = SettingsFileOf(CurrentProjectName());
+    if (!file) {
+        return cached;
+    }
+    bool failed = false;
+    if (auto value = ReadValue(*file, key, failed)) {
+        cached = *value;
+    }
+    return cached;
+}
+
+std::wstring IntLine(std::wstring_view key, std::int32_t value) {
+    return std::wstring(key) + platform::ToText(value);
+}
+
+} // namespace
+
+ProjectData::~ProjectData() = default;
+
+bool ProjectData::CreateDefaultFile(const platform::Path& projectFolder, const std::wstring& versionText) {
+    std::wstring version = versionText.empty() ? platform::Right(kProgramVersion, 3) : versionText;
+    std::vector<std::wstring> lines = {
+        L"Font: 15",
+        L"Namen Met Nummers: 0",
+        L"Formaat: 70",
+        L"Print Order: ",
+        L"Do Not Print List: ",
+        std::wstring(kVersionKey) + version,
+        L"Eendraad Schaal: 100",
+        L"Kortsluitstroom In A: 0",
+    };
+    if (!platform::WriteLines(projectFolder / kFileName, lines)) {
+        FileErrorMessage(kOpenError);
+        return false;
+    }
+    auto& cache = Cache();
+    cache.fontSize = 15;
+    cache.namesWithNumbers = 0;
+    cache.format = 70;
+    cache.dataVersion = platform::Atol(version);
+    cache.eendraadScale = 100;
+    cache.shortCircuit = 0;
+    return true;
+}
+
+std::int32_t ProjectData::GetDataVersion(const std::wstring& projectName) {
+    auto& cache = Cache();
+    if (projectName.empty()) {
+        return ReadIntSetting(cache.dataVersion, 0, kVersionKey, 0);
+    }
+    // A named project is always read afresh, open or not.
+    cache.dataVersion = 0;
+    auto file = SettingsFileOf(projectName);
+    if (!file) {
+        return 0;
+    }
+    bool failed = false;
+    if (auto value = ReadValue(*file, kVersionKey, failed)) {
+        cache.dataVersion = platform::Atol(*value);
+    }
+    return cache.dataVersion;
+}
+
+void ProjectData::SetDataVersion(std::int32_t version) {
+    Cache().dataVersion = version;
+    WriteValue(kVersionKey, IntLine(kVersionKey, version));
+}
+
+std::int32_t ProjectData::GetFontSize() {
+    auto& cache = Cache();
+    if (cache.fontSize == -1) {
+        cache.fontSize = 15;
+        auto file = SettingsFileOf(CurrentProjectName());
+        if (!file) {
+            return 15;
+        }
+        bool failed = false;
+        if (auto value = ReadValue(*file, kFontKey, failed)) {
+            cache.fontSize = platform::Atol(*value);
+        }
+    }
+    return cache.fontSize;
+}
+
+void ProjectData::SetFontSize(std::int32_t size) {
+    Cache().fontSize = size;
+    WriteValue(kFontKey, IntLine(kFontKey, size));
+}
+
+std::int32_t ProjectData::GetFormat() {
+    return ReadIntSetting(Cache().format, 0, kFormatKey, 0);
+}
+
+void ProjectData::SetFormat(std::int32_t format) {
+    Cache().format = format;
+    WriteValue(kFormatKey, IntLine(kFormatKey, format));
+}
+
+std::int32_t ProjectData::GetEendraadScale() {
+    return ReadIntSetting(Cache().eendraadScale, 0, kScaleKey, 0);
+}
+
+void ProjectData::SetEendraadScale(std::int32_t scale) {
+    Cache().eendraadScale = scale;
+    WriteValue(kScaleKey, IntLine(kScaleKey, scale));
+}
+
+std::wstring ProjectData::GetPrintOrder() {
+    return ReadTextSetting(Cache().printOrder, kPrintOrderKey);
+}
+
+void ProjectData::SetPrintOrder(const std::wstring& order) {
+    Cache().printOrder = order;
+    WriteValue(kPrintOrderKey, kPrintOrderKey + order);
+}
+
+std::wstring ProjectData::GetDoNotPrintList() {
+    return ReadTextSetting(Cache().doNotPrintList, kDoNotPrintKey);
+}
+
+void ProjectData::SetDoNotPrintList(const std::wstring& list) {
+    Cache().doNotPrintList = list;
+    WriteValue(kDoNotPrintKey, kDoNotPrintKey + list);
+}
+
+bool ProjectData::GetNamesWithNumbers() {
+    // A file without the line counts as 0, and that is cached.
+    return ReadIntSetting(Cache().namesWithNumbers, -1, kNamesKey, 0) != 0;
+}
+
+void ProjectData::ToggleNamesWithNumbers() {
+    auto& cached = Cache().namesWithNumbers;
+    cached = cached == 0 ? 1 : 0;
+    WriteValue(kNamesKey, IntLine(kNamesKey, cached));
+}
+
+bool ProjectData::GetShortCircuitCurrent() {
+    return ReadIntSetting(Cache().shortCircuit, -1, kShortCircuitKey, 0) != 0;
+}
+
+void ProjectData::ToggleShortCircuitCurrent() {
+    auto& cached = Cache().shortCircuit;
+    cached = cached == 0 ? 1 : 0;
+    WriteValue(kShortCircuitKey, IntLine(kShortCircuitKey, cached));
+}
+
+std::int32_t NextElementId() {
+    return ++Cache().elementId;
+}
+
+void RaiseElementId(std::int32_t id) {
+    auto& counter = Cache().elementId;
+    if (id > counter) {
+        counter = id;
+    }
+}
+
+void ResetProjectGlobals() {
+    auto& cache = Cache();
+    cache.printOrder.clear();
+    cache.doNotPrintList.clear();
+    cache.fontSize = -1;
+    cache.namesWithNumbers = -1;
+    cache.shortCircuit = -1;
+    cache.format = 0;
+    cache.dataVersion = 0;
+    cache.eendraadScale = 0;
+    cache.elementId = 0;
+}

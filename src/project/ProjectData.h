@@ -1,0 +1,66 @@
+#pragma once
+
+// The project's own settings in "ProjectData.log" in its folder: the text size
+// of new texts, whether circuits are shown numbered, the symbol size, the print
+// order and the pages left out of printing, the data version, the scale of the
+// single-line diagram and whether short-circuit currents are shown in ampere.
+//
+// One line a setting, "key: value", found by its key wherever it stands; a
+// setter rewrites only its own line. The values are cached process-wide from
+// their first reading until the next project switch (ResetProjectGlobals), so
+// a ProjectData is only an accessor, made on the stack for each use. With no
+// project open the getters answer their defaults and no file is touched.
+
+#include "platform/FileSystem.h"
+
+#include <cstdint>
+#include <string>
+
+class ProjectData {
+public:
+    virtual ~ProjectData();
+
+    // Writes the eight lines of a new settings file into a project folder and
+    // caches them. An empty version text takes the program's data version
+    // ("026" of "1.026"); the text is written as given.
+    bool CreateDefaultFile(const platform::Path& projectFolder, const std::wstring& versionText);
+
+    // The data version of the named project (read afresh, and cached), or of
+    // the open project when the name is empty.
+    std::int32_t GetDataVersion(const std::wstring& projectName = std::wstring());
+    void SetDataVersion(std::int32_t version);
+
+    // Text size of new text elements; 15 when not given.
+    std::int32_t GetFontSize();
+    void SetFontSize(std::int32_t size);
+
+    // Symbol size in percent.
+    std::int32_t GetFormat();
+    void SetFormat(std::int32_t format);
+
+    // Display scale of the single-line diagram in percent.
+    std::int32_t GetEendraadScale();
+    void SetEendraadScale(std::int32_t scale);
+
+    // The page lists of the print-order dialog, stored verbatim.
+    std::wstring GetPrintOrder();
+    void SetPrintOrder(const std::wstring& order);
+    std::wstring GetDoNotPrintList();
+    void SetDoNotPrintList(const std::wstring& list);
+
+    // "Namen Met Nummers": circuits shown as numbers instead of letters.
+    bool GetNamesWithNumbers();
+    void ToggleNamesWithNumbers();
+
+    // "Kortsluitstroom In A": short-circuit currents shown in ampere.
+    bool GetShortCircuitCurrent();
+    void ToggleShortCircuitCurrent();
+};
+
+// Hands out the next element id of the open project: 1 after a reset.
+std::int32_t NextElementId();
+// Makes sure later ids lie above an id read from a file.
+void RaiseElementId(std::int32_t id);
+// Returns every cached setting to "not read" and the element-id counter to 0;
+// called whenever another project, or none, is taken up.
+void ResetProjectGlobals();

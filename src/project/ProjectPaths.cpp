@@ -1,0 +1,40 @@
+#include "project/ProjectPaths.h"
+
+#include "platform/AppFolders.h"
+#include "platform/WindowMessages.h"
+
+std::wstring CurrentProjectName() {
+    // Until the main window exists no project can be open.
+    auto* frame = platform::MainFrame();
+    return frame ? frame->GetCurrentProjectName() : std::wstring();
+}
+
+std::optional<platform::Path> ProjectFolderOf(const std::wstring& projectName) {
+    // "." passes the name check but would name the projects folder itself.
+    if (!platform::IsValidFileName(projectName) || projectName == L".") {
+        return std::nullopt;
+    }
+    return platform::ProjectsFolder() / platform::ToPath(projectName);
+}
+
+std::optional<platform::Path> CurrentProjectFolder() {
+    return ProjectFolderOf(CurrentProjectName());
+}
+
+bool IsValidBackupLocation(const std::wstring& folder) {
+    if (folder.empty()) {
+        return true;
+    }
+    platform::Path path = platform::ToPath(folder);
+    if (!path.is_absolute()) {
+        return false;
+    }
+    for (const auto& part : path.relative_path()) {
+        std::wstring name = platform::FromPath(part);
+        // A trailing separator leaves one empty part, which names nothing.
+        if (!name.empty() && (!platform::IsValidFileName(name) || name == L".")) {
+            return false;
+        }
+    }
+    return true;
+}

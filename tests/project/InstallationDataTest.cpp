@@ -1,0 +1,204 @@
+#include "project/InstallationData.h"
+
+#include "project/InstallationDataDlg.h"
+#include "project/ProjectTestFixture.h"
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+using R = InstallationDataRecord;
+
+namespace {
+
+// The file of a record, line by line.
+std::string FileOf(const InstallationDataRecord& record) {
+    std::string bytes;
+    for (std::int32_t i = 0; i < R::kTextCount; ++i) {
+        bytes += platform::ToUtf8(R::Label(i) + record[i]) + "\r\n";
+    }
+    return bytes;
+}
+
+InstallationDataRecord SiteRecord() {
+    InstallationDataRecord r;
+    r[R::kConnectionType] = L"3x400V+N";
+    r[R::kEarthed] = L"Ja";
+    r[R::kBuildings] = L"Huis;-Garage;Atelier;";
+    r[R::kLowest] = L"0;-1;-2;";
+    r[R::kHighest] = L"1;2;3;";
+    r[R::kMeterBoxBuilding] = L"2";
+    r[R::kMeterBoxFloor] = L"-1";
+    r[R::kCableType] = L"XVB";
+    r[R::kComments] = L";;;;;";
+    return r;
+}
+
+platform::DialogResult Edit(platform::DialogForm& form, const std::function<void(InstallationDataDlg&)>& change) {
+    auto& dialog = dynamic_cast<InstallationDataDlg&>(form);
+    dialog.OnInitDialog();
+    change(dialog);
+    return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+}
+
+} // namespace
+
+TEST(InstallationData, OlderFilesAreBroughtToTheCurrentFormOnTheirFirstLoad) {
+    OpenProjectFixture project;
+    InstallationDataRecord expected;
+    expected[R::kConnectionType] = L"230V";
+    expected[R::kEan] = L"541234567890123456";
+    expected[R::kComments] = L";;;;;";
+    std::string old;
+    for (std::int32_t i = 0; i < 17; ++i) {
+        old += platform::ToUtf8(R::Label(i) + (i == R::kConnectionType ? L"1x230V" : expected[i])) + "\r\n";
+    }
+    project.Write("InputInstallatieData.txt", old);
+    InstallationDataRecord loaded;
+    ASSERT_TRUE(InstallationData().Load(loaded, true));
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(project.Read("InputInstallatieData.txt"), FileOf(expected));
+    EXPECT_EQ(project.buildingMenus, (std::vector<std::wstring>{L""}));
+}
+
+TEST(InstallationData, AMissingFileIsWrittenWithTheTwentyLines) {
+    OpenProjectFixture project;
+    InstallationDataRecord loaded;
+    InstallationData().Load(loaded, true);
+    InstallationDataRecord empty;
+    empty[R::kComments] = L";;;;;";
+    EXPECT_EQ(loaded, empty);
+    EXPECT_EQ(project.Read("InputInstallatieData.txt"), FileOf(empty));
+}
+
+TEST(InstallationData, WithoutAProjectTheAnswersAreThoseOfAnEmptyFile) {
+    OpenProjectFixture noProject(L"");
+    std::filesystem::create_directories(noProject.Projects());
+    InstallationData data;
+    InstallationDataRecord loaded;
+    EXPECT_FALSE(data.Load(loaded, true));
+    EXPECT_EQ(loaded[R::kComments], L";;;;;");
+    EXPECT_EQ(data.GetBuildings(), L"");
+    EXPECT_EQ(data.CountBuildings(), 0);
+    EXPECT_EQ(data.GetMeterBoxFloor(), L"");
+    EXPECT_FALSE(data.Save(SiteRecord(), false));
+    EXPECT_FALSE(data.EditInDialog());
+    EXPECT_TRUE(std::filesystem::is_empty(noProject.Projects()));
+}
+
+TEST(InstallationData, BuildingQueriesCountRemovedBuildingsInTheirPlaces) {
+    OpenProjectFixture project;
+    project.Write("InputInstallatieData.txt", FileOf(SiteRecord()));
+    InstallationData data;
+    EXPECT_EQ(data.GetBuildings(), L"Huis;-Garage;Atelier;");
+    EXPECT_EQ(data.CountBuildings(), 2);
+    EXPECT_EQ(data.GetBuildingNumber(L"Atelier"), L"2");
+    EXPECT_EQ(data.GetBuildingNumber(L"Garage"), L"") << "a removed building is not its name";
+    EXPECT_EQ(data.GetBuildingName(L"1"), L"Garage");
+    EXPECT_EQ(data.GetBuildingName(L"2"), L"Atelier");
+    EXPECT_EQ(data.GetBuildingName(L"7"), L"");
+    EXPECT_EQ(data.GetBuildingName(L"Huis"), L"Huis");
+    EXPECT_EQ(data.GetBuildingName(L"2a"), L"2a");
+    std::int32_t lowest = 99, highest = 99;
+    data.GetFloorRange(L"Atelier", lowest, highest);
+    EXPECT_EQ(lowest, -2);
+    EXPECT_EQ(highest, 3);
+    data.GetFloorRange(L"Schuur", lowest, highest);
+    EXPECT_EQ(lowest, -2);
+    EXPECT_EQ(data.GetMeterBoxBuilding(), L"2");
+    EXPECT_EQ(data.GetMeterBoxFloor(), L"-1");
+}
+
+TEST(InstallationData, ALastBuildingWithoutItsSemicolonStillCounts) {
+    OpenProjectFixture project;
+    InstallationDataRecord r = SiteRecord();
+    r[R::kBuildings] = L"Huis;Atelier";
+    project.Write("InputInstallatieData.txt", FileOf(r));
+    InstallationData data;
+    EXPECT_EQ(data.CountBuildings(), 2);
+    EXPECT_EQ(data.GetBuildingNumber(L"Atelier"), L"1");
+}
+
+TEST(InstallationData, TheDialogShowsTheMeterBoxBuildingByNameAndTheFileKeepsItsNumber) {
+    OpenProjectFixture project;
+    InstallationDataRecord site = SiteRecord();
+    site[R::kMeterBoxBuilding] = L"0";
+    project.Write("InputInstallatieData.txt", FileOf(site));
+    testing_support::ScriptedUi ui;
+    ui.dialogs["InstallationDataDlg"] = [](platform::DialogForm& form) {
+        return Edit(form, [](InstallationDataDlg& dialog) {
+            EXPECT_EQ(dialog.ChoiceOf(InstallationDataDlg::kMeterBoxBuilding).SelectedText(), L"Huis");
+            dialog.OnMeterBoxBuildingChange(2);
+        });
+    };
+    project.notices.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(InstallationData().EditInDialog());
+    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{Question(L"InstallationData", 2)}));
+    InstallationDataRecord loaded;
+    InstallationData().Load(loaded, true);
+    EXPECT_EQ(loaded[R::kMeterBoxBuilding], L"2");
+    EXPECT_EQ(loaded[R::kMeterBoxFloor], L"0");
+    EXPECT_NE(project.Read("InputInstallatieData.txt").find("Tellerkast Gebouw:      2\r\n"), std::string::npos);
+    EXPECT_EQ(project.buildingMenus.back(), L"Huis;-Garage;Atelier;");
+}
+
+TEST(InstallationData, OnlyChangesThatCannotBeUndoneAreAskedFor) {
+    struct Case {
+        const char* what;
+        std::function<void(InstallationDataDlg&)> change;
+        std::vector<platform::Answer> answers;
+        std::vector<Notice> asked;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"cable type only", [](InstallationDataDlg& d) { d.OnCableTypeChange(L"EXVB"); }, {}, {}, true},
+        {"a building removed, declined",
+         [](InstallationDataDlg& d) {
+             d.OnBuildingListSelChange(0);
+             d.OnRemoveBuilding();
+         },
+         {platform::Answer::No},
+         {Question(L"InstallationData", 2)},
+         false},
+        {"connection type changed, accepted",
+         [](InstallationDataDlg& d) { d.OnSelectionChange(InstallationDataDlg::kConnectionType, 1); },
+         {platform::Answer::Yes},
+         {Question(L"InstallationData", 1)},
+         true},
+        {"connection type changed, declined",
+         [](InstallationDataDlg& d) { d.OnSelectionChange(InstallationDataDlg::kConnectionType, 1); },
+         {platform::Answer::No},
+         {Question(L"InstallationData", 1)},
+         false},
+    };
+    for (const auto& c : cases) {
+        OpenProjectFixture project;
+        std::string before = FileOf(SiteRecord());
+        project.Write("InputInstallatieData.txt", before);
+        testing_support::ScriptedUi ui;
+        ui.dialogs["InstallationDataDlg"] = [&c](platform::DialogForm& form) { return Edit(form, c.change); };
+        project.notices.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(InstallationData().EditInDialog(), c.saved) << c.what;
+        EXPECT_EQ(project.notices.notices, c.asked) << c.what;
+        EXPECT_EQ(project.Read("InputInstallatieData.txt") != before, c.saved) << c.what;
+    }
+}
+
+TEST(InstallationData, ANewProjectGetsTheDialogsDataOrNothing) {
+    OpenProjectFixture project(L"Nieuw");
+    testing_support::ScriptedUi ui;
+    EXPECT_FALSE(InstallationData().EditForNewProject(L"Nieuw"));
+    EXPECT_FALSE(project.Exists("InputInstallatieData.txt"));
+    ui.dialogs["InstallationDataDlg"] = [](platform::DialogForm& form) {
+        return Edit(form, [](InstallationDataDlg& d) {
+            d.OnBuildingNameChange(L"Huis");
+            d.OnAddBuilding();
+            d.OnMeterBoxBuildingChange(1);
+        });
+    };
+    ASSERT_TRUE(InstallationData().EditForNewProject(L"Nieuw"));
+    std::string file = project.Read("InputInstallatieData.txt");
+    EXPECT_NE(file.find("Buildings:      Huis;\r\n"), std::string::npos);
+    EXPECT_NE(file.find("Tellerkast Gebouw:      0\r\n"), std::string::npos);
+    EXPECT_NE(file.find("Comments:      ;;;;;\r\n"), std::string::npos);
+    EXPECT_FALSE(InstallationData().EditForNewProject(L"../Nieuw"));
+}
