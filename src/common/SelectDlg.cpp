@@ -1,6 +1,7 @@
 #include "common/SelectDlg.h"
 
 #include "common/LanguageStrings.h"
+#include "common/MainWindow.h"
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
@@ -187,7 +188,7 @@ void SelectDlg::OnInitDialog() {
 }
 
 void SelectDlg::FillProjects(const std::wstring& language) {
-    std::wstring open = CurrentProjectName();
+    std::wstring open = GetCurrentProjectName();
     if (option_ != 0 || open.empty() || open == L"Demo") {
         prompt_ = InLanguage(language, L"Gelieve een project te selecteren.", L"Veuillez sélectionner un projet.",
                              L"Please select a project.");

@@ -1,5 +1,6 @@
 #include "project/AdminData.h"
 
+#include "common/MainWindow.h"
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -115,7 +116,7 @@ bool AdminData::Write(const AdminDataRecord& record, const platform::Path& file)
 }
 
 void AdminData::Edit() {
-    std::wstring current = CurrentProjectName();
+    std::wstring current = GetCurrentProjectName();
     AdminDataRecord record;
     Read(record, current);
     if (record.projectName.empty() || current.empty()) {

@@ -1,5 +1,8 @@
 #include "project/ProjectData.h"
 
+#include "common/MainWindow.h"
+#include "common/ProgramVersion.h"
+
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/ProjectPaths.h"
@@ -21,10 +24,6 @@ constexpr wchar_t kDoNotPrintKey[] = L"Do Not Print List: ";
 constexpr wchar_t kVersionKey[] = L"Data Versie: ";
 constexpr wchar_t kScaleKey[] = L"Eendraad Schaal: ";
 constexpr wchar_t kShortCircuitKey[] = L"Kortsluitstroom In A: ";
-
-// The program's version in its short form; a new project's data version is
-// its last three characters.
-constexpr wchar_t kProgramVersion[] = L"1.026";
 
 // The file-error rows of the message catalogue.
 constexpr std::int32_t kOpenError = 2;
@@ -100,7 +99,7 @@ std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_v
 // Puts the line in place of the first line that holds the key, keeping every
 // other line in order, or appends it when no line holds the key.
 void WriteValue(std::wstring_view key, const std::wstring& newLine) {
-    auto file = SettingsFileOf(CurrentProjectName());
+    auto file = SettingsFileOf(GetCurrentProjectName());
     if (!file) {
         return;
     }
@@ -134,7 +133,7 @@ std::int32_t ReadIntSetting(std::int32_t& cached, std::int32_t marker, std::wstr
     if (cached != marker) {
         return cached;
     }
-    auto file = SettingsFileOf(CurrentProjectName());
+    auto file = SettingsFileOf(GetCurrentProjectName());
     if (!file) {
         return missingValue;
     }
@@ -152,7 +151,7 @@ std::wstring ReadTextSetting(std::wstring& cached, std::wstring_view key) {
     if (!cached.empty()) {
         return cached;
     }
-    auto file = SettingsFileOf(CurrentProjectName());
+    auto file = SettingsFileOf(GetCurrentProjectName());
     if (!file) {
         return cached;
     }
@@ -172,7 +171,7 @@ std::wstring IntLine(std::wstring_view key, std::int32_t value) {
 ProjectData::~ProjectData() = default;
 
 bool ProjectData::CreateDefaultFile(const platform::Path& projectFolder, const std::wstring& versionText) {
-    std::wstring version = versionText.empty() ? platform::Right(kProgramVersion, 3) : versionText;
+    std::wstring version = versionText.empty() ? platform::Right(GetProgramVersion(), 3) : versionText;
     std::vector<std::wstring> lines = {
         L"Font: 15",
         L"Namen Met Nummers: 0",
@@ -224,7 +223,7 @@ std::int32_t ProjectData::GetFontSize() {
     auto& cache = Cache();
     if (cache.fontSize == -1) {
         cache.fontSize = 15;
-        auto file = SettingsFileOf(CurrentProjectName());
+        auto file = SettingsFileOf(GetCurrentProjectName());
         if (!file) {
             return 15;
         }

@@ -1,13 +1,7 @@
 #include "project/ProjectPaths.h"
 
+#include "common/MainWindow.h"
 #include "platform/AppFolders.h"
-#include "platform/WindowMessages.h"
-
-std::wstring CurrentProjectName() {
-    // Until the main window exists no project can be open.
-    auto* frame = platform::MainFrame();
-    return frame ? frame->GetCurrentProjectName() : std::wstring();
-}
 
 std::optional<platform::Path> ProjectFolderOf(const std::wstring& projectName) {
     // "." passes the name check but would name the projects folder itself.
@@ -18,7 +12,7 @@ std::optional<platform::Path> ProjectFolderOf(const std::wstring& projectName) {
 }
 
 std::optional<platform::Path> CurrentProjectFolder() {
-    return ProjectFolderOf(CurrentProjectName());
+    return ProjectFolderOf(GetCurrentProjectName());
 }
 
 bool IsValidBackupLocation(const std::wstring& folder) {

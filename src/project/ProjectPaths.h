@@ -1,7 +1,6 @@
 #pragma once
 
-// Where the open project's files lie: the project name the main window reports
-// and the folders under the projects folder that names become. A name only
+// Where the open project's files lie: the folders under the projects folder that names become. A name only
 // becomes a path after the shared file-name check, so no text read from a
 // file or typed by the user can reach outside the projects folder.
 
@@ -9,9 +8,6 @@
 
 #include <optional>
 #include <string>
-
-// The open project's name; empty while no project is open.
-std::wstring CurrentProjectName();
 
 // The folder of a project under the projects folder; nothing for an empty
 // name or one that fails the file-name check.
