@@ -5,6 +5,10 @@
 #include "platform/TextFile.h"
 #include "support/TestHome.h"
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace config_fixtures {
 
 std::vector<std::wstring> CurrentLayoutLines() {
@@ -106,5 +110,67 @@ std::vector<std::wstring> SectionOf(const std::vector<std::wstring>& lines, cons
     }
     return section;
 }
+
+void Touch(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::app).flush();
+}
+
+bool WaitFor(const std::filesystem::path& file) {
+    for (int i = 0; i < 3000; ++i) {
+        if (std::filesystem::exists(file)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+namespace expected {
+#define ADDRESS L"support@quorvantelix.be"
+const std::wstring kFileInUseNL =
+    L"Kan het config bestand niet openen. Mogelijks was deze in gebruik door een andere instantie van "
+    L"Quorvantelix.\r\n\r\nIndien dit probleem aanhoudt, contacteer Quorvantelix Technical Services voor "
+    L"hulp: " ADDRESS;
+const std::wstring kFileInUseFR =
+    L"Impossible d'ouvrir le config fichier. Il a peut-être été utilisé par une autre instance de "
+    L"Quorvantelix\r\n\r\nSi ce problème persiste, contacter les Services Techniques de Quorvantelix pour obtenir "
+    L"de l'aide: " ADDRESS;
+const std::wstring kFileInUseEN =
+    L"Cannot open the config file. It may have been in use by another instance of Quorvantelix.\r\n\r\nIf this "
+    L"problem persist, contact Quorvantelix Technical Services for assistance: " ADDRESS;
+const std::wstring kFileInUseAll =
+    L"Kan config bestand niet openen. Mogelijks was deze in gebruik door een andere instantie van "
+    L"Quorvantelix.\r\n\r\nIndien dit probleem aanhoudt, contacteer Quorvantelix Technical Services voor "
+    L"hulp: " ADDRESS L"\r\n\r\n"
+    L"Impossible d'ouvrir le config fichier. Il a peut-être été utilisé par une autre instance de "
+    L"Quorvantelix.\r\n\r\nSi ce problème persiste, contacter les services techniques de Quorvantelix pour obtenir "
+    L"de l'aide: " ADDRESS L"\r\n\r\n"
+    L"Cannot open config file. It may have been in use by another instance of Quorvantelix.\r\n\r\nIf this "
+    L"problem persist, contact Quorvantelix Technical Services for assistance: " ADDRESS;
+const std::wstring kReadFailedNL =
+    L"Kan het config bestand niet lezen. Gelieve Quorvantelix Technical Services te contacteren voor hulp: " ADDRESS;
+const std::wstring kReadFailedFR = L"Echec de la lecture du config fichier. Veuillez contacter les Services "
+                                   L"Techniques de Quorvantelix pour obtenir de l'aide: " ADDRESS;
+const std::wstring kReadFailedEN =
+    L"Failed to read the config file. Please contact Quorvantelix Technical Services for assistance: " ADDRESS;
+const std::wstring kWriteFailedNL =
+    L"Kan het bestand niet schrijven. Gelieve Quorvantelix Technical Services te contacteren voor hulp: " ADDRESS;
+const std::wstring kWriteFailedFR = L"Échec de l'écriture du fichier. Veuillez contacter les Services Techniques "
+                                    L"de Quorvantelix pour obtenir de l'aide: " ADDRESS;
+const std::wstring kWriteFailedEN =
+    L"Failed to write the file. Please contact Quorvantelix Technical Services for assistance: " ADDRESS;
+const std::wstring kStartupReadFailed =
+    L"Kan het bestand niet lezen. Gelieve Quorvantelix Technical Services te contacteren voor "
+    L"hulp: " ADDRESS L"\r\n\r\n"
+    L"Impossible de lire le fichier. Veuillez contacter les services techniques de Quorvantelix pour obtenir de "
+    L"l'aide: " ADDRESS L"\r\n\r\n"
+    L"Can not read the file. Please contact Quorvantelix Technical Services for assistance: " ADDRESS;
+const std::wstring kUpgradeFailed =
+    L"Kan de data niet upgraden. Gelieve Quorvantelix Technical Services te contacteren voor hulp: " ADDRESS L"\r\n\r\n"
+    L"Impossible de mettre à niveau les données. Veuillez contacter les Services Techniques de Quorvantelix pour "
+    L"obtenir de l'aide: " ADDRESS L"\r\n\r\n"
+    L"Can not upgrade the data. Please contact Quorvantelix Technical Services for assistance: " ADDRESS;
+#undef ADDRESS
+} // namespace expected
 
 } // namespace config_fixtures

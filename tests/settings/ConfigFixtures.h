@@ -23,4 +23,25 @@ std::filesystem::path ConfigPath();
 // The lines from a section's title to the line before the next empty line.
 std::vector<std::wstring> SectionOf(const std::vector<std::wstring>& lines, const std::wstring& title);
 
+// Creates a file (an empty one when it is missing): a flag between processes.
+void Touch(const std::filesystem::path& file);
+// Waits until a file exists; false after a generous guard time.
+bool WaitFor(const std::filesystem::path& file);
+
+// The configuration's messages exactly as the user sees them.
+namespace expected {
+extern const std::wstring kFileInUseNL;
+extern const std::wstring kFileInUseFR;
+extern const std::wstring kFileInUseEN;
+extern const std::wstring kFileInUseAll;
+extern const std::wstring kReadFailedNL;
+extern const std::wstring kReadFailedFR;
+extern const std::wstring kReadFailedEN;
+extern const std::wstring kWriteFailedNL;
+extern const std::wstring kWriteFailedFR;
+extern const std::wstring kWriteFailedEN;
+extern const std::wstring kStartupReadFailed;
+extern const std::wstring kUpgradeFailed;
+} // namespace expected
+
 } // namespace config_fixtures
