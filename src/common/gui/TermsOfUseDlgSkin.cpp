@@ -53,13 +53,18 @@ private:
         cancel_ = new wxButton(this, wxID_CANCEL, form_.Texts().cancelButton);
         SetEscapeId(wxID_CANCEL);
 
+        // The accept box sits above the buttons, so that its longest text
+        // (French) fits beside the language group.
+        auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+        buttons->Add(ok_, 0, wxRIGHT, FromDIP(6));
+        buttons->Add(cancel_);
+        auto* acceptAndButtons = new wxBoxSizer(wxVERTICAL);
+        acceptAndButtons->Add(accept_, 0, wxALIGN_RIGHT | wxBOTTOM, FromDIP(6));
+        acceptAndButtons->Add(buttons, 0, wxALIGN_RIGHT);
         auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-        bottom->Add(radios, 0, wxALIGN_CENTER_VERTICAL);
-        bottom->AddSpacer(FromDIP(12));
-        bottom->Add(accept_, 0, wxALIGN_CENTER_VERTICAL);
+        bottom->Add(radios, 0, wxALIGN_BOTTOM);
         bottom->AddStretchSpacer();
-        bottom->Add(ok_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
-        bottom->Add(cancel_, 0, wxALIGN_CENTER_VERTICAL);
+        bottom->Add(acceptAndButtons, 0, wxALIGN_BOTTOM);
 
         auto* main = new wxBoxSizer(wxVERTICAL);
         int border = FromDIP(7);
