@@ -66,6 +66,13 @@ bool Config::IsFirstStart() {
 
 Config::StartupOutcome Config::LoadAtStartup() {
     path_ = FilePath();
+    // Until start-up has read the file, getters (the language of a message, of
+    // the log) answer from memory rather than wait for the file themselves.
+    startingUp_ = true;
+    struct EndOfStartUp {
+        bool& flag;
+        ~EndOfStartUp() { flag = false; }
+    } endOfStartUp{startingUp_};
     if (!platform::EnsureDataFolders()) {
         ShowBox(ConfigStartupReadFailedText());
         return StartupOutcome::Failed;
@@ -329,7 +336,7 @@ void Config::CloseFile() {
 }
 
 bool Config::Refresh(bool logFailure, bool closeAfter) {
-    if (path_.empty()) {
+    if (path_.empty() || (startingUp_ && !forceRead_)) {
         return true;
     }
     bool wasOpen = file_.IsLocked();

@@ -143,6 +143,7 @@ private:
     // The file as last read or written; a read takes place when it differs.
     platform::FileStamp seenStamp_;
     bool forceRead_ = false;
+    bool startingUp_ = false;
     // Empty until LoadAtStartup.
     platform::Path path_;
     platform::NamedLock file_;

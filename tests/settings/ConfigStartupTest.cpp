@@ -3,6 +3,7 @@
 #include "ConfigFixtures.h"
 #include "common/TermsOfUseDlg.h"
 #include "platform/AppFolders.h"
+#include "platform/NamedLock.h"
 #include "platform/TextFile.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
@@ -265,4 +266,41 @@ TEST_F(ConfigStartupTest, AnUpgradeThatCannotBeWrittenKeepsTheOldFile) {
     EXPECT_EQ(Bytes(), original);
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{expected::kWriteFailedNL})
         << "the upgraded language is Dutch when the old file names none";
+}
+
+namespace {
+
+// A message box that asks for the language while it is up, as the error log
+// does; the other holder lets go of the file once a box has been shown.
+class LanguageAskingUi : public testing_support::ScriptedUi {
+public:
+    explicit LanguageAskingUi(platform::NamedLock& other) : other_(other) {}
+    void ShowMessageBox(const std::wstring& caption, const std::wstring& text, platform::MessageIcon icon) override {
+        ScriptedUi::ShowMessageBox(caption, text, icon);
+        ++depth_;
+        maxDepth = std::max(maxDepth, depth_);
+        if (depth_ > 1) {
+            other_.Unlock();
+        }
+        Config::Instance()->GetLanguage();
+        other_.Unlock();
+        --depth_;
+    }
+    int maxDepth = 0;
+
+private:
+    platform::NamedLock& other_;
+    int depth_ = 0;
+};
+
+} // namespace
+
+TEST_F(ConfigStartupTest, WhileStartUpWaitsForTheFileAGetterAnswersAtOnce) {
+    WriteConfig(CurrentLayoutLines());
+    platform::NamedLock other(Config::kFileLockName);
+    ASSERT_TRUE(other.TryLock());
+    LanguageAskingUi asking(other);
+    EXPECT_EQ(Start(), Outcome::Loaded);
+    EXPECT_EQ(asking.maxDepth, 1) << "no box is shown from inside another";
+    EXPECT_EQ(asking.Messages(), std::vector<std::wstring>{expected::kFileInUseAll});
 }

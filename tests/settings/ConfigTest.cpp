@@ -152,7 +152,7 @@ TEST_F(ConfigTest, TheFileInUseMessageFollowsTheLanguage) {
         Config::ReleaseInstance();
         Config::Instance()->SetLanguage(c.language);
         ui.shown.clear();
-        Config::Instance()->ShowFileInUseMessage(true);
+        Config::Instance()->ShowFileInUseMessage(false);
         EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.text}) << platform::ToUtf8(c.language);
     }
 }
