@@ -1,0 +1,109 @@
+#pragma once
+
+// The layout of config.cfg: fifteen key lines ("key:", six spaces, the value),
+// two empty lines, then seven favourite sections, each a title, a line of
+// equal signs as long as the title and one record per line, the sections
+// parted by two empty lines. These functions turn the file's lines into the
+// settings and back; they do no file access of their own, so Config can read
+// the file once under its lock and decide everything from those lines.
+
+#include "settings/OwnerDataRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The six sections that hold one favourite record per line. The favourite
+// texts, one line of texts each followed by ";", are kept apart.
+enum class RecordSection : std::int32_t { Diffs, Auts, Selvs, Omvormers, Strings, Batteries };
+constexpr std::size_t kRecordSectionCount = 6;
+
+// "Favorite Diffs", "Favorite Auts", "Favorite SELVs", "Favorite Omvormers",
+// "Favorite Strings", "Favorite Batteries".
+std::wstring_view SectionTitle(RecordSection section);
+constexpr std::wstring_view kFavoriteTextsTitle = L"Favorite Texts";
+
+// Everything config.cfg holds. The favourite records are kept as their lines,
+// exactly as the file had them, in order; Config writes them back unchanged.
+struct ConfigFileContents {
+    OwnerDataRecord ownerData;
+    std::wstring favoriteTexts;
+    std::array<std::vector<std::wstring>, kRecordSectionCount> records;
+
+    std::vector<std::wstring>& Records(RecordSection s) { return records[static_cast<std::size_t>(s)]; }
+    const std::vector<std::wstring>& Records(RecordSection s) const { return records[static_cast<std::size_t>(s)]; }
+    bool operator==(const ConfigFileContents&) const = default;
+};
+
+// The parts of the file one operation may change: a key line each, and a
+// section each. A save writes these from memory and keeps every other part as
+// the file holds it at that moment, so changes that other instances made to
+// other parts in the meantime survive.
+enum class ConfigPart : std::uint32_t {
+    None = 0,
+    Name = 1u << 0,
+    VatNumber = 1u << 1,
+    Street = 1u << 2,
+    Number = 1u << 3,
+    City = 1u << 4,
+    Postcode = 1u << 5,
+    AutoSave = 1u << 6,
+    Language = 1u << 7,
+    UpdateMail = 1u << 8,
+    SendMails = 1u << 9,
+    AddCoverPage = 1u << 10,
+    AddLegend = 1u << 11,
+    AddOntwerp = 1u << 12,
+    CollapseSwitches = 1u << 13,
+    DiffFavorites = 1u << 14,
+    AutFavorites = 1u << 15,
+    FavoriteTexts = 1u << 16,
+    SelvFavorites = 1u << 17,
+    InverterFavorites = 1u << 18,
+    PvStringFavorites = 1u << 19,
+    BatteryFavorites = 1u << 20,
+    // The company data that the installer data dialog edits.
+    CompanyData = Name | VatNumber | Street | Number | City | Postcode | UpdateMail | SendMails,
+    All = (1u << 21) - 1,
+};
+
+constexpr ConfigPart operator|(ConfigPart a, ConfigPart b) {
+    return static_cast<ConfigPart>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr bool Contains(ConfigPart set, ConfigPart part) {
+    return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(part)) == static_cast<std::uint32_t>(part);
+}
+
+// A key line's value, taken by position: the text after the line's first ':'
+// and the six characters behind it, whatever those are. A line without ':'
+// loses its first six characters; a line too short gives an empty value.
+std::wstring KeyLineValue(std::wstring_view line);
+// A flag line is true when it holds "True" anywhere.
+bool KeyLineFlag(std::wstring_view line);
+// "key:" + six spaces + value.
+std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
+
+// Reads the settings from the lines of the file: the first fourteen lines by
+// position whatever their keys, then the sections in any order. A missing
+// section leaves its list empty; a section that occurs twice adds its records
+// to the first one's (the favourite texts: replaces them). Lines outside the
+// sections are passed over.
+ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
+// The lines of the file in the current layout, without line ends.
+std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
+// Copies the given parts from one set of settings into another.
+void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPart parts);
+
+// The layout checks of start-up. Current key lines: among the lines before the
+// first empty line, each of the keys from "Taal:" to "Defaults Reset:" occurs
+// and "Quorvantelix Locatie:" (a key of an older layout) does not.
+bool HasCurrentKeyLines(const std::vector<std::wstring>& lines);
+bool HasFavoriteTextsSection(const std::vector<std::wstring>& lines);
+bool HasFavoriteSelvsSection(const std::vector<std::wstring>& lines);
+// The key lines of an older layout: the first seven as today, then optional
+// keys, each taken only when its line comes in its turn. A missing language is
+// "NL"; missing "Send Mails:" follows whether an update address is given; the
+// three print options default to on, collapse switches to off.
+OwnerDataRecord ReadOldKeyLines(const std::vector<std::wstring>& lines);

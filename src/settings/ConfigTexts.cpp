@@ -1,0 +1,90 @@
+#include "settings/ConfigTexts.h"
+
+namespace {
+
+// Each paragraph followed by a space and the address.
+std::wstring WithAddress(const wchar_t* text) {
+    return std::wstring(text) + L" " + SupportMailAddress();
+}
+
+// Paragraphs of several languages are parted by an empty line.
+constexpr const wchar_t* kEmptyLine = L"\r\n\r\n";
+
+} // namespace
+
+std::wstring SupportMailAddress() {
+    return L"support@quorvantelix.be";
+}
+
+std::wstring ConfigFileInUseText(const std::wstring& language) {
+    if (language == L"NL") {
+        return WithAddress(L"Kan het config bestand niet openen. Mogelijks was deze in gebruik door een andere "
+                           L"instantie van Quorvantelix.\r\n\r\nIndien dit probleem aanhoudt, contacteer "
+                           L"Quorvantelix Technical Services voor hulp:");
+    }
+    if (language == L"FR") {
+        return WithAddress(L"Impossible d'ouvrir le config fichier. Il a peut-être été utilisé par une autre "
+                           L"instance de Quorvantelix\r\n\r\nSi ce problème persiste, contacter les Services "
+                           L"Techniques de Quorvantelix pour obtenir de l'aide:");
+    }
+    if (language == L"EN") {
+        return WithAddress(L"Cannot open the config file. It may have been in use by another instance of "
+                           L"Quorvantelix.\r\n\r\nIf this problem persist, contact Quorvantelix Technical Services "
+                           L"for assistance:");
+    }
+    return WithAddress(L"Kan config bestand niet openen. Mogelijks was deze in gebruik door een andere instantie "
+                       L"van Quorvantelix.\r\n\r\nIndien dit probleem aanhoudt, contacteer Quorvantelix Technical "
+                       L"Services voor hulp:") +
+           kEmptyLine +
+           WithAddress(L"Impossible d'ouvrir le config fichier. Il a peut-être été utilisé par une autre instance "
+                       L"de Quorvantelix.\r\n\r\nSi ce problème persiste, contacter les services techniques de "
+                       L"Quorvantelix pour obtenir de l'aide:") +
+           kEmptyLine +
+           WithAddress(L"Cannot open config file. It may have been in use by another instance of Quorvantelix."
+                       L"\r\n\r\nIf this problem persist, contact Quorvantelix Technical Services for assistance:");
+}
+
+std::wstring ConfigReadFailedText(const std::wstring& language) {
+    if (language == L"NL") {
+        return WithAddress(
+            L"Kan het config bestand niet lezen. Gelieve Quorvantelix Technical Services te contacteren voor hulp:");
+    }
+    if (language == L"FR") {
+        return WithAddress(L"Echec de la lecture du config fichier. Veuillez contacter les Services Techniques de "
+                           L"Quorvantelix pour obtenir de l'aide:");
+    }
+    return WithAddress(
+        L"Failed to read the config file. Please contact Quorvantelix Technical Services for assistance:");
+}
+
+std::wstring ConfigWriteFailedText(const std::wstring& language) {
+    if (language == L"NL") {
+        return WithAddress(
+            L"Kan het bestand niet schrijven. Gelieve Quorvantelix Technical Services te contacteren voor hulp:");
+    }
+    if (language == L"FR") {
+        return WithAddress(L"Échec de l'écriture du fichier. Veuillez contacter les Services Techniques de "
+                           L"Quorvantelix pour obtenir de l'aide:");
+    }
+    return WithAddress(L"Failed to write the file. Please contact Quorvantelix Technical Services for assistance:");
+}
+
+std::wstring ConfigStartupReadFailedText() {
+    return WithAddress(L"Kan het bestand niet lezen. Gelieve Quorvantelix Technical Services te contacteren voor "
+                       L"hulp:") +
+           kEmptyLine +
+           WithAddress(L"Impossible de lire le fichier. Veuillez contacter les services techniques de Quorvantelix "
+                       L"pour obtenir de l'aide:") +
+           kEmptyLine +
+           WithAddress(L"Can not read the file. Please contact Quorvantelix Technical Services for assistance:");
+}
+
+std::wstring ConfigUpgradeFailedText() {
+    return WithAddress(L"Kan de data niet upgraden. Gelieve Quorvantelix Technical Services te contacteren voor "
+                       L"hulp:") +
+           kEmptyLine +
+           WithAddress(L"Impossible de mettre à niveau les données. Veuillez contacter les Services Techniques de "
+                       L"Quorvantelix pour obtenir de l'aide:") +
+           kEmptyLine +
+           WithAddress(L"Can not upgrade the data. Please contact Quorvantelix Technical Services for assistance:");
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// The configuration's own messages, each in Dutch, French and English, and
+// the support address that ends every message asking the user to contact the
+// technical services.
+
+#include <string>
+
+// The address users are asked to write to for help.
+std::wstring SupportMailAddress();
+
+// The language-dependent texts take the user-interface language code: "NL"
+// Dutch, "FR" French, any other code English, except the file-in-use message,
+// which shows all three languages for a code other than the three.
+std::wstring ConfigFileInUseText(const std::wstring& language);
+std::wstring ConfigReadFailedText(const std::wstring& language);
+std::wstring ConfigWriteFailedText(const std::wstring& language);
+// Start-up messages, shown before the language is known: all three languages.
+std::wstring ConfigStartupReadFailedText();
+std::wstring ConfigUpgradeFailedText();

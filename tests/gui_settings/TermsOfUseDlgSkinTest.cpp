@@ -1,0 +1,139 @@
+// Opens the terms-of-use skin under the X display and works it through its
+// controls, as a user would, to show that the skin forwards to the form.
+#include "common/gui/TermsOfUseDlgSkin.h"
+
+#include "common/TermsOfUseDlg.h"
+#include "support/ScriptedUi.h"
+#include "support/TestHome.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <wx/wx.h>
+
+namespace {
+
+class WxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static char name[] = "gui_settings_tests";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        // A GUI application object, so that the toolkit itself is set up.
+        wxApp::SetInstance(new wxApp());
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        ASSERT_TRUE(wxTheApp && wxTheApp->CallOnInit());
+    }
+    void TearDown() override {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+const auto* const kWxEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+template <typename Control> Control* Find(int id) {
+    return wxDynamicCast(wxWindow::FindWindowById(id), Control);
+}
+
+// Sends a control the event a click on it makes.
+void Click(wxWindow* control, wxEventType type) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    if (auto* box = wxDynamicCast(control, wxCheckBox)) {
+        box->SetValue(!box->GetValue());
+        event.SetInt(box->GetValue() ? 1 : 0);
+    } else if (auto* radio = wxDynamicCast(control, wxRadioButton)) {
+        radio->SetValue(true);
+        event.SetInt(1);
+    }
+    control->ProcessWindowEvent(event);
+}
+
+wxDialog* ModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = wxDynamicCast(window, wxDialog); dialog && dialog->IsModal()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+class TermsOfUseDlgSkinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(home.ConfigDir());
+        testing_support::WriteBytes(home.ConfigDir() / "LicenseNL.txt", "Artikel 1\r\n\r\nGeen garantie.\r\n");
+        testing_support::WriteBytes(home.ConfigDir() / "LicenseFR.txt", "Article 1\r\n\r\nAucune garantie.\r\n");
+    }
+
+    // Runs `steps` once the modal dialog is up; whatever they do, the dialog
+    // is closed afterwards so a failing step cannot hang the test.
+    bool ShowAndRun(const std::function<void()>& steps) {
+        wxTheApp->CallAfter([steps] {
+            steps();
+            if (wxDialog* dialog = ModalDialog()) {
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        return ShowTermsOfUseDlg(form, nullptr);
+    }
+
+    testing_support::TestHome home;
+    testing_support::ScriptedUi ui;
+    TermsOfUseDlg form;
+};
+
+} // namespace
+
+TEST_F(TermsOfUseDlgSkinTest, TickingTheBoxAndOkAccepts) {
+    bool okWasDisabled = false;
+    bool accepted = ShowAndRun([&] {
+        auto* ok = Find<wxButton>(wxID_OK);
+        ASSERT_NE(ok, nullptr);
+        okWasDisabled = !ok->IsEnabled();
+        Click(Find<wxCheckBox>(1223), wxEVT_CHECKBOX);
+        EXPECT_TRUE(ok->IsEnabled());
+        Click(ok, wxEVT_BUTTON);
+    });
+    EXPECT_TRUE(okWasDisabled);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(form.Result(), platform::DialogResult::Ok);
+    EXPECT_EQ(form.ChosenLanguage(), L"NL");
+}
+
+TEST_F(TermsOfUseDlgSkinTest, ALanguageRadioShowsThatLanguage) {
+    wxString agreement;
+    wxString label;
+    bool accepted = ShowAndRun([&] {
+        Click(Find<wxRadioButton>(1261), wxEVT_RADIOBUTTON);
+        agreement = Find<wxTextCtrl>(1224)->GetValue();
+        label = Find<wxStaticText>(1262)->GetLabel();
+        Click(Find<wxButton>(wxID_CANCEL), wxEVT_BUTTON);
+    });
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(form.ChosenLanguage(), L"FR");
+    EXPECT_EQ(agreement.ToStdWstring(), L"Article 1\r\n");
+    EXPECT_EQ(label.ToStdWstring(), L"Contrat");
+}
+
+TEST_F(TermsOfUseDlgSkinTest, AMissingLanguageFileClosesTheDialog) {
+    bool closedItself = false;
+    bool accepted = ShowAndRun([&] {
+        Click(Find<wxRadioButton>(1247), wxEVT_RADIOBUTTON);
+        closedItself = ModalDialog() == nullptr;
+    });
+    EXPECT_TRUE(closedItself);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(form.ChosenLanguage(), L"EN");
+    EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(TermsOfUseDlgSkinTest, TheRegisteredSkinShowsTheForm) {
+    std::map<std::string, DialogSkin> skins;
+    RegisterTermsOfUseDlgSkin([&](const std::string& name, DialogSkin skin) { skins[name] = std::move(skin); });
+    ASSERT_EQ(skins.count("TermsOfUseDlg"), 1u);
+    wxTheApp->CallAfter([] { Click(Find<wxButton>(wxID_CANCEL), wxEVT_BUTTON); });
+    EXPECT_EQ(skins["TermsOfUseDlg"](form, nullptr), platform::DialogResult::Cancel);
+    EXPECT_TRUE(form.Ended());
+}

@@ -1,0 +1,338 @@
+#include "settings/Config.h"
+
+#include "ConfigFixtures.h"
+#include "platform/NamedLock.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "support/ScriptedUi.h"
+#include "support/TestHome.h"
+
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace config_fixtures;
+
+namespace {
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override { Config::ReleaseInstance(); }
+    void TearDown() override {
+        Config::ReleaseInstance();
+        platform::testing_hooks::SetBeforeRenameHook(nullptr);
+    }
+
+    Config& Load(const std::vector<std::wstring>& lines = CurrentLayoutLines()) {
+        WriteConfig(lines);
+        Config& config = *Config::Instance();
+        EXPECT_EQ(config.LoadAtStartup(), Config::StartupOutcome::Loaded);
+        return config;
+    }
+    static std::vector<std::wstring> With(std::vector<std::wstring> lines, std::size_t index, std::wstring line) {
+        lines[index] = std::move(line);
+        return lines;
+    }
+    static std::string Bytes() { return testing_support::ReadBytes(ConfigPath()); }
+
+    // Makes every atomic write fail just before its rename by taking away the
+    // temporary file, as a full disk or a vanished folder would.
+    static void FailWrites() {
+        platform::testing_hooks::SetBeforeRenameHook([](const platform::Path& target) {
+            for (const auto& entry : std::filesystem::directory_iterator(target.parent_path())) {
+                if (entry.path().filename().string().starts_with("." + target.filename().string() + ".tmp-")) {
+                    std::filesystem::remove(entry.path());
+                }
+            }
+        });
+    }
+
+    testing_support::TestHome home;
+    testing_support::ScriptedUi ui;
+};
+
+} // namespace
+
+TEST_F(ConfigTest, EachSettingChangeRewritesOnlyItsLineAndKeepsTheRestByteForByte) {
+    struct Case {
+        const char* name;
+        std::function<void(Config&)> change;
+        std::function<void(Config&)> undo;
+        std::size_t line;
+        std::wstring changedLine;
+        std::function<bool(Config&)> getterShowsChange;
+    };
+    const Case cases[] = {
+        {"auto save", [](Config& c) { c.ToggleAutoSave(); }, [](Config& c) { c.ToggleAutoSave(); }, 6,
+         L"AutoSave:      False", [](Config& c) { return !c.GetAutoSave(); }},
+        {"language", [](Config& c) { c.SetLanguage(L"FR"); }, [](Config& c) { c.SetLanguage(L"NL"); }, 7,
+         L"Taal:      FR", [](Config& c) { return c.GetLanguage() == L"FR"; }},
+        {"cover page", [](Config& c) { c.ToggleAddCoverPage(); }, [](Config& c) { c.ToggleAddCoverPage(); }, 10,
+         L"Add Cover Page:      False", [](Config& c) { return !c.GetAddCoverPage(); }},
+        {"legend", [](Config& c) { c.ToggleAddLegend(); }, [](Config& c) { c.ToggleAddLegend(); }, 11,
+         L"Add Legend:      True", [](Config& c) { return c.GetAddLegend(); }},
+        {"cabinet designs", [](Config& c) { c.ToggleAddOntwerp(); }, [](Config& c) { c.ToggleAddOntwerp(); }, 12,
+         L"Add Ontwerp:      False", [](Config& c) { return !c.GetAddOntwerp(); }},
+        {"collapse switches", [](Config& c) { c.ToggleCollapseSwitches(); },
+         [](Config& c) { c.ToggleCollapseSwitches(); }, 13, L"Collaps Switches:      True",
+         [](Config& c) { return c.GetCollapseSwitches(); }},
+    };
+    const std::string original = FileBytes(CurrentLayoutLines());
+    Config& config = Load();
+    ASSERT_EQ(Bytes(), original) << "reading a current file writes nothing";
+    for (const auto& c : cases) {
+        c.change(config);
+        EXPECT_EQ(Bytes(), FileBytes(With(CurrentLayoutLines(), c.line, c.changedLine))) << c.name;
+        EXPECT_TRUE(c.getterShowsChange(config)) << c.name;
+        c.undo(config);
+        EXPECT_EQ(Bytes(), original) << c.name;
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, GettersReturnTheFilesSettings) {
+    Config& config = Load();
+    OwnerDataRecord owner;
+    config.GetOwnerData(owner);
+    EXPECT_EQ(owner.name, L"Elektro Havriotelunk");
+    EXPECT_EQ(owner.city, L"Gent");
+    EXPECT_EQ(owner.updateMail, L"info@havriotelunk.be");
+    EXPECT_TRUE(config.GetAutoSave());
+    EXPECT_TRUE(config.GetAddCoverPage());
+    EXPECT_FALSE(config.GetAddLegend());
+    EXPECT_TRUE(config.GetAddOntwerp());
+    EXPECT_FALSE(config.GetCollapseSwitches());
+    EXPECT_EQ(config.GetFavoriteTexts(), L"Inkomhal;Eetkamer;Hall d'Entrée;Salle à Manger;Children's Bedroom;");
+    EXPECT_EQ(config.GetFileTime(), platform::StampOf(ConfigPath()).seconds);
+}
+
+TEST_F(ConfigTest, AGetterReReadsWhenTheFilesTimeOrSizeChangesAtFullPrecision) {
+    Config& config = Load();
+    ASSERT_EQ(config.GetLanguage(), L"NL");
+    auto time = std::filesystem::last_write_time(ConfigPath());
+
+    // Same length, same time: not seen as a change.
+    WriteConfig(With(CurrentLayoutLines(), 7, L"Taal:      FR"));
+    std::filesystem::last_write_time(ConfigPath(), time);
+    EXPECT_EQ(config.GetLanguage(), L"NL");
+
+    // A nanosecond later, within the same second: read.
+    std::filesystem::last_write_time(ConfigPath(), time + std::chrono::nanoseconds(1));
+    EXPECT_EQ(config.GetLanguage(), L"FR");
+
+    // The same time but another length: read.
+    WriteConfig(With(With(CurrentLayoutLines(), 7, L"Taal:      EN"), 0, L"Naam:      Langer Bedrijf"));
+    std::filesystem::last_write_time(ConfigPath(), time + std::chrono::nanoseconds(1));
+    EXPECT_EQ(config.GetLanguage(), L"EN");
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, BeforeStartUpTheSettingsLiveInMemoryOnly) {
+    Config& config = *Config::Instance();
+    EXPECT_EQ(config.GetLanguage(), L"") << "a fresh Config holds empty texts";
+    config.SetLanguage(L"FR");
+    config.ToggleAutoSave();
+    EXPECT_EQ(config.GetLanguage(), L"FR");
+    EXPECT_TRUE(config.GetAutoSave());
+    EXPECT_EQ(config.GetFileTime(), 0);
+    EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, TheFileInUseMessageFollowsTheLanguage) {
+    struct Case {
+        std::wstring language;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"NL", expected::kFileInUseNL}, {L"FR", expected::kFileInUseFR},  {L"EN", expected::kFileInUseEN},
+        {L"", expected::kFileInUseAll},  {L"nl", expected::kFileInUseAll},
+    };
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        Config::Instance()->SetLanguage(c.language);
+        ui.shown.clear();
+        Config::Instance()->ShowFileInUseMessage(false);
+        EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.text}) << platform::ToUtf8(c.language);
+    }
+}
+
+TEST_F(ConfigTest, WhileAnotherHolderHasTheFileNothingChanges) {
+    const std::string original = FileBytes(CurrentLayoutLines());
+    Config& config = Load();
+    platform::NamedLock other(Config::kFileLockName);
+    ASSERT_TRUE(other.TryLock());
+
+    config.ToggleAutoSave();
+    config.SetLanguage(L"EN");
+    EXPECT_EQ(Bytes(), original);
+    EXPECT_EQ(ui.Messages(), (std::vector<std::wstring>{expected::kFileInUseNL, expected::kFileInUseNL}));
+
+    // A change on disk cannot be read while the file is held: the getter keeps its value.
+    WriteConfig(With(CurrentLayoutLines(), 7, L"Taal:      FR"));
+    EXPECT_EQ(config.GetLanguage(), L"NL");
+    EXPECT_TRUE(config.GetAutoSave()) << "the failed toggle changed nothing in memory either";
+    other.Unlock();
+    EXPECT_EQ(config.GetLanguage(), L"FR");
+}
+
+TEST_F(ConfigTest, AFailedWriteKeepsTheOldFileAndSaysSoInTheLanguage) {
+    struct Case {
+        std::wstring language;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"NL", expected::kWriteFailedNL},
+        {L"FR", expected::kWriteFailedFR},
+        {L"EN", expected::kWriteFailedEN},
+        {L"", expected::kWriteFailedEN},
+    };
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        auto lines = With(CurrentLayoutLines(), 7, L"Taal:      " + c.language);
+        Config& config = Load(lines);
+        ui.shown.clear();
+        FailWrites();
+        config.ToggleAddLegend();
+        platform::testing_hooks::SetBeforeRenameHook(nullptr);
+        EXPECT_EQ(Bytes(), FileBytes(lines));
+        EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.text});
+    }
+}
+
+TEST_F(ConfigTest, AFailedReadKeepsEverySettingAndTellsTheUser) {
+    struct Case {
+        std::wstring language;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"NL", expected::kReadFailedNL},
+        {L"FR", expected::kReadFailedFR},
+        {L"EN", expected::kReadFailedEN},
+    };
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        auto lines = With(CurrentLayoutLines(), 7, L"Taal:      " + c.language);
+        Config& config = Load(lines);
+        ui.shown.clear();
+
+        // The file can no longer be read as a file.
+        std::filesystem::remove(ConfigPath());
+        std::filesystem::create_directory(ConfigPath());
+        EXPECT_EQ(config.GetLanguage(), c.language);
+        EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.text});
+        config.ToggleAddLegend();
+        EXPECT_FALSE(config.GetAddLegend()) << "a toggle after a failed read changes nothing";
+
+        // Readable again: the settings are whole, and the next write keeps every section.
+        std::filesystem::remove(ConfigPath());
+        WriteConfig(lines);
+        config.ToggleAddLegend();
+        EXPECT_EQ(Bytes(), FileBytes(With(lines, 11, L"Add Legend:      True")));
+    }
+}
+
+TEST_F(ConfigTest, AFileRemovedWhileRunningIsWrittenBackWhole) {
+    Config& config = Load();
+    std::filesystem::remove(ConfigPath());
+    EXPECT_EQ(config.GetLanguage(), L"NL");
+    EXPECT_EQ(config.GetFileTime(), 0);
+    config.ToggleAddLegend();
+    EXPECT_EQ(Bytes(), FileBytes(With(CurrentLayoutLines(), 11, L"Add Legend:      True")));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, AGroupChangeWritesOnlyItsGroupOverWhatTheFileHoldsThen) {
+    Config& config = Load();
+    auto others = CurrentLayoutLines();
+    others[0] = L"Naam:      Ander Bedrijf";
+    others.insert(others.begin() + 21, L"Nieuw 2P;2P;25;;;;Ja;;3;C;30;;;A;;;");
+
+    auto outcome = config.ChangeGroup(Config::Group::Texts, [&](ConfigFileContents& contents) {
+        // Another instance writes other groups while this change is under way.
+        WriteConfig(others);
+        contents.favoriteTexts = L"Keuken;";
+        contents.ownerData.street = L"not this group's";
+        return true;
+    });
+    EXPECT_EQ(outcome, Config::GroupChange::Saved);
+    auto expectedLines = others;
+    expectedLines[32] = L"Keuken;";
+    EXPECT_EQ(Bytes(), FileBytes(expectedLines));
+
+    OwnerDataRecord owner;
+    config.GetOwnerData(owner);
+    EXPECT_EQ(owner.name, L"Ander Bedrijf");
+    EXPECT_EQ(owner.street, L"Kerkstraat");
+    EXPECT_EQ(config.GetFavoriteTexts(), L"Keuken;");
+}
+
+TEST_F(ConfigTest, AGroupChangeThatKeepsNothingWritesNothing) {
+    Config& config = Load();
+    auto before = platform::StampOf(ConfigPath());
+    auto outcome = config.ChangeGroup(Config::Group::UserData, [](ConfigFileContents& contents) {
+        contents.ownerData.name = L"changed, then given up";
+        return false;
+    });
+    EXPECT_EQ(outcome, Config::GroupChange::Kept);
+    EXPECT_EQ(platform::StampOf(ConfigPath()), before);
+    OwnerDataRecord owner;
+    config.GetOwnerData(owner);
+    EXPECT_EQ(owner.name, L"Elektro Havriotelunk");
+}
+
+TEST_F(ConfigTest, EachGroupWritesItsOwnParts) {
+    struct Case {
+        Config::Group group;
+        const wchar_t* lockName;
+        std::function<void(ConfigFileContents&)> change;
+        std::function<bool(const ConfigFileContents&)> written;
+    };
+    const Case cases[] = {
+        {Config::Group::UserData, L"theUserDataMutex",
+         [](ConfigFileContents& c) {
+             c.ownerData.vatNumber = L"BE9";
+             c.ownerData.sendMails = true;
+         },
+         [](const ConfigFileContents& c) { return c.ownerData.vatNumber == L"BE9" && c.ownerData.sendMails; }},
+        {Config::Group::Favorites, L"theFavoritesMutex",
+         [](ConfigFileContents& c) {
+             c.Records(RecordSection::Diffs).clear();
+             c.Records(RecordSection::Auts).push_back(L"A;");
+         },
+         [](const ConfigFileContents& c) {
+             return c.Records(RecordSection::Diffs).empty() && c.Records(RecordSection::Auts).back() == L"A;";
+         }},
+        {Config::Group::Texts, L"theTextsMutex", [](ConfigFileContents& c) { c.favoriteTexts.clear(); },
+         [](const ConfigFileContents& c) { return c.favoriteTexts.empty(); }},
+        {Config::Group::Selvs, L"theSELVsMutex",
+         [](ConfigFileContents& c) { c.Records(RecordSection::Selvs).push_back(L"S;"); },
+         [](const ConfigFileContents& c) { return c.Records(RecordSection::Selvs).size() == 3; }},
+        {Config::Group::Situatieschemas, L"theSituatieschemasMutex",
+         [](ConfigFileContents& c) {
+             c.Records(RecordSection::Omvormers).clear();
+             c.Records(RecordSection::Strings).push_back(L"P;");
+             c.Records(RecordSection::Batteries).clear();
+         },
+         [](const ConfigFileContents& c) {
+             return c.Records(RecordSection::Omvormers).empty() && c.Records(RecordSection::Strings).size() == 2 &&
+                    c.Records(RecordSection::Batteries).empty();
+         }},
+    };
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        Config& config = Load();
+        EXPECT_EQ(Config::LockName(c.group), c.lockName);
+        EXPECT_EQ(config.ChangeGroup(c.group,
+                                     [&](ConfigFileContents& contents) {
+                                         c.change(contents);
+                                         return true;
+                                     }),
+                  Config::GroupChange::Saved);
+        ConfigFileContents onDisk = ReadConfigLines(LinesOf(ConfigPath()));
+        EXPECT_TRUE(c.written(onDisk)) << platform::ToUtf8(c.lockName);
+        ConfigFileContents rest = ReadConfigLines(CurrentLayoutLines());
+        CopyParts(onDisk, rest, Config::PartsOf(c.group));
+        EXPECT_EQ(onDisk, rest) << platform::ToUtf8(c.lockName) << ": nothing outside the group changed";
+    }
+}
