@@ -2,7 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "platform/UiServices.h"
@@ -129,7 +129,7 @@ Config::StartupOutcome Config::RunFirstStart() {
     owner.addOntwerp = true;
     owner.collapseSwitches = false;
 
-    TermsOfUseDlg terms;
+    UseConditionsDlg terms;
     if (platform::Ui().ShowDialog(terms) != platform::DialogResult::Ok) {
         // Declined: no config.cfg stays behind, so the next start asks again.
         CloseFile();

@@ -1,20 +1,18 @@
 #include "settings/ConfigTexts.h"
 
+#include "common/SupportAddress.h"
+
 namespace {
 
 // Each paragraph followed by a space and the address.
 std::wstring WithAddress(const wchar_t* text) {
-    return std::wstring(text) + L" " + SupportMailAddress();
+    return std::wstring(text) + L" " + SupportAddress();
 }
 
 // Paragraphs of several languages are parted by an empty line.
 constexpr const wchar_t* kEmptyLine = L"\r\n\r\n";
 
 } // namespace
-
-std::wstring SupportMailAddress() {
-    return L"support@quorvantelix.be";
-}
 
 std::wstring ConfigFileInUseText(const std::wstring& language) {
     if (language == L"NL") {

@@ -1,13 +1,8 @@
 #pragma once
 
-// The configuration's own messages, each in Dutch, French and English, and
-// the support address that ends every message asking the user to contact the
-// technical services.
+// The configuration's own messages, each in Dutch, French and English.
 
 #include <string>
-
-// The address users are asked to write to for help.
-std::wstring SupportMailAddress();
 
 // The language-dependent texts take the user-interface language code: "NL"
 // Dutch, "FR" French, any other code English, except the file-in-use message,

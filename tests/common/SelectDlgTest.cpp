@@ -54,16 +54,15 @@ TEST(SelectDlg, TheProjectsPromptAsksToCloseTheOpenProject) {
         {L"Demo", 0, L"Please select a project."},
         {L"", 0, L"Please select a project."},
     };
-    Config::Instance()->SetLanguage(L"EN");
     for (const auto& c : cases) {
         OpenProjectFixture project(c.open);
+        Config::Instance()->SetLanguage(L"EN");
         SelectDlg dialog;
         dialog.SetMode(L"projects", false, c.option);
         dialog.OnInitDialog();
         EXPECT_EQ(dialog.Prompt(), c.prompt);
         EXPECT_EQ(dialog.Caption(), L"Select");
     }
-    Config::Instance()->SetLanguage(L"NL");
 }
 
 TEST(SelectDlg, FloorPlanAndSituationPlanPagesAreOfferedByName) {

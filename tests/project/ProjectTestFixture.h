@@ -9,6 +9,7 @@
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
+#include "settings/Config.h"
 #include "support/TestHome.h"
 
 #include <filesystem>
@@ -21,6 +22,8 @@ class OpenProjectFixture : public platform::MainFrameMessages {
 public:
     explicit OpenProjectFixture(std::wstring projectName = L"Woning") : name(std::move(projectName)) {
         ResetProjectGlobals();
+        // The dialogs' own texts are Dutch unless a test chooses another language.
+        Config::Instance()->SetLanguage(L"NL");
         if (!name.empty()) {
             std::filesystem::create_directories(Folder());
         }

@@ -1,7 +1,7 @@
 #include "settings/Config.h"
 
 #include "ConfigFixtures.h"
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/TextFile.h"
@@ -38,9 +38,9 @@ protected:
     }
 
     // The terms dialog as a user works it: open, pick a language, tick, OK.
-    void AcceptTermsIn(TermsOfUseDlg::Language language) {
-        ui.dialogs[TermsOfUseDlg::kFormName] = [language](platform::DialogForm& form) {
-            auto& terms = dynamic_cast<TermsOfUseDlg&>(form);
+    void AcceptTermsIn(UseConditionsDlg::Language language) {
+        ui.dialogs[UseConditionsDlg::kFormName] = [language](platform::DialogForm& form) {
+            auto& terms = dynamic_cast<UseConditionsDlg&>(form);
             terms.OnInitDialog();
             terms.OnLanguageRadio(language);
             terms.OnAcceptCheck(true);
@@ -79,14 +79,14 @@ TEST_F(ConfigStartupTest, DecliningTheTermsLeavesNoConfigFile) {
         }
         EXPECT_TRUE(Config::IsFirstStart()) << c.name;
         EXPECT_EQ(Start(), Outcome::Declined) << c.name;
-        EXPECT_EQ(ui.dialogsShown, std::vector<std::string>{"TermsOfUseDlg"}) << c.name;
+        EXPECT_EQ(ui.dialogsShown, std::vector<std::string>{"UseConditionsDlg"}) << c.name;
         EXPECT_FALSE(std::filesystem::exists(ConfigPath())) << c.name;
         EXPECT_TRUE(Config::IsFirstStart()) << c.name << ": the next start asks again";
     }
 }
 
 TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage) {
-    AcceptTermsIn(TermsOfUseDlg::Language::French);
+    AcceptTermsIn(UseConditionsDlg::Language::French);
     EXPECT_EQ(Start(), Outcome::FirstStart);
     auto lines = LinesOf(ConfigPath());
     ASSERT_GE(lines.size(), 17u);
@@ -126,7 +126,7 @@ TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage
 
 TEST_F(ConfigStartupTest, TermsMissingForTheChosenLanguageDeclineTheFirstStart) {
     std::filesystem::remove(home.ConfigDir() / "LicenseEN.txt");
-    AcceptTermsIn(TermsOfUseDlg::Language::English);
+    AcceptTermsIn(UseConditionsDlg::Language::English);
     EXPECT_EQ(Start(), Outcome::Declined);
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{NotInstalledCorrectlyText()});

@@ -12,7 +12,7 @@
 
 #include <string>
 
-class TermsOfUseDlg : public platform::DialogForm {
+class UseConditionsDlg : public platform::DialogForm {
 public:
     enum class Language { Dutch, French, English };
 
@@ -32,9 +32,9 @@ public:
     static constexpr const wchar_t* kEnglishRadio = L"English";
     static constexpr const wchar_t* kOkButton = L"OK";
 
-    static constexpr const char* kFormName = "TermsOfUseDlg";
+    static constexpr const char* kFormName = "UseConditionsDlg";
 
-    TermsOfUseDlg();
+    UseConditionsDlg();
     std::string FormName() const override { return kFormName; }
 
     // Opening: Dutch ticked, the Dutch texts loaded, OK disabled.

@@ -1,8 +1,8 @@
 // Opens the terms-of-use skin under the X display and works it through its
 // controls, as a user would, to show that the skin forwards to the form.
-#include "common/gui/TermsOfUseDlgSkin.h"
+#include "common/gui/UseConditionsDlgSkin.h"
 
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
@@ -59,7 +59,7 @@ wxDialog* ModalDialog() {
     return nullptr;
 }
 
-class TermsOfUseDlgSkinTest : public ::testing::Test {
+class UseConditionsDlgSkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(home.ConfigDir());
@@ -76,17 +76,17 @@ protected:
                 dialog->EndModal(wxID_CANCEL);
             }
         });
-        return ShowTermsOfUseDlg(form, nullptr);
+        return ShowUseConditionsDlg(form, nullptr);
     }
 
     testing_support::TestHome home;
     testing_support::ScriptedUi ui;
-    TermsOfUseDlg form;
+    UseConditionsDlg form;
 };
 
 } // namespace
 
-TEST_F(TermsOfUseDlgSkinTest, TickingTheBoxAndOkAccepts) {
+TEST_F(UseConditionsDlgSkinTest, TickingTheBoxAndOkAccepts) {
     bool okWasDisabled = false;
     bool accepted = ShowAndRun([&] {
         auto* ok = Find<wxButton>(wxID_OK);
@@ -102,7 +102,7 @@ TEST_F(TermsOfUseDlgSkinTest, TickingTheBoxAndOkAccepts) {
     EXPECT_EQ(form.ChosenLanguage(), L"NL");
 }
 
-TEST_F(TermsOfUseDlgSkinTest, ALanguageRadioShowsThatLanguage) {
+TEST_F(UseConditionsDlgSkinTest, ALanguageRadioShowsThatLanguage) {
     wxString agreement;
     wxString label;
     bool accepted = ShowAndRun([&] {
@@ -117,7 +117,7 @@ TEST_F(TermsOfUseDlgSkinTest, ALanguageRadioShowsThatLanguage) {
     EXPECT_EQ(label.ToStdWstring(), L"Contrat");
 }
 
-TEST_F(TermsOfUseDlgSkinTest, AMissingLanguageFileClosesTheDialog) {
+TEST_F(UseConditionsDlgSkinTest, AMissingLanguageFileClosesTheDialog) {
     bool closedItself = false;
     bool accepted = ShowAndRun([&] {
         Click(Find<wxRadioButton>(1247), wxEVT_RADIOBUTTON);
@@ -129,11 +129,11 @@ TEST_F(TermsOfUseDlgSkinTest, AMissingLanguageFileClosesTheDialog) {
     EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
-TEST_F(TermsOfUseDlgSkinTest, TheRegisteredSkinShowsTheForm) {
+TEST_F(UseConditionsDlgSkinTest, TheRegisteredSkinShowsTheForm) {
     std::map<std::string, DialogSkin> skins;
-    RegisterTermsOfUseDlgSkin([&](const std::string& name, DialogSkin skin) { skins[name] = std::move(skin); });
-    ASSERT_EQ(skins.count("TermsOfUseDlg"), 1u);
+    RegisterUseConditionsDlgSkin([&](const std::string& name, DialogSkin skin) { skins[name] = std::move(skin); });
+    ASSERT_EQ(skins.count("UseConditionsDlg"), 1u);
     wxTheApp->CallAfter([] { Click(Find<wxButton>(wxID_CANCEL), wxEVT_BUTTON); });
-    EXPECT_EQ(skins["TermsOfUseDlg"](form, nullptr), platform::DialogResult::Cancel);
+    EXPECT_EQ(skins["UseConditionsDlg"](form, nullptr), platform::DialogResult::Cancel);
     EXPECT_TRUE(form.Ended());
 }

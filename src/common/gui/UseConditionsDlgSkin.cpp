@@ -1,6 +1,6 @@
-#include "common/gui/TermsOfUseDlgSkin.h"
+#include "common/gui/UseConditionsDlgSkin.h"
 
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 
 #include <wx/wx.h>
 
@@ -19,7 +19,7 @@ constexpr int kEnglishId = 1247;
 
 class TermsOfUseDialog : public wxDialog {
 public:
-    TermsOfUseDialog(TermsOfUseDlg& form, wxWindow* parent)
+    TermsOfUseDialog(UseConditionsDlg& form, wxWindow* parent)
         : wxDialog(parent, wxID_ANY, form.Texts().caption, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
         SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
         Build();
@@ -39,17 +39,17 @@ private:
                                      wxDLG_UNIT(this, wxSize(486, 54)), wxTE_MULTILINE | wxTE_READONLY);
 
         languageGroup_ = new wxStaticBox(this, kLanguageGroupId, form_.Texts().languageGroup);
-        dutch_ = new wxRadioButton(languageGroup_, kDutchId, TermsOfUseDlg::kDutchRadio, wxDefaultPosition,
+        dutch_ = new wxRadioButton(languageGroup_, kDutchId, UseConditionsDlg::kDutchRadio, wxDefaultPosition,
                                    wxDefaultSize, wxRB_GROUP);
-        french_ = new wxRadioButton(languageGroup_, kFrenchId, TermsOfUseDlg::kFrenchRadio);
-        english_ = new wxRadioButton(languageGroup_, kEnglishId, TermsOfUseDlg::kEnglishRadio);
+        french_ = new wxRadioButton(languageGroup_, kFrenchId, UseConditionsDlg::kFrenchRadio);
+        english_ = new wxRadioButton(languageGroup_, kEnglishId, UseConditionsDlg::kEnglishRadio);
         auto* radios = new wxStaticBoxSizer(languageGroup_, wxHORIZONTAL);
         for (wxRadioButton* radio : {dutch_, french_, english_}) {
             radios->Add(radio, 0, wxALL, FromDIP(4));
         }
 
         accept_ = new wxCheckBox(this, kAcceptId, form_.Texts().acceptBox);
-        ok_ = new wxButton(this, wxID_OK, TermsOfUseDlg::kOkButton);
+        ok_ = new wxButton(this, wxID_OK, UseConditionsDlg::kOkButton);
         cancel_ = new wxButton(this, wxID_CANCEL, form_.Texts().cancelButton);
         SetEscapeId(wxID_CANCEL);
 
@@ -98,13 +98,13 @@ private:
         accept_->SetValue(form_.AcceptTicked());
         ok_->Enable(form_.OkEnabled());
         switch (form_.SelectedRadio()) {
-        case TermsOfUseDlg::Language::Dutch:
+        case UseConditionsDlg::Language::Dutch:
             dutch_->SetValue(true);
             break;
-        case TermsOfUseDlg::Language::French:
+        case UseConditionsDlg::Language::French:
             french_->SetValue(true);
             break;
-        case TermsOfUseDlg::Language::English:
+        case UseConditionsDlg::Language::English:
             english_->SetValue(true);
             break;
         }
@@ -125,13 +125,13 @@ private:
     void OnRadio(wxCommandEvent& event) {
         switch (event.GetId()) {
         case kFrenchId:
-            form_.OnLanguageRadio(TermsOfUseDlg::Language::French);
+            form_.OnLanguageRadio(UseConditionsDlg::Language::French);
             break;
         case kEnglishId:
-            form_.OnLanguageRadio(TermsOfUseDlg::Language::English);
+            form_.OnLanguageRadio(UseConditionsDlg::Language::English);
             break;
         default:
-            form_.OnLanguageRadio(TermsOfUseDlg::Language::Dutch);
+            form_.OnLanguageRadio(UseConditionsDlg::Language::Dutch);
             break;
         }
         ShowForm();
@@ -155,7 +155,7 @@ private:
         EndWithForm();
     }
 
-    TermsOfUseDlg& form_;
+    UseConditionsDlg& form_;
     wxStaticText* agreementLabel_ = nullptr;
     wxTextCtrl* agreement_ = nullptr;
     wxStaticText* disclaimerLabel_ = nullptr;
@@ -171,7 +171,7 @@ private:
 
 } // namespace
 
-bool ShowTermsOfUseDlg(TermsOfUseDlg& form, wxWindow* parent) {
+bool ShowUseConditionsDlg(UseConditionsDlg& form, wxWindow* parent) {
     TermsOfUseDialog dialog(form, parent);
     if (!form.Ended()) {
         dialog.ShowModal();
@@ -181,12 +181,12 @@ bool ShowTermsOfUseDlg(TermsOfUseDlg& form, wxWindow* parent) {
     return form.Result() == platform::DialogResult::Ok;
 }
 
-void RegisterTermsOfUseDlgSkin(const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin) {
-    registerSkin(TermsOfUseDlg::kFormName, [](platform::DialogForm& form, wxWindow* parent) {
-        auto* terms = dynamic_cast<TermsOfUseDlg*>(&form);
+void RegisterUseConditionsDlgSkin(const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin) {
+    registerSkin(UseConditionsDlg::kFormName, [](platform::DialogForm& form, wxWindow* parent) {
+        auto* terms = dynamic_cast<UseConditionsDlg*>(&form);
         if (!terms) {
             return platform::DialogResult::Cancel;
         }
-        return ShowTermsOfUseDlg(*terms, parent) ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        return ShowUseConditionsDlg(*terms, parent) ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
     });
 }

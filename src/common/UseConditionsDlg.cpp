@@ -1,43 +1,43 @@
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 
+#include "common/SupportAddress.h"
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "settings/ConfigTexts.h"
 
 namespace {
 
 // The controls' texts in a language; they open with the Dutch ones.
-TermsOfUseDlg::WindowTexts TextsOf(TermsOfUseDlg::Language language) {
+UseConditionsDlg::WindowTexts TextsOf(UseConditionsDlg::Language language) {
     switch (language) {
-    case TermsOfUseDlg::Language::French:
+    case UseConditionsDlg::Language::French:
         return {L"Conditions Générales d’Utilisation",
                 L"Langue",
                 L"Contrat",
                 L"Avis de Non-Responsabilité",
                 L"Accepter Contrat et Avis de Non-Responsabilité",
                 L"Annuler"};
-    case TermsOfUseDlg::Language::English:
+    case UseConditionsDlg::Language::English:
         return {L"General Terms of Use",
                 L"Language",
                 L"Agreement",
                 L"Disclaimer",
                 L"Accept Agreement and Disclaimer",
                 L"Cancel"};
-    case TermsOfUseDlg::Language::Dutch:
+    case UseConditionsDlg::Language::Dutch:
         break;
     }
     return {L"Algemene Gebruiksvoorwaarden",          L"Taal",    L"Overeenkomst", L"Disclaimer",
             L"Overeenkomst en Disclaimer Accepteren", L"Annuleer"};
 }
 
-const wchar_t* CodeOf(TermsOfUseDlg::Language language) {
+const wchar_t* CodeOf(UseConditionsDlg::Language language) {
     switch (language) {
-    case TermsOfUseDlg::Language::French:
+    case UseConditionsDlg::Language::French:
         return L"FR";
-    case TermsOfUseDlg::Language::English:
+    case UseConditionsDlg::Language::English:
         return L"EN";
-    case TermsOfUseDlg::Language::Dutch:
+    case UseConditionsDlg::Language::Dutch:
         break;
     }
     return L"NL";
@@ -45,40 +45,40 @@ const wchar_t* CodeOf(TermsOfUseDlg::Language language) {
 
 } // namespace
 
-TermsOfUseDlg::TermsOfUseDlg() : texts_(TextsOf(Language::Dutch)) {}
+UseConditionsDlg::UseConditionsDlg() : texts_(TextsOf(Language::Dutch)) {}
 
-void TermsOfUseDlg::OnInitDialog() {
+void UseConditionsDlg::OnInitDialog() {
     selectedRadio_ = Language::Dutch;
     LoadAgreementTexts();
     okEnabled_ = false;
 }
 
-void TermsOfUseDlg::OnAcceptCheck(bool ticked) {
+void UseConditionsDlg::OnAcceptCheck(bool ticked) {
     acceptTicked_ = ticked;
     okEnabled_ = ticked;
 }
 
-void TermsOfUseDlg::OnLanguageRadio(Language language) {
+void UseConditionsDlg::OnLanguageRadio(Language language) {
     selectedRadio_ = language;
     LoadAgreementTexts();
 }
 
-void TermsOfUseDlg::OnOk() {
+void UseConditionsDlg::OnOk() {
     End(platform::DialogResult::Ok);
 }
 
-void TermsOfUseDlg::OnCancel() {
+void UseConditionsDlg::OnCancel() {
     End(platform::DialogResult::Cancel);
 }
 
-void TermsOfUseDlg::End(platform::DialogResult result) {
+void UseConditionsDlg::End(platform::DialogResult result) {
     if (!ended_) {
         ended_ = true;
         result_ = result;
     }
 }
 
-void TermsOfUseDlg::LoadAgreementTexts() {
+void UseConditionsDlg::LoadAgreementTexts() {
     chosenLanguage_ = CodeOf(selectedRadio_);
     platform::Path file = platform::ConfigFolder() / ("License" + platform::ToUtf8(chosenLanguage_) + ".txt");
     auto lines = platform::ReadLines(file);
@@ -105,7 +105,7 @@ void TermsOfUseDlg::LoadAgreementTexts() {
 
 std::wstring NotInstalledCorrectlyText() {
     // These paragraphs end in ": " themselves, so the address follows directly.
-    const std::wstring address = SupportMailAddress();
+    const std::wstring address = SupportAddress();
     const std::wstring emptyLine = L"\r\n\r\n";
     return L"Quorvantelix is niet correct geïnstalleerd. Gelieve Quorvantelix Technical Services te contacteren "
            L"voor hulp: " +

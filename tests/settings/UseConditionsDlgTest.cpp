@@ -1,4 +1,4 @@
-#include "common/TermsOfUseDlg.h"
+#include "common/UseConditionsDlg.h"
 
 #include "platform/AppFolders.h"
 #include "platform/Cp1252.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using Language = TermsOfUseDlg::Language;
+using Language = UseConditionsDlg::Language;
 
 namespace {
 
@@ -19,7 +19,7 @@ const std::wstring kNotInstalled =
     L"Quorvantelix is not installed correctly. Please contact Quorvantelix Technical Services for assistance: "
     L"support@quorvantelix.be";
 
-class TermsOfUseDlgTest : public ::testing::Test {
+class UseConditionsDlgTest : public ::testing::Test {
 protected:
     void WriteTerms(const std::string& code, const std::wstring& text) {
         std::filesystem::create_directories(home.ConfigDir());
@@ -33,12 +33,12 @@ protected:
 
     testing_support::TestHome home;
     testing_support::ScriptedUi ui;
-    TermsOfUseDlg form;
+    UseConditionsDlg form;
 };
 
 } // namespace
 
-TEST_F(TermsOfUseDlgTest, OpensInDutchWithOkDisabledUntilTheBoxIsTicked) {
+TEST_F(UseConditionsDlgTest, OpensInDutchWithOkDisabledUntilTheBoxIsTicked) {
     WriteAllTerms();
     form.OnInitDialog();
     EXPECT_EQ(form.SelectedRadio(), Language::Dutch);
@@ -56,13 +56,13 @@ TEST_F(TermsOfUseDlgTest, OpensInDutchWithOkDisabledUntilTheBoxIsTicked) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(TermsOfUseDlgTest, EachLanguageLoadsItsFileAndWindowTexts) {
+TEST_F(UseConditionsDlgTest, EachLanguageLoadsItsFileAndWindowTexts) {
     WriteAllTerms();
     struct Case {
         Language language;
         std::wstring code;
         std::wstring agreement;
-        TermsOfUseDlg::WindowTexts texts;
+        UseConditionsDlg::WindowTexts texts;
     };
     const Case cases[] = {
         {Language::French,
@@ -101,7 +101,7 @@ TEST_F(TermsOfUseDlgTest, EachLanguageLoadsItsFileAndWindowTexts) {
     EXPECT_EQ(form.Result(), platform::DialogResult::Ok);
 }
 
-TEST_F(TermsOfUseDlgTest, TheFileIsSplitAtItsFirstEmptyLine) {
+TEST_F(UseConditionsDlgTest, TheFileIsSplitAtItsFirstEmptyLine) {
     struct Case {
         const char* name;
         std::wstring file;
@@ -118,7 +118,7 @@ TEST_F(TermsOfUseDlgTest, TheFileIsSplitAtItsFirstEmptyLine) {
     };
     for (const auto& c : cases) {
         WriteTerms("NL", c.file);
-        TermsOfUseDlg fresh;
+        UseConditionsDlg fresh;
         fresh.OnInitDialog();
         EXPECT_EQ(fresh.Agreement(), c.agreement) << c.name;
         EXPECT_EQ(fresh.Disclaimer(), c.disclaimer) << c.name;
@@ -126,7 +126,7 @@ TEST_F(TermsOfUseDlgTest, TheFileIsSplitAtItsFirstEmptyLine) {
     }
 }
 
-TEST_F(TermsOfUseDlgTest, AMissingTermsFileEndsTheDialogWithCancelAfterTheMessage) {
+TEST_F(UseConditionsDlgTest, AMissingTermsFileEndsTheDialogWithCancelAfterTheMessage) {
     WriteTerms("NL", L"Artikel\r\n\r\nGeen garantie.\r\n");
     form.OnInitDialog();
     ASSERT_FALSE(form.Ended());
@@ -139,14 +139,14 @@ TEST_F(TermsOfUseDlgTest, AMissingTermsFileEndsTheDialogWithCancelAfterTheMessag
     EXPECT_EQ(form.Texts().caption, L"Algemene Gebruiksvoorwaarden");
 }
 
-TEST_F(TermsOfUseDlgTest, NoDutchTermsEndsTheDialogAtOnce) {
+TEST_F(UseConditionsDlgTest, NoDutchTermsEndsTheDialogAtOnce) {
     form.OnInitDialog();
     EXPECT_TRUE(form.Ended());
     EXPECT_EQ(form.Result(), platform::DialogResult::Cancel);
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{kNotInstalled});
 }
 
-TEST_F(TermsOfUseDlgTest, CancelEndsWithCancelWhateverTheBoxShows) {
+TEST_F(UseConditionsDlgTest, CancelEndsWithCancelWhateverTheBoxShows) {
     WriteAllTerms();
     form.OnInitDialog();
     form.OnAcceptCheck(true);
