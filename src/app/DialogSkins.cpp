@@ -1,9 +1,30 @@
 #include "DialogSkins.h"
 
 #include "common/gui/QuestionDlgSkin.h"
+#include "common/gui/SelectDlgSkin.h"
+#include "common/gui/UseConditionsDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
+#include "project/gui/CAddInfoDlgSkin.h"
+#include "project/gui/InstallationDataDlgSkin.h"
+
+namespace {
+
+// A skin for a form class: the services hand it the form by its name, so the
+// cast back to the class registered under that name is safe.
+template <typename Form, typename Show>
+void Register(const std::string& name, Show show) {
+    platform::gui::RegisterDialogSkin(name, [show](platform::DialogForm& form, wxWindow* parent) {
+        return show(static_cast<Form&>(form), parent);
+    });
+}
+
+} // namespace
 
 void RegisterDialogSkins() {
     platform::gui::RegisterDialogSkin(
         "QuestionDlg", [](platform::DialogForm& form, wxWindow* parent) { return ShowQuestionDlg(parent, form); });
+    Register<SelectDlg>("SelectDlg", ShowSelectDlg);
+    Register<CAddInfoDlg>("CAddInfoDlg", ShowCAddInfoDlg);
+    Register<InstallationDataDlg>("InstallationDataDlg", ShowInstallationDataDlg);
+    RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

@@ -2,6 +2,11 @@
 
 #include "DialogSkins.h"
 #include "MainFrame.h"
+#include "platform/AppFolders.h"
+#include "settings/BuiltInFiles.h"
+#include "settings/Config.h"
+
+#include <wx/dialog.h>
 
 #include <csignal>
 #include <signal.h>
@@ -37,19 +42,37 @@ bool QuorvantelixApp::OnInit() {
     platform::SetUi(&ui_);
     RegisterDialogSkins();
 
-    auto* frame = new MainFrame();
-    SetTopWindow(frame);
-    frame->ShowMaximised();
-
+    // A signal during the first start's dialogs ends them as a refusal would.
     CatchTerminationSignals();
     signalPoll_.SetOwner(this);
     Bind(wxEVT_TIMER, &QuorvantelixApp::OnSignalPoll, this);
     signalPoll_.Start(kSignalPollMs);
+
+    platform::EnsureDataFolders();
+    InstallMissingConfigFiles();
+    // The settings come before the main window; a first start whose terms are
+    // declined, or settings that cannot be read, end the program here.
+    const auto outcome = Config::Instance()->LoadAtStartup();
+    if (outcome == Config::StartupOutcome::Declined || outcome == Config::StartupOutcome::Failed) {
+        Config::ReleaseInstance();
+        endedAtStartup_ = true;
+        return true;
+    }
+
+    auto* frame = new MainFrame();
+    SetTopWindow(frame);
+    frame->ShowMaximised();
     return true;
+}
+
+int QuorvantelixApp::OnRun() {
+    // Ending at start-up is a normal end, not a failure of the program.
+    return endedAtStartup_ ? 0 : wxApp::OnRun();
 }
 
 int QuorvantelixApp::OnExit() {
     signalPoll_.Stop();
+    Config::ReleaseInstance();
     platform::SetUi(nullptr);
     return wxApp::OnExit();
 }
@@ -60,6 +83,12 @@ void QuorvantelixApp::OnSignalPoll(wxTimerEvent&) {
     }
     // Cleared first, so a further signal tries again should the close be refused.
     signalArrived = 0;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+    }
     if (wxWindow* frame = GetTopWindow()) {
         frame->Close();
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The application object: installs the user-interface services, makes the
-// main frame, and turns a termination signal into a normal close of it.
+// The application object: installs the user-interface services, loads the
+// settings (with the first start's terms of use), makes the main frame, and turns a termination signal into a normal
+// close of it.
 
 #include "platform/gui/WxUiServices.h"
 
@@ -11,6 +12,7 @@
 class QuorvantelixApp : public wxApp {
 public:
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
 
 private:
@@ -19,6 +21,7 @@ private:
 
     platform::gui::WxUiServices ui_;
     wxTimer signalPoll_;
+    bool endedAtStartup_ = false;
 };
 
 wxDECLARE_APP(QuorvantelixApp);

@@ -1,6 +1,10 @@
 // Starts the editor on a private virtual screen, checks from a screenshot that
 // it shows the page in its drawing pane, and that it ends with exit code 0 when
 // asked to terminate.
+#include "common/UseConditionsDlg.h"
+#include "settings/BuiltInFiles.h"
+#include "settings/Config.h"
+#include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 #include "view/PaneLayout.h"
 
@@ -245,12 +249,44 @@ bool ShowsFramedPage(const Image& shot) {
     return white > (lastBlack - firstBlack) * 9 / 10;
 }
 
+// Makes the settings of an installer who has accepted the terms before, so the
+// editor starts straight into its main window.
+void AcceptTermsBefore() {
+    testing_support::ScriptedUi ui;
+    ui.dialogs[UseConditionsDlg::kFormName] = [](platform::DialogForm& form) {
+        auto& terms = static_cast<UseConditionsDlg&>(form);
+        terms.OnInitDialog();
+        terms.OnAcceptCheck(true);
+        terms.OnOk();
+        return platform::DialogResult::Ok;
+    };
+    ASSERT_TRUE(InstallMissingConfigFiles());
+    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::FirstStart);
+    Config::ReleaseInstance();
+}
+
+// True when some pixel of the middle of the screen is neither the surround of
+// an empty screen nor black: a window is up.
+bool ShowsAWindow(const Image& shot) {
+    const std::uint32_t background = shot.At(0, 0);
+    for (int y = shot.height / 4; y < shot.height * 3 / 4; y += 7) {
+        for (int x = shot.width / 4; x < shot.width * 3 / 4; x += 7) {
+            if (shot.At(x, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     PrivateDisplay display;
     if (!display.Start()) {
         GTEST_SKIP() << "no X server (Xvfb) could be started";
     }
     testing_support::TestHome home;
+    AcceptTermsBefore();
+    ASSERT_TRUE(std::filesystem::exists(home.ConfigDir() / "config.cfg"));
     testing_support::TempDir shots;
     const std::string shotPath = (shots.Path() / "shot.ppm").string();
 
@@ -276,6 +312,39 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     ASSERT_TRUE(status) << "the editor did not end after SIGTERM";
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     EXPECT_EQ(WEXITSTATUS(*status), 0);
+}
+
+TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
+    PrivateDisplay display;
+    if (!display.Start()) {
+        GTEST_SKIP() << "no X server (Xvfb) could be started";
+    }
+    testing_support::TestHome home;
+    testing_support::TempDir shots;
+    const std::string shotPath = (shots.Path() / "shot.ppm").string();
+
+    Child editor;
+    ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
+    bool shown = false;
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (!shown && Clock::now() < deadline) {
+        ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before asking";
+        if (const auto shot = Screenshot(display.Name(), shotPath)) {
+            shown = ShowsAWindow(*shot) && !ShowsFramedPage(*shot);
+        }
+        if (!shown) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+    EXPECT_TRUE(shown) << "no terms-of-use window before the main window";
+    EXPECT_TRUE(std::filesystem::exists(home.ConfigDir() / "LicenseNL.txt")) << "the terms are installed";
+
+    ASSERT_EQ(kill(editor.Pid(), SIGTERM), 0);
+    const auto status = editor.WaitFor(std::chrono::seconds(10));
+    ASSERT_TRUE(status) << "the editor did not end after SIGTERM";
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_FALSE(std::filesystem::exists(home.ConfigDir() / "config.cfg")) << "declining leaves no settings";
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+# Files the program carries inside itself and puts in place when they are
+# missing (the terms of use in the configuration folder). Each file under
+# resources/licenses/ becomes a byte array; the sources stay UTF-8 in the repo.
+file(GLOB QV_BUILT_IN_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/licenses/*.txt)
+set(QV_BUILT_IN_CPP ${QV_RESOURCE_INCLUDE_DIR}/BuiltInFilesData.cpp)
+set(content "// Generated from resources/licenses; do not edit.\n#include \"settings/BuiltInFiles.h\"\n\n")
+string(APPEND content "namespace {\n")
+set(table "")
+set(index 0)
+foreach(f ${QV_BUILT_IN_FILES})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${f})
+    get_filename_component(name ${f} NAME)
+    file(READ ${f} hex HEX)
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+    string(APPEND content "const char kFile${index}[] = {${bytes} 0};\n")
+    string(APPEND table "    {\"${name}\", std::string_view(kFile${index}, sizeof kFile${index} - 1)},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND content "} // namespace\n\n")
+string(APPEND content "const std::vector<BuiltInFile>& BuiltInFiles() {\n    static const std::vector<BuiltInFile> files = {\n${table}    };\n    return files;\n}\n")
+file(CONFIGURE OUTPUT ${QV_BUILT_IN_CPP} CONTENT "${content}" @ONLY)
+list(APPEND QV_RESOURCE_SOURCES ${QV_BUILT_IN_CPP})
