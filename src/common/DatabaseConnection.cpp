@@ -69,13 +69,19 @@ bool DatabaseConnection::IsAllowedAddress(const std::string& url) {
     if (StartsWithNoCase(url, "https://")) {
         return true;
     }
-    // The loopback address only, as a literal: "127.0.0.1.example" or
-    // "127.0.0.1@example" name other hosts.
+    // The loopback address only, as a literal with at most a port: the whole
+    // authority is looked at, since "127.0.0.1.example", "127.0.0.1@example" and
+    // "127.0.0.1:8080@example" name other hosts.
     constexpr std::string_view kLoopback = "http://127.0.0.1";
     if (!StartsWithNoCase(url, kLoopback)) {
         return false;
     }
-    return url.size() == kLoopback.size() || url[kLoopback.size()] == ':' || url[kLoopback.size()] == '/';
+    std::string_view rest = std::string_view(url).substr(kLoopback.size());
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (rest.empty()) {
+        return true;
+    }
+    return rest.size() > 1 && rest[0] == ':' && rest.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
 std::string DatabaseConnection::HelpAddress(const std::wstring& localManualPath) const {

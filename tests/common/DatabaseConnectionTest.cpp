@@ -99,6 +99,12 @@ TEST_F(DatabaseConnectionTest, OnlyHttpsOrTheLoopbackAddressIsAllowed) {
         {"http://localhost:8080/x", false},
         {"http://127.0.0.1.example.be/x", false},
         {"http://127.0.0.1@example.be/x", false},
+        // The loopback address as a user name and password of another host.
+        {"http://127.0.0.1:8080@example.be/x", false},
+        {"http://127.0.0.1:@example.be", false},
+        {"http://127.0.0.1:x/", false},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.0.0.1:8080?x=1", true},
         {"http://127.0.0.2/x", false},
         {"ftp://127.0.0.1/x", false},
         {"file:///etc/passwd", false},
