@@ -80,7 +80,7 @@ const Row kRows[] = {
       {L"The name can not be empty. Please adjust."}}},
     {L"",
      9,
-     {{L"Een e-mailadres moet een . en een @ bevatten. Gelieve een correct e-mailadres in te vullen."},
+     {{L"Een e-mail adres moet zeker een @ en een . bevatten. Gelieve een correcte e-mail adres in te vullen."},
       {L"Une adresse e-mail doit contenir un . et un @. Veuillez saisir une adresse e-mail correcte."},
       {L"An e-mail address must contain a . and a @. Please enter a correct e-mail address."}}},
     {L"",

@@ -147,6 +147,32 @@ TEST(QuestionDlgTest, OkChecksInOrderAndKeepsTheDialogOpenOnTheFirstFailure) {
     }
 }
 
+TEST(QuestionDlgTest, MessagesReadAsTheDialogStatesThem) {
+    struct Case {
+        const char* what;
+        Mode mode;
+        const wchar_t* prompt;
+        const wchar_t* edit;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"refused character", Mode::General, L"Naam:", L"a;b", L"Dit symbool is niet toegelaten."},
+        {"empty", Mode::General, L"Naam:", L" ", L"De waarde mag niet leeg zijn. Gelieve dit aan te passen."},
+        {"e-mail", Mode::General, L"Uw email:", L"jan",
+         L"Een e-mail adres moet zeker een @ en een . bevatten. Gelieve een correcte e-mail adres in te vullen."},
+        {"too many panels", Mode::Digits, L"Aantal:", L"10",
+         L"Er kunnen geen 10 zonnepanelen op deze lijn getekend worden. Gelieve een kleiner nummer in te geven."},
+    };
+    Config::Instance()->SetLanguage(L"NL");
+    for (const auto& c : cases) {
+        ScriptedUi ui;
+        QuestionDlg dlg = Make(c.mode, c.prompt, L"95");
+        EXPECT_FALSE(dlg.OnOK(c.edit)) << c.what;
+        EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.message}) << c.what;
+    }
+    Config::ReleaseInstance();
+}
+
 TEST(QuestionDlgTest, CancelCaptionFollowsTheLanguage) {
     struct Case {
         const wchar_t* language;
