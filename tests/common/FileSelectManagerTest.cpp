@@ -2,6 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "settings/Config.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,20 @@ TEST(FileSelectManagerTest, EachTypeAsksWithItsFilter) {
         EXPECT_EQ(ui.fileRequests[0].filters, c.filters) << c.what;
         EXPECT_TRUE(ui.Messages().empty()) << c.what;
     }
+}
+
+TEST(FileSelectManagerTest, BackgroundFilterIsNamedInTheLanguage) {
+    struct Case {
+        const wchar_t* language;
+        const wchar_t* name;
+    };
+    const Case cases[] = {{L"NL", L"achtergrond"}, {L"FR", L"arrière-plan"}, {L"EN", L"background"}};
+    for (const auto& c : cases) {
+        Config::Instance()->SetLanguage(c.language);
+        EXPECT_EQ(FileSelectManager::RequestFor(L"Kies", FileSelectManager::kBackground).filters.at(0).first, c.name)
+            << c.language;
+    }
+    Config::ReleaseInstance();
 }
 
 TEST(FileSelectManagerTest, FolderTypePicksAFolder) {
