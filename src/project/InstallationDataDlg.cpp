@@ -712,9 +712,10 @@ void InstallationDataDlg::OnHighestFloorChange(std::int32_t selection) {
 
 void InstallationDataDlg::OnBuildingListSelChange(std::int32_t selection) {
     auto& list = ChoiceRef(kBuildingList);
-    list.selection = selection;
+    // Modify writes to the selected entry, so a selection is always one of the list's.
+    list.selection = selection < static_cast<std::int32_t>(list.items.size()) ? std::max(selection, -1) : -1;
     std::wstring entry = list.SelectedText();
-    if (selection < 0 || entry.empty()) {
+    if (list.selection < 0 || entry.empty()) {
         return;
     }
     std::int32_t open = platform::Find(entry, kEntryOpen);

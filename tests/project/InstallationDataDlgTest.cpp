@@ -367,3 +367,15 @@ TEST(InstallationDataDlg, ChoicesOpenAndAreStoredInDutchInEveryLanguage) {
     }
     Config::Instance()->SetLanguage(L"NL");
 }
+
+TEST(InstallationDataDlg, ASelectionPastTheListSelectsNothing) {
+    OpenProjectFixture project;
+    D dialog = OpenDialog(Buildings(L"A;B;", L"0;0;", L"0;0;"));
+    dialog.OnBuildingListSelChange(5);
+    EXPECT_EQ(dialog.ChoiceOf(D::kBuildingList).selection, -1);
+    dialog.OnBuildingNameChange(L"C");
+    EXPECT_FALSE(dialog.IsEnabled(D::kModifyButton));
+    dialog.OnModifyBuilding();
+    EXPECT_EQ(Entries(dialog), (std::vector<std::wstring>{L"A     (0->0)", L"B     (0->0)"}));
+    EXPECT_EQ(dialog.Record()[R::kBuildings], L"A;B;");
+}
