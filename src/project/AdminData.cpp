@@ -177,14 +177,20 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
         return 0;
     }
     newName = dialog.Record().projectName;
+    // The name becomes a path, the temporary folder's included, only once it
+    // has passed the file-name check.
     auto target = ProjectFolderOf(newName);
+    if (!target) {
+        ShowNotice(kContext, kCopyError, true, L"");
+        return -1;
+    }
     platform::Path temp = FreshTempFolder(projectsFolder_, newName);
     auto fail = [&temp]() {
         ShowNotice(kContext, kCopyError, true, L"");
         platform::DeleteFolder(temp);
         return -1;
     };
-    if (!target || !platform::CreateFolder(temp)) {
+    if (!platform::CreateFolder(temp)) {
         return fail();
     }
     for (const auto& entry : platform::ListFolder(*source)) {

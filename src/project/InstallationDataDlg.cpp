@@ -152,6 +152,17 @@ void AppendItem(std::wstring& list, const std::wstring& item) {
     list += item + L";";
 }
 
+// The stored text of a yes/no choice (" ", yes, no). Its yes item is "Ja" in
+// every language, also where the string table cannot turn "Oui" or "Yes"
+// back; the other items are translated as shown, so no stays "Neen", "Non"
+// or "No" and the blank item is no value.
+std::wstring YesNoToDutch(const Dlg::Choice& choice) {
+    if (choice.selection == 1) {
+        return L"Ja";
+    }
+    return TranslateToDutch(platform::Trim(choice.SelectedText()), false);
+}
+
 } // namespace
 
 std::wstring InstallationDataDlg::Choice::SelectedText() const {
@@ -412,8 +423,7 @@ void InstallationDataDlg::OnButton(std::int32_t control) {
 void InstallationDataDlg::OnEarthedChange(std::int32_t selection) {
     auto& earthed = ChoiceRef(kEarthed);
     earthed.selection = selection;
-    // "Oui" and "Yes" are stored as "Ja"; the blank item as no value.
-    std::wstring value = TranslateToDutch(platform::Trim(earthed.SelectedText()), false);
+    std::wstring value = YesNoToDutch(earthed);
     record_[InstallationDataRecord::kEarthed] = value;
     enabled_[kEarthingResistance] = value == L"Ja";
     if (value != L"Ja") {
@@ -601,7 +611,7 @@ bool InstallationDataDlg::OnOkButton() {
     auto selected = [this](std::int32_t control) { return platform::Trim(ChoiceOf(control).SelectedText()); };
     record_[R::kConnectionType] = selected(kConnectionType);
     record_[R::kEarthingResistance] = NormaliseDecimal(ControlText(kEarthingResistance));
-    record_[R::kEarthed] = TranslateToDutch(selected(kEarthed), false);
+    record_[R::kEarthed] = YesNoToDutch(ChoiceOf(kEarthed));
     record_[R::kNominalCurrent] = NoZero(ControlText(kNominalCurrent));
     record_[R::kMeterBoxBuilding] = selected(kMeterBoxBuilding);
     record_[R::kMeterBoxFloor] = selected(kMeterBoxFloor);
@@ -612,7 +622,7 @@ bool InstallationDataDlg::OnOkButton() {
     record_[R::kCores] = NoZero(ControlText(kCores));
     record_[R::kAuxConductorCount] = NoZero(ControlText(kAuxConductorCount));
     record_[R::kAuxConductorSection] = NormaliseDecimal(ControlText(kAuxConductorSection));
-    record_[R::kEarthInSheath] = TranslateToDutch(selected(kEarthInSheath), false);
+    record_[R::kEarthInSheath] = YesNoToDutch(ChoiceOf(kEarthInSheath));
     record_[R::kMounting] = TranslateToDutch(selected(kMounting), false);
     record_[R::kComments] = PackComments(platform::Trim(ControlText(kComments)));
     return true;
@@ -702,9 +712,10 @@ void InstallationDataDlg::OnHighestFloorChange(std::int32_t selection) {
 
 void InstallationDataDlg::OnBuildingListSelChange(std::int32_t selection) {
     auto& list = ChoiceRef(kBuildingList);
-    list.selection = selection;
+    // Modify writes to the selected entry, so a selection is always one of the list's.
+    list.selection = selection < static_cast<std::int32_t>(list.items.size()) ? std::max(selection, -1) : -1;
     std::wstring entry = list.SelectedText();
-    if (selection < 0 || entry.empty()) {
+    if (list.selection < 0 || entry.empty()) {
         return;
     }
     std::int32_t open = platform::Find(entry, kEntryOpen);

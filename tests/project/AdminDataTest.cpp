@@ -230,3 +230,24 @@ TEST(AdminData, ACopyThatFailsLeavesNoFolderBehind) {
     EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 5)}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project.Projects()), {}), 1);
 }
+
+TEST(AdminData, ACopyNameThatIsNoFolderNameNeverBecomesAPath) {
+    OpenProjectFixture project;
+    AdminData().Write(SampleRecord(), project.Folder() / "AdministrationData.txt");
+    // A left-over of an earlier attempt through which "x/../Woning" would lead back to the source.
+    std::filesystem::create_directories(project.Projects() / "QuorvantelixTemp_x");
+    testing_support::ScriptedUi ui;
+    ui.dialogs["CAddInfoDlg"] = [](platform::DialogForm& form) {
+        auto& dialog = dynamic_cast<CAddInfoDlg&>(form);
+        AdminDataRecord record = SampleRecord();
+        record.projectName = L"x/../Woning";
+        dialog.SetRecord(record);
+        dialog.OnInitDialog();
+        return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    std::wstring name;
+    EXPECT_EQ(AdminData().CopyProject(L"Woning", name), -1);
+    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 5)}));
+    EXPECT_EQ(ReadBytes(project.Folder() / "AdministrationData.txt"), kSampleFile) << "the source is untouched";
+    EXPECT_TRUE(std::filesystem::is_directory(project.Projects() / "QuorvantelixTemp_x"));
+}

@@ -336,3 +336,46 @@ TEST(InstallationDataDlg, CancelLeavesTheCallersRecordAsItWas) {
     EXPECT_EQ(original[R::kBuildings], L"A;");
     EXPECT_EQ(dialog.Record()[R::kBuildings], L"A;B;");
 }
+
+TEST(InstallationDataDlg, ChoicesOpenAndAreStoredInDutchInEveryLanguage) {
+    struct Case {
+        std::wstring language, yes, underground;
+    };
+    const Case cases[] = {
+        {L"NL", L"Ja", L"Onder Grond"},
+        {L"FR", L"Oui", L"Souterraine"},
+        {L"EN", L"Yes", L"Underground"},
+    };
+    for (const auto& c : cases) {
+        OpenProjectFixture project;
+        Config::Instance()->SetLanguage(c.language);
+        InstallationDataRecord r;
+        r[R::kEarthInSheath] = L"Ja";
+        r[R::kMounting] = L"Onder Grond";
+        D dialog = OpenDialog(r);
+        EXPECT_EQ(dialog.ChoiceOf(D::kEarthInSheath).SelectedText(), c.yes);
+        EXPECT_EQ(dialog.ChoiceOf(D::kMounting).SelectedText(), c.underground);
+        EXPECT_EQ(dialog.ChoiceOf(D::kEarthed).items[1], c.yes);
+        dialog.OnEarthedChange(1);
+        EXPECT_TRUE(dialog.IsEnabled(D::kEarthingResistance)) << platform::ToUtf8(c.language);
+        dialog.OnEarthingResistanceChange(L"20");
+        ASSERT_TRUE(dialog.OnOkButton());
+        EXPECT_EQ(dialog.Record()[R::kEarthed], L"Ja") << platform::ToUtf8(c.language);
+        EXPECT_EQ(dialog.Record()[R::kEarthingResistance], L"20") << platform::ToUtf8(c.language);
+        EXPECT_EQ(dialog.Record()[R::kEarthInSheath], L"Ja") << platform::ToUtf8(c.language);
+        EXPECT_EQ(dialog.Record()[R::kMounting], L"Onder Grond") << platform::ToUtf8(c.language);
+    }
+    Config::Instance()->SetLanguage(L"NL");
+}
+
+TEST(InstallationDataDlg, ASelectionPastTheListSelectsNothing) {
+    OpenProjectFixture project;
+    D dialog = OpenDialog(Buildings(L"A;B;", L"0;0;", L"0;0;"));
+    dialog.OnBuildingListSelChange(5);
+    EXPECT_EQ(dialog.ChoiceOf(D::kBuildingList).selection, -1);
+    dialog.OnBuildingNameChange(L"C");
+    EXPECT_FALSE(dialog.IsEnabled(D::kModifyButton));
+    dialog.OnModifyBuilding();
+    EXPECT_EQ(Entries(dialog), (std::vector<std::wstring>{L"A     (0->0)", L"B     (0->0)"}));
+    EXPECT_EQ(dialog.Record()[R::kBuildings], L"A;B;");
+}
