@@ -87,7 +87,8 @@ std::wstring FileNameOf(const Path& path) {
 }
 
 bool IsValidFileName(std::wstring_view name) {
-    if (name.empty() || name.find(L"..") != std::wstring_view::npos) {
+    // "." names the folder itself, not an entry in it.
+    if (name.empty() || name == L"." || name.find(L"..") != std::wstring_view::npos) {
         return false;
     }
     return std::none_of(name.begin(), name.end(), [](wchar_t c) {

@@ -23,6 +23,7 @@ TEST(FileSystem, NameCheckRefusesSeparatorsDotsAndControls) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name.size();
     }
+    EXPECT_FALSE(IsValidFileName(L".")) << "names the folder itself";
 }
 
 TEST(FileSystem, WildcardsIgnoreCase) {
