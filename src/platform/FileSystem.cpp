@@ -101,9 +101,18 @@ bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern) {
 }
 
 bool FolderOrderLess(std::wstring_view a, std::wstring_view b) {
-    int c = CompareNoCase(a, b);
-    if (c != 0) {
-        return c < 0;
+    // A Windows folder lists its entries in the order of its name index, which compares the
+    // names in upper case ("_" after the letters); equal names differ here only in case.
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        wchar_t ca = ToUpper(a[i]);
+        wchar_t cb = ToUpper(b[i]);
+        if (ca != cb) {
+            return ca < cb;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
     }
     return a < b;
 }

@@ -35,8 +35,10 @@ TEST(FileSystem, WildcardsIgnoreCase) {
 }
 
 TEST(FileSystem, ListingIsSortedWithoutRegardToCaseThenByCodeUnit) {
+    // Windows lists a folder in the order of its index: every name in upper case, then by code
+    // unit. So "_" (after "Z") follows the letters, and "å" (as "Å", U+00C5) comes before "×" (U+00D7).
     TempDir dir;
-    for (const char* name : {"b.txt", "B.txt", "a.txt", "_x.txt", "C.txt", "é.txt"}) {
+    for (const char* name : {"b.txt", "B.txt", "a.txt", "_x.txt", "C.txt", "é.txt", "×.txt", "å.txt"}) {
         WriteBytes(dir.Path() / name, "x");
     }
     CreateFolder(dir.Path() / "Amap");
@@ -44,9 +46,11 @@ TEST(FileSystem, ListingIsSortedWithoutRegardToCaseThenByCodeUnit) {
     for (const auto& e : ListFolder(dir.Path())) {
         names.push_back(e.name);
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"_x.txt", L"a.txt", L"Amap", L"B.txt", L"b.txt", L"C.txt", L"é.txt"}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a.txt", L"Amap", L"B.txt", L"b.txt", L"C.txt", L"_x.txt", L"å.txt",
+                                                L"é.txt", L"×.txt"}));
+    EXPECT_TRUE(FolderOrderLess(L"Grondplan_Kelder.txt", L"Grondplan_K_1.txt"));
     auto txt = ListFolder(dir.Path(), L"?.TXT");
-    EXPECT_EQ(txt.size(), 5u);
+    EXPECT_EQ(txt.size(), 7u);
     EXPECT_TRUE(ListFolder(dir.Path() / "missing").empty());
 }
 
