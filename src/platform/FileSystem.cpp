@@ -223,6 +223,16 @@ bool DeleteFolder(const Path& folder) {
 }
 
 bool RenameNoReplace(const Path& from, const Path& to) {
+    // A target that exists under another case is an existing target, as on a case-insensitive
+    // file system; only the entry being renamed may match (a change of case).
+    if (auto existing = ResolveNoCase(to)) {
+        struct stat target {};
+        struct stat source {};
+        if (::lstat(existing->c_str(), &target) != 0 || ::lstat(from.c_str(), &source) != 0 ||
+            target.st_dev != source.st_dev || target.st_ino != source.st_ino) {
+            return false;
+        }
+    }
     // renameat2 with RENAME_NOREPLACE refuses an existing target atomically.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;

@@ -77,6 +77,21 @@ TEST(FileSystem, RenameRefusesAnExistingTarget) {
     EXPECT_FALSE(RenameNoReplace(dir.Path() / "d1", dir.Path() / "d2"));
 }
 
+TEST(FileSystem, RenameRefusesATargetThatExistsInAnotherCase) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "Page", "page");
+    WriteBytes(dir.Path() / "other", "other");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "other", dir.Path() / "PAGE"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "other"), "other");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "PAGE"));
+    // Changing only the case of a name is a rename of the name itself.
+    EXPECT_TRUE(RenameNoReplace(dir.Path() / "Page", dir.Path() / "PAGE"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "PAGE"), "page");
+    CreateFolder(dir.Path() / "Woning");
+    CreateFolder(dir.Path() / "Loods");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "Loods", dir.Path() / "woning"));
+}
+
 TEST(FileSystem, CopyAndDeleteNeverFollowALinkOutOfTheFolder) {
     TempDir dir;
     auto outside = dir.Path() / "outside";
