@@ -135,6 +135,8 @@ TEST(AppFolders, HomeVariableMovesTheDataRoot) {
     EXPECT_TRUE(IsFolder(LocksFolder()));
 
     std::string saved = std::getenv("QUORVANTELIX_HOME");
+    std::string savedHome = std::getenv("HOME");
+    std::string savedXdg = std::getenv("XDG_DATA_HOME");
     unsetenv("QUORVANTELIX_HOME");
     setenv("XDG_DATA_HOME", "/data/xdg", 1);
     EXPECT_EQ(DataRoot(), Path("/data/xdg/Quorvantelix"));
@@ -142,4 +144,6 @@ TEST(AppFolders, HomeVariableMovesTheDataRoot) {
     setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(DataRoot(), Path("/home/someone/.local/share/Quorvantelix"));
     setenv("QUORVANTELIX_HOME", saved.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }
