@@ -271,6 +271,15 @@ bool CopyFolder(const Path& from, const Path& to) {
     if (::lstat(to.c_str(), &st) == 0) {
         return false;
     }
+    // A copy inside the folder it copies would copy itself without end.
+    std::error_code sourceError;
+    std::error_code targetError;
+    const Path source = std::filesystem::canonical(from, sourceError);
+    const Path target = std::filesystem::weakly_canonical(to, targetError);
+    if (sourceError || targetError ||
+        std::mismatch(source.begin(), source.end(), target.begin(), target.end()).first == source.end()) {
+        return false;
+    }
     return CopyTree(from, to);
 }
 

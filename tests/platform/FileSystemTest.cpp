@@ -116,6 +116,19 @@ TEST(FileSystem, CopyAndDeleteNeverFollowALinkOutOfTheFolder) {
     EXPECT_EQ(ReadBytes(outside / "secret.txt"), "keep me");
 }
 
+TEST(FileSystem, CopyIntoItselfIsRefused) {
+    TempDir dir;
+    auto project = dir.Path() / "project";
+    CreateFolder(project / "sub");
+    WriteBytes(project / "page.txt", "page");
+    EXPECT_FALSE(CopyFolder(project, project / "copy"));
+    EXPECT_FALSE(CopyFolder(project, project / "sub" / ".." / "sub" / "copy"));
+    EXPECT_FALSE(std::filesystem::exists(project / "copy"));
+    EXPECT_FALSE(std::filesystem::exists(project / "sub" / "copy"));
+    EXPECT_TRUE(CopyFolder(project, dir.Path() / "project copy")) << "a sibling whose name starts alike is fine";
+    EXPECT_EQ(ReadBytes(dir.Path() / "project copy" / "page.txt"), "page");
+}
+
 TEST(FileSystem, StampSeesChangesWithinOneSecond) {
     TempDir dir;
     auto file = dir.Path() / "config.cfg";
