@@ -685,8 +685,10 @@ void DeviceContext::Rectangle(const Rect& rect) {
         return;
     }
     {
+        // Without a pen GDI fills one pixel less in width and height.
+        const std::int32_t shrink = impl_->state.pen.style == PenStyle::Null ? 1 : 0;
         Impl::Scope scope(*impl_);
-        cairo_rectangle(impl_->cr, r.left, r.top, r.Width(), r.Height());
+        cairo_rectangle(impl_->cr, r.left, r.top, r.Width() - shrink, r.Height() - shrink);
         impl_->FillPath(impl_->state.brush);
     }
     impl_->StrokePoints({{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}},

@@ -113,7 +113,8 @@ struct Transform {
 // pixel rules of GDI: a line from A to B draws A but not B; Rectangle, Ellipse and FillRect on
 // (l, t, r, b) touch only the pixels l <= x < r, t <= y < b (wider pens spread about the border
 // line). The outline is drawn with the pen and the
-// inside filled with the brush.
+// inside filled with the brush; a Rectangle with the null pen fills one pixel less in width and
+// height (l <= x < r - 1, t <= y < b - 1), as GDI's does.
 //
 // A new context starts as GDI's does: a black 1-pixel solid pen, a white solid brush, black text on an
 // opaque white background, left / top text alignment, no clip and no transform.

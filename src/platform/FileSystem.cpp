@@ -87,7 +87,8 @@ std::wstring FileNameOf(const Path& path) {
 }
 
 bool IsValidFileName(std::wstring_view name) {
-    if (name.empty() || name.find(L"..") != std::wstring_view::npos) {
+    // "." names the folder itself, not an entry in it.
+    if (name.empty() || name == L"." || name.find(L"..") != std::wstring_view::npos) {
         return false;
     }
     return std::none_of(name.begin(), name.end(), [](wchar_t c) {
@@ -100,9 +101,18 @@ bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern) {
 }
 
 bool FolderOrderLess(std::wstring_view a, std::wstring_view b) {
-    int c = CompareNoCase(a, b);
-    if (c != 0) {
-        return c < 0;
+    // A Windows folder lists its entries in the order of its name index, which compares the
+    // names in upper case ("_" after the letters); equal names differ here only in case.
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        wchar_t ca = ToUpper(a[i]);
+        wchar_t cb = ToUpper(b[i]);
+        if (ca != cb) {
+            return ca < cb;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
     }
     return a < b;
 }
@@ -213,6 +223,16 @@ bool DeleteFolder(const Path& folder) {
 }
 
 bool RenameNoReplace(const Path& from, const Path& to) {
+    // A target that exists under another case is an existing target, as on a case-insensitive
+    // file system; only the entry being renamed may match (a change of case).
+    if (auto existing = ResolveNoCase(to)) {
+        struct stat target {};
+        struct stat source {};
+        if (::lstat(existing->c_str(), &target) != 0 || ::lstat(from.c_str(), &source) != 0 ||
+            target.st_dev != source.st_dev || target.st_ino != source.st_ino) {
+            return false;
+        }
+    }
     // renameat2 with RENAME_NOREPLACE refuses an existing target atomically.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
@@ -249,6 +269,15 @@ bool CopyFolder(const Path& from, const Path& to) {
     }
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0) {
+        return false;
+    }
+    // A copy inside the folder it copies would copy itself without end.
+    std::error_code sourceError;
+    std::error_code targetError;
+    const Path source = std::filesystem::canonical(from, sourceError);
+    const Path target = std::filesystem::weakly_canonical(to, targetError);
+    if (sourceError || targetError ||
+        std::mismatch(source.begin(), source.end(), target.begin(), target.end()).first == source.end()) {
         return false;
     }
     return CopyTree(from, to);

@@ -76,7 +76,8 @@ bool RenameNoReplace(const Path& from, const Path& to);
 // otherwise replaced atomically. A link is not copied.
 bool CopyRegularFile(const Path& from, const Path& to, bool failIfExists);
 // Copies a folder tree into a new folder `to`: folders and regular files only;
-// links and special files are skipped. Refuses an existing target.
+// links and special files are skipped. Refuses an existing target and a target
+// inside the folder copied.
 bool CopyFolder(const Path& from, const Path& to);
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace platform {
 namespace {
@@ -301,61 +303,19 @@ std::int32_t Atol(std::wstring_view text) {
 }
 
 double Atof(std::wstring_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) {
-        ++i;
-    }
-    // Collect the longest prefix of the form [sign] digits [. digits] [e [sign] digits]
-    // as ASCII, then let from_chars (locale-free) convert it.
-    std::string number;
-    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
-        if (text[i] == L'-') {
-            number += '-';
+    // strtod of the "C" locale reads exactly what atof reads (decimal and hexadecimal numbers,
+    // infinity, NaN) whatever the process locale is. No number holds a character outside ASCII
+    // (nor a NUL), so the text is handed over up to the first such character.
+    static const locale_t kCLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    std::string ascii;
+    ascii.reserve(std::min<std::size_t>(text.size(), 64));
+    for (wchar_t c : text) {
+        if (c <= 0 || c >= 0x80) {
+            break;
         }
-        ++i;
+        ascii += static_cast<char>(c);
     }
-    std::size_t mantissaDigits = 0;
-    for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++mantissaDigits) {
-        number += static_cast<char>(text[i]);
-    }
-    if (i < text.size() && text[i] == L'.') {
-        number += '.';
-        ++i;
-        for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++mantissaDigits) {
-            number += static_cast<char>(text[i]);
-        }
-    }
-    if (mantissaDigits == 0) {
-        return 0.0;
-    }
-    if (i < text.size() && (text[i] == L'e' || text[i] == L'E')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == L'+' || text[j] == L'-')) {
-            exponent += static_cast<char>(text[j]);
-            ++j;
-        }
-        std::size_t expDigits = 0;
-        for (; j < text.size() && IsAsciiDigit(text[j]); ++j, ++expDigits) {
-            exponent += static_cast<char>(text[j]);
-        }
-        if (expDigits > 0) {
-            number += exponent;
-        }
-    }
-    double value = 0.0;
-    const char* begin = number.data();
-    if (*begin == '-') {
-        ++begin;
-    }
-    auto [ptr, ec] = std::from_chars(begin, number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone on overflow; strtod gives HUGE_VAL or 0.
-        bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : HUGE_VAL;
-    }
-    (void)ptr;
-    return number[0] == '-' ? -value : value;
+    return strtod_l(ascii.c_str(), nullptr, kCLocale);
 }
 
 std::wstring ToText(std::int32_t value) { return ToText(std::int64_t{value}); }

@@ -82,6 +82,8 @@ bool IsAllDigits(std::wstring_view text);
 // Number parsing as C's atol and atof read their input in the "C" locale:
 // leading whitespace, an optional sign, then as many characters as form a
 // number; junk after it is ignored and a text without a number gives 0.
+// Atof, as atof does, also reads hexadecimal ("0x1A"), "inf"/"infinity" and
+// "nan", in any case.
 // Atol saturates at the 32-bit limits, as the 32-bit long of the original
 // platform did.
 std::int32_t Atol(std::wstring_view text);

@@ -147,10 +147,12 @@ TEST_F(DeviceContextTest, RectangleCoversItsPixelsWithOutlineAndFill) {
     }
     EXPECT_EQ(PixelsOf(bitmap, kRed).size(), 8u * 5u);
 
+    // Without a pen the filled rectangle is one pixel narrower and lower, as GDI draws it.
     bitmap.Fill(kWhite);
     dc.SetPen(Pen::Null());
     dc.Rectangle({5, 5, 15, 12});
-    EXPECT_EQ(PixelsOf(bitmap, kRed).size(), 10u * 7u);
+    EXPECT_EQ(InkBox(bitmap), (Rect{5, 5, 14, 11}));
+    EXPECT_EQ(PixelsOf(bitmap, kRed).size(), 9u * 6u);
 
     bitmap.Fill(kWhite);
     dc.SetPen(Pen::Solid(kBlack));

@@ -23,6 +23,7 @@ TEST(FileSystem, NameCheckRefusesSeparatorsDotsAndControls) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidFileName(c.name), c.valid) << c.name.size();
     }
+    EXPECT_FALSE(IsValidFileName(L".")) << "names the folder itself";
 }
 
 TEST(FileSystem, WildcardsIgnoreCase) {
@@ -34,8 +35,10 @@ TEST(FileSystem, WildcardsIgnoreCase) {
 }
 
 TEST(FileSystem, ListingIsSortedWithoutRegardToCaseThenByCodeUnit) {
+    // Windows lists a folder in the order of its index: every name in upper case, then by code
+    // unit. So "_" (after "Z") follows the letters, and "å" (as "Å", U+00C5) comes before "×" (U+00D7).
     TempDir dir;
-    for (const char* name : {"b.txt", "B.txt", "a.txt", "_x.txt", "C.txt", "é.txt"}) {
+    for (const char* name : {"b.txt", "B.txt", "a.txt", "_x.txt", "C.txt", "é.txt", "×.txt", "å.txt"}) {
         WriteBytes(dir.Path() / name, "x");
     }
     CreateFolder(dir.Path() / "Amap");
@@ -43,9 +46,11 @@ TEST(FileSystem, ListingIsSortedWithoutRegardToCaseThenByCodeUnit) {
     for (const auto& e : ListFolder(dir.Path())) {
         names.push_back(e.name);
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"_x.txt", L"a.txt", L"Amap", L"B.txt", L"b.txt", L"C.txt", L"é.txt"}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a.txt", L"Amap", L"B.txt", L"b.txt", L"C.txt", L"_x.txt", L"å.txt",
+                                                L"é.txt", L"×.txt"}));
+    EXPECT_TRUE(FolderOrderLess(L"Grondplan_Kelder.txt", L"Grondplan_K_1.txt"));
     auto txt = ListFolder(dir.Path(), L"?.TXT");
-    EXPECT_EQ(txt.size(), 5u);
+    EXPECT_EQ(txt.size(), 7u);
     EXPECT_TRUE(ListFolder(dir.Path() / "missing").empty());
 }
 
@@ -72,6 +77,21 @@ TEST(FileSystem, RenameRefusesAnExistingTarget) {
     EXPECT_FALSE(RenameNoReplace(dir.Path() / "d1", dir.Path() / "d2"));
 }
 
+TEST(FileSystem, RenameRefusesATargetThatExistsInAnotherCase) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "Page", "page");
+    WriteBytes(dir.Path() / "other", "other");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "other", dir.Path() / "PAGE"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "other"), "other");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "PAGE"));
+    // Changing only the case of a name is a rename of the name itself.
+    EXPECT_TRUE(RenameNoReplace(dir.Path() / "Page", dir.Path() / "PAGE"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "PAGE"), "page");
+    CreateFolder(dir.Path() / "Woning");
+    CreateFolder(dir.Path() / "Loods");
+    EXPECT_FALSE(RenameNoReplace(dir.Path() / "Loods", dir.Path() / "woning"));
+}
+
 TEST(FileSystem, CopyAndDeleteNeverFollowALinkOutOfTheFolder) {
     TempDir dir;
     auto outside = dir.Path() / "outside";
@@ -96,6 +116,19 @@ TEST(FileSystem, CopyAndDeleteNeverFollowALinkOutOfTheFolder) {
     EXPECT_EQ(ReadBytes(outside / "secret.txt"), "keep me");
 }
 
+TEST(FileSystem, CopyIntoItselfIsRefused) {
+    TempDir dir;
+    auto project = dir.Path() / "project";
+    CreateFolder(project / "sub");
+    WriteBytes(project / "page.txt", "page");
+    EXPECT_FALSE(CopyFolder(project, project / "copy"));
+    EXPECT_FALSE(CopyFolder(project, project / "sub" / ".." / "sub" / "copy"));
+    EXPECT_FALSE(std::filesystem::exists(project / "copy"));
+    EXPECT_FALSE(std::filesystem::exists(project / "sub" / "copy"));
+    EXPECT_TRUE(CopyFolder(project, dir.Path() / "project copy")) << "a sibling whose name starts alike is fine";
+    EXPECT_EQ(ReadBytes(dir.Path() / "project copy" / "page.txt"), "page");
+}
+
 TEST(FileSystem, StampSeesChangesWithinOneSecond) {
     TempDir dir;
     auto file = dir.Path() / "config.cfg";
@@ -115,6 +148,8 @@ TEST(AppFolders, HomeVariableMovesTheDataRoot) {
     EXPECT_TRUE(IsFolder(LocksFolder()));
 
     std::string saved = std::getenv("QUORVANTELIX_HOME");
+    std::string savedHome = std::getenv("HOME");
+    std::string savedXdg = std::getenv("XDG_DATA_HOME");
     unsetenv("QUORVANTELIX_HOME");
     setenv("XDG_DATA_HOME", "/data/xdg", 1);
     EXPECT_EQ(DataRoot(), Path("/data/xdg/Quorvantelix"));
@@ -122,4 +157,6 @@ TEST(AppFolders, HomeVariableMovesTheDataRoot) {
     setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(DataRoot(), Path("/home/someone/.local/share/Quorvantelix"));
     setenv("QUORVANTELIX_HOME", saved.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
 }

@@ -58,6 +58,23 @@ TEST(TextFile, ReportsMissingFilesAndUnwritableFolders) {
     EXPECT_FALSE(reader.Ok());
 }
 
+TEST(TextFile, AFailedSaveLeavesNoTemporaryFile) {
+    TempDir dir;
+    // A folder in the way: the new text is written and synced, but cannot be renamed over it.
+    auto blocked = dir.Path() / "page.txt";
+    std::filesystem::create_directory(blocked);
+    WriteBytes(blocked / "inside.txt", "x");
+    FileError error = FileError::None;
+    EXPECT_FALSE(WriteLines(blocked, {L"new"}, &error));
+    EXPECT_EQ(error, FileError::Write);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"page.txt"});
+    EXPECT_EQ(ReadBytes(blocked / "inside.txt"), "x");
+}
+
 TEST(TextFile, AWriterDroppedWithoutCommitChangesNothing) {
     TempDir dir;
     auto file = dir.Path() / "keep.txt";

@@ -111,6 +111,15 @@ TEST(Text, ParsingBehavesLikeAtolAndAtofOnJunk) {
         EXPECT_DOUBLE_EQ(Atof(c.text), c.want);
     }
     EXPECT_TRUE(std::isinf(Atof(L"1e999")));
+    // C's atof also reads hexadecimal numbers, infinity and NaN, whatever follows them.
+    EXPECT_DOUBLE_EQ(Atof(L" 0x1A.8z"), 26.5);
+    EXPECT_DOUBLE_EQ(Atof(L"-0x10"), -16.0);
+    EXPECT_DOUBLE_EQ(Atof(L"0x"), 0.0);
+    EXPECT_TRUE(std::isinf(Atof(L"Infrarood")));
+    EXPECT_LT(Atof(L"-inf"), 0.0);
+    EXPECT_TRUE(std::isnan(Atof(L"nan")));
+    EXPECT_DOUBLE_EQ(Atof(L"in"), 0.0);
+    EXPECT_DOUBLE_EQ(Atof(std::wstring(L"12") + L'\x20AC' + L"5"), 12.0) << "a character outside ASCII ends it";
 }
 
 TEST(Text, FormattingUsesThirtyTwoBitIntegersAndAPoint) {
