@@ -9,8 +9,9 @@
 // sorted by id. Every general triplet that no file gives gets a filler text
 // in all three columns, so the general range and the room-name range hold
 // text without a gap and nothing else does. A duplicated id, an id that is
-// not a triplet id of the two ranges, an empty text, a missing room name or
-// a malformed line fails the build with a message naming the file and line.
+// not a triplet id of the two ranges, an empty text, a text of the fillers'
+// form, a missing room name or a malformed line fails the build with a
+// message naming the file and line.
 
 #include <cstdint>
 #include <cstdio>
@@ -130,6 +131,23 @@ std::vector<std::u32string> SplitTabs(const std::u32string& line) {
     return fields;
 }
 
+// The form of a filler text: "[" digits "]", alone or followed by " fr" or
+// " en". No real text may take it, or a search could stop at a filler's
+// triplet, or a filler at a real one.
+bool LooksLikeFiller(const std::u32string& text) {
+    std::size_t close = text.find(U']');
+    if (text.size() < 3 || text[0] != U'[' || close == std::u32string::npos || close == 1) {
+        return false;
+    }
+    for (std::size_t i = 1; i < close; ++i) {
+        if (text[i] < U'0' || text[i] > U'9') {
+            return false;
+        }
+    }
+    std::u32string rest = text.substr(close + 1);
+    return rest.empty() || rest == U" fr" || rest == U" en";
+}
+
 std::optional<std::int32_t> ParseId(const std::u32string& field) {
     if (field.empty() || field.size() > 6) {
         return std::nullopt;
@@ -220,6 +238,11 @@ bool ReadFile(const std::string& path, std::map<std::int32_t, Triplet>& triplets
             }
             if (text->empty()) {
                 std::cerr << where << ": empty text in column " << column + 2 << "\n";
+                ok = false;
+                continue;
+            }
+            if (LooksLikeFiller(*text)) {
+                std::cerr << where << ": text in column " << column + 2 << " has the form of a filler\n";
                 ok = false;
                 continue;
             }

@@ -60,6 +60,13 @@ endforeach()
 write(empty "4709\ta\t\tc\n${rooms}")
 expect_failure("an empty text" ${WORK}/empty.tsv)
 
+# A real text that reads like a filler could stop a translation search at the
+# wrong triplet.
+foreach(filler "[4712]" "[4712] fr" "[5000] en")
+    write(fillerlike "4709\ta\t${filler}\tc\n${rooms}")
+    expect_failure("the filler-like text ${filler}" ${WORK}/fillerlike.tsv)
+endforeach()
+
 write(short "4709\ta\tb\n${rooms}")
 expect_failure("a line of three fields" ${WORK}/short.tsv)
 

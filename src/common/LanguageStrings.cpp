@@ -4,6 +4,7 @@
 #include "settings/Config.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -39,8 +40,9 @@ bool Equals(const wchar_t* stored, const std::wstring& text) {
 
 // The first id of id, id + 3, ... that holds `text`, stopping at the first id
 // without text or, when `end` is given, before reaching it; -1 when none.
-std::int32_t Search(std::int32_t id, const std::wstring& text, std::int32_t end = -1) {
-    for (; end < 0 || id < end; id += 3) {
+std::int32_t Search(std::int32_t id, const std::wstring& text,
+                    std::int32_t end = std::numeric_limits<std::int32_t>::max()) {
+    for (; id < end; id += 3) {
         const wchar_t* stored = FindText(id);
         if (!stored) {
             return -1;

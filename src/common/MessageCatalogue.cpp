@@ -629,9 +629,9 @@ const Row kRows[] = {
       {L"Buildings can not overlap."}}},
     {L"CQuorvantelixView",
      6,
-     {{L"Om een achtergrond uit een pdf te selecteren, moet Adobe Acrobat Reader op deze computer geïnstalleerd zijn. "
-       L"Gelieve dit te installeren of een achtergrond uit een afbeeldingsbestand (jpg, bmp, png, ...) te "
-       L"selecteren."},
+     {{L"Om een achtergrond te selecteren vanuit een pdf moet Adobe Acrobat Reader geïnstalleerd zijn op deze "
+       L"computer. Gelieve deze te installeren of een achtergrond te selecteren uit een afbeeldingsbestand (jpg, "
+       L"bmp, png, ...)."},
       {L"Pour sélectionner un arrière-plan à partir d'un pdf, Adobe Acrobat Reader doit être installé sur cet "
        L"ordinateur. Veuillez l'installer ou sélectionner un arrière-plan à partir d'un fichier image (jpg, bmp, png, "
        L"...)."},
@@ -729,7 +729,7 @@ const Row kRows[] = {
       {L"It is not possible to print labels if no components are placed on the design."}}},
     {L"CQuorvantelixView",
      22,
-     {{L"Deze Identificatie is al gebruikt. Gelieve een nieuwe unieke Identificatie in te vullen."},
+     {{L"Deze identificatie is al gebruikt. Gelieve een nieuwe unieke identificatie in te vullen."},
       {L"Cette Identification a déjà été utilisée. Veuillez saisir une nouvelle Identification unique."},
       {L"This Identification has already been used. Please enter a new unique Identification."}}},
     {L"CQuorvantelixView",

@@ -154,7 +154,7 @@ const Row kRows[] = {
      true},
     {L"CQuorvantelixView",
      8,
-     {{L"Er is al een achtergrond geselecteerd voor dit grondplan. Wenst u deze te gebruiken?"},
+     {{L"Er is reeds een achtergrond geselecteerd voor dit grondplan. Wenst U deze te gebruiken?"},
       {L"Un arrière-plan a déjà été sélectionné pour ce plan d'étage. Souhaitez-vous l'utiliser?"},
       {L"A background has already been selected for this floorplan. Do you wish to use it?"}}},
     {L"CQuorvantelixView",
@@ -210,9 +210,8 @@ const Row kRows[] = {
        L"points?"}}},
     {L"CQuorvantelixView",
      16,
-     {{L"Dit project is aangeduid als Pre 1/10/1981. Geldt dit voor de volledige installatie? Indien ja, zal dit op "
-       L"het ééndraadschema geplaatst worden, indien niet, zal u per kring moeten aanduiden of deze Pre 1/10/1981 "
-       L"is."},
+     {{L"Dit project is aangeduid als Pre 1/10/1981. Geldt dit voor de volledige installatie? Indien wel, zal dit op "
+       L"het ééndraadschema geplaatst worden, indien niet, zal u per kring moeten aanduiden welke Pre 1/10/1981 is."},
       {L"Ce projet est désigné comme Pre 1/10/1981. Cela s'applique-t-il à l'ensemble de l'installation? Si oui, "
        L"cela sera placé sur le schéma unifilaire, sinon, vous devrez indiquer par circuit s'il est Pre 1/10/1981."},
       {L"This project is designated as Pre 1/10/1981. Does this apply to the entire installation? If so, this will be "

@@ -137,6 +137,8 @@ TEST_F(LanguageStrings, TranslateDutchTextSearchesFromTheStartThenWrapsAround) {
         {L"NL", L"Keuken", 8000, L"Keuken"}, // no test of the language
         {L"FR", L"keuken", 8000, L"keuken"},
         {L"FR", L"", 8000, L""},
+        {L"FR", L"Aanpassen", 0, L"Aanpassen"},  // no id before 4709 lies below the start:
+        {L"FR", L"Aanpassen", -3, L"Aanpassen"}, // nothing to wrap around to
     };
     for (const auto& c : cases) {
         SetLanguage(c.language);

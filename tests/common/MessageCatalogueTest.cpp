@@ -314,6 +314,18 @@ TEST_F(MessageCatalogue, RowsKeepTheirHistoricSpellingAndQuotes) {
     EXPECT_EQ(Shown({L"EendraadschemaManager", 2}), L"Het eéndraadschema kan maximaal 50 pagina's bevatten.");
 }
 
+// Dutch texts that the callers of these rows state word for word.
+TEST_F(MessageCatalogue, DutchTextsAreThoseTheCallersShow) {
+    SetLanguage(L"NL");
+    EXPECT_EQ(
+        Shown({L"CQuorvantelixView", 6}),
+        L"Om een achtergrond te selecteren vanuit een pdf moet Adobe Acrobat Reader geïnstalleerd zijn op deze "
+        L"computer. Gelieve deze te installeren of een achtergrond te selecteren uit een afbeeldingsbestand (jpg, "
+        L"bmp, png, ...).");
+    EXPECT_EQ(Shown({L"CQuorvantelixView", 22}),
+              L"Deze identificatie is al gebruikt. Gelieve een nieuwe unieke identificatie in te vullen.");
+}
+
 TEST_F(MessageCatalogue, ShowingAFileErrorWithoutAMainWindowStillLogsIt) {
     platform::ScopedReceiver<platform::MainFrameMessages> none(nullptr);
     SetLanguage(L"EN");

@@ -155,4 +155,16 @@ TEST_F(QuestionCatalogue, RowsKeepTheirHistoricSpellingAndSpaces) {
               L"REMARQUE: La supprimassion des composants sélectionnés affectera les autres composants. Supprimer?");
 }
 
+// Dutch texts that the callers of these rows state word for word.
+TEST_F(QuestionCatalogue, DutchTextsAreThoseTheCallersAsk) {
+    SetLanguage(L"NL");
+    EXPECT_EQ(Asked({L"CQuorvantelixView", 8}),
+              L"Er is reeds een achtergrond geselecteerd voor dit grondplan. Wenst U deze te gebruiken?");
+    EXPECT_EQ(
+        Asked({L"CQuorvantelixView", 16}),
+        L"Dit project is aangeduid als Pre 1/10/1981. Geldt dit voor de volledige installatie? Indien wel, zal dit "
+        L"op het ééndraadschema geplaatst worden, indien niet, zal u per kring moeten aanduiden welke Pre "
+        L"1/10/1981 is.");
+}
+
 } // namespace
