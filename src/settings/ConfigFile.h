@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,15 @@ ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
 std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
 // Copies the given parts from one set of settings into another.
 void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPart parts);
+// The file's lines with only the given parts set to those of `contents`: a
+// value line is rewritten only when its value changes, an owned section's
+// content is replaced where it stands, and every other line (notes, keys and
+// sections this version does not know, the file's own spacing) stays as it
+// is. Nothing when the file gives an owned part no one place (fewer than the
+// fourteen value lines, a section missing, without its equal signs or twice);
+// the caller then writes the file whole.
+std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
+                                                      const ConfigFileContents& contents, ConfigPart parts);
 
 // The layout checks of start-up. Current key lines: among the lines before the
 // first empty line, each of the keys from "Taal:" to "Defaults Reset:" occurs
