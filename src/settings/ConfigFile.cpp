@@ -55,6 +55,21 @@ std::wstring_view Flag(bool value) {
     return value ? L"True" : L"False";
 }
 
+// A value as one line of the file: a line break in it (CR LF or a lone LF)
+// becomes a space, so that it cannot split its line and shift every line
+// after it. A lone CR is no line end here and stays.
+std::wstring OneLine(std::wstring_view value) {
+    std::wstring line;
+    line.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == L'\r' && i + 1 < value.size() && value[i + 1] == L'\n') {
+            continue;
+        }
+        line += value[i] == L'\n' ? L' ' : value[i];
+    }
+    return line;
+}
+
 // The line at a position; past the end of the file every line reads as empty,
 // as reading on at the end of a text file gives an empty line.
 const std::wstring& LineAt(const std::vector<std::wstring>& lines, std::size_t index) {
@@ -133,7 +148,7 @@ bool KeyLineFlag(std::wstring_view line) {
 std::wstring KeyLine(std::wstring_view key, std::wstring_view value) {
     std::wstring line(key);
     line += kSixSpaces;
-    line += value;
+    line += OneLine(value);
     return line;
 }
 
@@ -194,10 +209,11 @@ std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents) {
         lines.emplace_back(section.title);
         lines.emplace_back(section.title.size(), L'=');
         if (section.isTexts) {
-            lines.push_back(contents.favoriteTexts);
+            lines.push_back(OneLine(contents.favoriteTexts));
         } else {
-            const auto& records = contents.Records(section.records);
-            lines.insert(lines.end(), records.begin(), records.end());
+            for (const auto& record : contents.Records(section.records)) {
+                lines.push_back(OneLine(record));
+            }
         }
         if (i + 1 < kSections.size()) {
             lines.emplace_back();

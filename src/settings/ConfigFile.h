@@ -83,7 +83,7 @@ constexpr bool Contains(ConfigPart set, ConfigPart part) {
 std::wstring KeyLineValue(std::wstring_view line);
 // A flag line is true when it holds "True" anywhere.
 bool KeyLineFlag(std::wstring_view line);
-// "key:" + six spaces + value.
+// "key:" + six spaces + value; a line break in the value becomes a space.
 std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 
 // Reads the settings from the lines of the file: the first fourteen lines by
@@ -92,7 +92,8 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 // to the first one's (the favourite texts: replaces them). Lines outside the
 // sections are passed over.
 ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
-// The lines of the file in the current layout, without line ends.
+// The lines of the file in the current layout, without line ends. A line
+// break inside a value, the texts or a record becomes a space.
 std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
 // Copies the given parts from one set of settings into another.
 void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPart parts);

@@ -433,3 +433,40 @@ TEST_F(ConfigTest, AChangeToASectionTheFileLacksWritesTheFileWholeAndKeepsEveryR
     EXPECT_EQ(written, ConfigLines(expected));
     EXPECT_EQ(ReadConfigLines(written), expected);
 }
+
+TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
+    Config& config = Load();
+    EXPECT_EQ(config.ChangeGroup(Config::Group::UserData,
+                                 [](ConfigFileContents& c) {
+                                     c.ownerData.name = L"Eerste\nTweede";
+                                     c.ownerData.street = L"Straat\r\nNummer";
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+    EXPECT_EQ(config.ChangeGroup(Config::Group::Texts,
+                                 [](ConfigFileContents& c) {
+                                     c.favoriteTexts = L"Keuken;\nBerging;";
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+    EXPECT_EQ(config.ChangeGroup(Config::Group::Selvs,
+                                 [](ConfigFileContents& c) {
+                                     c.Records(RecordSection::Selvs) = {L"Eerste;\nTweede;"};
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+
+    auto expectedLines = CurrentLayoutLines();
+    expectedLines[0] = L"Naam:      Eerste Tweede";
+    expectedLines[2] = L"Straat:      Straat Nummer";
+    *(std::find(expectedLines.begin(), expectedLines.end(), L"Favorite Texts") + 2) = L"Keuken; Berging;";
+    auto selvs = std::find(expectedLines.begin(), expectedLines.end(), L"Favorite SELVs") + 2;
+    selvs = expectedLines.erase(selvs, selvs + 2);
+    expectedLines.insert(selvs, L"Eerste; Tweede;");
+    EXPECT_EQ(Bytes(), FileBytes(expectedLines));
+
+    OwnerDataRecord owner;
+    config.GetOwnerData(owner);
+    EXPECT_EQ(owner.name, L"Eerste Tweede") << "memory holds what the file holds";
+    EXPECT_EQ(owner.vatNumber, L"BE0123.456.789");
+}
