@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include "ConfigFixtures.h"
+#include "platform/Cp1252.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -343,7 +344,8 @@ namespace {
 // A file that a user or a newer version has made its own: a key line with
 // fewer spaces than six, a key line more, a short line of equal signs, a note
 // between sections, a section this version does not know, and records with a
-// lone carriage return and bytes the code page leaves undefined.
+// lone carriage return, bytes the code page leaves undefined and every byte
+// but the line feed.
 std::vector<std::wstring> FileOfItsOwn() {
     auto lines = CurrentLayoutLines();
     auto at = [&](const std::wstring& line) { return std::find(lines.begin(), lines.end(), line); };
@@ -353,6 +355,13 @@ std::vector<std::wstring> FileOfItsOwn() {
     lines.insert(at(L"Favorite SELVs"), {L"Notitie van de installateur", L""});
     lines.insert(at(L"Favorite Batteries"), {L"Favorite Kabels", L"===============", L"XVB 3G2,5;", L"", L""});
     lines.push_back(L"Oud\r;\x81\x8D\x8F\x90\x9D;");
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n') {
+            everyByte += static_cast<char>(b);
+        }
+    }
+    lines.push_back(platform::DecodeCp1252(everyByte) + L";");
     lines.push_back(L"Laatste;\r");
     return lines;
 }
