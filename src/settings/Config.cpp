@@ -387,26 +387,34 @@ bool Config::Save(ConfigPart owned) {
     if (!OpenFile(false)) {
         return false;
     }
-    ConfigFileContents result = contents_;
-    if (owned != ConfigPart::All) {
-        platform::FileStamp stamp = platform::StampOf(path_);
-        if (stamp.exists && stamp.size > 0) {
-            auto lines = platform::ReadLines(path_);
-            if (!lines) {
-                CloseFile();
-                ShowWriteFailure();
-                return false;
-            }
-            result = ReadConfigLines(*lines);
-            CopyParts(contents_, result, owned);
+    // What is not this operation's is written as the file holds it now, so a
+    // change another instance made meanwhile stays, and so do lines this
+    // version does not know.
+    std::vector<std::wstring> out;
+    platform::FileStamp stamp = platform::StampOf(path_);
+    if (owned != ConfigPart::All && stamp.exists && stamp.size > 0) {
+        auto lines = platform::ReadLines(path_);
+        if (!lines) {
+            CloseFile();
+            ShowWriteFailure();
+            return false;
         }
+        if (auto spliced = ReplaceParts(*lines, contents_, owned)) {
+            out = std::move(*spliced);
+        } else {
+            ConfigFileContents merged = ReadConfigLines(*lines);
+            CopyParts(contents_, merged, owned);
+            out = ConfigLines(merged);
+        }
+    } else {
+        out = ConfigLines(contents_);
     }
-    if (!platform::WriteLines(path_, ConfigLines(result))) {
+    if (!platform::WriteLines(path_, out)) {
         CloseFile();
         ShowWriteFailure();
         return false;
     }
-    contents_ = std::move(result);
+    contents_ = ReadConfigLines(out);
     seenStamp_ = platform::StampOf(path_);
     forceRead_ = false;
     CloseFile();

@@ -2,12 +2,15 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr std::wstring_view kOldLocationKey = L"Quorvantelix Locatie:";
 constexpr std::wstring_view kSixSpaces = L"      ";
+// The key lines read by position; the fifteenth only marks the layout.
+constexpr std::size_t kKeyValueLines = 14;
 
 // Keys of the fifteen key lines, in file order.
 constexpr std::wstring_view kNameKey = L"Naam:";
@@ -52,11 +55,73 @@ std::wstring_view Flag(bool value) {
     return value ? L"True" : L"False";
 }
 
+// A value as one line of the file: a line break in it (CR LF or a lone LF)
+// becomes a space, so that it cannot split its line and shift every line
+// after it. A lone CR is no line end here and stays.
+std::wstring OneLine(std::wstring_view value) {
+    std::wstring line;
+    line.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == L'\r' && i + 1 < value.size() && value[i + 1] == L'\n') {
+            continue;
+        }
+        line += value[i] == L'\n' ? L' ' : value[i];
+    }
+    return line;
+}
+
 // The line at a position; past the end of the file every line reads as empty,
 // as reading on at the end of a text file gives an empty line.
 const std::wstring& LineAt(const std::vector<std::wstring>& lines, std::size_t index) {
     static const std::wstring empty;
     return index < lines.size() ? lines[index] : empty;
+}
+
+// Where one section stands among the file's lines: its title, and its content
+// from `first` up to `end` (a records section up to its first empty line, the
+// texts section the one line after the equal signs). Past the end of the file
+// both may point beyond the last line.
+struct SectionSpan {
+    const SectionInfo* section;
+    std::size_t title;
+    std::size_t first;
+    std::size_t end;
+};
+
+// The sections as the reader finds them: after the fourteen value lines, a line
+// that holds a title starts that section (the first title of the file order it
+// holds wins), the next line is taken as its equal signs unchecked; every
+// other line belongs to no section.
+std::vector<SectionSpan> ScanSections(const std::vector<std::wstring>& lines) {
+    std::vector<SectionSpan> spans;
+    // Line 15 ("Defaults Reset:") only marks the layout and is passed over with
+    // every other line that starts no section.
+    std::size_t next = kKeyValueLines;
+    while (next < lines.size()) {
+        std::size_t title = next;
+        const std::wstring& line = lines[next++];
+        const SectionInfo* section = nullptr;
+        for (const auto& info : kSections) {
+            if (Holds(line, info.title)) {
+                section = &info;
+                break;
+            }
+        }
+        if (!section) {
+            continue;
+        }
+        ++next; // the line of equal signs, taken without a check
+        std::size_t first = next;
+        if (section->isTexts) {
+            ++next;
+        } else {
+            while (next < lines.size() && !lines[next].empty()) {
+                ++next;
+            }
+        }
+        spans.push_back({section, title, first, next});
+    }
+    return spans;
 }
 
 } // namespace
@@ -83,7 +148,7 @@ bool KeyLineFlag(std::wstring_view line) {
 std::wstring KeyLine(std::wstring_view key, std::wstring_view value) {
     std::wstring line(key);
     line += kSixSpaces;
-    line += value;
+    line += OneLine(value);
     return line;
 }
 
@@ -105,30 +170,14 @@ ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines) {
     owner.addOntwerp = KeyLineFlag(LineAt(lines, 12));
     owner.collapseSwitches = KeyLineFlag(LineAt(lines, 13));
 
-    // Line 15 ("Defaults Reset:") only marks the layout and is passed over with
-    // every other line that starts no section.
-    std::size_t next = 14;
-    while (next < lines.size()) {
-        const std::wstring& line = lines[next++];
-        const SectionInfo* section = nullptr;
-        for (const auto& info : kSections) {
-            if (Holds(line, info.title)) {
-                section = &info;
-                break;
-            }
-        }
-        if (!section) {
+    for (const SectionSpan& span : ScanSections(lines)) {
+        if (span.section->isTexts) {
+            contents.favoriteTexts = LineAt(lines, span.first);
             continue;
         }
-        ++next; // the line of equal signs, taken without a check
-        if (section->isTexts) {
-            contents.favoriteTexts = LineAt(lines, next);
-            ++next;
-            continue;
-        }
-        auto& records = contents.Records(section->records);
-        while (next < lines.size() && !lines[next].empty()) {
-            records.push_back(lines[next++]);
+        auto& records = contents.Records(span.section->records);
+        for (std::size_t i = span.first; i < span.end && i < lines.size(); ++i) {
+            records.push_back(lines[i]);
         }
     }
     return contents;
@@ -160,10 +209,11 @@ std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents) {
         lines.emplace_back(section.title);
         lines.emplace_back(section.title.size(), L'=');
         if (section.isTexts) {
-            lines.push_back(contents.favoriteTexts);
+            lines.push_back(OneLine(contents.favoriteTexts));
         } else {
-            const auto& records = contents.Records(section.records);
-            lines.insert(lines.end(), records.begin(), records.end());
+            for (const auto& record : contents.Records(section.records)) {
+                lines.push_back(OneLine(record));
+            }
         }
         if (i + 1 < kSections.size()) {
             lines.emplace_back();
@@ -202,6 +252,88 @@ void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPar
             copy(section.part, to.Records(section.records), from.Records(section.records));
         }
     }
+}
+
+std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
+                                                      const ConfigFileContents& contents, ConfigPart parts) {
+    if (lines.size() < kKeyValueLines) {
+        return std::nullopt;
+    }
+    // The lines as a whole write would give them, and the settings the file
+    // must hold afterwards.
+    const std::vector<std::wstring> written = ConfigLines(contents);
+    const ConfigFileContents writtenContents = ReadConfigLines(written);
+    ConfigFileContents expected = ReadConfigLines(lines);
+    CopyParts(writtenContents, expected, parts);
+
+    std::vector<std::wstring> result = lines;
+    // The value lines by position, as they are read; a line is rewritten only
+    // when its value changes, so an unchanged line keeps its own spelling.
+    constexpr std::array<ConfigPart, kKeyValueLines> kLineParts = {
+        ConfigPart::Name,       ConfigPart::VatNumber,       ConfigPart::Street,       ConfigPart::Number,
+        ConfigPart::City,       ConfigPart::Postcode,        ConfigPart::AutoSave,     ConfigPart::Language,
+        ConfigPart::UpdateMail, ConfigPart::SendMails,       ConfigPart::AddCoverPage, ConfigPart::AddLegend,
+        ConfigPart::AddOntwerp, ConfigPart::CollapseSwitches};
+    for (std::size_t i = 0; i < kKeyValueLines; ++i) {
+        if (!Contains(parts, kLineParts[i])) {
+            continue;
+        }
+        bool isFlag = i == 6 || i >= 9;
+        bool same = isFlag ? KeyLineFlag(lines[i]) == KeyLineFlag(written[i])
+                           : KeyLineValue(lines[i]) == KeyLineValue(written[i]);
+        if (!same) {
+            result[i] = written[i];
+        }
+    }
+
+    // Each owned section is replaced where it stands; a section that is
+    // missing, has no line of equal signs or stands twice has no one place,
+    // and the file is then written whole.
+    struct Replacement {
+        std::size_t first;
+        std::size_t end;
+        std::vector<std::wstring> content;
+    };
+    std::vector<Replacement> replacements;
+    const std::vector<SectionSpan> spans = ScanSections(lines);
+    for (const auto& info : kSections) {
+        if (!Contains(parts, info.part)) {
+            continue;
+        }
+        const SectionSpan* only = nullptr;
+        for (const auto& span : spans) {
+            if (span.section == &info) {
+                if (only) {
+                    return std::nullopt;
+                }
+                only = &span;
+            }
+        }
+        if (!only || only->title + 1 >= lines.size()) {
+            return std::nullopt;
+        }
+        std::size_t end = std::min(only->end, lines.size());
+        std::vector<std::wstring> current(lines.begin() + static_cast<std::ptrdiff_t>(only->first),
+                                          lines.begin() + static_cast<std::ptrdiff_t>(end));
+        std::vector<std::wstring> content = info.isTexts ? std::vector<std::wstring>{writtenContents.favoriteTexts}
+                                                         : writtenContents.Records(info.records);
+        if (content != current) {
+            replacements.push_back({only->first, end, std::move(content)});
+        }
+    }
+    std::sort(replacements.begin(), replacements.end(),
+              [](const Replacement& a, const Replacement& b) { return a.first > b.first; });
+    for (auto& r : replacements) {
+        auto first = result.begin() + static_cast<std::ptrdiff_t>(r.first);
+        first = result.erase(first, result.begin() + static_cast<std::ptrdiff_t>(r.end));
+        result.insert(first, r.content.begin(), r.content.end());
+    }
+    // The file must read back as the settings it is meant to hold; when the
+    // spliced lines would not, the caller writes the file whole.
+    if (ReadConfigLines(result) != expected) {
+        return std::nullopt;
+    }
+    return result;
 }
 
 bool HasCurrentKeyLines(const std::vector<std::wstring>& lines) {

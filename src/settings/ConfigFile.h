@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,7 @@ constexpr bool Contains(ConfigPart set, ConfigPart part) {
 std::wstring KeyLineValue(std::wstring_view line);
 // A flag line is true when it holds "True" anywhere.
 bool KeyLineFlag(std::wstring_view line);
-// "key:" + six spaces + value.
+// "key:" + six spaces + value; a line break in the value becomes a space.
 std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 
 // Reads the settings from the lines of the file: the first fourteen lines by
@@ -91,10 +92,20 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 // to the first one's (the favourite texts: replaces them). Lines outside the
 // sections are passed over.
 ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
-// The lines of the file in the current layout, without line ends.
+// The lines of the file in the current layout, without line ends. A line
+// break inside a value, the texts or a record becomes a space.
 std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
 // Copies the given parts from one set of settings into another.
 void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPart parts);
+// The file's lines with only the given parts set to those of `contents`: a
+// value line is rewritten only when its value changes, an owned section's
+// content is replaced where it stands, and every other line (notes, keys and
+// sections this version does not know, the file's own spacing) stays as it
+// is. Nothing when the file gives an owned part no one place (fewer than the
+// fourteen value lines, a section missing, without its equal signs or twice);
+// the caller then writes the file whole.
+std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
+                                                      const ConfigFileContents& contents, ConfigPart parts);
 
 // The layout checks of start-up. Current key lines: among the lines before the
 // first empty line, each of the keys from "Taal:" to "Defaults Reset:" occurs

@@ -137,3 +137,23 @@ TEST_F(UseConditionsDlgSkinTest, TheRegisteredSkinShowsTheForm) {
     EXPECT_EQ(skins["UseConditionsDlg"](form, nullptr), platform::DialogResult::Cancel);
     EXPECT_TRUE(form.Ended());
 }
+
+TEST_F(UseConditionsDlgSkinTest, EscapeDeclinesEvenWithTheBoxTicked) {
+    bool ticked = false;
+    bool closedItself = false;
+    bool accepted = ShowAndRun([&] {
+        Click(Find<wxCheckBox>(1223), wxEVT_CHECKBOX);
+        ticked = Find<wxButton>(wxID_OK)->IsEnabled();
+        wxDialog* dialog = ModalDialog();
+        ASSERT_NE(dialog, nullptr);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(escape);
+        closedItself = ModalDialog() == nullptr && form.Ended();
+    });
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(closedItself);
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(form.Result(), platform::DialogResult::Cancel);
+}

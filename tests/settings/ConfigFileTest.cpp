@@ -278,3 +278,58 @@ TEST(ConfigFile, OlderKeyLayoutsAreReadKeyByKey) {
         EXPECT_EQ(owner.collapseSwitches, c.collapse) << c.name;
     }
 }
+
+TEST(ConfigFile, ReplacingPartsGivesUpWhereAPartHasNoOnePlace) {
+    auto current = CurrentLayoutLines();
+    auto twice = current;
+    twice.insert(twice.end(), {L"", L"", L"Favorite Diffs", L"==============", L"D2;"});
+    auto endsAtTitle = WithoutLinesFrom(current, L"Favorite Batteries");
+    endsAtTitle.insert(endsAtTitle.end(), {L"", L"", L"Favorite Batteries"});
+    ConfigFileContents changed = ReadConfigLines(current);
+    changed.ownerData.name = L"Nieuw";
+    changed.favoriteTexts = L"Nieuw;";
+    changed.Records(RecordSection::Diffs).push_back(L"Nieuw;");
+    changed.Records(RecordSection::Selvs).push_back(L"Nieuw;");
+    changed.Records(RecordSection::Batteries).push_back(L"Nieuw;");
+
+    struct Case {
+        const char* name;
+        std::vector<std::wstring> lines;
+        ConfigPart parts;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a current file", current, ConfigPart::All, true},
+        {"a section twice", twice, ConfigPart::DiffFavorites, false},
+        {"another section twice", twice, ConfigPart::FavoriteTexts | ConfigPart::Name, true},
+        {"a section missing", WithoutLinesFrom(current, L"Favorite SELVs"), ConfigPart::SelvFavorites, false},
+        {"a title without its equal signs", endsAtTitle, ConfigPart::BatteryFavorites, false},
+        {"fewer than fourteen value lines", {L"Naam:      Solo"}, ConfigPart::Name, false},
+    };
+    for (const auto& c : cases) {
+        auto result = ReplaceParts(c.lines, changed, c.parts);
+        EXPECT_EQ(result.has_value(), c.replaced) << c.name;
+        if (result) {
+            ConfigFileContents expected = ReadConfigLines(c.lines);
+            CopyParts(changed, expected, c.parts);
+            EXPECT_EQ(ReadConfigLines(*result), expected) << c.name;
+        }
+    }
+}
+
+TEST(ConfigFile, AValueLineIsRewrittenOnlyWhenItsValueChanges) {
+    auto lines = CurrentLayoutLines();
+    lines[5] = L"Postcode:    9000"; // read as "00"
+    lines[9] = L"Send Mails:      Neen, False";
+    ConfigFileContents contents = ReadConfigLines(lines);
+    auto same = ReplaceParts(lines, contents, ConfigPart::CompanyData);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(*same, lines);
+
+    contents.ownerData.postcode = L"9050";
+    contents.ownerData.sendMails = true;
+    auto changed = ReplaceParts(lines, contents, ConfigPart::CompanyData);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ((*changed)[5], L"Postcode:      9050");
+    EXPECT_EQ((*changed)[9], L"Send Mails:      True");
+}

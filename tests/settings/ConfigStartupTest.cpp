@@ -86,42 +86,50 @@ TEST_F(ConfigStartupTest, DecliningTheTermsLeavesNoConfigFile) {
 }
 
 TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage) {
-    AcceptTermsIn(UseConditionsDlg::Language::French);
-    EXPECT_EQ(Start(), Outcome::FirstStart);
-    auto lines = LinesOf(ConfigPath());
-    ASSERT_GE(lines.size(), 17u);
-    const std::vector<std::wstring> keyLines = {
-        L"Naam:      ",
-        L"BTW nummer:      ",
-        L"Straat:      ",
-        L"Nummer:      ",
-        L"Stad:      ",
-        L"Postcode:      ",
-        L"AutoSave:      True",
-        L"Taal:      FR",
-        L"Update Mail:      ",
-        L"Send Mails:      True",
-        L"Add Cover Page:      True",
-        L"Add Legend:      True",
-        L"Add Ontwerp:      True",
-        L"Collaps Switches:      False",
-        L"Defaults Reset:      True",
-        L"",
-        L"",
-    };
-    EXPECT_EQ(std::vector<std::wstring>(lines.begin(), lines.begin() + 17), keyLines);
-    EXPECT_TRUE(HasAllSections(lines));
-    EXPECT_FALSE(Config::IsFirstStart());
+    for (bool emptyFileFirst : {false, true}) {
+        Config::ReleaseInstance();
+        std::filesystem::remove(ConfigPath());
+        if (emptyFileFirst) {
+            testing_support::WriteBytes(ConfigPath(), "");
+        }
+        SCOPED_TRACE(emptyFileFirst ? "an empty file" : "no file");
+        AcceptTermsIn(UseConditionsDlg::Language::French);
+        EXPECT_EQ(Start(), Outcome::FirstStart);
+        auto lines = LinesOf(ConfigPath());
+        ASSERT_GE(lines.size(), 17u);
+        const std::vector<std::wstring> keyLines = {
+            L"Naam:      ",
+            L"BTW nummer:      ",
+            L"Straat:      ",
+            L"Nummer:      ",
+            L"Stad:      ",
+            L"Postcode:      ",
+            L"AutoSave:      True",
+            L"Taal:      FR",
+            L"Update Mail:      ",
+            L"Send Mails:      True",
+            L"Add Cover Page:      True",
+            L"Add Legend:      True",
+            L"Add Ontwerp:      True",
+            L"Collaps Switches:      False",
+            L"Defaults Reset:      True",
+            L"",
+            L"",
+        };
+        EXPECT_EQ(std::vector<std::wstring>(lines.begin(), lines.begin() + 17), keyLines);
+        EXPECT_TRUE(HasAllSections(lines));
+        EXPECT_FALSE(Config::IsFirstStart());
 
-    Config& config = *Config::Instance();
-    EXPECT_EQ(config.GetLanguage(), L"FR");
-    EXPECT_TRUE(config.GetAutoSave());
-    EXPECT_FALSE(config.GetCollapseSwitches());
-    EXPECT_TRUE(ui.shown.empty());
+        Config& config = *Config::Instance();
+        EXPECT_EQ(config.GetLanguage(), L"FR");
+        EXPECT_TRUE(config.GetAutoSave());
+        EXPECT_FALSE(config.GetCollapseSwitches());
+        EXPECT_TRUE(ui.shown.empty());
 
-    // The file is free again for other instances.
-    platform::NamedLock other(Config::kFileLockName);
-    EXPECT_TRUE(other.TryLock());
+        // The file is free again for other instances.
+        platform::NamedLock other(Config::kFileLockName);
+        EXPECT_TRUE(other.TryLock());
+    }
 }
 
 TEST_F(ConfigStartupTest, TermsMissingForTheChosenLanguageDeclineTheFirstStart) {

@@ -1,12 +1,14 @@
 #include "settings/Config.h"
 
 #include "ConfigFixtures.h"
+#include "platform/Cp1252.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -335,4 +337,145 @@ TEST_F(ConfigTest, EachGroupWritesItsOwnParts) {
         CopyParts(onDisk, rest, Config::PartsOf(c.group));
         EXPECT_EQ(onDisk, rest) << platform::ToUtf8(c.lockName) << ": nothing outside the group changed";
     }
+}
+
+namespace {
+
+// A file that a user or a newer version has made its own: a key line with
+// fewer spaces than six, a key line more, a short line of equal signs, a note
+// between sections, a section this version does not know, and records with a
+// lone carriage return, bytes the code page leaves undefined and every byte
+// but the line feed.
+std::vector<std::wstring> FileOfItsOwn() {
+    auto lines = CurrentLayoutLines();
+    auto at = [&](const std::wstring& line) { return std::find(lines.begin(), lines.end(), line); };
+    *at(L"Postcode:      9000") = L"Postcode:    9000";
+    lines.insert(at(L"Defaults Reset:      True") + 1, L"Thema:      Donker");
+    *(at(L"Favorite Diffs") + 1) = L"=====";
+    lines.insert(at(L"Favorite SELVs"), {L"Notitie van de installateur", L""});
+    lines.insert(at(L"Favorite Batteries"), {L"Favorite Kabels", L"===============", L"XVB 3G2,5;", L"", L""});
+    lines.push_back(L"Oud\r;\x81\x8D\x8F\x90\x9D;");
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n') {
+            everyByte += static_cast<char>(b);
+        }
+    }
+    lines.push_back(platform::DecodeCp1252(everyByte) + L";");
+    lines.push_back(L"Laatste;\r");
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ConfigTest, AChangeRewritesOnlyWhatItOwnsAndKeepsEveryOtherLineAsTheFileHasIt) {
+    using Lines = std::vector<std::wstring>;
+    auto find = [](Lines& lines, const std::wstring& line) { return std::find(lines.begin(), lines.end(), line); };
+    struct Case {
+        const char* name;
+        std::function<void(Config&)> change;
+        std::function<void(Lines&)> expectedEdit;
+    };
+    auto group = [](Config::Group g, std::function<void(ConfigFileContents&)> edit) {
+        return [g, edit](Config& config) {
+            EXPECT_EQ(config.ChangeGroup(g,
+                                         [&](ConfigFileContents& c) {
+                                             edit(c);
+                                             return true;
+                                         }),
+                      Config::GroupChange::Saved);
+        };
+    };
+    const Case cases[] = {
+        {"a toggle", [](Config& c) { c.ToggleAutoSave(); },
+         [&](Lines& l) { *find(l, L"AutoSave:      True") = L"AutoSave:      False"; }},
+        {"the language", [](Config& c) { c.SetLanguage(L"FR"); },
+         [&](Lines& l) { *find(l, L"Taal:      NL") = L"Taal:      FR"; }},
+        {"the company data",
+         group(Config::Group::UserData, [](ConfigFileContents& c) { c.ownerData.vatNumber = L"BE9"; }),
+         [&](Lines& l) { *find(l, L"BTW nummer:      BE0123.456.789") = L"BTW nummer:      BE9"; }},
+        {"the protection devices",
+         group(Config::Group::Favorites,
+               [](ConfigFileContents& c) { c.Records(RecordSection::Auts).push_back(L"Nieuw;"); }),
+         [&](Lines& l) { l.insert(find(l, L"Favorite Texts") - 2, L"Nieuw;"); }},
+        {"the texts", group(Config::Group::Texts, [](ConfigFileContents& c) { c.favoriteTexts = L"Keuken;"; }),
+         [&](Lines& l) { *(find(l, L"Favorite Texts") + 2) = L"Keuken;"; }},
+        {"the modules",
+         group(Config::Group::Selvs, [](ConfigFileContents& c) { c.Records(RecordSection::Selvs).clear(); }),
+         [&](Lines& l) {
+             auto first = find(l, L"Favorite SELVs") + 2;
+             l.erase(first, first + 2);
+         }},
+        {"the situation plan",
+         group(Config::Group::Situatieschemas,
+               [](ConfigFileContents& c) { c.Records(RecordSection::Batteries).push_back(L"Extra;"); }),
+         [&](Lines& l) { l.push_back(L"Extra;"); }},
+    };
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        Config& config = Load(FileOfItsOwn());
+        ASSERT_EQ(Bytes(), FileBytes(FileOfItsOwn())) << "reading writes nothing";
+        c.change(config);
+        Lines expectedLines = FileOfItsOwn();
+        c.expectedEdit(expectedLines);
+        EXPECT_EQ(Bytes(), FileBytes(expectedLines)) << c.name;
+    }
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, AChangeToASectionTheFileLacksWritesTheFileWholeAndKeepsEveryRecord) {
+    auto lines = CurrentLayoutLines();
+    auto strings = std::find(lines.begin(), lines.end(), L"Favorite Strings");
+    lines.erase(strings, strings + 5); // the section and its two empty lines
+    Config& config = Load(lines);
+    ASSERT_EQ(Bytes(), FileBytes(lines)) << "start-up leaves a file with texts and modules as it is";
+
+    EXPECT_EQ(config.ChangeGroup(Config::Group::Situatieschemas,
+                                 [](ConfigFileContents& c) {
+                                     c.Records(RecordSection::Strings).push_back(L"Noord;");
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+    ConfigFileContents expected = ReadConfigLines(CurrentLayoutLines());
+    expected.Records(RecordSection::Strings) = {L"Noord;"};
+    auto written = LinesOf(ConfigPath());
+    EXPECT_EQ(written, ConfigLines(expected));
+    EXPECT_EQ(ReadConfigLines(written), expected);
+}
+
+TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
+    Config& config = Load();
+    EXPECT_EQ(config.ChangeGroup(Config::Group::UserData,
+                                 [](ConfigFileContents& c) {
+                                     c.ownerData.name = L"Eerste\nTweede";
+                                     c.ownerData.street = L"Straat\r\nNummer";
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+    EXPECT_EQ(config.ChangeGroup(Config::Group::Texts,
+                                 [](ConfigFileContents& c) {
+                                     c.favoriteTexts = L"Keuken;\nBerging;";
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+    EXPECT_EQ(config.ChangeGroup(Config::Group::Selvs,
+                                 [](ConfigFileContents& c) {
+                                     c.Records(RecordSection::Selvs) = {L"Eerste;\nTweede;"};
+                                     return true;
+                                 }),
+              Config::GroupChange::Saved);
+
+    auto expectedLines = CurrentLayoutLines();
+    expectedLines[0] = L"Naam:      Eerste Tweede";
+    expectedLines[2] = L"Straat:      Straat Nummer";
+    *(std::find(expectedLines.begin(), expectedLines.end(), L"Favorite Texts") + 2) = L"Keuken; Berging;";
+    auto selvs = std::find(expectedLines.begin(), expectedLines.end(), L"Favorite SELVs") + 2;
+    selvs = expectedLines.erase(selvs, selvs + 2);
+    expectedLines.insert(selvs, L"Eerste; Tweede;");
+    EXPECT_EQ(Bytes(), FileBytes(expectedLines));
+
+    OwnerDataRecord owner;
+    config.GetOwnerData(owner);
+    EXPECT_EQ(owner.name, L"Eerste Tweede") << "memory holds what the file holds";
+    EXPECT_EQ(owner.vatNumber, L"BE0123.456.789");
 }
