@@ -19,21 +19,6 @@ const wchar_t* FindText(std::int32_t id) {
     return it != last && it->id == id ? it->text : nullptr;
 }
 
-// The column of a language code: "NL" 0, "FR" 1, anything else 2.
-std::int32_t ColumnOf(const std::wstring& language) {
-    if (language == L"NL") {
-        return 0;
-    }
-    if (language == L"FR") {
-        return 1;
-    }
-    return 2;
-}
-
-std::int32_t CurrentColumn() {
-    return ColumnOf(Config::Instance()->GetLanguage());
-}
-
 bool Equals(const wchar_t* stored, const std::wstring& text) {
     return std::wstring_view(stored) == text;
 }
@@ -62,7 +47,7 @@ std::wstring StringTableText(std::int32_t id) {
 }
 
 std::wstring LoadLanguageString(std::int32_t tripletId) {
-    return StringTableText(tripletId + CurrentColumn());
+    return StringTableText(tripletId + CurrentLanguageColumn());
 }
 
 std::wstring TranslateToDutch(const std::wstring& text, bool roomName) {
@@ -76,7 +61,7 @@ std::wstring TranslateToDutch(const std::wstring& text, bool roomName) {
     if (text.find_first_not_of(L"0123456789.,") == std::wstring::npos) {
         return text;
     }
-    std::int32_t column = language == L"FR" ? 1 : 2;
+    std::int32_t column = LanguageColumn(language);
     std::int32_t first = (roomName ? kFirstRoomTriplet : kFirstGeneralTriplet) + column;
     std::int32_t match = Search(first, text);
     return match < 0 ? text : StringTableText(match - column);
@@ -117,9 +102,28 @@ std::wstring LoadTextByType(const std::wstring& text, const std::wstring& langua
     default:
         break;
     }
-    std::int32_t column = ColumnOf(language);
+    std::int32_t column = LanguageColumn(language);
     std::int32_t match = Search(start + column, text);
     // Without a match the id past the general triplets has no text, so the
     // result is empty, as the lookup of that id would give.
     return match < 0 ? std::wstring() : LoadLanguageString(match - column);
+}
+
+std::int32_t LanguageColumn(const std::wstring& language) {
+    if (language == L"NL") {
+        return 0;
+    }
+    return language == L"FR" ? 1 : 2;
+}
+
+std::int32_t CurrentLanguageColumn() {
+    return LanguageColumn(Config::Instance()->GetLanguage());
+}
+
+std::int32_t DialogTextColumn() {
+    std::wstring language = Config::Instance()->GetLanguage();
+    if (language == L"FR") {
+        return 1;
+    }
+    return language == L"EN" ? 2 : 0;
 }

@@ -18,6 +18,15 @@ constexpr std::int32_t kFirstGeneralTriplet = 4709;
 // The first room-name triplet.
 constexpr std::int32_t kFirstRoomTriplet = 8000;
 
+// The column of a language code in a triplet or a catalogue row: "NL" 0,
+// "FR" 1, every other code 2 (English).
+std::int32_t LanguageColumn(const std::wstring& language);
+// The column of the user-interface language.
+std::int32_t CurrentLanguageColumn();
+// The column of a dialog's own texts: its Dutch texts stay unless the
+// language is exactly "FR" (1) or "EN" (2).
+std::int32_t DialogTextColumn();
+
 // The text stored under one id of the string table; empty when it has none.
 std::wstring StringTableText(std::int32_t id);
 // The text of a triplet in the user-interface language; empty when it has none.

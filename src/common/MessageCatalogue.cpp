@@ -4,7 +4,6 @@
 #include "common/QuorvantelixErrorLog.h"
 #include "common/SupportAddress.h"
 #include "platform/UiServices.h"
-#include "settings/Config.h"
 
 namespace {
 
@@ -816,13 +815,6 @@ template <std::size_t N> const Row* FindRow(const Row (&rows)[N], const std::wst
     return nullptr;
 }
 
-std::int32_t ColumnOf(const std::wstring& language) {
-    if (language == L"NL") {
-        return 0;
-    }
-    return language == L"FR" ? 1 : 2;
-}
-
 // Caller's texts are appended as they are, never read as a pattern.
 std::wstring BuildText(const Row& row, std::int32_t column, const std::wstring& extra) {
     const Text& text = row.texts[column];
@@ -847,7 +839,7 @@ std::wstring BuildText(const Row& row, std::int32_t column, const std::wstring& 
 } // namespace
 
 void ShowMessage(std::wstring context, std::int32_t number, bool fileError, const std::wstring& extra) {
-    std::int32_t column = ColumnOf(Config::Instance()->GetLanguage());
+    std::int32_t column = CurrentLanguageColumn();
     bool fileErrorRow = fileError && !context.empty();
     const Row* row = fileErrorRow ? FindRow(kFileErrorRows, L"", number) : FindRow(kRows, context, number);
     if (!row) {

@@ -1,6 +1,6 @@
 #include "common/QuestionCatalogue.h"
 
-#include "settings/Config.h"
+#include "common/LanguageStrings.h"
 
 namespace {
 
@@ -269,17 +269,10 @@ const Row kRows[] = {
        L"you select OK this information will be lost. Continue?"}}},
 };
 
-std::int32_t ColumnOf(const std::wstring& language) {
-    if (language == L"NL") {
-        return 0;
-    }
-    return language == L"FR" ? 1 : 2;
-}
-
 } // namespace
 
 platform::Answer AskQuestion(std::wstring context, std::int32_t number, const std::wstring& extra) {
-    std::int32_t column = ColumnOf(Config::Instance()->GetLanguage());
+    std::int32_t column = CurrentLanguageColumn();
     for (const Row& row : kRows) {
         if (row.number != number || context != row.context) {
             continue;

@@ -1,11 +1,11 @@
 #include "project/CAddInfoDlg.h"
 
+#include "common/LanguageStrings.h"
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "project/CharacterSets.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
-#include "settings/Config.h"
 
 namespace {
 
@@ -51,18 +51,6 @@ constexpr Translation kTranslations[] = {
 constexpr const wchar_t* kPickerTitle[] = {L"Selecteer Backup Map", L"S\u00E9lectionnez Backup Dossier",
                                            L"Select Backup Folder"};
 
-// 0 Dutch, 1 French, 2 English; only "FR" and "EN" replace the Dutch texts.
-int LanguageColumn() {
-    std::wstring language = Config::Instance()->GetLanguage();
-    if (language == L"FR") {
-        return 1;
-    }
-    if (language == L"EN") {
-        return 2;
-    }
-    return 0;
-}
-
 } // namespace
 
 CAddInfoDlg::CAddInfoDlg() = default;
@@ -96,7 +84,7 @@ std::optional<std::int32_t> CAddInfoDlg::TakeFocusRequest() {
 }
 
 void CAddInfoDlg::OnInitDialog() {
-    int column = LanguageColumn();
+    int column = DialogTextColumn();
     folderPickerTitle_ = kPickerTitle[column];
     for (const auto& t : kTranslations) {
         texts_[t.item] = column == 1 ? t.french : column == 2 ? t.english : t.dutch;

@@ -4,7 +4,6 @@
 #include "platform/Text.h"
 #include "project/CharacterSets.h"
 #include "project/UserNotices.h"
-#include "settings/Config.h"
 
 #include <algorithm>
 
@@ -72,18 +71,6 @@ constexpr std::pair<Dlg::TextItem, std::int32_t> kCableLabels[] = {
 };
 
 constexpr std::int32_t kMountingTexts[] = {5168, 5171, 5174, 5177, 4850, 4856, 4853};
-
-// 0 Dutch, 1 French, 2 English; only "FR" and "EN" replace the Dutch texts.
-int LanguageColumn() {
-    std::wstring language = Config::Instance()->GetLanguage();
-    if (language == L"FR") {
-        return 1;
-    }
-    if (language == L"EN") {
-        return 2;
-    }
-    return 0;
-}
 
 bool IsDecimalCharacter(wchar_t c) {
     return platform::IsAsciiDigit(c) || c == L'.' || c == L',';
@@ -258,7 +245,7 @@ std::optional<InstallationDataDlg::FocusRequest> InstallationDataDlg::TakeFocusR
 }
 
 void InstallationDataDlg::OnInitDialog() {
-    int column = LanguageColumn();
+    int column = DialogTextColumn();
     for (const auto& t : kTranslations) {
         texts_[t.item] = column == 1 ? t.french : column == 2 ? t.english : t.dutch;
     }
