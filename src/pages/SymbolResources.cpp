@@ -1,0 +1,48 @@
+#include "pages/SymbolResources.h"
+
+#include "SymbolArtData.h"
+
+#include <algorithm>
+
+namespace {
+
+const SymbolArtEntry* FindEntry(std::int32_t id) {
+    const SymbolArtEntry* end = kSymbolArtEntries + kSymbolArtEntryCount;
+    const SymbolArtEntry* it =
+        std::lower_bound(kSymbolArtEntries, end, id, [](const SymbolArtEntry& e, std::int32_t v) { return e.id < v; });
+    return it != end && it->id == id ? it : nullptr;
+}
+
+} // namespace
+
+platform::Bitmap LoadSymbolResource(std::int32_t id) {
+    const SymbolArtEntry* e = FindEntry(id);
+    if (e == nullptr) {
+        return platform::Bitmap();
+    }
+    platform::Bitmap bitmap(e->width, e->height, platform::kWhite);
+    const std::int32_t rowBytes = (e->width + 7) / 8;
+    const std::uint8_t* bits = kSymbolArtBits + e->offset;
+    for (std::int32_t y = 0; y < e->height; ++y) {
+        for (std::int32_t x = 0; x < e->width; ++x) {
+            if ((bits[y * rowBytes + x / 8] & (0x80 >> (x % 8))) != 0) {
+                bitmap.SetPixel(x, y, platform::kBlack);
+            }
+        }
+    }
+    return bitmap;
+}
+
+platform::Size SymbolResourceSize(std::int32_t id) {
+    const SymbolArtEntry* e = FindEntry(id);
+    return e == nullptr ? platform::Size{} : platform::Size{e->width, e->height};
+}
+
+std::vector<std::int32_t> SymbolResourceIds() {
+    std::vector<std::int32_t> ids;
+    ids.reserve(kSymbolArtEntryCount);
+    for (std::size_t i = 0; i < kSymbolArtEntryCount; ++i) {
+        ids.push_back(kSymbolArtEntries[i].id);
+    }
+    return ids;
+}
