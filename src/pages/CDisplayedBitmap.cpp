@@ -110,7 +110,7 @@ void DrawMarkedFrame(Bitmap& image, const Bitmap& symbol, std::int32_t frameWidt
 
 CDisplayedBitmap::CDisplayedBitmap(Bitmap image, Point anchor) : Bitmap(std::move(image)), anchor_(anchor) {}
 
-void CDisplayedBitmap::Become(Bitmap image) {
+void CDisplayedBitmap::Attach(Bitmap image) {
     static_cast<Bitmap&>(*this) = std::move(image);
 }
 
@@ -154,7 +154,7 @@ void CDisplayedBitmap::CreateCroppedCopy(const Bitmap& source, const Rect& rect)
         DeviceContext dc(image);
         dc.Copy(-rect.left, -rect.top, source);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateStackedCopy(const Bitmap& base, const Bitmap& item, std::int32_t count, bool raised) {
@@ -162,7 +162,7 @@ void CDisplayedBitmap::CreateStackedCopy(const Bitmap& base, const Bitmap& item,
     const std::int32_t h1 = base.Height();
     const std::int32_t h2 = item.Height();
     if (count < 1) {
-        Become(Bitmap());
+        Attach(Bitmap());
         return;
     }
     const std::int64_t height = static_cast<std::int64_t>(h2 + 2) * (count - 1) + h1 + (raised ? 13 : 0);
@@ -178,7 +178,7 @@ void CDisplayedBitmap::CreateStackedCopy(const Bitmap& base, const Bitmap& item,
         dc.MoveTo(w1 / 2, h2);
         dc.LineTo(w1 / 2, h);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateCopyWithLamp(const Bitmap& symbol, const Bitmap& lamp, const std::wstring& typeName) {
@@ -192,7 +192,7 @@ void CDisplayedBitmap::CreateCopyWithLamp(const Bitmap& symbol, const Bitmap& la
         const std::int32_t x = leftLamp ? 1 : symbol.Width() / 2 - lamp.Width() / 2;
         dc.Copy(x, height - lamp.Height(), lamp, platform::RasterOp::And);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateFadedCopy(const Bitmap& source, std::int32_t alpha) {
@@ -202,7 +202,7 @@ void CDisplayedBitmap::CreateFadedCopy(const Bitmap& source, std::int32_t alpha)
         const Rect all{0, 0, source.Width(), source.Height()};
         dc.AlphaCopy(all, source, all, alpha);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateFlippedCopy(const CDisplayedBitmap& source) {
@@ -215,7 +215,7 @@ void CDisplayedBitmap::CreateFlippedCopy(const CDisplayedBitmap& source) {
             image.SetPixel(x, h - 1 - y, source.GetPixel(x, y));
         }
     }
-    Become(std::move(image));
+    Attach(std::move(image));
     anchor_ = anchor;
 }
 
@@ -231,7 +231,7 @@ void CDisplayedBitmap::CreateFramedCopy(const Bitmap& source) {
         dc.Rectangle(Rect{0, 0, w, h});
         dc.Rectangle(Rect{0, 3, w, h});
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateCenteredCopy(const Bitmap& source, const Rect& rect) {
@@ -242,7 +242,7 @@ void CDisplayedBitmap::CreateCenteredCopy(const Bitmap& source, const Rect& rect
         DeviceContext dc(image);
         dc.Copy((rw - source.Width()) / 2, (rh - source.Height()) / 2, source);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }
 
 void CDisplayedBitmap::CreateRotatedCopy(const CDisplayedBitmap& source, double angle) {
@@ -280,7 +280,7 @@ void CDisplayedBitmap::CreateRotatedCopy(const CDisplayedBitmap& source, double 
         dc.SetWorldTransform(turn);
         dc.Copy(0, 0, source);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
     anchor_ = anchor;
 }
 
@@ -302,7 +302,7 @@ void CDisplayedBitmap::CreateScaledCopy(const Bitmap& source, double factor, boo
             }
         }
     }
-    Become(std::move(image));
+    Attach(std::move(image));
     const std::int32_t anchorY = std::clamp(h, 0, kMaxSide);
     anchor_ = Point{0, keepHeight && h < 10 ? anchorY / 2 : anchorY};
 }
@@ -318,5 +318,5 @@ void CDisplayedBitmap::CreateCopyWithMarks(const Bitmap& symbol, bool localPushB
         DrawMarkedFrame(image, symbol, frameWidth, localPushButton, wireless, programmed, detection,
                         pushButtonExtension);
     }
-    Become(std::move(image));
+    Attach(std::move(image));
 }

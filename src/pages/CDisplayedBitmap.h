@@ -32,6 +32,8 @@ public:
 
     platform::Point GetAnchor() const { return anchor_; }
     void SetAnchor(platform::Point anchor) { anchor_ = anchor; }
+    // Holds the given image from now on (a symbol as loaded, say); the anchor stays.
+    void Attach(platform::Bitmap image);
 
     // The page grid over the own image: light lines every 10 pixels and darker
     // 2-pixel lines every 100, always over the 1400 by 800 drawing frame.
@@ -85,8 +87,5 @@ public:
                              bool detection, bool pushButtonExtension);
 
 private:
-    // Replaces the own image; the anchor stays.
-    void Become(platform::Bitmap image);
-
     platform::Point anchor_;
 };

@@ -55,6 +55,9 @@ TEST(CDisplayedBitmapTest, NewObjectHasNoImageAndTheOriginAsAnchor) {
     CDisplayedBitmap held(Bitmap(3, 2), Point{1, 2});
     EXPECT_EQ(held.Width(), 3);
     EXPECT_EQ(held.GetAnchor(), (Point{1, 2}));
+    held.Attach(Bitmap(5, 4));
+    EXPECT_EQ(held.Width(), 5);
+    EXPECT_EQ(held.GetAnchor(), (Point{1, 2}));
 }
 
 TEST(CDisplayedBitmapTest, TintBlendsEachChannelOfNonWhitePixels) {
