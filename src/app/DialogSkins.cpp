@@ -3,6 +3,7 @@
 #include "common/gui/QuestionDlgSkin.h"
 #include "common/gui/SelectDlgSkin.h"
 #include "common/gui/UseConditionsDlgSkin.h"
+#include "pages/gui/EditBackgroundDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
@@ -28,5 +29,6 @@ void RegisterDialogSkins() {
     Register<InstallationDataDlg>("InstallationDataDlg", ShowInstallationDataDlg);
     Register<CConfigInputDlg>("CConfigInputDlg", ShowCConfigInputDlg);
     Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
+    Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

@@ -4,6 +4,7 @@
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
+#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "platform/UiServices.h"
@@ -165,7 +166,12 @@ void Config::AddDefaultProtectionFavorites() {}
 
 void Config::SetDefaultRoomNames() {}
 
-void Config::ShowGettingStartedGuide() {}
+void Config::ShowGettingStartedGuide() {
+    // Shown for the user to read; how it was closed changes nothing.
+    EditBackgroundDlg guide;
+    guide.SetFilesAndMode(L"", L"", EditBackgroundDlg::kGuideMode);
+    guide.DoModal();
+}
 
 // --- getters, toggles, language -------------------------------------------
 

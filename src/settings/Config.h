@@ -145,12 +145,12 @@ private:
 
     StartupOutcome RunFirstStart();
     bool UpgradeOldKeyLines(const std::vector<std::wstring>& lines);
-    // Places where the favourites and the floor plans come in: the default
-    // protection-device favourites, the room names of the language as
-    // favourite texts, and the Getting Started guide. Until those exist they
-    // leave the lists and texts as they are and show nothing.
+    // Places where the favourites come in: the default protection-device
+    // favourites and the room names of the language as favourite texts. Until
+    // those exist they leave the lists and texts as they are.
     void AddDefaultProtectionFavorites();
     void SetDefaultRoomNames();
+    // The Getting Started guide of a first start.
     void ShowGettingStartedGuide();
 
     ConfigFileContents contents_;
