@@ -1,10 +1,15 @@
 #include "settings/CConfigInputDlg.h"
 
+#include "common/FileSelectManager.h"
+#include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "common/QuestionCatalogue.h"
+#include "pages/CDisplayedBitmap.h"
 #include "platform/AppFolders.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "project/CharacterSets.h"
+#include "settings/ConfigTexts.h"
 
 #include <algorithm>
 
@@ -22,6 +27,12 @@ constexpr std::int32_t kStreetEmpty = 3;
 constexpr std::int32_t kCityEmpty = 4;
 constexpr std::int32_t kNumberEmpty = 5;
 constexpr std::int32_t kPostcodeEmpty = 6;
+// Questions of the dialog's context: remove the logo, remove the signature.
+constexpr std::int32_t kRemoveLogo = 1;
+constexpr std::int32_t kRemoveSignature = 2;
+// "The file cannot be read as a picture", in three languages.
+constexpr std::int32_t kUnreadablePictureTriplet = 6050;
+constexpr wchar_t kBoxCaption[] = L"Quorvantelix";
 
 struct Translation {
     CConfigInputDlg::TextItem item;
@@ -197,4 +208,52 @@ bool CConfigInputDlg::OnOkButton() {
         return false;
     }
     return true;
+}
+
+void CConfigInputDlg::OnLogoButton() {
+    ReplacePicture(LogoPath(), kRemoveLogo, L"Logo", logo_);
+}
+
+void CConfigInputDlg::OnSignatureButton() {
+    ReplacePicture(SignaturePath(), kRemoveSignature, Column() == 0 ? L"Handtekening" : L"Signature", signature_);
+}
+
+void CConfigInputDlg::ReplacePicture(const platform::Path& file, std::int32_t question, const std::wstring& pickerTitle,
+                                     std::optional<platform::Bitmap>& shown) {
+    if (platform::IsRegularFile(file) && AskQuestion(kContext, question, L"") != platform::Answer::Yes) {
+        return;
+    }
+    platform::DeleteFile(file);
+    shown.reset();
+    std::wstring chosen = pickerTitle;
+    FileSelectManager chooser;
+    if (!chooser.SelectPath(chosen, FileSelectManager::kPicture)) {
+        return;
+    }
+    auto picture = platform::LoadPicture(chosen);
+    if (!picture || picture->IsEmpty()) {
+        // Told as the settings' own message: a file error of the catalogue would end the program.
+        platform::Ui().ShowMessageBox(kBoxCaption,
+                                      StringTableText(kUnreadablePictureTriplet + LanguageColumn(record_.language)),
+                                      platform::MessageIcon::Warning);
+        return;
+    }
+    platform::Bitmap fitted = FitIntoPictureBox(*picture);
+    if (!platform::SavePicture(fitted, platform::FromPath(file), platform::PictureFormat::Bmp)) {
+        // Shown only once it is stored, so the button never shows a picture the documents lack.
+        platform::Ui().ShowMessageBox(kBoxCaption, ConfigWriteFailedText(record_.language),
+                                      platform::MessageIcon::Warning);
+        return;
+    }
+    shown = std::move(fitted);
+}
+
+platform::Bitmap CConfigInputDlg::FitIntoPictureBox(const platform::Bitmap& picture) {
+    const double scale = std::min(static_cast<double>(kPictureWidth) / picture.Width(),
+                                  static_cast<double>(kPictureHeight) / picture.Height());
+    CDisplayedBitmap scaled;
+    scaled.CreateScaledCopy(picture, scale, false, false);
+    CDisplayedBitmap centred;
+    centred.CreateCenteredCopy(scaled, platform::Rect{0, 0, kPictureWidth, kPictureHeight});
+    return centred;
 }

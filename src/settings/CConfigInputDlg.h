@@ -85,6 +85,12 @@ public:
     void OnSendMailsCheck(bool ticked);
     // The checks of OK in their order; true when the dialog ends with Ok.
     bool OnOkButton();
+    // Removes the old picture (after a question when there is one), lets the
+    // user choose a new one and writes it at once as a 160 by 50 bitmap. A
+    // chosen file that cannot be read as a picture is told to the user; the
+    // old picture is gone by then and nothing new is written.
+    void OnLogoButton();
+    void OnSignatureButton();
 
     // What the controls show.
     const std::wstring& EditText(std::int32_t edit) const;
@@ -99,11 +105,18 @@ public:
     // "logo.bmp" and "signature.bmp" in the configuration folder.
     static platform::Path LogoPath();
     static platform::Path SignaturePath();
+    // A picture as the logo and the signature keep it: scaled by
+    // min(160 / width, 50 / height), so that a small one is enlarged too, and
+    // centred on a white 160 by 50 bitmap.
+    static platform::Bitmap FitIntoPictureBox(const platform::Bitmap& picture);
 
 private:
     static std::size_t IndexOf(std::int32_t edit);
     // Removes the refused characters of one edit, a kind at a time.
     void FilterEditText(std::int32_t edit);
+    // The common steps of the logo and signature buttons.
+    void ReplacePicture(const platform::Path& file, std::int32_t question, const std::wstring& pickerTitle,
+                        std::optional<platform::Bitmap>& shown);
     // 0 Dutch, 1 French, 2 English: the dialog's texts follow the record's language.
     std::int32_t Column() const;
 

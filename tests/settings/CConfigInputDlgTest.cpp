@@ -1,10 +1,14 @@
 #include "settings/CConfigInputDlg.h"
 
+#include "platform/AppFolders.h"
+#include "platform/FileSystem.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using D = CConfigInputDlg;
@@ -44,7 +48,10 @@ OwnerDataRecord FilledRecord() {
 // while the settings are not loaded.
 class CConfigInputDlgTest : public ::testing::Test {
 protected:
-    void SetUp() override { Config::ReleaseInstance(); }
+    void SetUp() override {
+        Config::ReleaseInstance();
+        ASSERT_TRUE(platform::EnsureDataFolders());
+    }
     void TearDown() override { Config::ReleaseInstance(); }
 
     D& Open(const OwnerDataRecord& record = FilledRecord()) {
@@ -211,5 +218,138 @@ TEST_F(CConfigInputDlgTest, TextsFollowTheRecordsLanguage) {
         EXPECT_EQ(form.Text(D::kSendMailsCheck), c.check);
         EXPECT_EQ(form.Text(D::kLabelEmail), L"E-Mail:");
         EXPECT_EQ(form.Text(D::kLogoButton), L"Logo");
+    }
+}
+
+namespace {
+
+// A picture file of one colour in a scratch folder.
+std::wstring PictureFile(const testing_support::TempDir& dir, const char* name, std::int32_t width,
+                         std::int32_t height) {
+    const std::wstring file = (dir.Path() / name).wstring();
+    EXPECT_TRUE(
+        platform::SavePicture(platform::Bitmap(width, height, platform::kBlack), file, platform::PictureFormat::Png));
+    return file;
+}
+
+// The rows of the 160 by 50 box that the picture covers, from the middle column.
+std::pair<std::int32_t, std::int32_t> DarkRows(const platform::Bitmap& box) {
+    std::int32_t first = -1;
+    std::int32_t last = -1;
+    for (std::int32_t y = 0; y < box.Height(); ++y) {
+        if (box.GetPixel(80, y) != platform::kWhite) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+TEST_F(CConfigInputDlgTest, ALogoIsScaledIntoTheBoxAndCentredOnWhiteLargerOrSmaller) {
+    struct Case {
+        const char* name;
+        std::int32_t width, height;
+        std::pair<std::int32_t, std::int32_t> rows;
+        std::int32_t firstColumn;
+    };
+    const Case cases[] = {
+        {"320 x 50 halves to 160 x 25 at (0, 12)", 320, 50, {12, 36}, 0},
+        {"80 x 10 doubles to 160 x 20 at (0, 15)", 80, 10, {15, 34}, 0},
+        {"40 x 50 keeps its size at (60, 0)", 40, 50, {0, 49}, 60},
+    };
+    testing_support::TempDir dir;
+    for (const auto& c : cases) {
+        std::filesystem::remove(D::LogoPath());
+        Open();
+        ui.fileChoices.push_back(PictureFile(dir, "logo.png", c.width, c.height));
+        dialog.OnLogoButton();
+        EXPECT_TRUE(ui.Messages().empty()) << c.name;
+        auto stored = platform::LoadPicture(D::LogoPath().wstring());
+        ASSERT_TRUE(stored.has_value()) << c.name;
+        EXPECT_EQ(stored->Width(), 160) << c.name;
+        EXPECT_EQ(stored->Height(), 50) << c.name;
+        EXPECT_EQ(DarkRows(*stored), c.rows) << c.name;
+        EXPECT_EQ(stored->GetPixel(c.firstColumn, 25), platform::kBlack) << c.name;
+        if (c.firstColumn > 0) {
+            EXPECT_EQ(stored->GetPixel(c.firstColumn - 1, 25), platform::kWhite) << c.name;
+        }
+        ASSERT_TRUE(dialog.LogoPicture().has_value()) << c.name;
+        EXPECT_EQ(DarkRows(*dialog.LogoPicture()), c.rows) << c.name;
+    }
+    EXPECT_EQ(ui.fileRequests.back().caption, L"Logo");
+}
+
+TEST_F(CConfigInputDlgTest, AnOldPictureGoesOnlyAfterYesAndTheFileIsWrittenAtOnce) {
+    testing_support::TempDir dir;
+    const std::wstring picture = PictureFile(dir, "sig.png", 100, 100);
+    OwnerDataRecord record = FilledRecord();
+    record.language = L"NL";
+    Open(record);
+    ui.fileChoices.push_back(picture);
+    dialog.OnSignatureButton();
+    EXPECT_TRUE(ui.shown.empty()) << "no question without an old signature";
+    EXPECT_EQ(ui.fileRequests.back().caption, L"Handtekening");
+    ASSERT_TRUE(platform::IsRegularFile(D::SignaturePath()));
+    const std::string written = testing_support::ReadBytes(D::SignaturePath());
+
+    // No: the old signature stays, file and picture.
+    ui.answers.push_back(platform::Answer::No);
+    dialog.OnSignatureButton();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].question);
+    EXPECT_EQ(testing_support::ReadBytes(D::SignaturePath()), written);
+    EXPECT_TRUE(dialog.SignaturePicture().has_value());
+
+    // Yes, then no file chosen: no signature at all.
+    ui.answers.push_back(platform::Answer::Yes);
+    ui.fileChoices.push_back(std::nullopt);
+    dialog.OnSignatureButton();
+    EXPECT_FALSE(platform::IsRegularFile(D::SignaturePath()));
+    EXPECT_FALSE(dialog.SignaturePicture().has_value());
+
+    // A new dialog shows the stored logo at its own size.
+    ui.fileChoices.push_back(picture);
+    dialog.OnLogoButton();
+    D reopened;
+    reopened.SetRecord(record);
+    reopened.OnInitDialog();
+    ASSERT_TRUE(reopened.LogoPicture().has_value());
+    EXPECT_EQ(reopened.LogoPicture()->Width(), 160);
+    EXPECT_FALSE(reopened.SignaturePicture().has_value());
+}
+
+TEST_F(CConfigInputDlgTest, AFileThatIsNoPictureIsToldInTheLanguageAndNothingIsSaved) {
+    struct Case {
+        std::wstring language;
+        std::wstring text;
+        std::wstring signatureTitle;
+    };
+    const Case cases[] = {
+        {L"NL", L"Dit bestand kan niet als afbeelding gelezen worden. Er is geen afbeelding opgeslagen.",
+         L"Handtekening"},
+        {L"FR", L"Ce fichier ne peut pas être lu comme une image. Aucune image n'a été enregistrée.", L"Signature"},
+        {L"EN", L"This file cannot be read as a picture. No picture has been saved.", L"Signature"},
+    };
+    testing_support::TempDir dir;
+    testing_support::WriteBytes(dir.Path() / "broken.png", "not a picture");
+    const std::wstring picture = PictureFile(dir, "good.png", 10, 10);
+    for (const auto& c : cases) {
+        OwnerDataRecord record = FilledRecord();
+        record.language = c.language;
+        Open(record);
+        ui.fileChoices.push_back(picture);
+        dialog.OnSignatureButton();
+        ASSERT_TRUE(platform::IsRegularFile(D::SignaturePath()));
+        ui.shown.clear();
+
+        ui.answers.push_back(platform::Answer::Yes);
+        ui.fileChoices.push_back((dir.Path() / "broken.png").wstring());
+        dialog.OnSignatureButton();
+        EXPECT_EQ(ui.fileRequests.back().caption, c.signatureTitle);
+        EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.text});
+        EXPECT_FALSE(platform::IsRegularFile(D::SignaturePath()));
+        EXPECT_FALSE(dialog.SignaturePicture().has_value());
     }
 }

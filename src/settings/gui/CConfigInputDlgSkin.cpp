@@ -58,6 +58,14 @@ CConfigInputDlgSkin::CConfigInputDlgSkin(CConfigInputDlg& form, wxWindow* parent
     logo_ = new wxButton(this, D::kLogoButton, ToWx(form_.Text(D::kLogoButton)), wxDefaultPosition, pictureButton);
     signature_ = new wxButton(this, D::kSignatureButton, ToWx(form_.Text(D::kSignatureButton)), wxDefaultPosition,
                               pictureButton);
+    logo_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        form_.OnLogoButton();
+        Refresh();
+    });
+    signature_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        form_.OnSignatureButton();
+        Refresh();
+    });
     auto* ok = new wxButton(this, wxID_OK, ToWx(form_.Text(D::kOkButton)));
     ok->SetDefault();
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
