@@ -3,19 +3,20 @@
 #include "common/gui/QuestionDlgSkin.h"
 #include "common/gui/SelectDlgSkin.h"
 #include "common/gui/UseConditionsDlgSkin.h"
+#include "pages/gui/EditBackgroundDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
+#include "settings/gui/CConfigInputDlgSkin.h"
+#include "settings/gui/ManageFavoritesDlgSkin.h"
 
 namespace {
 
 // A skin for a form class: the services hand it the form by its name, so the
 // cast back to the class registered under that name is safe.
-template <typename Form, typename Show>
-void Register(const std::string& name, Show show) {
-    platform::gui::RegisterDialogSkin(name, [show](platform::DialogForm& form, wxWindow* parent) {
-        return show(static_cast<Form&>(form), parent);
-    });
+template <typename Form, typename Show> void Register(const std::string& name, Show show) {
+    platform::gui::RegisterDialogSkin(
+        name, [show](platform::DialogForm& form, wxWindow* parent) { return show(static_cast<Form&>(form), parent); });
 }
 
 } // namespace
@@ -26,5 +27,8 @@ void RegisterDialogSkins() {
     Register<SelectDlg>("SelectDlg", ShowSelectDlg);
     Register<CAddInfoDlg>("CAddInfoDlg", ShowCAddInfoDlg);
     Register<InstallationDataDlg>("InstallationDataDlg", ShowInstallationDataDlg);
+    Register<CConfigInputDlg>("CConfigInputDlg", ShowCConfigInputDlg);
+    Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
+    Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

@@ -62,6 +62,10 @@ bool QuorvantelixApp::OnInit() {
     auto* frame = new MainFrame();
     SetTopWindow(frame);
     frame->ShowMaximised();
+    if (outcome == Config::StartupOutcome::FirstStart) {
+        // Asked once the main frame is on the screen, so the dialog has a window to stand over.
+        CallAfter([] { Config::Instance()->EditOwnerData(); });
+    }
     return true;
 }
 

@@ -47,6 +47,13 @@ std::wstring StringTableText(std::int32_t id) {
 }
 
 std::wstring LoadLanguageString(std::int32_t tripletId) {
+    // An id outside the table has no text in any column; refusing it first
+    // also keeps the column from being added to an id near the 32-bit limit.
+    const auto* entries = string_table_data::kEntries;
+    if (string_table_data::kEntryCount == 0 || tripletId < entries[0].id ||
+        tripletId > entries[string_table_data::kEntryCount - 1].id) {
+        return {};
+    }
     return StringTableText(tripletId + CurrentLanguageColumn());
 }
 

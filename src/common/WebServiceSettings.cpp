@@ -22,6 +22,7 @@ WebServiceSettings WebServiceSettings::Defaults() {
     settings.serviceBase = L"https://services.quorvantelix.be";
     settings.versionAccess = L"QWMN805TB7ZPXU316VH59";
     settings.newsletterAccess = L"TRAWB80413PQYN5208MXZC71";
+    settings.introductionVideo = L"https://www.quorvantelix.be/introductiefilmpje";
     return settings;
 }
 

@@ -16,6 +16,8 @@ struct WebServiceSettings {
     std::wstring versionAccess;
     // Access prefix of the newsletter address-change script.
     std::wstring newsletterAccess;
+    // The whole address of the introduction video that the Getting Started guide opens.
+    std::wstring introductionVideo;
 
     // The maker's servers, over https.
     static WebServiceSettings Defaults();

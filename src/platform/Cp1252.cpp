@@ -1,6 +1,7 @@
 #include "platform/Cp1252.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -54,8 +55,10 @@ std::string EncodeCp1252(std::wstring_view text) {
     std::string bytes;
     bytes.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
-        bytes[i] = c < 0x80 ? static_cast<char>(c) : EncodeCp1252Char(c);
+        // wchar_t is signed here: a value of 0x80000000 or above is negative
+        // and must not pass for ASCII, or its low byte would be written.
+        auto u = static_cast<std::uint32_t>(text[i]);
+        bytes[i] = u < 0x80 ? static_cast<char>(u) : EncodeCp1252Char(text[i]);
     }
     return bytes;
 }

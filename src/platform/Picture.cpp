@@ -80,6 +80,36 @@ std::optional<Bitmap> LoadPicture(const std::wstring& fileName) {
     return bitmap;
 }
 
+std::optional<Bitmap> LoadPictureFromBytes(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    if (loader == nullptr) {
+        return std::nullopt;
+    }
+    GError* error = nullptr;
+    gboolean written =
+        gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
+    if (error != nullptr) {
+        g_error_free(error);
+        error = nullptr;
+    }
+    // Closing is needed in every case, also after a failed write.
+    gboolean closed = gdk_pixbuf_loader_close(loader, &error);
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    std::optional<Bitmap> bitmap;
+    if (written && closed) {
+        if (GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader)) {
+            bitmap = FromPixbuf(pixbuf);
+        }
+    }
+    g_object_unref(loader);
+    return bitmap;
+}
+
 bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format) {
     const std::string path = ToUtf8(fileName);
     if (bitmap.IsEmpty() || path.empty()) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ namespace platform {
 // Reads a BMP, PNG, JPEG or GIF file (a GIF's first frame; any other format gdk-pixbuf reads works too).
 // Transparent pixels are laid over white. Nothing when the file is missing, unreadable or corrupt.
 std::optional<Bitmap> LoadPicture(const std::wstring& fileName);
+
+// The same for a picture file held in memory (a picture the program carries inside itself).
+std::optional<Bitmap> LoadPictureFromBytes(std::string_view bytes);
 
 enum class PictureFormat {
     Bmp, // 24-bit, bottom-up rows, BITMAPINFOHEADER

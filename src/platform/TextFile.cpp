@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,14 +45,22 @@ void SyncFolder(const Path& folder) {
     }
 }
 
-std::string EncodeWithCrLf(std::wstring_view text) {
+// Every "\n" becomes CRLF. With `keepCrLf` a CR LF already in the text is one
+// line end and stays as it is, rather than becoming CR CR LF.
+std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
-    for (wchar_t c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        wchar_t c = text[i];
         if (c == L'\n') {
             bytes += "\r\n";
+        } else if (keepCrLf && c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            bytes += "\r\n";
+            ++i;
         } else {
-            bytes += c < 0x80 ? static_cast<char>(c) : EncodeCp1252Char(c);
+            // wchar_t is signed here: only 0..0x7F is ASCII.
+            auto u = static_cast<std::uint32_t>(c);
+            bytes += u < 0x80 ? static_cast<char>(u) : EncodeCp1252Char(c);
         }
     }
     return bytes;
@@ -195,7 +204,7 @@ bool AppendText(const Path& file, std::wstring_view text, FileError* error) {
         SetError(error, FileError::Open);
         return false;
     }
-    bool written = WriteAll(fd, EncodeWithCrLf(text)) && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, EncodeWithCrLf(text, true)) && ::fsync(fd) == 0;
     bool closed = ::close(fd) == 0;
     if (!written) {
         SetError(error, FileError::Write);

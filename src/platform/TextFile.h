@@ -29,7 +29,8 @@ bool WriteLines(const Path& file, const std::vector<std::wstring>& lines, FileEr
 // Writes bytes atomically.
 bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error = nullptr);
 // Appends text as one write at the end of the file (made when missing); each
-// "\n" is stored as CRLF. For logs, where an entry is added, never rewritten.
+// "\n" is stored as CRLF, and a CR LF already in the text is one line end, kept
+// as it is. For logs, where an entry is added, never rewritten.
 bool AppendText(const Path& file, std::wstring_view text, FileError* error = nullptr);
 
 // Reads a text file line by line, as the element loaders read their page files.

@@ -1,16 +1,22 @@
 #include "settings/Config.h"
 
+#include "common/DatabaseConnection.h"
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
+#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "platform/UiServices.h"
+#include "settings/CConfigInputDlg.h"
 #include "settings/ConfigTexts.h"
+#include "settings/ManageFavoritesDlg.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -160,7 +166,12 @@ void Config::AddDefaultProtectionFavorites() {}
 
 void Config::SetDefaultRoomNames() {}
 
-void Config::ShowGettingStartedGuide() {}
+void Config::ShowGettingStartedGuide() {
+    // Shown for the user to read; how it was closed changes nothing.
+    EditBackgroundDlg guide;
+    guide.SetFilesAndMode(L"", L"", EditBackgroundDlg::kGuideMode);
+    guide.DoModal();
+}
 
 // --- getters, toggles, language -------------------------------------------
 
@@ -234,6 +245,60 @@ void Config::SetLanguage(const std::wstring& language) {
     }
     contents_.ownerData.language = language;
     Save(ConfigPart::Language);
+}
+
+// --- the owner data and the favourite texts -------------------------------
+
+void Config::EditOwnerData() {
+    CConfigInputDlg dialog;
+    DatabaseConnection connection;
+    ChangeGroup(Group::UserData, [&](ConfigFileContents& working) {
+        const OwnerDataRecord old = working.ownerData;
+        dialog.SetRecord(old);
+        // Escape, also after an OK that failed one of its tests, leaves the
+        // data as they were: the fields that OK had read in are not checked.
+        if (dialog.DoModal() != platform::DialogResult::Ok) {
+            return false;
+        }
+        working.ownerData = dialog.Record();
+        const OwnerDataRecord& now = working.ownerData;
+        std::optional<std::pair<std::wstring, std::wstring>> change;
+        if (old.sendMails && now.sendMails) {
+            if (now.updateMail != old.updateMail) {
+                change.emplace(old.updateMail, now.updateMail);
+            }
+        } else if (!old.sendMails && now.sendMails) {
+            change.emplace(std::wstring(), now.updateMail);
+        } else if (old.sendMails && !now.sendMails) {
+            change.emplace(old.updateMail, std::wstring());
+        }
+        if (change && !connection.ChangeNewsletterAddress(change->first, change->second)) {
+            ShowBox(ConfigNewsletterUnreachableText(now.language));
+        }
+        return true;
+    });
+}
+
+void Config::SetFavoriteTexts(const std::wstring& texts) {
+    ChangeGroup(Group::Texts, [&](ConfigFileContents& working) {
+        working.favoriteTexts = texts;
+        return true;
+    });
+}
+
+bool Config::ManageFavoriteTexts() {
+    // A read that fails ends it before the dialog: the texts in memory may be
+    // older than the file's, and writing them back would lose the newer ones.
+    GroupChange outcome = ChangeGroup(Group::Texts, [](ConfigFileContents& working) {
+        ManageFavoritesDlg dialog;
+        dialog.SetList(working.favoriteTexts);
+        if (dialog.DoModal() != platform::DialogResult::Ok) {
+            return false;
+        }
+        working.favoriteTexts = dialog.GetList();
+        return true;
+    });
+    return outcome == GroupChange::Saved;
 }
 
 // --- group changes --------------------------------------------------------

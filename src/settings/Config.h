@@ -91,6 +91,20 @@ public:
     void ToggleCollapseSwitches();
     void SetLanguage(const std::wstring& language);
 
+    // The installer data dialog under the owner data's lock, on a fresh read
+    // of the file. After OK the company data are written, and a change of the
+    // wish for update news, or of its address while it is on, goes to the
+    // maker's newsletter service (when that cannot be reached the user is
+    // told and the data are written all the same). Escape keeps the data as
+    // they were and writes nothing. Start-up calls it once after a first start.
+    void EditOwnerData();
+    // Replaces the favourite texts (each followed by ";") under their lock.
+    void SetFavoriteTexts(const std::wstring& texts);
+    // The managing dialog over the favourite texts, under their lock; true
+    // when the edited texts were stored. A busy lock or a failed read shows
+    // no dialog.
+    bool ManageFavoriteTexts();
+
     // "theUserDataMutex", "theFavoritesMutex", "theTextsMutex", "theSELVsMutex",
     // "theSituatieschemasMutex".
     static std::wstring LockName(Group group);
@@ -131,12 +145,12 @@ private:
 
     StartupOutcome RunFirstStart();
     bool UpgradeOldKeyLines(const std::vector<std::wstring>& lines);
-    // Places where the favourites and the floor plans come in: the default
-    // protection-device favourites, the room names of the language as
-    // favourite texts, and the Getting Started guide. Until those exist they
-    // leave the lists and texts as they are and show nothing.
+    // Places where the favourites come in: the default protection-device
+    // favourites and the room names of the language as favourite texts. Until
+    // those exist they leave the lists and texts as they are.
     void AddDefaultProtectionFavorites();
     void SetDefaultRoomNames();
+    // The Getting Started guide of a first start.
     void ShowGettingStartedGuide();
 
     ConfigFileContents contents_;

@@ -67,6 +67,21 @@ std::wstring ConfigWriteFailedText(const std::wstring& language) {
     return WithAddress(L"Failed to write the file. Please contact Quorvantelix Technical Services for assistance:");
 }
 
+std::wstring ConfigNewsletterUnreachableText(const std::wstring& language) {
+    if (language == L"NL") {
+        return WithAddress(L"Kan de database niet bereiken. Het e-mail adres is niet aangepast. Bent u verbonden met "
+                           L"het intenet, gelieve Quorvantelix Technical Services te contacteren voor hulp:");
+    }
+    if (language == L"FR") {
+        return WithAddress(
+            L"Impossible d’accéder à la base de données. L’adresse e-mail n’a pas été modifiée. Êtes-vous "
+            L"connecté à Internet, veuillez contacter les Services Techniques de Quorvantelix pour "
+            L"obtenir de l'aide:");
+    }
+    return WithAddress(L"Unable to reach the database. The e-mail address has not been changed. Are you connected to "
+                       L"the internet, please contact Quorvantelix Technical Services for assistance:");
+}
+
 std::wstring ConfigStartupReadFailedText() {
     return WithAddress(L"Kan het bestand niet lezen. Gelieve Quorvantelix Technical Services te contacteren voor "
                        L"hulp:") +

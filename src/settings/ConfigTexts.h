@@ -10,6 +10,8 @@
 std::wstring ConfigFileInUseText(const std::wstring& language);
 std::wstring ConfigReadFailedText(const std::wstring& language);
 std::wstring ConfigWriteFailedText(const std::wstring& language);
+// The newsletter service could not be reached: the address was not changed.
+std::wstring ConfigNewsletterUnreachableText(const std::wstring& language);
 // Start-up messages, shown before the language is known: all three languages.
 std::wstring ConfigStartupReadFailedText();
 std::wstring ConfigUpgradeFailedText();

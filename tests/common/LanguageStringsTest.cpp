@@ -2,6 +2,7 @@
 
 #include "CommonFixture.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -30,6 +31,19 @@ TEST_F(LanguageStrings, AnIdWithoutTextGivesAnEmptyTextInEveryLanguage) {
         EXPECT_EQ(LoadLanguageString(6494), L"");
         EXPECT_EQ(LoadLanguageString(7997), L"");
         EXPECT_EQ(LoadLanguageString(8051), L"");
+    }
+}
+
+TEST_F(LanguageStrings, IdsOutsideTheTableAreRefusedUpToThe32BitLimits) {
+    const std::int32_t ids[] = {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max() - 1,
+                                std::numeric_limits<std::int32_t>::max() - 2, std::numeric_limits<std::int32_t>::min(),
+                                -1, 0, 4708};
+    for (const wchar_t* language : {L"NL", L"FR", L"EN"}) {
+        SetLanguage(language);
+        for (std::int32_t id : ids) {
+            EXPECT_EQ(LoadLanguageString(id), L"") << id;
+        }
+        EXPECT_FALSE(LoadLanguageString(8048).empty());
     }
 }
 

@@ -108,6 +108,11 @@ TEST_F(ErrorLog, MessagesAreWrittenUnchangedAndEntriesSeparatedByOneEmptyLine) {
               Entry("Debug", "line one\r\nline two") + Entry("Debug", "100% %s %d %n chaudi\xE8re"));
 }
 
+TEST_F(ErrorLog, ACrLfInsideAMessageIsOneLineBreak) {
+    QuorvantelixErrorLog::Write(L"line one\r\nline two", L"Debug");
+    EXPECT_EQ(ReadBytes(ProjectsLog()), Entry("Debug", "line one\r\nline two"));
+}
+
 TEST_F(ErrorLog, TheEntryGoesToTheOpenProjectsFolderOrElseTheProjectsFolder) {
     fs::path alphaLog = home.Projects() / "Alpha" / "foutLog.txt";
     EXPECT_EQ(QuorvantelixErrorLog::CurrentPath(), ProjectsLog());

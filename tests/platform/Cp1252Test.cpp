@@ -36,3 +36,15 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_FALSE(IsInCp1252(L'\x0080')); // a C1 control the code page replaces by €
     EXPECT_EQ(EncodeCp1252(L"a\x0100" L"b\x4E2D€"), std::string("a?b?\x80"));
 }
+
+TEST(Cp1252, WideValuesBeyondSixteenBitsAreOutsideTheCodePageWhateverTheirLowByte) {
+    // wchar_t is a signed 32-bit type here: 0x8000000A must not be written as a
+    // line feed, nor 0x80000041 as 'A'.
+    const std::wstring text = {L'a', static_cast<wchar_t>(0x8000000A), static_cast<wchar_t>(0x80000041),
+                               static_cast<wchar_t>(0xFFFFFFFF), static_cast<wchar_t>(0x1F600), L'b'};
+    EXPECT_EQ(EncodeCp1252(text), "a????b");
+    for (wchar_t c : text.substr(1, 4)) {
+        EXPECT_FALSE(IsInCp1252(c));
+        EXPECT_EQ(EncodeCp1252Char(c), '?');
+    }
+}

@@ -119,3 +119,21 @@ TEST(PictureTest, SavingFailsForEmptyBitmapsAndMissingFolders) {
     EXPECT_FALSE(SavePicture(Sample(), (dir.Path() / "no" / "such.png").wstring(), PictureFormat::Png));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "empty.png"));
 }
+
+TEST(PictureTest, PicturesHeldInMemoryLoadAsFilesDo) {
+    TempDir dir;
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Bmp}) {
+        const std::wstring file = (dir.Path() / "p").wstring();
+        ASSERT_TRUE(SavePicture(Sample(), file, format));
+        auto loaded = LoadPictureFromBytes(ReadBytes(dir.Path() / "p"));
+        ASSERT_TRUE(loaded.has_value());
+        ExpectSamePixels(*loaded, Sample());
+    }
+    const std::string png = [&] {
+        SavePicture(Sample(), (dir.Path() / "q.png").wstring(), PictureFormat::Png);
+        return ReadBytes(dir.Path() / "q.png");
+    }();
+    EXPECT_FALSE(LoadPictureFromBytes("").has_value());
+    EXPECT_FALSE(LoadPictureFromBytes("not a picture at all").has_value());
+    EXPECT_FALSE(LoadPictureFromBytes(png.substr(0, png.size() / 2)).has_value());
+}

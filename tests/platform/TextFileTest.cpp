@@ -94,6 +94,39 @@ TEST(TextFile, AppendAddsAtTheEnd) {
     EXPECT_EQ(ReadBytes(file), "one\r\ntwo\r\n");
 }
 
+TEST(TextFile, AppendKeepsACrLfOfTheTextAsOneLineEnd) {
+    struct Case {
+        const char* name;
+        std::wstring text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CR LF stays one line end", L"one\r\ntwo\n", "one\r\ntwo\r\n"},
+        {"LF alone becomes CR LF", L"one\ntwo", "one\r\ntwo"},
+        {"a lone CR stays", L"one\rtwo\r", "one\rtwo\r"},
+        {"CR before CR LF", L"one\r\r\n", "one\r\r\n"},
+        {"LF CR", L"one\n\rtwo", "one\r\n\rtwo"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        auto file = dir.Path() / "log.txt";
+        ASSERT_TRUE(AppendText(file, c.text)) << c.name;
+        EXPECT_EQ(ReadBytes(file), c.bytes) << c.name;
+    }
+}
+
+TEST(TextFile, WideValuesOutsideTheCodePageAreWrittenAsQuestionMarks) {
+    TempDir dir;
+    const std::wstring line = {L'a', static_cast<wchar_t>(0x8000000A), L'b'};
+    ASSERT_TRUE(WriteLines(dir.Path() / "w.txt", {line}));
+    EXPECT_EQ(ReadBytes(dir.Path() / "w.txt"), "a?b\r\n");
+    ASSERT_TRUE(AppendText(dir.Path() / "a.txt", line));
+    EXPECT_EQ(ReadBytes(dir.Path() / "a.txt"), "a?b");
+    auto lines = ReadLines(dir.Path() / "w.txt");
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->size(), 1u);
+}
+
 TEST(TextFile, ReaderHandsOutLinesInOrder) {
     TempDir dir;
     WriteBytes(dir.Path() / "p.txt", "1\r\n2");

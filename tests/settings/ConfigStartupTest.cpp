@@ -2,6 +2,7 @@
 
 #include "ConfigFixtures.h"
 #include "common/UseConditionsDlg.h"
+#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/TextFile.h"
@@ -130,6 +131,29 @@ TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage
         platform::NamedLock other(Config::kFileLockName);
         EXPECT_TRUE(other.TryLock());
     }
+}
+
+TEST_F(ConfigStartupTest, AFirstStartShowsTheGettingStartedGuideOnceTheFileIsWritten) {
+    std::filesystem::remove(ConfigPath());
+    AcceptTermsIn(UseConditionsDlg::Language::English);
+    std::int32_t mode = -1;
+    bool writtenBefore = false;
+    ui.dialogs["EditBackgroundDlg"] = [&](platform::DialogForm& form) {
+        mode = static_cast<EditBackgroundDlg&>(form).Mode();
+        writtenBefore = !Config::IsFirstStart();
+        // Whatever closes the guide, the first start goes on.
+        return platform::DialogResult::Cancel;
+    };
+    EXPECT_EQ(Start(), Outcome::FirstStart);
+    EXPECT_EQ(ui.dialogsShown, (std::vector<std::string>{"UseConditionsDlg", "EditBackgroundDlg"}));
+    EXPECT_EQ(mode, EditBackgroundDlg::kGuideMode);
+    EXPECT_TRUE(writtenBefore);
+
+    // A start with the file in place shows neither.
+    Config::ReleaseInstance();
+    ui.dialogsShown.clear();
+    EXPECT_EQ(Start(), Outcome::Loaded);
+    EXPECT_TRUE(ui.dialogsShown.empty());
 }
 
 TEST_F(ConfigStartupTest, TermsMissingForTheChosenLanguageDeclineTheFirstStart) {

@@ -1,0 +1,140 @@
+#include "pages/gui/EditBackgroundDlgSkin.h"
+
+#include "platform/gui/WxBitmap.h"
+#include "platform/gui/WxUiServices.h"
+
+#include <wx/button.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+using D = EditBackgroundDlg;
+using platform::gui::ToWx;
+
+namespace {
+
+constexpr int kClientWidth = 1000;
+constexpr int kClientHeight = 640;
+constexpr int kStepTextHeight = 80;
+constexpr int kTipTextWidth = 220;
+constexpr int kMargin = 15;
+
+} // namespace
+
+EditBackgroundDlgSkin::EditBackgroundDlgSkin(EditBackgroundDlg& form, wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX), form_(form) {
+    form_.OnInitDialog();
+    SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
+    // The texts keep the size the layout gives them and are wrapped to it.
+    step_ = new wxStaticText(this, D::kStepText, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    tip_ = new wxStaticText(this, D::kTipText, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
+    picture_ = new wxStaticBitmap(this, D::kPicture, wxBitmap());
+    previous_ = new wxButton(this, D::kRotateButton, wxString());
+    next_ = new wxButton(this, D::kCropButton, wxString());
+    video_ = new wxButton(this, D::kCancelButton, wxString());
+    close_ = new wxButton(this, D::kSaveButton, wxString());
+    close_->SetDefault();
+
+    previous_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        form_.OnRotateButton();
+        Refresh();
+    });
+    next_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        form_.OnCropButton();
+        Refresh();
+    });
+    video_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    close_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (form_.OnSaveButton()) {
+            EndModal(wxID_OK);
+        }
+    });
+    // Escape and the close box are the form's cancel, which in the guide
+    // opens the video and keeps the window open.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE) {
+            Cancel();
+        } else {
+            event.Skip();
+        }
+    });
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (IsModal() && form_.OnCancel()) {
+            EndModal(wxID_CANCEL);
+        } else if (event.CanVeto()) {
+            event.Veto();
+        }
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayoutControls();
+        event.Skip();
+    });
+
+    SetClientSize(kClientWidth, kClientHeight);
+    LayoutControls();
+    Refresh();
+    CentreOnParent();
+}
+
+wxButton* EditBackgroundDlgSkin::Button(EditBackgroundDlg::Control control) const {
+    switch (control) {
+    case D::kRotateButton:
+        return previous_;
+    case D::kCropButton:
+        return next_;
+    case D::kCancelButton:
+        return video_;
+    case D::kSaveButton:
+        return close_;
+    default:
+        return nullptr;
+    }
+}
+
+void EditBackgroundDlgSkin::Cancel() {
+    if (form_.OnCancel()) {
+        EndModal(wxID_CANCEL);
+    }
+}
+
+void EditBackgroundDlgSkin::LayoutControls() {
+    if (close_ == nullptr) {
+        return;
+    }
+    const wxSize client = GetClientSize();
+    const int buttonHeight = close_->GetBestSize().y;
+    layout_ = form_.LayoutGuide(client.x, client.y, kStepTextHeight, kTipTextWidth, buttonHeight);
+    const platform::Rect& p = layout_.picture;
+    step_->SetSize(kMargin, kMargin / 2, client.x - 2 * kMargin, kStepTextHeight);
+    picture_->SetSize(p.left, p.top, p.Width(), p.Height());
+    tip_->SetSize(p.right + kMargin, p.top, kTipTextWidth, p.Height());
+    const int buttonsTop = client.y - buttonHeight - buttonHeight / 4;
+    const int buttonWidth = 150;
+    previous_->SetSize(kMargin, buttonsTop, 60, buttonHeight);
+    next_->SetSize(kMargin + 70, buttonsTop, 60, buttonHeight);
+    close_->SetSize(client.x - kMargin - buttonWidth, buttonsTop, buttonWidth, buttonHeight);
+    video_->SetSize(client.x - 2 * kMargin - 2 * buttonWidth, buttonsTop, buttonWidth, buttonHeight);
+    Refresh();
+}
+
+void EditBackgroundDlgSkin::Refresh() {
+    SetTitle(ToWx(form_.Text(D::kCaption)));
+    previous_->SetLabel(ToWx(form_.Text(D::kRotateButton)));
+    next_->SetLabel(ToWx(form_.Text(D::kCropButton)));
+    video_->SetLabel(ToWx(form_.Text(D::kCancelButton)));
+    close_->SetLabel(ToWx(form_.Text(D::kSaveButton)));
+    previous_->Enable(form_.IsEnabled(D::kRotateButton));
+    next_->Enable(form_.IsEnabled(D::kCropButton));
+    step_->SetLabel(ToWx(form_.Text(D::kStepText)));
+    step_->Wrap(GetClientSize().x - 2 * kMargin);
+    tip_->SetLabel(ToWx(form_.Text(D::kTipText)));
+    tip_->Wrap(kTipTextWidth);
+    const platform::Rect& p = layout_.picture;
+    picture_->SetBitmap(p.IsEmpty() ? wxBitmap()
+                                    : platform::gui::ToWxBitmap(form_.WorkingImage(), p.Width(), p.Height()));
+}
+
+platform::DialogResult ShowEditBackgroundDlg(EditBackgroundDlg& form, wxWindow* parent) {
+    EditBackgroundDlgSkin skin(form, parent);
+    return skin.ShowModal() == wxID_OK ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The window of the background dialog in its guide mode: the step text above
+// the picture, the tip beside it, the paging buttons, the video button and the
+// close button. Every click goes to the EditBackgroundDlg form; Escape and the
+// close box count as its cancel.
+
+#include "pages/EditBackgroundDlg.h"
+#include "platform/UiServices.h"
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxStaticBitmap;
+class wxStaticText;
+
+class EditBackgroundDlgSkin : public wxDialog {
+public:
+    EditBackgroundDlgSkin(EditBackgroundDlg& form, wxWindow* parent);
+
+    wxButton* Button(EditBackgroundDlg::Control control) const;
+    wxStaticText* StepText() const { return step_; }
+    wxStaticText* TipText() const { return tip_; }
+    wxStaticBitmap* Picture() const { return picture_; }
+
+private:
+    void Cancel();
+    void LayoutControls();
+    void Refresh();
+
+    EditBackgroundDlg& form_;
+    wxStaticText* step_ = nullptr;
+    wxStaticText* tip_ = nullptr;
+    wxStaticBitmap* picture_ = nullptr;
+    wxButton* previous_ = nullptr;
+    wxButton* next_ = nullptr;
+    wxButton* video_ = nullptr;
+    wxButton* close_ = nullptr;
+    EditBackgroundDlg::Layout layout_;
+};
+
+// Shows the dialog modally over a parent window (or none).
+platform::DialogResult ShowEditBackgroundDlg(EditBackgroundDlg& form, wxWindow* parent);
