@@ -66,6 +66,8 @@ TEST_F(ElementLineTest, IdsReadTakeFreshIdsForNoneAndRaiseTheCounter) {
     ResetProjectGlobals();
     RaiseElementId(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(NextElementId(), std::numeric_limits<std::int32_t>::min());
+    RaiseElementId(-2);
+    EXPECT_EQ(NextElementId(), 0) << "-1 is no id";
 }
 
 TEST_F(ElementLineTest, ReadLineTakesTheGeometryRecord) {
