@@ -14,9 +14,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The element classes some messages carry; only ever borrowed here.
 class CQuorvantelixDraw;
+class CSituatieschemaObject;
 class AtomicUndo;
 
 namespace platform {
@@ -79,17 +81,94 @@ public:
     // call returns; the history keeps owning it.
     static constexpr std::uint32_t kOnApplyUndoStep = kWmApp + 0x15;
     virtual void OnApplyUndoStep(AtomicUndo& step) { (void)step; }
+
+    // --- what the placed symbols ask of the whole project ---
+
+    // The list holds the element asked about as its only entry; the view
+    // replaces it by the junction boxes of that element's junction path, in
+    // path order (ids that name no junction box are left out).
+    static constexpr std::uint32_t kOnResolveJunctionPath = kWmApp + 0x83;
+    virtual void OnResolveJunctionPath(std::vector<CSituatieschemaObject*>& elements) { elements.clear(); }
+
+    // Replaces the text (empty, a number or "StopAt1") by the ';'-separated
+    // names of what switches the element, "Parallel:" in front when it is
+    // switched in parallel; answers 1 to 3, or 4 when nothing switches it.
+    static constexpr std::uint32_t kOnQuerySwitchingElements = kWmApp + 0x47;
+    virtual std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) {
+        (void)elementId;
+        text.clear();
+        return 4;
+    }
+
+    // Rewrites ';'-separated names (PV strings for code 4) into their common
+    // label, shown in brackets after them; empty when they have none.
+    static constexpr std::uint32_t kOnQueryCommonLabel = kWmApp + 0x76;
+    virtual void OnQueryCommonLabel(std::int32_t code, std::wstring& names) {
+        (void)code;
+        names.clear();
+    }
+
+    // "old->new": every element on every page whose switched-by list is the
+    // old list gets the new one, with undo recording suspended.
+    static constexpr std::uint32_t kOnRenameSwitchedBy = kWmApp + 0x92;
+    virtual void OnRenameSwitchedBy(const std::wstring& renaming) { (void)renaming; }
+
+    // 1 when the switch is fed directly by a supply, whose designation then
+    // replaces the text; 0 or 2 otherwise.
+    static constexpr std::uint32_t kOnQueryDirectSupply = kWmApp + 0x5f;
+    virtual std::int32_t OnQueryDirectSupply(std::int32_t elementId, std::wstring& text) {
+        (void)elementId;
+        (void)text;
+        return 0;
+    }
+
+    // Replaces a designation or reference by the label of the element so
+    // named on the selected page kinds, or by the empty text.
+    static constexpr std::uint32_t kOnQueryLabelByName = kWmApp + 0x49;
+    virtual void OnQueryLabelByName(std::int32_t pageKinds, std::wstring& name) {
+        (void)pageKinds;
+        name.clear();
+    }
+
+    // For an impulse switch, contactor or time switch of that designation:
+    // replaces the text by its contact's poles and rated current and answers
+    // 1; otherwise 0 with the text unchanged.
+    static constexpr std::uint32_t kOnQuerySwitchingDeviceRating = kWmApp + 0x51;
+    virtual std::int32_t OnQuerySwitchingDeviceRating(std::wstring& designation) {
+        (void)designation;
+        return 0;
+    }
+
+    // The widest label of the push buttons acting directly on the element,
+    // plus 50; 50 when there are none.
+    static constexpr std::uint32_t kOnQueryPushButtonLabelWidth = kWmApp + 0x3d;
+    virtual std::int32_t OnQueryPushButtonLabelWidth(std::int32_t elementId) {
+        (void)elementId;
+        return 50;
+    }
+
+    // 0 when a linked switch of this switch is switched by a home-automation
+    // output, so that it cannot take control options; 1 otherwise.
+    static constexpr std::uint32_t kOnQueryCanBeControlled = kWmApp + 0x11;
+    virtual std::int32_t OnQueryCanBeControlled(std::int32_t elementId) {
+        (void)elementId;
+        return 1;
+    }
 };
 
 // Receiver of the attribute pane's messages.
 class AttributePaneMessages {
 public:
     virtual ~AttributePaneMessages() = default;
+
+    // Queues the id of an element that the view lists while it answers one of
+    // the pane's list queries, so that the pane can map the list back to elements.
+    static constexpr std::uint32_t kAddListedElementId = kWmApp + 0x54;
+    virtual void AddListedElementId(std::int32_t elementId) { (void)elementId; }
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver>
-class MessageReceiver {
+template <typename Receiver> class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -99,8 +178,7 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver>
-class ScopedReceiver {
+template <typename Receiver> class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -113,8 +191,14 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
-inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
-inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+inline MainFrameMessages* MainFrame() {
+    return MessageReceiver<MainFrameMessages>::Get();
+}
+inline ViewMessages* View() {
+    return MessageReceiver<ViewMessages>::Get();
+}
+inline AttributePaneMessages* AttributePane() {
+    return MessageReceiver<AttributePaneMessages>::Get();
+}
 
 } // namespace platform
