@@ -116,6 +116,8 @@ TEST_F(ElementLineTest, ReadLineBuildsTheSymbolOnceWithTheFinalPointsAndFlag) {
     // One snapshot, before the first change, of the element as it was.
     EXPECT_EQ(view.snapshots, std::vector<std::int32_t>{9});
     EXPECT_EQ(History().BuildingStep().CopyAt(0).GetStart(), (Point{0, 0}));
+    EXPECT_NE(dynamic_cast<const ProbeElement*>(&History().BuildingStep().CopyAt(0)), nullptr)
+        << "the snapshot is a copy of the element's own class";
 }
 
 TEST_F(ElementLineTest, TheThreeRecordsRoundTrip) {

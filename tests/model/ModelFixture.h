@@ -67,9 +67,16 @@ public:
 
 class RecordingView : public platform::ViewMessages {
 public:
+    // The copy is of the element's own class, as the view makes it.
     void OnUndoSnapshot(const CQuorvantelixDraw& element) override {
         snapshots.push_back(element.GetId());
-        UndoManager::Instance()->RecordChange(std::make_unique<CQuorvantelixDraw>(element), AtomicUndo::kChanged, true);
+        std::unique_ptr<CQuorvantelixDraw> copy;
+        if (const auto* probe = dynamic_cast<const ProbeElement*>(&element)) {
+            copy = std::make_unique<ProbeElement>(*probe);
+        } else {
+            copy = std::make_unique<CQuorvantelixDraw>(element);
+        }
+        UndoManager::Instance()->RecordChange(std::move(copy), AtomicUndo::kChanged, true);
     }
 
     void OnElementChanged(CQuorvantelixDraw& element) override { changed.push_back(element.GetId()); }
