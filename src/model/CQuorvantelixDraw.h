@@ -152,14 +152,6 @@ public:
     // minimum length; with centre a point element grows both ways.
     void ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild);
 
-    // A box component's start point moved by (dx, dy), its end point (-1, -1);
-    // rebuilt and notified.
-    void MoveStartBy(std::int32_t dx, std::int32_t dy);
-    // Where a point lies on a box component: -1 in its body (the region's box
-    // without its top 31 units), 1 in the top band of a protection device,
-    // supply or gateway (the box without its bottom 31 units), else 0.
-    std::int32_t HitTestBoxParts(std::int32_t x, std::int32_t y) const;
-
     // The element's family, from tables of kinds.
     bool IsPlugKind() const;
     bool IsLightPointKind() const;
@@ -182,6 +174,14 @@ public:
     std::int32_t GetWallOffset() const;
     // The project's symbol size / 100 for a sized symbol, else 1.
     double GetSymbolScale() const;
+
+    // A box component's start point moved by (dx, dy), its end point (-1, -1);
+    // rebuilt and notified.
+    void MoveStartBy(std::int32_t dx, std::int32_t dy);
+    // Where a point lies on a box component: -1 in its body (the region's box
+    // without its top 31 units), 1 in the top band of a protection device,
+    // supply or gateway (the box without its bottom 31 units), else 0.
+    std::int32_t HitTestBoxParts(std::int32_t x, std::int32_t y) const;
 
     // Floor-plan record: "x1;y1;x2;y2;text size;group;id;type;\n".
     void WriteFloorplanLine(std::wstring& line) const;
