@@ -56,6 +56,17 @@ public:
         (void)boxPageName;
         return 0;
     }
+
+    // Replaces the text by the project's parts list (entries each followed by
+    // ';': "BLANK", or a name, '_', its specification fields separated by '_',
+    // '_' and the count); includeLoose 1 counts the elements connected to no
+    // circuit too. Returns 0. Without a view the text stays as it was.
+    static constexpr std::uint32_t kOnBuildPartsListText = kWmApp + 0x8c;
+    virtual std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) {
+        (void)includeLoose;
+        (void)partsList;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
@@ -65,8 +76,7 @@ public:
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver>
-class MessageReceiver {
+template <typename Receiver> class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -76,8 +86,7 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver>
-class ScopedReceiver {
+template <typename Receiver> class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -90,8 +99,14 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
-inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
-inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+inline MainFrameMessages* MainFrame() {
+    return MessageReceiver<MainFrameMessages>::Get();
+}
+inline ViewMessages* View() {
+    return MessageReceiver<ViewMessages>::Get();
+}
+inline AttributePaneMessages* AttributePane() {
+    return MessageReceiver<AttributePaneMessages>::Get();
+}
 
 } // namespace platform
