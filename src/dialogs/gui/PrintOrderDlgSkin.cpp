@@ -58,6 +58,11 @@ PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
     upDown_->SetRange(-kUpDownRange, kUpDownRange);
     upDown_->SetValue(0);
     Place(upDown_, 290, 107, 9, 45);
+    // The toolkit's arrows need more room than the resource gives them; the
+    // dialog widens to keep them inside.
+    wxSize upDownSize = upDown_->GetSize();
+    upDownSize.IncTo(upDown_->GetBestSize());
+    upDown_->SetSize(upDownSize);
     doNotPrintGroup_ = new wxStaticBox(this, D::kDoNotPrintGroup, wxString());
     Place(doNotPrintGroup_, 30, 215, 271, 61);
     doNotPrint_ = new wxListBox(this, D::kDoNotPrintListBox, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
@@ -71,7 +76,9 @@ PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
     ok_ = new wxButton(this, wxID_OK, wxString());
     Place(ok_, 236, 281, 66, 19);
     ok_->SetDefault();
-    SetClientSize(ConvertDialogToPixels(wxSize(313, 307)));
+    wxSize client = ConvertDialogToPixels(wxSize(313, 307));
+    client.IncTo(wxSize(upDown_->GetRect().GetRight() + ConvertDialogToPixels(wxSize(7, 0)).x, 0));
+    SetClientSize(client);
 
     auto forward = [this](auto handler) {
         return [this, handler](wxCommandEvent&) {

@@ -34,9 +34,10 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     close_ = new wxButton(this, D::kCloseButton, wxString());
     place(close_, 467, 42, 97, 14);
     close_->SetDefault();
-    SetClientSize(ConvertDialogToPixels(wxSize(571, 401)));
-
-    const wxSize window = GetSize();
+    // The window as the resource lays it out: its client area and the frame's
+    // borders. It is sized once, to the form's size, as a first size set
+    // before the window is shown would override a later one.
+    const wxSize window = ConvertDialogToPixels(wxSize(571, 401)) + (GetSize() - GetClientSize());
     const wxSize button = close_->GetSize();
     form_.OnInitDialog({window.x, window.y}, {button.x, button.y});
     SetTitle(ToWx(form_.Text(D::kCaption)));
@@ -51,9 +52,13 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     SetSize(wxSize(form_.WindowSize().cx, form_.WindowSize().cy));
     Centre();
     // The window's top-right corner in client coordinates: the client area
-    // starts inside the frame's left border and below its title bar.
-    const wxPoint clientOrigin = ClientToScreen(wxPoint(0, 0)) - GetScreenPosition();
-    const D::ButtonPlaces places = form_.PlaceButtons({GetSize().x - clientOrigin.x, -clientOrigin.y});
+    // starts inside the frame's side border and below its title bar (the
+    // frame is not on screen yet, so its borders are taken from the sizes).
+    const wxSize frame = GetSize();
+    const wxSize client = GetClientSize();
+    const int border = (frame.x - client.x) / 2;
+    const int titleBar = frame.y - client.y - border;
+    const D::ButtonPlaces places = form_.PlaceButtons({frame.x - border, -titleBar});
     previous_->Move(places.previous.x, places.previous.y);
     next_->Move(places.next.x, places.next.y);
     print_->Move(places.print.x, places.print.y);
