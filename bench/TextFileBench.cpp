@@ -1,6 +1,8 @@
-// Reading and writing page files: the Windows-1252 line reader and the atomic
+// Reading and writing page files: the Windows-1252 line readers and the atomic
 // line writer against a plain read() / write() of the same bytes. The ratio of
-// the two is what counts.
+// the two is what counts. ReadLines makes a string of every line; the
+// TextFileReader, which the page loaders use, decodes each line into one
+// buffer the caller keeps.
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +65,29 @@ void BM_ReadLines(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
 }
 
+void BM_TextFileReader(benchmark::State& state) {
+    auto& f = Data();
+    std::wstring line;
+    for (auto _ : state) {
+        platform::TextFileReader reader(f.file);
+        std::size_t characters = 0;
+        while (reader.ReadLine(line)) {
+            characters += line.size();
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
+}
+
+void BM_ReadFileBytes(benchmark::State& state) {
+    auto& f = Data();
+    for (auto _ : state) {
+        auto bytes = platform::ReadFileBytes(f.file);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
+}
+
 void BM_PlainRead(benchmark::State& state) {
     auto& f = Data();
     std::string buffer(f.bytes.size() + 1, '\0');
@@ -107,6 +132,8 @@ void BM_PlainWrite(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFileReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);

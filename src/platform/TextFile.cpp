@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,20 +67,49 @@ std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
     return bytes;
 }
 
+// Sixteen bytes, and the sixteen characters they widen to, as the compiler's
+// vector types, so that a group is widened and checked in a few instructions.
+using ByteGroup = unsigned char __attribute__((vector_size(16)));
+using CharGroup = std::uint32_t __attribute__((vector_size(64)));
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+
+// Decodes Windows-1252 bytes into a buffer that keeps its capacity. Only the
+// bytes 0x80 to 0x9F decode to other values than their own: the bytes are
+// widened sixteen at a time, and a group that holds one of those is decoded
+// byte by byte.
+void DecodeInto(std::string_view bytes, std::wstring& text) {
+    text.resize(bytes.size());
+    wchar_t* out = text.data();
+    const char* in = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        ByteGroup group;
+        std::memcpy(&group, in + i, 16);
+        const auto special = (group & 0xE0) == 0x80;
+        std::uint64_t halves[2];
+        std::memcpy(halves, &special, 16);
+        if ((halves[0] | halves[1]) == 0) {
+            const CharGroup wide = __builtin_convertvector(group, CharGroup);
+            std::memcpy(out + i, &wide, sizeof wide);
+        } else {
+            for (std::size_t k = i; k < i + 16; ++k) {
+                out[k] = DecodeCp1252Char(static_cast<unsigned char>(in[k]));
+            }
+        }
+    }
+    for (; i < size; ++i) {
+        out[i] = DecodeCp1252Char(static_cast<unsigned char>(in[i]));
+    }
+}
+
 std::vector<std::wstring> SplitLines(std::string_view bytes) {
     std::vector<std::wstring> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
-        // Only the CR of a CRLF pair belongs to the line end.
-        if (end != std::string_view::npos && stop > pos && bytes[stop - 1] == '\r') {
-            --stop;
-        }
-        lines.push_back(DecodeCp1252(bytes.substr(pos, stop - pos)));
-        pos = next;
+    TextLineReader reader(bytes);
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
     }
     return lines;
 }
@@ -217,21 +247,30 @@ bool AppendText(const Path& file, std::wstring_view text, FileError* error) {
     return true;
 }
 
-TextFileReader::TextFileReader(const Path& file) {
-    auto lines = ReadLines(file, &error_);
-    if (lines) {
-        lines_ = std::move(*lines);
-        ok_ = true;
-    }
-}
-
-bool TextFileReader::ReadLine(std::wstring& line) {
-    if (next_ >= lines_.size()) {
+bool TextLineReader::ReadLine(std::wstring& line) {
+    if (next_ >= bytes_.size()) {
         line.clear();
         return false;
     }
-    line = lines_[next_++];
+    std::size_t end = bytes_.find('\n', next_);
+    std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
+    std::size_t start = next_;
+    next_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+    // Only the CR of a CRLF pair belongs to the line end.
+    if (end != std::string_view::npos && stop > start && bytes_[stop - 1] == '\r') {
+        --stop;
+    }
+    DecodeInto(bytes_.substr(start, stop - start), line);
     return true;
+}
+
+TextFileReader::TextFileReader(const Path& file) {
+    auto bytes = ReadFileBytes(file, &error_);
+    if (bytes) {
+        bytes_ = std::move(*bytes);
+        lines_ = TextLineReader(bytes_);
+        ok_ = true;
+    }
 }
 
 AtomicTextWriter::AtomicTextWriter(Path file) : file_(std::move(file)) {}

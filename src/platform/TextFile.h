@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,20 +34,41 @@ bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error =
 // as it is. For logs, where an entry is added, never rewritten.
 bool AppendText(const Path& file, std::wstring_view text, FileError* error = nullptr);
 
-// Reads a text file line by line, as the element loaders read their page files.
+// Hands out the lines of Windows-1252 text held in memory one at a time,
+// decoded into a buffer the caller keeps: once the buffer has grown to the
+// longest line, no line costs an allocation. Lines end as ReadLines ends them.
+// The bytes are borrowed and must outlive the reader.
+class TextLineReader {
+public:
+    TextLineReader() = default;
+    explicit TextLineReader(std::string_view bytes) : bytes_(bytes) {}
+    // The next line without its line end; false, with an empty line, at the end.
+    bool ReadLine(std::wstring& line);
+    bool AtEnd() const { return next_ >= bytes_.size(); }
+
+private:
+    std::string_view bytes_;
+    std::size_t next_ = 0;
+};
+
+// Reads a text file line by line, as the element loaders read their page
+// files: the file is read at once, and each line is decoded into the caller's
+// buffer as it is asked for.
 class TextFileReader {
 public:
     // Reads the whole file at once; Ok() tells whether that worked.
     explicit TextFileReader(const Path& file);
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
     bool Ok() const { return ok_; }
     FileError Error() const { return error_; }
     // The next line without its line end; false at the end of the file.
-    bool ReadLine(std::wstring& line);
-    bool AtEnd() const { return next_ >= lines_.size(); }
+    bool ReadLine(std::wstring& line) { return lines_.ReadLine(line); }
+    bool AtEnd() const { return lines_.AtEnd(); }
 
 private:
-    std::vector<std::wstring> lines_;
-    std::size_t next_ = 0;
+    std::string bytes_;
+    TextLineReader lines_;
     bool ok_ = false;
     FileError error_ = FileError::None;
 };

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <string>
 
+// The element classes some messages carry; only ever borrowed here.
+class CQuorvantelixDraw;
+class AtomicUndo;
+
 namespace platform {
 
 constexpr std::uint32_t kWmClose = 0x0010;
@@ -56,6 +60,25 @@ public:
         (void)boxPageName;
         return 0;
     }
+
+    // An element is about to change: the view records a copy of it, of its own
+    // class, in the undo step being built (changed, commit flag set), before it
+    // returns and while the element still holds its old state.
+    static constexpr std::uint32_t kOnUndoSnapshot = kWmApp + 0x6c;
+    virtual void OnUndoSnapshot(const CQuorvantelixDraw& element) { (void)element; }
+
+    // An element's shared attributes changed: the view has the linked parts on
+    // its page (the other channels of a module, the other switches of a linked
+    // group) follow it. Nothing happens for an element on no page.
+    static constexpr std::uint32_t kOnElementChanged = kWmApp + 0x8b;
+    virtual void OnElementChanged(CQuorvantelixDraw& element) { (void)element; }
+
+    // Applies an undo step to the open project's pages, from its last entry to
+    // its first, then turns every "d" into "a" and every "a" into "d", so that
+    // applying the same step again reverses it. The step is applied when the
+    // call returns; the history keeps owning it.
+    static constexpr std::uint32_t kOnApplyUndoStep = kWmApp + 0x15;
+    virtual void OnApplyUndoStep(AtomicUndo& step) { (void)step; }
 
     // Replaces the text by the project's parts list (entries each followed by
     // ';': "BLANK", or a name, '_', its specification fields separated by '_',

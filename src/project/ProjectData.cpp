@@ -298,7 +298,14 @@ void ProjectData::ToggleShortCircuitCurrent() {
 }
 
 std::int32_t NextElementId() {
-    return ++Cache().elementId;
+    // An id read from a damaged file may stand at the top of the range; the
+    // counter then wraps as the 32-bit counter always did, without overflowing,
+    // and never hands out -1, which means "no id".
+    auto& counter = Cache().elementId;
+    do {
+        counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
+    } while (counter == -1);
+    return counter;
 }
 
 void RaiseElementId(std::int32_t id) {

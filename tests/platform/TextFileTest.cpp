@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/Cp1252.h"
+
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,62 @@ TEST(TextFile, ReadsCrLfAndLfLinesWithOrWithoutALastLineEnd) {
         auto lines = ReadLines(file);
         ASSERT_TRUE(lines);
         EXPECT_EQ(*lines, c.lines);
+        // The line readers end lines the same way.
+        for (bool fromFile : {false, true}) {
+            std::vector<std::wstring> read;
+            std::wstring line;
+            if (fromFile) {
+                TextFileReader reader(file);
+                ASSERT_TRUE(reader.Ok());
+                while (reader.ReadLine(line)) {
+                    read.push_back(line);
+                }
+                EXPECT_TRUE(reader.AtEnd());
+            } else {
+                TextLineReader reader(c.bytes);
+                while (reader.ReadLine(line)) {
+                    read.push_back(line);
+                }
+            }
+            EXPECT_EQ(read, c.lines) << (fromFile ? "file reader" : "line reader");
+            EXPECT_EQ(line, L"");
+        }
+    }
+}
+
+TEST(TextFile, TheLineReaderDecodesIntoTheCallersBuffer) {
+    const std::string bytes = "short\r\n\x80 \x9F \xA0 \xFF\r\n\r\nlast";
+    TextLineReader reader(bytes);
+    std::wstring line;
+    line.reserve(64);
+    const wchar_t* buffer = line.data();
+    std::vector<std::wstring> read;
+    while (reader.ReadLine(line)) {
+        EXPECT_EQ(line.data(), buffer) << "no line needs a buffer of its own";
+        read.push_back(line);
+    }
+    EXPECT_EQ(read, (std::vector<std::wstring>{L"short", L"\u20AC \u0178 \u00A0 \u00FF", L"", L"last"}));
+
+    // Every byte, in lines of every length up to 70 and at every offset, decodes as the code page says.
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n' && b != '\r') {
+            all += static_cast<char>(b);
+        }
+    }
+    for (std::size_t length = 1; length <= 70; ++length) {
+        std::string text;
+        std::vector<std::wstring> expected;
+        for (std::size_t start = 0; start + length <= all.size(); start += 7) {
+            text += all.substr(start, length) + "\r\n";
+            expected.push_back(DecodeCp1252(all.substr(start, length)));
+        }
+        TextLineReader lines(text);
+        std::vector<std::wstring> decoded;
+        while (lines.ReadLine(line)) {
+            decoded.push_back(line);
+        }
+        EXPECT_EQ(decoded, expected) << "lines of " << length;
     }
 }
 

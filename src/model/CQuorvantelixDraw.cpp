@@ -1,0 +1,360 @@
+#include "model/CQuorvantelixDraw.h"
+
+#include "common/Geometry.h"
+#include "model/UndoManager.h"
+#include "platform/Text.h"
+#include "platform/WindowMessages.h"
+#include "project/ProjectData.h"
+#include "view/UndoRecording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t kMinCoordinate = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
+
+// Coordinates are 32-bit; sums and moves are taken in 64 bits and held at the
+// limits, so a point near the edge of the range never wraps to the other side.
+std::int32_t ClampCoordinate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp(value, kMinCoordinate, kMaxCoordinate));
+}
+
+// Truncation toward zero, held at the 32-bit limits; not-a-number gives 0.
+std::int32_t TruncateCoordinate(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(kMaxCoordinate)) {
+        return static_cast<std::int32_t>(kMaxCoordinate);
+    }
+    if (value <= static_cast<double>(kMinCoordinate)) {
+        return static_cast<std::int32_t>(kMinCoordinate);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// The centre of a box as the rotation keeps it, halves truncated toward zero.
+platform::Point BoxCentre(const platform::Rect& box) {
+    std::int64_t width = std::int64_t{box.right} - box.left;
+    std::int64_t height = std::int64_t{box.bottom} - box.top;
+    return {ClampCoordinate(box.left + width / 2), ClampCoordinate(box.bottom - height / 2)};
+}
+
+bool IsWallKind(std::int32_t kind) {
+    return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
+}
+
+} // namespace
+
+CQuorvantelixDraw::CQuorvantelixDraw() {
+    SetDesignRow(-1, false);
+    SetDesignColumn(-1, false);
+}
+
+CQuorvantelixDraw::CQuorvantelixDraw(const CQuorvantelixDraw& source) {
+    CQuorvantelixDraw::CopyDrawAttributes(source);
+}
+
+CQuorvantelixDraw::~CQuorvantelixDraw() = default;
+
+double CQuorvantelixDraw::GetAngle() const {
+    return LineAngle(start_, end_);
+}
+
+double CQuorvantelixDraw::GetSlope() const {
+    return LineSlope(start_, end_);
+}
+
+void CQuorvantelixDraw::LoadSymbolBitmap() {
+    // The plain element has no symbol artwork of its own yet: it keeps its
+    // bitmaps and region as they are.
+}
+
+void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
+    (void)a;
+    (void)b;
+}
+
+void CQuorvantelixDraw::ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild) {
+    (void)length;
+    (void)centre;
+    (void)rebuild;
+}
+
+void CQuorvantelixDraw::RebuildWallRegion() {}
+
+void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
+    UndoRecordingSuspended = true;
+    id_ = source.id_;
+    SendUndoSnapshot();
+    typeName_ = source.typeName_;
+    SendUndoSnapshot();
+    mirrored_ = source.mirrored_;
+    SetPoints(source.start_, source.end_, false, false);
+    SetTextSize(source.textSize_);
+    SetGroupNumber(source.groupNumber_);
+    pageIndex_ = source.pageIndex_;
+    SendUndoSnapshot();
+    kind_ = source.kind_;
+    SendUndoSnapshot();
+    colour_ = source.colour_;
+    SetDesignWidth(source.GetDesignWidth(), false);
+    SetDesignRow(source.GetDesignRow(), false);
+    SetDesignColumn(source.GetDesignColumn(), false);
+    SendUndoSnapshot();
+    designName_ = source.designName_;
+    region_ = source.region_;
+    if (kind_ != kKindFixedConstruction) {
+        bitmapHeight_ = source.bitmapHeight_;
+        bitmapWidth_ = source.bitmapWidth_;
+        displayedBitmap_ = source.displayedBitmap_;
+        iconBitmap_.image = source.iconBitmap_.image;
+    }
+    // Cleared, not restored: a copy made inside another copy ends its suspension.
+    UndoRecordingSuspended = false;
+}
+
+std::wstring CQuorvantelixDraw::GetIdPrefix() const {
+    return platform::Format(L"%ld_", id_);
+}
+
+std::int32_t CQuorvantelixDraw::GetDesignRow() const {
+    return platform::Atol(designRow_);
+}
+
+std::int32_t CQuorvantelixDraw::GetDesignColumn() const {
+    return platform::Atol(designColumn_);
+}
+
+std::int32_t CQuorvantelixDraw::GetDesignWidth() const {
+    return platform::Atol(designWidth_);
+}
+
+bool CQuorvantelixDraw::NeedsUndoSnapshot() const {
+    return IsUndoRecordingActive() && pageIndex_ != -1 && id_ != -1 &&
+           UndoManager::Instance()->FindRecordedEntry(id_) == -1;
+}
+
+void CQuorvantelixDraw::SendUndoSnapshot() {
+    auto* view = platform::View();
+    if (view && NeedsUndoSnapshot()) {
+        view->OnUndoSnapshot(*this);
+    }
+}
+
+void CQuorvantelixDraw::SendElementChanged() {
+    if (auto* view = platform::View()) {
+        view->OnElementChanged(*this);
+    }
+}
+
+void CQuorvantelixDraw::SetTypeName(const std::wstring& typeName, bool notify) {
+    SendUndoSnapshot();
+    typeName_ = typeName;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetMirrored(bool mirrored, bool rebuild) {
+    SendUndoSnapshot();
+    mirrored_ = mirrored;
+    if (rebuild && kind_ != kKindNone) {
+        LoadSymbolBitmap();
+    }
+}
+
+void CQuorvantelixDraw::SetTextSize(std::int32_t textSize) {
+    SendUndoSnapshot();
+    textSize_ = textSize;
+}
+
+void CQuorvantelixDraw::SetGroupNumber(std::int32_t groupNumber) {
+    SendUndoSnapshot();
+    groupNumber_ = groupNumber;
+}
+
+void CQuorvantelixDraw::SetColour(platform::Colour colour) {
+    SendUndoSnapshot();
+    colour_ = colour;
+}
+
+void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) {
+    SendUndoSnapshot();
+    kind_ = kind;
+    if (rebuild && kind_ != kKindNone && kind_ != kKindFixedConstruction) {
+        if (kind_ == kKindText) {
+            BuildLineRegion(0, textSize_);
+        } else if (IsWallKind(kind_)) {
+            RebuildWallRegion();
+        } else {
+            LoadSymbolBitmap();
+        }
+    }
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetId(std::int32_t id, bool fresh) {
+    id_ = id == -1 && fresh ? NextElementId() : id;
+}
+
+void CQuorvantelixDraw::SetPageIndex(std::int32_t pageIndex) {
+    pageIndex_ = pageIndex;
+}
+
+void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bool rebuild, bool notify) {
+    const double oldAngle = GetAngle();
+    const double oldLength = PointDistance(start_, end_);
+    const platform::Point oldStart = start_;
+    SendUndoSnapshot();
+    start_ = start;
+    end_ = end;
+    if (kind_ != kKindNone) {
+        bool moveRegion = !rebuild;
+        if (rebuild) {
+            if (kind_ == kKindText) {
+                BuildLineRegion(0, textSize_);
+            } else if (IsWallKind(kind_)) {
+                RebuildWallRegion();
+            } else if (GetAngle() != oldAngle || PointDistance(start_, end_) != oldLength || IsMachineKind()) {
+                LoadSymbolBitmap();
+            } else {
+                // Same angle and length: the symbol looks the same, only its place changed.
+                moveRegion = true;
+            }
+        }
+        if (moveRegion) {
+            region_.Offset(ClampCoordinate(std::int64_t{start_.x} - oldStart.x),
+                           ClampCoordinate(std::int64_t{start_.y} - oldStart.y));
+        }
+    }
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetDesignRow(std::int32_t row, bool notify) {
+    SendUndoSnapshot();
+    designRow_ = platform::Format(L"%i", row);
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetDesignColumn(std::int32_t column, bool notify) {
+    SendUndoSnapshot();
+    designColumn_ = platform::Format(L"%i", column);
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetDesignWidth(std::int32_t width, bool notify) {
+    SendUndoSnapshot();
+    designWidth_ = platform::Format(L"%i", width);
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::SetDesignName(const std::wstring& designName, bool notify) {
+    SendUndoSnapshot();
+    designName_ = designName;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void CQuorvantelixDraw::MoveBy(std::int64_t dx, std::int64_t dy, bool rebuild, bool notify) {
+    SetPoints({ClampCoordinate(start_.x + dx), ClampCoordinate(start_.y + dy)},
+              {ClampCoordinate(end_.x + dx), ClampCoordinate(end_.y + dy)}, rebuild, notify);
+}
+
+void CQuorvantelixDraw::ScalePoints(double factor) {
+    SetPoints({TruncateCoordinate(start_.x * factor), TruncateCoordinate(start_.y * factor)},
+              {TruncateCoordinate(end_.x * factor), TruncateCoordinate(end_.y * factor)}, true, true);
+}
+
+void CQuorvantelixDraw::SetLength(double length, bool rebuild) {
+    const double current = PointDistance(start_, end_);
+    if (current == 0 || !std::isfinite(length)) {
+        // Coinciding points have no direction to keep.
+        return;
+    }
+    const double dx = static_cast<double>(end_.x) - start_.x;
+    const double dy = static_cast<double>(end_.y) - start_.y;
+    platform::Point end{TruncateCoordinate(dx * length / current + start_.x + 0.5),
+                        TruncateCoordinate(dy * length / current + start_.y + 0.5)};
+    SetPoints(start_, end, rebuild, true);
+}
+
+void CQuorvantelixDraw::ScaleLength(double factor) {
+    SetLength(static_cast<double>(std::int64_t{TruncateCoordinate(factor * bitmapWidth_)} + 1), true);
+}
+
+void CQuorvantelixDraw::KeepInside(const platform::Rect& rect) {
+    const platform::Rect box = GetRegionBox();
+    if (box.left < rect.left) {
+        MoveBy(std::int64_t{rect.left} - box.left + 15, 0, true, false);
+    } else if (box.right > rect.right) {
+        MoveBy(-(std::int64_t{box.right} - rect.right + 15), 0, true, false);
+    }
+    if (box.top < rect.top) {
+        MoveBy(0, std::int64_t{rect.top} - box.top + 15, true, false);
+    } else if (box.bottom > rect.bottom) {
+        MoveBy(0, -(std::int64_t{box.bottom} - rect.bottom + 15), true, false);
+    }
+}
+
+bool CQuorvantelixDraw::ShiftVertically(std::int32_t direction, const platform::Rect& bound, std::int32_t step) {
+    if (step != kNoStep) {
+        MoveBy(0, std::int64_t{direction} * step, false, true);
+    }
+    const platform::Rect box = GetRegionBox();
+    return direction == 1 ? box.bottom >= bound.bottom : box.top <= bound.top;
+}
+
+bool CQuorvantelixDraw::ShiftHorizontally(std::int32_t direction, const platform::Rect& bound, std::int32_t step) {
+    if (step != kNoStep) {
+        MoveBy(std::int64_t{direction} * step, 0, false, true);
+    }
+    const platform::Rect box = GetRegionBox();
+    return direction == 1 ? box.right >= bound.right : box.left <= bound.left;
+}
+
+bool CQuorvantelixDraw::MoveByIfInside(std::int32_t dx, std::int32_t dy, const platform::Rect& rect) {
+    const platform::Rect box = GetRegionBox();
+    const platform::Point topLeft{ClampCoordinate(std::int64_t{box.left} + dx),
+                                  ClampCoordinate(std::int64_t{box.top} + dy)};
+    const platform::Point bottomRight{ClampCoordinate(std::int64_t{box.right} + dx),
+                                      ClampCoordinate(std::int64_t{box.bottom} + dy)};
+    if (!rect.Contains(topLeft) || !rect.Contains(bottomRight)) {
+        return false;
+    }
+    MoveBy(dx, dy, true, false);
+    return true;
+}
+
+void CQuorvantelixDraw::Rotate(double angle) {
+    if (angle == 0) {
+        return;
+    }
+    const double length = PointDistance(start_, end_) + 0.5;
+    const platform::Point centre = BoxCentre(GetRegionBox());
+    const double dx = static_cast<double>(end_.x) - start_.x;
+    const double dy = static_cast<double>(end_.y) - start_.y;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    platform::Point end{ClampCoordinate(start_.x + std::int64_t{TruncateCoordinate(c * dx + s * dy + 0.5)}),
+                        ClampCoordinate(start_.y + std::int64_t{TruncateCoordinate(-s * dx + c * dy + 0.5)})};
+    SetPoints(start_, end, true, true);
+    const platform::Point moved = BoxCentre(GetRegionBox());
+    MoveBy(std::int64_t{centre.x} - moved.x, std::int64_t{centre.y} - moved.y, false, true);
+    // The length lost to rounding comes back; symbols take their default length.
+    ApplyDefaultLength(TruncateCoordinate(length), true, true);
+}

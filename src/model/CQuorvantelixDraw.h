@@ -1,0 +1,217 @@
+#pragma once
+
+// The base of every element drawn on a page: the floor-plan fittings, texts
+// and fixed constructions (plain CQuorvantelixDraw objects), the walls, and
+// through their own bases every plan symbol and box component. An element is
+// a line from a start point to an end point in page units (y pointing down);
+// its symbol bitmap lies along that line and its hit region is a band around
+// it. Its kind is also its symbol's resource id and decides its family.
+//
+// Pages hold elements by value and copy them freely; no element points to
+// itself. The setters take the undo snapshot first: when NeedsUndoSnapshot
+// holds, the view is asked to record a copy of the element as it still is
+// (ViewMessages::OnUndoSnapshot). Setters with a notify flag then tell the
+// view (OnElementChanged), so that linked parts follow. With no view
+// installed a setter only changes the element. Copies record nothing: a copy
+// sets UndoRecordingSuspended for its run and clears it at its end.
+//
+// Each element stores itself as one line of ";"-ended fields. The readers
+// take their fields from the front of a line (a view they advance), so that
+// a derived class reads its own fields and hands the rest on; they never fail.
+
+#include "platform/Bitmap.h"
+#include "platform/Colour.h"
+#include "platform/Region.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A symbol bitmap and its anchor: the pixel of the bitmap that lies on the
+// element's start point, so the bitmap is drawn at start minus anchor.
+struct ElementBitmap {
+    platform::Bitmap image;
+    platform::Point anchor;
+};
+
+class CQuorvantelixDraw {
+public:
+    // The special kinds; every positive kind names its symbol bitmap.
+    static constexpr std::int32_t kKindNone = -1000; // no kind yet: no bitmap is ever loaded
+    static constexpr std::int32_t kKindStraightWall = -1;
+    static constexpr std::int32_t kKindRoundWall = -2;
+    static constexpr std::int32_t kKindText = -3;              // a floor-plan text, hit on a band of its text size
+    static constexpr std::int32_t kKindFixedConstruction = -6; // its copies carry no bitmaps
+    static constexpr std::int32_t kKindSolarPanel = -8;
+    static constexpr std::int32_t kKindDesignModule = -10; // a module on a cabinet design
+
+    // Kind none, id -1 (none), on no page, text size 10, design row and
+    // column "-1" and an empty design width.
+    CQuorvantelixDraw();
+    // Empty bitmaps and region, then CopyDrawAttributes of the source.
+    CQuorvantelixDraw(const CQuorvantelixDraw& source);
+    // Assignment is CopyDrawAttributes, which derived classes override.
+    CQuorvantelixDraw& operator=(const CQuorvantelixDraw&) = delete;
+
+    // The fourteen virtual operations, in their slot order. Wherever the base
+    // rebuilds its symbol or its band it calls slots 3 and 4 virtually.
+    virtual ~CQuorvantelixDraw();
+    // Angle of the start-to-end line in radians, in [0, 2π), counter-clockwise on screen.
+    virtual double GetAngle() const;
+    // (end.y − start.y) / (end.x − start.x): infinite for a vertical line.
+    virtual double GetSlope() const;
+    // Rebuilds both bitmaps, their sizes and the hit region from the kind.
+    virtual void LoadSymbolBitmap();
+    // The hit region as a band along the line, a units to one side and b to the other.
+    virtual void BuildLineRegion(std::int32_t a, std::int32_t b);
+    // Appends the geometry record: "x1;y1;x2;y2;id;" and "true;\n" or "false;\n".
+    virtual void WriteLine(std::wstring& line) const;
+    // Consumes the geometry record from the front of the line.
+    virtual void ReadLine(std::wstring_view& line);
+    // Appends the cabinet-design record: "type;id;design;row;column;width;\n".
+    virtual void WriteDesignLine(std::wstring& line) const;
+    // Consumes the cabinet-design record.
+    virtual void ReadDesignLine(std::wstring_view& line);
+    // Turns the element by an angle (radians, counter-clockwise on screen)
+    // about the centre of its region, which stays where it was.
+    virtual void Rotate(double angle);
+    // Move both points by direction · step along y (x), unless step is
+    // kNoStep, and answer whether the region's box then reaches the bound on
+    // that side: bottom (right) for direction 1, top (left) for any other.
+    virtual bool ShiftVertically(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
+    virtual bool ShiftHorizontally(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
+    // The type name a new floor-plan element of this kind gets.
+    virtual std::wstring GetDefaultTypeName() const;
+    // Copies every base attribute of another element, with recording suspended.
+    virtual void CopyDrawAttributes(const CQuorvantelixDraw& source);
+
+    // A shift step that moves nothing and only asks whether the bound is reached.
+    static constexpr std::int32_t kNoStep = -1000;
+
+    platform::Point GetStart() const { return start_; }
+    platform::Point GetEnd() const { return end_; }
+    std::int32_t GetKindId() const { return kind_; }
+    std::int32_t GetId() const { return id_; }
+    // The id token that other elements' id lists hold: the id and "_".
+    std::wstring GetIdPrefix() const;
+    std::int32_t GetPageIndex() const { return pageIndex_; }
+    const std::wstring& GetTypeName() const { return typeName_; }
+    std::int32_t GetTextSize() const { return textSize_; }
+    std::int32_t GetGroupNumber() const { return groupNumber_; }
+    bool IsMirrored() const { return mirrored_; }
+    platform::Colour GetColour() const { return colour_; }
+    // Where the start point lies within the displayed bitmap.
+    platform::Point GetBitmapSize() const { return displayedBitmap_.anchor; }
+    // The design numbers as integers from their texts' leading digits (0 when none).
+    std::int32_t GetDesignRow() const;
+    std::int32_t GetDesignColumn() const;
+    std::int32_t GetDesignWidth() const;
+    const std::wstring& GetDesignName() const { return designName_; }
+    // The bounding box of the hit region; all zero for an empty region.
+    platform::Rect GetRegionBox() const { return region_.BoundingBox(); }
+
+    // Setters snapshot first; "notify" tells the view afterwards and "rebuild"
+    // rebuilds the symbol (never for kind none).
+    void SetTypeName(const std::wstring& typeName, bool notify);
+    void SetMirrored(bool mirrored, bool rebuild);
+    void SetTextSize(std::int32_t textSize);
+    void SetGroupNumber(std::int32_t groupNumber);
+    // The tint shows from the next LoadSymbolBitmap on.
+    void SetColour(platform::Colour colour);
+    // With rebuild: kinds none and fixed construction nothing, a text its band,
+    // walls their own region, every other kind its symbol.
+    void SetKindId(std::int32_t kind, bool rebuild, bool notify);
+    // No snapshot. An id of -1 with fresh set takes the project's next element id.
+    void SetId(std::int32_t id, bool fresh);
+    // No snapshot; an element on a page (index not -1) records snapshots.
+    void SetPageIndex(std::int32_t pageIndex);
+    // Without rebuild the region moves with the start point. With rebuild a
+    // symbol is reloaded only when its angle or length changed (an appliance
+    // always), otherwise its region moves too.
+    void SetPoints(platform::Point start, platform::Point end, bool rebuild, bool notify);
+    // Stored as decimal text.
+    void SetDesignRow(std::int32_t row, bool notify);
+    void SetDesignColumn(std::int32_t column, bool notify);
+    void SetDesignWidth(std::int32_t width, bool notify);
+    void SetDesignName(const std::wstring& designName, bool notify);
+
+    // Both points times the factor, truncated toward zero; rebuilt and notified.
+    void ScalePoints(double factor);
+    // Moves the end along the line so the element gets the given length
+    // (rounded half up); notifies. Coinciding points have no direction and stay.
+    void SetLength(double length, bool rebuild);
+    // SetLength to trunc(factor · bitmap width) + 1, rebuilt.
+    void ScaleLength(double factor);
+    // Moves the element so that its region's box, where it crossed an edge of
+    // the rectangle, ends 15 units inside it (x first, then y, one box).
+    void KeepInside(const platform::Rect& rect);
+    // Moves the element by (dx, dy) when its region's box, so moved, has both
+    // corners inside the rectangle (right and bottom exclusive).
+    bool MoveByIfInside(std::int32_t dx, std::int32_t dy, const platform::Rect& rect);
+    // Gives the element its default length, or a floor-plan element its
+    // minimum length; with centre a point element grows both ways.
+    void ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild);
+
+    // The element's family, from tables of kinds.
+    bool IsPlugKind() const;
+    bool IsLightPointKind() const;
+    bool IsMachineKind() const; // an appliance
+    bool IsManualSwitchKind() const;
+    bool IsSwitchKind() const;
+    bool IsDisconnectorKind() const;
+    bool IsAccessoryKind() const;
+    bool IsAlarmKind() const;
+    bool IsProtectionKind() const;
+    bool IsSELVModuleKind() const;
+    bool IsExternalElementKind() const;
+    // Kinds that switch other elements.
+    bool IsSwitchingKind() const;
+    bool IsFloorplanKind() const;
+    // Drawn at the project's symbol size instead of stretched to its line.
+    bool IsSizedSymbol() const;
+    // How the element stands to a wall: -1 set into it, 0 on it, 1 against
+    // it, 3 at a distance, -100 not bound to a wall.
+    std::int32_t GetWallOffset() const;
+    // The project's symbol size / 100 for a sized symbol, else 1.
+    double GetSymbolScale() const;
+
+    // Floor-plan record: "x1;y1;x2;y2;text size;group;id;type;\n".
+    void WriteFloorplanLine(std::wstring& line) const;
+    void ReadFloorplanLine(std::wstring_view& line);
+
+    // True when recording is active, the element is on a page, has an id and
+    // holds no entry other than an addition in the undo step being built.
+    bool NeedsUndoSnapshot() const;
+
+protected:
+    // Asks the view for a snapshot when one is due; call before every change.
+    void SendUndoSnapshot();
+    // Tells the view that the element's shared attributes changed.
+    void SendElementChanged();
+
+    ElementBitmap displayedBitmap_; // as drawn on the page: scaled, mirrored, turned, tinted
+    ElementBitmap iconBitmap_;      // as the single-line diagram draws it
+    double bitmapHeight_ = -1.0;    // of the kind's resource bitmap
+    double bitmapWidth_ = -1.0;
+    platform::Point start_;
+    platform::Point end_;
+    bool mirrored_ = false;
+    platform::Region region_;
+    std::int32_t kind_ = kKindNone;
+    std::wstring typeName_;
+    std::int32_t textSize_ = 10;
+    std::int32_t groupNumber_ = 0;
+    std::int32_t id_ = -1;
+    std::int32_t pageIndex_ = -1;
+    platform::Colour colour_ = 0; // tint of the non-white pixels; 0 is none
+    std::wstring designRow_;
+    std::wstring designColumn_;
+    std::wstring designName_;
+    std::wstring designWidth_;
+
+private:
+    // Walls build their region from their own shape.
+    void RebuildWallRegion();
+    // Moves both points by (dx, dy) through SetPoints.
+    void MoveBy(std::int64_t dx, std::int64_t dy, bool rebuild, bool notify);
+};

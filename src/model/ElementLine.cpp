@@ -1,0 +1,61 @@
+#include "model/ElementLine.h"
+
+#include "platform/Text.h"
+#include "project/ProjectData.h"
+
+#include <algorithm>
+
+std::wstring_view TakeLineField(std::wstring_view& line) {
+    std::size_t end = line.find(L';');
+    if (end == std::wstring_view::npos) {
+        return {};
+    }
+    std::wstring_view field = line.substr(0, end);
+    line.remove_prefix(end + 1);
+    return field;
+}
+
+std::int32_t TakeLineNumber(std::wstring_view& line) {
+    return platform::Atol(TakeLineField(line));
+}
+
+std::wstring TakeLineText(std::wstring_view& line) {
+    return std::wstring(TakeLineField(line));
+}
+
+std::int32_t TakeLineId(std::wstring_view& line) {
+    std::int32_t id = TakeLineNumber(line);
+    if (id == -1) {
+        id = NextElementId();
+    }
+    RaiseElementId(id);
+    return id;
+}
+
+void AppendLineNumber(std::wstring& line, std::int32_t value) {
+    line += platform::Format(L"%ld;", value);
+}
+
+void AppendLineText(std::wstring& line, std::wstring_view text) {
+    line.reserve(line.size() + text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            continue;
+        }
+        line += text[i] == L'\n' ? L' ' : text[i];
+    }
+    line += L';';
+}
+
+void AddToNumberInLine(std::wstring& line, std::int32_t position, std::int32_t delta) {
+    std::size_t at = static_cast<std::size_t>(std::clamp<std::int64_t>(position, 0, std::int64_t(line.size())));
+    std::wstring_view tail = std::wstring_view(line).substr(at);
+    std::wstring_view rest = tail;
+    std::int32_t number = TakeLineNumber(rest);
+    // The sum wraps at 32 bits as the stored numbers' own arithmetic did.
+    auto sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(number) + static_cast<std::uint32_t>(delta));
+    std::wstring result(line, 0, at);
+    AppendLineNumber(result, sum);
+    result += rest;
+    line = std::move(result);
+}

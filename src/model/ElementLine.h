@@ -1,0 +1,39 @@
+#pragma once
+
+// The fields of an element line in a page file. Every field is its text
+// followed by ";", and nothing is escaped: a text holding ";" cannot be read
+// back whole, so the editors refuse it on entry. Numbers are signed 32-bit
+// decimal integers, flags "true" or "false". The record that ends a line ends
+// it with "\n", which the text file layer stores as CRLF.
+//
+// Readers take their fields from the front of the line, a view they advance,
+// so nothing is copied or allocated per field. A field counts only when it is
+// ended by ";": once the fields run out, every further number reads 0, every
+// text empty, and the rest of the line (text after its last ";") stays as it is.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The text before the first ";", which is consumed with its ";". With no ";"
+// left the field is empty and the line unchanged.
+std::wstring_view TakeLineField(std::wstring_view& line);
+// A field as a number, as atol reads it: leading blanks and a sign, digits up
+// to the first other character, 0 without digits; saturated at 32 bits.
+std::int32_t TakeLineNumber(std::wstring_view& line);
+std::wstring TakeLineText(std::wstring_view& line);
+// A field as an element id: -1 (none) takes the project's next id, and every
+// id read raises the project's counter, so ids read are never handed out again.
+std::int32_t TakeLineId(std::wstring_view& line);
+
+// "%ld;" of the number.
+void AppendLineNumber(std::wstring& line, std::int32_t value);
+// The text and ";". A line break inside it (CRLF or LF) becomes a space: the
+// page readers would otherwise split the line, and an empty line would end
+// the section it stands in.
+void AppendLineText(std::wstring& line, std::wstring_view text);
+
+// Adds delta to the number field that starts at a position of a stored line.
+// When the rest of the line from there holds no ";", the new number is
+// inserted before it and nothing is removed.
+void AddToNumberInLine(std::wstring& line, std::int32_t position, std::int32_t delta);
