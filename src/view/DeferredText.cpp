@@ -89,7 +89,9 @@ void AddDeferredText(std::int32_t x, std::int32_t y, double angle, bool bold, co
 
 std::int32_t MeasureTextWidth(const std::wstring& text, double angle, bool bold, platform::DeviceContext& dc,
                               std::int32_t height) {
-    platform::Font font;
+    // One description, reused: drawing measures texts by the hundred, and the
+    // font is only handed to the context when it differs from the one it holds.
+    static platform::Font font;
     font.faceName = L"Verdana";
     font.height = height == -1 ? DefaultDeferredTextHeight() : height;
     font.weight = bold ? 700 : 400;
