@@ -3,6 +3,9 @@
 #include "common/gui/QuestionDlgSkin.h"
 #include "common/gui/SelectDlgSkin.h"
 #include "common/gui/UseConditionsDlgSkin.h"
+#include "dialogs/gui/PartsListDlgSkin.h"
+#include "dialogs/gui/PrintOrderDlgSkin.h"
+#include "dialogs/gui/PrintPreviewSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
@@ -30,5 +33,8 @@ void RegisterDialogSkins() {
     Register<CConfigInputDlg>("CConfigInputDlg", ShowCConfigInputDlg);
     Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
     Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
+    Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
+    Register<PrintPreview>("PrintPreview", ShowPrintPreview);
+    Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

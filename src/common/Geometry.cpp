@@ -1,6 +1,8 @@
 #include "common/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,4 +42,18 @@ double PointDistance(platform::Point p, platform::Point q) {
 
 double LineSlope(platform::Point p1, platform::Point p2) {
     return (static_cast<double>(p2.y) - p1.y) / (static_cast<double>(p2.x) - p1.x);
+}
+
+std::int32_t TruncateCoordinate(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
+}
+
+std::int32_t ClampCoordinate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }

@@ -9,32 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-constexpr std::int64_t kMinCoordinate = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
-
-// Coordinates are 32-bit; sums and moves are taken in 64 bits and held at the
-// limits, so a point near the edge of the range never wraps to the other side.
-std::int32_t ClampCoordinate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp(value, kMinCoordinate, kMaxCoordinate));
-}
-
-// Truncation toward zero, held at the 32-bit limits; not-a-number gives 0.
-std::int32_t TruncateCoordinate(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<double>(kMaxCoordinate)) {
-        return static_cast<std::int32_t>(kMaxCoordinate);
-    }
-    if (value <= static_cast<double>(kMinCoordinate)) {
-        return static_cast<std::int32_t>(kMinCoordinate);
-    }
-    return static_cast<std::int32_t>(value);
-}
 
 // The centre of a box as the rotation keeps it, halves truncated toward zero.
 platform::Point BoxCentre(const platform::Rect& box) {
@@ -68,24 +44,6 @@ double CQuorvantelixDraw::GetSlope() const {
     return LineSlope(start_, end_);
 }
 
-void CQuorvantelixDraw::LoadSymbolBitmap() {
-    // The plain element has no symbol artwork of its own yet: it keeps its
-    // bitmaps and region as they are.
-}
-
-void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
-    (void)a;
-    (void)b;
-}
-
-void CQuorvantelixDraw::ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild) {
-    (void)length;
-    (void)centre;
-    (void)rebuild;
-}
-
-void CQuorvantelixDraw::RebuildWallRegion() {}
-
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     UndoRecordingSuspended = true;
     id_ = source.id_;
@@ -111,7 +69,7 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
         bitmapHeight_ = source.bitmapHeight_;
         bitmapWidth_ = source.bitmapWidth_;
         displayedBitmap_ = source.displayedBitmap_;
-        iconBitmap_.image = source.iconBitmap_.image;
+        iconBitmap_.Attach(source.iconBitmap_);
     }
     // Cleared, not restored: a copy made inside another copy ends its suspension.
     UndoRecordingSuspended = false;

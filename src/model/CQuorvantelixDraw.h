@@ -19,20 +19,20 @@
 // take their fields from the front of a line (a view they advance), so that
 // a derived class reads its own fields and hands the rest on; they never fail.
 
+#include "pages/CDisplayedBitmap.h"
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
 #include "platform/Region.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A symbol bitmap and its anchor: the pixel of the bitmap that lies on the
-// element's start point, so the bitmap is drawn at start minus anchor.
-struct ElementBitmap {
-    platform::Bitmap image;
-    platform::Point anchor;
-};
+namespace platform {
+class DeviceContext;
+}
 
 class CQuorvantelixDraw {
 public:
@@ -101,14 +101,30 @@ public:
     bool IsMirrored() const { return mirrored_; }
     platform::Colour GetColour() const { return colour_; }
     // Where the start point lies within the displayed bitmap.
-    platform::Point GetBitmapSize() const { return displayedBitmap_.anchor; }
+    platform::Point GetBitmapSize() const { return displayedBitmap_.GetAnchor(); }
     // The design numbers as integers from their texts' leading digits (0 when none).
     std::int32_t GetDesignRow() const;
     std::int32_t GetDesignColumn() const;
     std::int32_t GetDesignWidth() const;
     const std::wstring& GetDesignName() const { return designName_; }
+    // The hit region, a band around the line in page units. Its box and its
+    // tests treat right and bottom as outside, as platform::Rect does.
+    void SetRegion(const platform::Region& region) { region_ = region; }
+    void CopyRegionTo(platform::Region& region) const { region = region_; }
     // The bounding box of the hit region; all zero for an empty region.
     platform::Rect GetRegionBox() const { return region_.BoundingBox(); }
+    bool HitTest(platform::Point point) const { return region_.Contains(point); }
+    // Moves the hit region only (the points stay), after the undo snapshot.
+    void OffsetRegion(std::int32_t dx, std::int32_t dy);
+    // Widens the given bounds to take in the region's box.
+    void ExtendBounds(std::int32_t& left, std::int32_t& right, std::int32_t& top, std::int32_t& bottom) const;
+    // Appends the element when both corners of its region's box lie inside the
+    // rectangle (right and bottom exclusive), as a rubber-band selection takes it.
+    void CollectIfInside(std::vector<CQuorvantelixDraw*>& found, const platform::Rect& rect);
+    // Given corners 1 and 2 (points[0] and points[1]) of a segment, sets
+    // corners 3 and 4 to lie d units beside them across the element's line
+    // (above it for a line pointing right): a band of width d beside the segment.
+    void GetOffsetCorners(platform::Point points[4], std::int32_t d) const;
 
     // Setters snapshot first; "notify" tells the view afterwards and "rebuild"
     // rebuilds the symbol (never for kind none).
@@ -151,6 +167,49 @@ public:
     // Gives the element its default length, or a floor-plan element its
     // minimum length; with centre a point element grows both ways.
     void ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild);
+
+    // Texts beside a symbol on a situation plan: each routine chooses a place
+    // by the direction of the line, clear of the hit region and, unless
+    // page.right is 0, inside the page, and queues the text (AddDeferredText)
+    // with the element's page index and id. Widths are measured in the given
+    // device context at height 10, not bold.
+    // The label beside the end of the symbol; tight puts it closer above a
+    // symbol pointing up.
+    void PlaceLabelText(const std::wstring& text, bool tight, platform::DeviceContext& dc, const platform::Rect& page);
+    // An extra text (a height, a count) 8 units below where a label goes; with
+    // asLabel it is placed as a tight label.
+    void PlaceExtraText(const std::wstring& text, bool asLabel, platform::DeviceContext& dc,
+                        const platform::Rect& page);
+    // The circuit designation (or type) beside the symbol, centred along a
+    // horizontal one; alternative uses PlaceCircuitTextAlt unless the symbol
+    // lies near the horizontal pointing right.
+    void PlaceCircuitText(const std::wstring& text, bool alternative, platform::DeviceContext& dc,
+                          const platform::Rect& page);
+    // The circuit text 8 units higher; tight brings it closer above.
+    void PlaceCircuitTextAlt(const std::wstring& text, bool tight, platform::DeviceContext& dc,
+                             const platform::Rect& page);
+    // A short text at the centre of the hit region; offset first moves the
+    // centre 9 scaled units across the line (down for a symbol pointing right).
+    void PlaceCentreText(const std::wstring& text, bool offset, platform::DeviceContext& dc);
+    // Moves x by 2 units at a time (left or right) while the strip 2 to 6 units
+    // below y under a text of that width meets the hit region.
+    void SlideTextOffRegion(std::int32_t& x, std::int32_t y, std::int32_t width, bool left) const;
+
+    // The element as a module on a cabinet design: module pitch, row pitch and
+    // the design's origin in page units. A module is 44 units high and starts
+    // half a pitch after the row's 20-unit margin.
+    platform::Rect GetDesignRect(double modulePitch, double rowPitch, platform::Point origin) const;
+    // The module on screen: its rectangle with the current pen on white, and its
+    // type name centred, bold, cut from its end to fit.
+    void DrawDesignModule(double modulePitch, double rowPitch, platform::Point origin, platform::DeviceContext& dc);
+    // The module on a printed design: its two side lines from y0 to y0 + height
+    // (the right one stepped by whole pitches while it stays before rightLimit)
+    // and its type name in lines broken at any character.
+    void DrawDesignModuleForPrint(double pitch, std::int32_t x0, std::int32_t y0, std::int32_t height,
+                                  std::int32_t rightLimit, platform::DeviceContext& dc);
+    // Keeps the element on its row when row `from` of its design moves to row
+    // `to`: the rows between shift by one. Changes go through SetDesignRow with notify.
+    void MoveDesignRow(const std::wstring& designName, std::int32_t from, std::int32_t to);
 
     // The element's family, from tables of kinds.
     bool IsPlugKind() const;
@@ -197,9 +256,9 @@ protected:
     // Tells the view that the element's shared attributes changed.
     void SendElementChanged();
 
-    ElementBitmap displayedBitmap_; // as drawn on the page: scaled, mirrored, turned, tinted
-    ElementBitmap iconBitmap_;      // as the single-line diagram draws it
-    double bitmapHeight_ = -1.0;    // of the kind's resource bitmap
+    CDisplayedBitmap displayedBitmap_; // as drawn on the page: scaled, mirrored, turned, tinted
+    CDisplayedBitmap iconBitmap_;      // as the single-line diagram draws it
+    double bitmapHeight_ = -1.0;       // of the kind's resource bitmap
     double bitmapWidth_ = -1.0;
     platform::Point start_;
     platform::Point end_;
@@ -220,6 +279,19 @@ protected:
 private:
     // Walls build their region from their own shape.
     void RebuildWallRegion();
+
+    // The measures a text placement starts from: the text's width, the angle,
+    // the symbol scale and the points at the symbol's height above end and start.
+    struct TextFrame;
+    TextFrame MeasureTextFrame(const std::wstring& text, platform::DeviceContext& dc) const;
+    // The page test that ends a placement: a text that would cross the page's
+    // right or left edge (10 units in) is pushed inside when its angle is in
+    // the routine's exempt class, else moved to the other side of the symbol,
+    // k units down, and slid clear of it.
+    void PlaceOnPage(std::int32_t& x, std::int32_t& y, const TextFrame& frame, bool exempt, std::int32_t k,
+                     const platform::Rect& page) const;
+    // Queues a text placed beside the symbol.
+    void QueueSymbolText(const std::wstring& text, std::int32_t x, std::int32_t y) const;
     // Moves both points by (dx, dy) through SetPoints.
     void MoveBy(std::int64_t dx, std::int64_t dy, bool rebuild, bool notify);
 };

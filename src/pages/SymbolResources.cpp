@@ -3,8 +3,12 @@
 #include "SymbolArtData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
+
+// The table of the innermost ScopedSymbolResources, or nullptr for the artwork.
+const std::map<std::int32_t, platform::Bitmap>* gStandIn = nullptr;
 
 const SymbolArtEntry* FindEntry(std::int32_t id) {
     const SymbolArtEntry* end = kSymbolArtEntries + kSymbolArtEntryCount;
@@ -16,6 +20,10 @@ const SymbolArtEntry* FindEntry(std::int32_t id) {
 } // namespace
 
 platform::Bitmap LoadSymbolResource(std::int32_t id) {
+    if (gStandIn != nullptr) {
+        auto it = gStandIn->find(id);
+        return it == gStandIn->end() ? platform::Bitmap() : it->second;
+    }
     const SymbolArtEntry* e = FindEntry(id);
     if (e == nullptr) {
         return platform::Bitmap();
@@ -34,15 +42,34 @@ platform::Bitmap LoadSymbolResource(std::int32_t id) {
 }
 
 platform::Size SymbolResourceSize(std::int32_t id) {
+    if (gStandIn != nullptr) {
+        auto it = gStandIn->find(id);
+        return it == gStandIn->end() ? platform::Size{} : platform::Size{it->second.Width(), it->second.Height()};
+    }
     const SymbolArtEntry* e = FindEntry(id);
     return e == nullptr ? platform::Size{} : platform::Size{e->width, e->height};
 }
 
 std::vector<std::int32_t> SymbolResourceIds() {
     std::vector<std::int32_t> ids;
+    if (gStandIn != nullptr) {
+        for (const auto& entry : *gStandIn) {
+            ids.push_back(entry.first);
+        }
+        return ids;
+    }
     ids.reserve(kSymbolArtEntryCount);
     for (std::size_t i = 0; i < kSymbolArtEntryCount; ++i) {
         ids.push_back(kSymbolArtEntries[i].id);
     }
     return ids;
+}
+
+ScopedSymbolResources::ScopedSymbolResources(std::map<std::int32_t, platform::Bitmap> table)
+    : table_(std::move(table)), previous_(gStandIn) {
+    gStandIn = &table_;
+}
+
+ScopedSymbolResources::~ScopedSymbolResources() {
+    gStandIn = previous_;
 }

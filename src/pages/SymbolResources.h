@@ -10,6 +10,7 @@
 #include "platform/Region.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // The picture of resource `id`, black on white; empty (0 by 0) for an unknown id.
@@ -20,3 +21,19 @@ platform::Size SymbolResourceSize(std::int32_t id);
 
 // Every id that has a picture, in ascending order.
 std::vector<std::int32_t> SymbolResourceIds();
+
+// While one lives, the three lookups above answer from its table instead of the
+// artwork (an id not in the table has no picture), so that tests fix the sizes
+// the symbol code works with. The previous table, or the artwork, comes back
+// when it ends.
+class ScopedSymbolResources {
+public:
+    explicit ScopedSymbolResources(std::map<std::int32_t, platform::Bitmap> table);
+    ~ScopedSymbolResources();
+    ScopedSymbolResources(const ScopedSymbolResources&) = delete;
+    ScopedSymbolResources& operator=(const ScopedSymbolResources&) = delete;
+
+private:
+    std::map<std::int32_t, platform::Bitmap> table_;
+    const std::map<std::int32_t, platform::Bitmap>* previous_;
+};

@@ -48,10 +48,22 @@ struct Bitmap::Impl {
     Impl& operator=(const Impl&) = delete;
 };
 
-Bitmap::Bitmap() : impl_(std::make_unique<Impl>(NewSurface(0, 0))) {}
+// An empty bitmap holds no surface at all, so that making, copying and
+// assigning empty bitmaps (every new element has two) allocates nothing.
+std::unique_ptr<Bitmap::Impl> Bitmap::NewImpl(std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(NewSurface(width, height));
+    if (impl->width <= 0 || impl->height <= 0) {
+        return nullptr;
+    }
+    return impl;
+}
 
-Bitmap::Bitmap(std::int32_t width, std::int32_t height, Colour fill)
-    : impl_(std::make_unique<Impl>(NewSurface(width, height))) {
+Bitmap::Bitmap() = default;
+
+Bitmap::Bitmap(std::int32_t width, std::int32_t height, Colour fill) : impl_(NewImpl(width, height)) {
     Fill(fill);
 }
 
@@ -65,8 +77,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this == &other) {
         return *this;
     }
-    auto copy = std::make_unique<Impl>(NewSurface(other.Width(), other.Height()));
-    if (other.impl_ && copy->width == other.Width() && copy->height == other.Height()) {
+    auto copy = NewImpl(other.Width(), other.Height());
+    if (copy && copy->width == other.Width() && copy->height == other.Height()) {
         cairo_surface_flush(other.impl_->surface);
         const auto bytes = static_cast<std::size_t>(copy->width) * 4;
         for (std::int32_t y = 0; y < copy->height; ++y) {

@@ -11,7 +11,8 @@ struct _cairo_surface;
 namespace platform {
 
 // An RGB image in memory: a symbol, a page being composed, a background picture. 24-bit colour,
-// no alpha. Copies are deep; a moved-from bitmap is empty (0 by 0).
+// no alpha. Copies are deep; a moved-from bitmap is empty (0 by 0). An empty bitmap holds no
+// pixel memory, so making and copying empty bitmaps costs nothing.
 class Bitmap {
 public:
     Bitmap(); // 0 by 0
@@ -40,12 +41,15 @@ public:
 
     // The cairo image surface (CAIRO_FORMAT_RGB24) that holds the pixels, for code that paints the
     // bitmap with cairo itself. Owned by the bitmap; valid until it is assigned to or destroyed;
-    // nullptr for a moved-from bitmap. Call MarkDirty after writing to it directly.
+    // nullptr for an empty bitmap. Call MarkDirty after writing to it directly.
     _cairo_surface* CairoSurface() const;
     void MarkDirty();
 
 private:
     struct Impl;
+    // The pixels of a width by height image; nullptr when a side is not positive or the
+    // image is too large to hold.
+    static std::unique_ptr<Impl> NewImpl(std::int32_t width, std::int32_t height);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -165,16 +165,28 @@ struct DeviceContext::Impl {
     const TextMeasurer* measurer = nullptr;
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
+    // An empty bitmap has no surface; drawing on it draws on one empty surface shared by all.
     void Sync() const {
-        if (bitmap == nullptr || bitmap->CairoSurface() == surface) {
+        if (bitmap == nullptr) {
             return;
         }
-        if (bitmap->CairoSurface() == nullptr) {
-            *bitmap = Bitmap(); // moved from: an empty bitmap again
+        cairo_surface_t* wanted = bitmap->CairoSurface();
+        if (wanted == nullptr) {
+            wanted = EmptySurface();
         }
-        cairo_destroy(cr);
-        surface = bitmap->CairoSurface();
+        if (wanted == surface && cr != nullptr) {
+            return;
+        }
+        if (cr != nullptr) {
+            cairo_destroy(cr);
+        }
+        surface = wanted;
         cr = cairo_create(surface);
+    }
+
+    static cairo_surface_t* EmptySurface() {
+        static cairo_surface_t* const empty = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 0, 0);
+        return empty;
     }
 
     // Sets up the context for one operation: the borrowed context's own transform, our clip, then

@@ -168,6 +168,8 @@ Region Region::FromPolygon(const std::vector<Point>& points) {
 
     RegionBuilder builder(region);
     std::vector<std::int32_t> crossings;
+    yMin = std::max(yMin, -Region::kRasterLimit);
+    yMax = std::min(yMax, Region::kRasterLimit);
     for (std::int32_t y = yMin; y < yMax; ++y) {
         crossings.clear();
         for (const Edge& e : edges) {
@@ -198,7 +200,8 @@ Region Region::FromEllipse(const Rect& bounds) {
     const double cx = (static_cast<double>(r.left) + r.right) / 2.0;
     const double cy = (static_cast<double>(r.top) + r.bottom) / 2.0;
     RegionBuilder builder(region);
-    for (std::int32_t y = r.top; y < r.bottom; ++y) {
+    const std::int32_t yEnd = std::min(r.bottom, Region::kRasterLimit);
+    for (std::int32_t y = std::max(r.top, -Region::kRasterLimit); y < yEnd; ++y) {
         const double dy = (y + 0.5 - cy) / b;
         const double q = 1.0 - dy * dy;
         if (q < 0.0) {
@@ -227,7 +230,25 @@ bool Region::Contains(Point p) const {
 }
 
 bool Region::Intersects(const Rect& rect) const {
-    return !Combined(FromRect(rect), RegionCombine::Intersect).IsEmpty();
+    // Walked in place, without building the intersection: text placement probes regions often.
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty()) {
+        return false;
+    }
+    for (const Band& band : bands_) {
+        if (band.y1 <= r.top) {
+            continue;
+        }
+        if (band.y0 >= r.bottom) {
+            break;
+        }
+        for (std::size_t i = 0; i + 1 < band.spans.size(); i += 2) {
+            if (band.spans[i] < r.right && band.spans[i + 1] > r.left) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 Rect Region::BoundingBox() const {

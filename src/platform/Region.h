@@ -56,8 +56,13 @@ enum class RegionCombine {
 // - ellipse inscribed in rectangle (l, t, r, b): pixel (x, y) is inside when its centre
 //   (x + 0.5, y + 0.5) lies inside or on the ellipse; the result is symmetric and stays within the
 //   rectangle's pixels.
+// Polygons and ellipses are rasterised row by row, and only their rows -kRasterLimit <= y <
+// kRasterLimit are kept: no page reaches that far, and a damaged coordinate read from a file cannot
+// make a region of billions of rows.
 class Region {
 public:
+    static constexpr std::int32_t kRasterLimit = 32768;
+
     Region() = default; // empty
 
     static Region FromRect(const Rect& rect);

@@ -154,6 +154,17 @@ public:
         (void)elementId;
         return 1;
     }
+
+    // Replaces the text by the project's parts list (entries each followed by
+    // ';': "BLANK", or a name, '_', its specification fields separated by '_',
+    // '_' and the count); includeLoose 1 counts the elements connected to no
+    // circuit too. Returns 0. Without a view the text stays as it was.
+    static constexpr std::uint32_t kOnBuildPartsListText = kWmApp + 0x8c;
+    virtual std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) {
+        (void)includeLoose;
+        (void)partsList;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.

@@ -1,6 +1,7 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include "model/ModelFixture.h"
+#include "pages/SymbolResources.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,14 @@ TEST_F(CQuorvantelixDrawTest, SetPointsRebuildsOrMovesTheRegionByKind) {
         {"appliance moved: always reloaded", 441, {5, 3}, {25, 3}, true, 1, {}, {0, 0, 20, 10}},
         {"symbol without rebuild: region follows", 406, {-5, 2}, {30, 9}, false, 0, {}, {-5, 2, 15, 12}},
         {"text: its band", CQuorvantelixDraw::kKindText, {5, 3}, {25, 3}, true, 0, {{0, 10}}, {0, 0, 20, 10}},
-        {"wall: its own region", CQuorvantelixDraw::kKindStraightWall, {5, 3}, {25, 3}, true, 0, {}, {0, 0, 20, 10}},
+        {"wall: a thin straight wall's band",
+         CQuorvantelixDraw::kKindStraightWall,
+         {5, 3},
+         {25, 3},
+         true,
+         0,
+         {},
+         {5, -3, 25, 9}},
         {"fixed construction moved: region follows",
          CQuorvantelixDraw::kKindFixedConstruction,
          {5, 3},
@@ -320,7 +328,8 @@ TEST_F(CQuorvantelixDrawTest, MoveByIfInsideCountsLeftAndTopInRightAndBottomOut)
 }
 
 TEST_F(CQuorvantelixDrawTest, RotateTurnsAboutTheRegionCentre) {
-    Symbol(406, {10, 50}, {30, 50});
+    // A symbol drawn at scale 1 whatever the project's symbol size.
+    Symbol(641, {10, 50}, {30, 50});
     probe.regionFromLine = true;
     probe.LoadSymbolBitmap(); // region (10, 50, 31, 51), centre (20, 51)
     Reset();
@@ -330,17 +339,17 @@ TEST_F(CQuorvantelixDrawTest, RotateTurnsAboutTheRegionCentre) {
     EXPECT_TRUE(view.changed.empty());
 
     // A quarter turn points the line up: cos·20 + 0.5 and −sin·20 + 0.5 give 0
-    // and −19 (−19.5 truncated toward zero); the default length that gives the
-    // lost unit back is the symbol code's.
+    // and −19 (−19.5 truncated toward zero). The rebuilt region (10, 31, 11, 51)
+    // had its centre at (10, 41): the element moves back by (10, 10), region and
+    // all. Then the symbol's default length (its width of 19, plus one) gives
+    // the lost unit back, from the moved start (20, 60).
+    const ScopedSymbolResources resources({{641, platform::Bitmap(19, 12)}});
     probe.Rotate(std::numbers::pi / 2);
-    EXPECT_EQ(probe.loads, 1);
-    EXPECT_EQ(probe.GetEnd().x - probe.GetStart().x, 0);
-    EXPECT_EQ(probe.GetEnd().y - probe.GetStart().y, -19);
-    // The rebuilt region (10, 31, 11, 51) had its centre at (10, 41): the
-    // element moves back by (10, 10), region and all.
+    EXPECT_EQ(probe.loads, 2);
     EXPECT_EQ(probe.GetStart(), (Point{20, 60}));
-    EXPECT_EQ(probe.GetRegionBox(), (Rect{20, 41, 21, 61}));
-    EXPECT_EQ(view.changed, (std::vector<std::int32_t>{7, 7}));
+    EXPECT_EQ(probe.GetEnd(), (Point{20, 40}));
+    EXPECT_EQ(probe.GetRegionBox(), (Rect{20, 40, 21, 61}));
+    EXPECT_EQ(view.changed, (std::vector<std::int32_t>{7, 7, 7}));
     EXPECT_EQ(view.snapshots, std::vector<std::int32_t>{7});
 }
 
@@ -377,7 +386,8 @@ TEST_F(CQuorvantelixDrawTest, ACopyDuplicatesEverythingAndRecordsNothing) {
     source.SetDesignRow(2, false);
     source.SetDesignColumn(5, false);
     source.SetRegionRect({1, 2, 30, 40});
-    source.SetBitmaps({platform::Bitmap(4, 3, platform::kBlack), {1, 2}}, {platform::Bitmap(2, 5), {7, 8}}, 4, 3);
+    source.SetBitmaps(CDisplayedBitmap(platform::Bitmap(4, 3, platform::kBlack), {1, 2}),
+                      CDisplayedBitmap(platform::Bitmap(2, 5), {7, 8}), 4, 3);
     Reset();
 
     ProbeElement copy(source);
@@ -399,18 +409,18 @@ TEST_F(CQuorvantelixDrawTest, ACopyDuplicatesEverythingAndRecordsNothing) {
     EXPECT_EQ(copy.Region(), source.Region());
     EXPECT_EQ(copy.BitmapWidth(), 4);
     EXPECT_EQ(copy.BitmapHeight(), 3);
-    EXPECT_EQ(copy.Displayed().image.GetPixel(0, 0), platform::kBlack);
-    EXPECT_EQ(copy.Displayed().anchor, (Point{1, 2}));
+    EXPECT_EQ(copy.Displayed().GetPixel(0, 0), platform::kBlack);
+    EXPECT_EQ(copy.Displayed().GetAnchor(), (Point{1, 2}));
     EXPECT_EQ(copy.GetBitmapSize(), (Point{1, 2}));
-    EXPECT_EQ(copy.Icon().image.Height(), 5);
-    EXPECT_EQ(copy.Icon().anchor, (Point{0, 0})) << "the icon's anchor is not copied";
+    EXPECT_EQ(copy.Icon().Height(), 5);
+    EXPECT_EQ(copy.Icon().GetAnchor(), (Point{0, 0})) << "the icon's anchor is not copied";
     EXPECT_EQ(copy.loads, 0);
 
     // A fixed construction's copy carries no bitmaps.
     source.SetKindId(CQuorvantelixDraw::kKindFixedConstruction, false, false);
     ProbeElement fixed(source);
-    EXPECT_TRUE(fixed.Displayed().image.IsEmpty());
-    EXPECT_TRUE(fixed.Icon().image.IsEmpty());
+    EXPECT_TRUE(fixed.Displayed().IsEmpty());
+    EXPECT_TRUE(fixed.Icon().IsEmpty());
     EXPECT_EQ(fixed.BitmapWidth(), -1.0);
     EXPECT_EQ(fixed.BitmapHeight(), -1.0);
     EXPECT_EQ(fixed.Region(), source.Region());

@@ -43,13 +43,13 @@ public:
 
     void SetRegionRect(const platform::Rect& rect) { region_ = platform::Region::FromRect(rect); }
     const platform::Region& Region() const { return region_; }
-    const ElementBitmap& Displayed() const { return displayedBitmap_; }
-    const ElementBitmap& Icon() const { return iconBitmap_; }
+    const CDisplayedBitmap& Displayed() const { return displayedBitmap_; }
+    const CDisplayedBitmap& Icon() const { return iconBitmap_; }
     double BitmapWidth() const { return bitmapWidth_; }
     double BitmapHeight() const { return bitmapHeight_; }
     const std::wstring& DesignWidthText() const { return designWidth_; }
     const std::wstring& DesignRowText() const { return designRow_; }
-    void SetBitmaps(ElementBitmap displayed, ElementBitmap icon, double width, double height) {
+    void SetBitmaps(CDisplayedBitmap displayed, CDisplayedBitmap icon, double width, double height) {
         displayedBitmap_ = std::move(displayed);
         iconBitmap_ = std::move(icon);
         bitmapWidth_ = width;

@@ -1,5 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "platform/DeviceContext.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -69,4 +71,28 @@ TEST(BitmapTest, NonPositiveSizesGiveAnEmptyBitmap) {
     EXPECT_TRUE(Bitmap(0, 5).IsEmpty());
     EXPECT_TRUE(Bitmap(-3, -3).IsEmpty());
     EXPECT_TRUE(Bitmap().IsEmpty());
+}
+
+TEST(BitmapTest, AnEmptyBitmapHoldsNoPixelsAndADeviceContextOverItDrawsOnceItHasSome) {
+    Bitmap empty;
+    EXPECT_EQ(empty.CairoSurface(), nullptr);
+    Bitmap copy = empty;
+    EXPECT_EQ(copy.CairoSurface(), nullptr);
+    copy = Bitmap(0, 4);
+    EXPECT_EQ(copy.CairoSurface(), nullptr);
+    Bitmap filled(2, 2, kWhite);
+    filled = empty;
+    EXPECT_TRUE(filled.IsEmpty());
+    EXPECT_EQ(filled.CairoSurface(), nullptr);
+
+    platform::DeviceContext dc(empty);
+    dc.FillRect({0, 0, 5, 5}, platform::Brush::Solid(Rgb(1, 2, 3)));
+    dc.SetPixel(0, 0, Rgb(1, 2, 3));
+    EXPECT_EQ(dc.GetPixel(0, 0), kInvalidColour);
+    empty = Bitmap(3, 3, kWhite);
+    dc.FillRect({0, 0, 5, 5}, platform::Brush::Solid(Rgb(1, 2, 3)));
+    EXPECT_EQ(empty.GetPixel(2, 2), Rgb(1, 2, 3));
+    empty = Bitmap();
+    dc.SetPixel(0, 0, Rgb(1, 2, 3));
+    EXPECT_TRUE(empty.IsEmpty());
 }

@@ -1,0 +1,194 @@
+// The element's symbol: the bitmap drawn along its line (scaled or stretched,
+// mirrored, turned, tinted), its icon, its default length, and the hit region
+// with its helpers.
+#include "model/CQuorvantelixDraw.h"
+
+#include "common/Geometry.h"
+#include "pages/SymbolResources.h"
+#include "pages/Wall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using platform::Point;
+
+namespace {
+
+// A turn by three quarters: the icons of some symbols stand upright in the diagram.
+constexpr double kThreeQuarterTurn = 4.71238898038469;
+
+// The resource of the icon for kind 796, which has no diagram symbol of its own.
+constexpr std::int32_t kIconOf796 = 536;
+
+bool IsWallKind(std::int32_t kind) {
+    return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
+}
+
+// The element has been given points: a new one stands at (-1, -1) until it is placed.
+bool IsPlaced(Point start) {
+    return start.x != -1 || start.y != -1;
+}
+
+// (trunc(sin θ · d), trunc(cos θ · d)): d units across a line of angle θ, toward
+// the top of a symbol standing on it.
+Point Across(double angle, double d) {
+    return {TruncateCoordinate(std::sin(angle) * d), TruncateCoordinate(std::cos(angle) * d)};
+}
+
+Point Minus(Point p, Point q) {
+    return {ClampCoordinate(std::int64_t{p.x} - q.x), ClampCoordinate(std::int64_t{p.y} - q.y)};
+}
+
+} // namespace
+
+void CQuorvantelixDraw::LoadSymbolBitmap() {
+    if (IsWallKind(kind_)) {
+        // A wall has no symbol; its region is the wall's own shape.
+        RebuildWallRegion();
+        return;
+    }
+    const double angle = GetAngle();
+    double scale = GetSymbolScale();
+    const platform::Bitmap loaded = LoadSymbolResource(kind_);
+    bitmapHeight_ = loaded.Height();
+    bitmapWidth_ = loaded.Width();
+    const bool hasSymbol = !loaded.IsEmpty();
+    // A kind without a picture keeps empty bitmaps and is not stretched: its
+    // width of 0 would give an infinite factor.
+    if (!IsSizedSymbol() && hasSymbol) {
+        scale = PointDistance(start_, end_) / bitmapWidth_;
+    }
+
+    CDisplayedBitmap scaled;
+    if (scale == 1.0) {
+        scaled = CDisplayedBitmap(loaded, Point{0, static_cast<std::int32_t>(bitmapHeight_)});
+    } else {
+        const bool keepHeight = kind_ == 379 || kind_ == 381;
+        scaled.CreateScaledCopy(loaded, scale, keepHeight, true);
+    }
+    const std::int32_t h = scaled.GetAnchor().y;
+    // The line takes the symbol's width. Without a picture (no resource, or a
+    // factor of 0) there is no width to take, and the element keeps its length
+    // rather than shrink onto its start.
+    if (IsPlaced(start_) && !scaled.IsEmpty()) {
+        SetLength(scaled.Width(), false);
+    }
+
+    CDisplayedBitmap mirrored;
+    if (mirrored_) {
+        mirrored.CreateFlippedCopy(scaled);
+    } else {
+        mirrored = std::move(scaled);
+    }
+    if (angle == 0.0) {
+        displayedBitmap_ = std::move(mirrored);
+    } else {
+        displayedBitmap_.CreateRotatedCopy(mirrored, angle);
+    }
+    if (colour_ != 0) {
+        displayedBitmap_.TintNonWhitePixels(colour_);
+    }
+
+    if (kind_ == 379 || kind_ == 381) {
+        BuildLineRegion(14, 14);
+    } else if (kind_ == 377) {
+        BuildLineRegion(std::max(h, 16), 16);
+    } else if (IsPlaced(start_)) {
+        BuildLineRegion(std::max(h, 6), 0);
+    }
+
+    if (kind_ == 405 || kind_ == 521 || kind_ == 524) {
+        iconBitmap_.CreateRotatedCopy(CDisplayedBitmap(loaded), kThreeQuarterTurn);
+    } else if (kind_ == 796) {
+        iconBitmap_.Attach(LoadSymbolResource(kIconOf796));
+    } else {
+        iconBitmap_.Attach(loaded);
+    }
+}
+
+void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
+    Point p0 = start_;
+    Point p1 = end_;
+    if (typeName_ == L"Aardingsonderbreker") {
+        // An earth disconnector is drawn wider than its line.
+        p0.x = ClampCoordinate(std::int64_t{p0.x} - 2);
+        p1.x = ClampCoordinate(std::int64_t{p1.x} + 2);
+    }
+    const double angle = GetAngle();
+    const Point side = Across(angle, mirrored_ ? -a : a);
+    if (b == 0) {
+        region_ = platform::Region::FromPolygon({p0, p1, Minus(p1, side), Minus(p0, side)});
+        return;
+    }
+    const Point other = Across(angle, mirrored_ ? b : -b);
+    region_ = platform::Region::FromPolygon({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
+}
+
+void CQuorvantelixDraw::ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild) {
+    const double current = PointDistance(start_, end_);
+    if (IsFloorplanKind()) {
+        // A floor-plan element only grows to the length; a text takes it exactly.
+        if (!(length > current || kind_ == kKindText)) {
+            if (rebuild && kind_ != kKindNone) {
+                LoadSymbolBitmap();
+            }
+            return;
+        }
+    } else {
+        length = TruncateCoordinate(SymbolResourceSize(kind_).cx * GetSymbolScale()) + 1;
+    }
+    if (start_ == end_) {
+        const Point at = start_;
+        if (centre) {
+            const std::int32_t half = length / 2;
+            SetPoints(at, {ClampCoordinate(std::int64_t{at.x} + half), at.y}, false, false);
+            SetPoints({ClampCoordinate(std::int64_t{at.x} - half), at.y},
+                      {ClampCoordinate(std::int64_t{at.x} + half), at.y}, rebuild, true);
+        } else {
+            SetPoints(at, {ClampCoordinate(std::int64_t{at.x} + length), at.y}, rebuild, true);
+        }
+        return;
+    }
+    SetLength(length, rebuild);
+}
+
+void CQuorvantelixDraw::RebuildWallRegion() {
+    if (auto* wall = dynamic_cast<Wall*>(this)) {
+        wall->RebuildRegion();
+        return;
+    }
+    // An element of a wall kind that is no Wall has no arc or thickness of its
+    // own: it is hit as a thin straight wall.
+    Wall wall;
+    wall.SetPoints(start_, end_, false, false);
+    wall.RebuildRegion();
+    wall.CopyRegionTo(region_);
+}
+
+void CQuorvantelixDraw::OffsetRegion(std::int32_t dx, std::int32_t dy) {
+    SendUndoSnapshot();
+    region_.Offset(dx, dy);
+}
+
+void CQuorvantelixDraw::ExtendBounds(std::int32_t& left, std::int32_t& right, std::int32_t& top,
+                                     std::int32_t& bottom) const {
+    const platform::Rect box = GetRegionBox();
+    left = std::min(left, box.left);
+    right = std::max(right, box.right);
+    top = std::min(top, box.top);
+    bottom = std::max(bottom, box.bottom);
+}
+
+void CQuorvantelixDraw::CollectIfInside(std::vector<CQuorvantelixDraw*>& found, const platform::Rect& rect) {
+    const platform::Rect box = GetRegionBox();
+    if (rect.Contains({box.left, box.top}) && rect.Contains({box.right, box.bottom})) {
+        found.push_back(this);
+    }
+}
+
+void CQuorvantelixDraw::GetOffsetCorners(Point points[4], std::int32_t d) const {
+    const Point offset = Across(GetAngle(), d);
+    points[2] = Minus(points[1], offset);
+    points[3] = Minus(points[0], offset);
+}

@@ -1,0 +1,138 @@
+#include "pages/Wall.h"
+
+#include "common/Geometry.h"
+#include "model/UndoManager.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+using platform::Point;
+using platform::Rect;
+using platform::Region;
+
+namespace {
+
+Point Offset(Point p, std::int64_t dx, std::int64_t dy) {
+    return {ClampCoordinate(p.x + dx), ClampCoordinate(p.y + dy)};
+}
+
+} // namespace
+
+Wall::Wall() = default;
+
+Wall::Wall(const Wall& source) : CQuorvantelixDraw(source), arcCenter_(source.arcCenter_), thin_(source.thin_) {}
+
+Wall::~Wall() = default;
+
+void Wall::CopyFrom(const Wall& source) {
+    UndoRecordingSuspended = true;
+    arcCenter_ = source.arcCenter_;
+    thin_ = source.thin_;
+    UndoRecordingSuspended = false;
+    CopyDrawAttributes(source);
+}
+
+void Wall::RecordUndoSnapshot() {
+    if (NeedsUndoSnapshot()) {
+        UndoManager::Instance()->RecordChange(std::make_unique<Wall>(*this), AtomicUndo::kChanged, true);
+    }
+}
+
+void Wall::SetArcCenter(Point centre, bool rebuild) {
+    RecordUndoSnapshot();
+    arcCenter_ = centre;
+    if (rebuild) {
+        RebuildRegion();
+    }
+}
+
+void Wall::SetThin(bool thin) {
+    RecordUndoSnapshot();
+    thin_ = thin;
+    RebuildRegion();
+}
+
+double Wall::GetLineAngle() const {
+    if (start_.x == end_.x) {
+        return std::numbers::pi / 2;
+    }
+    const double slope = (static_cast<double>(end_.y) - start_.y) / (static_cast<double>(end_.x) - start_.x);
+    const double a = std::atan(slope);
+    if (std::fabs(a) < 0.017) {
+        return 0.0;
+    }
+    return -a < 0 ? -a + 2 * std::numbers::pi : -a;
+}
+
+void Wall::GetStripCorners(Point out[4], std::int32_t width, bool oneSide, bool orderByX) const {
+    Point p0 = start_;
+    Point p1 = end_;
+    if (orderByX && end_.x < start_.x) {
+        std::swap(p0, p1);
+    }
+    const double length = PointDistance(p0, p1);
+    // A wall of length 0 has no direction: f and g come out as not-a-number, which is 0.
+    const std::int32_t f = TruncateCoordinate((static_cast<double>(p1.y) - p0.y) * width / length);
+    const std::int32_t g = TruncateCoordinate((static_cast<double>(p0.x) - p1.x) * width / length);
+    if (oneSide) {
+        out[0] = p0;
+        out[1] = p1;
+        out[2] = Offset(p1, f, g);
+        out[3] = Offset(p0, f, g);
+    } else {
+        out[0] = Offset(p0, f, g);
+        out[1] = Offset(p1, f, g);
+        out[2] = Offset(p1, -std::int64_t{f}, -std::int64_t{g});
+        out[3] = Offset(p0, -std::int64_t{f}, -std::int64_t{g});
+    }
+}
+
+void Wall::MakeExtendedCopy(std::int32_t distance, Wall& target, bool bothEnds) const {
+    const double angle = GetLineAngle();
+    const bool vertical = start_.x == end_.x;
+    const double sign = end_.x < start_.x || (vertical && start_.y < end_.y) ? -1.0 : 1.0;
+    target.SetThin(thin_);
+    target.SetArcCenter(arcCenter_, false);
+    const std::int32_t dx = TruncateCoordinate(std::cos(angle) * sign * distance);
+    const std::int32_t dy = TruncateCoordinate(sign * std::sin(angle) * distance);
+    const Point end = Offset(end_, dx, -std::int64_t{dy});
+    const Point start = bothEnds ? Offset(start_, -std::int64_t{dx}, dy) : start_;
+    target.SetPoints(start, end, false, false);
+}
+
+void Wall::AddStripToRegion(Region& region, std::int32_t width, bool oneSide, bool halveExtension) const {
+    Wall extended;
+    MakeExtendedCopy(halveExtension ? width / 2 : width, extended, true);
+    Point corners[4];
+    extended.GetStripCorners(corners, width, oneSide, false);
+    region.Combine(Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]}),
+                   platform::RegionCombine::Union);
+}
+
+void Wall::BuildRegion(Region& region, std::int32_t halfWidth) const {
+    if (arcCenter_ == Point{}) {
+        Point corners[4];
+        GetStripCorners(corners, halfWidth, false, false);
+        region = Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]});
+        return;
+    }
+    const std::int64_t radius = std::llround(PointDistance(arcCenter_, start_));
+    const std::int64_t outer = radius + halfWidth;
+    const std::int64_t inner = radius - halfWidth;
+    auto square = [this](std::int64_t r) {
+        return Rect{ClampCoordinate(arcCenter_.x - r), ClampCoordinate(arcCenter_.y - r),
+                    ClampCoordinate(arcCenter_.x + r), ClampCoordinate(arcCenter_.y + r)};
+    };
+    Region ring = Region::FromEllipse(square(outer));
+    ring.Combine(Region::FromEllipse(square(inner)), platform::RegionCombine::Xor);
+    Region side;
+    AddStripToRegion(side, ClampCoordinate(4 * radius), true, false);
+    region = ring.Combined(side, platform::RegionCombine::Intersect);
+}
+
+void Wall::RebuildRegion() {
+    BuildRegion(region_, thin_ ? 6 : 10);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The deferred texts: every text an element's drawing wants on a page. Pages
+// are drawn into a bitmap and then stretched onto the window or the printer,
+// which would blur their texts, so no drawing code writes text into the page
+// bitmap: it queues each text here, in page units, and the view draws the
+// list over the stretched page in a "Verdana" font sized for the scale. The
+// list is one for the process, in the order the texts were queued, and lives
+// on the user-interface thread only.
+
+#include "platform/Colour.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class DeviceContext;
+}
+
+// One queued text.
+struct DeferredText {
+    // The text's reference point (the top-left of its box, turned with it), page units.
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    double angle = 0.0; // radians, counter-clockwise on screen
+    bool bold = false;
+    std::wstring text;
+    std::int32_t height = 0; // font height in page units
+    // The page within its kind the text belongs to; -5 the cover, -6 the
+    // legend, kPendingPage a single-line text not placed yet.
+    std::int32_t pageNumber = 0;
+    // The kind of page that was current when the text was queued: "Floorplan",
+    // "Situatieschema", "Box", "SELV", "Eendraad", "Table", "Ontwerp", "Cover" or "Legend".
+    std::wstring label;
+    std::int32_t elementId = -1; // the element that queued it, -1 none
+    platform::Colour colour = 0;
+};
+
+// The page number of a single-line text that waits for its sheet to be placed.
+inline constexpr std::int32_t kPendingPage = -100;
+
+// The list, in queue order.
+std::vector<DeferredText>& DeferredTexts();
+
+// Set by the view's mouse handling while the selection is dragged with the left
+// button: the dragged texts are drawn from the list as it stood, and nothing new
+// is queued meanwhile (the next full redraw queues everything again).
+extern bool DraggingSelection;
+
+// The kind of page the view shows, as far as the deferred texts care: it gives a
+// queued text its label and its default height. Until the view keeps its current
+// pages itself, whoever shows a page sets it; None is the start page.
+enum class DeferredTextPageKind { None, Floorplan, Situatieschema, Box, SELV, Eendraad, Table, Ontwerp };
+void SetDeferredTextPageKind(DeferredTextPageKind kind);
+DeferredTextPageKind GetDeferredTextPageKind();
+
+// The height a text of height -1 gets: 10 on a situation plan, box or
+// home-automation page, 12 on every other page.
+std::int32_t DefaultDeferredTextHeight();
+
+// Appends a text, tagged with the current page kind's label ("Cover" for page
+// number -5 and "Legend" otherwise when no page is shown); a height of -1 is the
+// default height. Nothing happens while the selection is dragged.
+void AddDeferredText(std::int32_t x, std::int32_t y, double angle, bool bold, const std::wstring& text,
+                     std::int32_t pageNumber, std::int32_t elementId, std::int32_t height, platform::Colour colour);
+
+// The width of the text in the device context's logical units, in a "Verdana"
+// font of the height (-1 the default height), bold or normal weight and the
+// angle as its escapement; the font is left selected in the context, so texts
+// that share a font measure without changing it.
+std::int32_t MeasureTextWidth(const std::wstring& text, double angle, bool bold, platform::DeviceContext& dc,
+                              std::int32_t height);

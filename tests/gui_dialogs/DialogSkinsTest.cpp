@@ -1,0 +1,274 @@
+// Opens the print-order, print-preview and parts-list windows under the X
+// display, works their controls and closes them, to show that the skins lay
+// out the controls and forward to the forms.
+#include "dialogs/gui/PartsListDlgSkin.h"
+#include "dialogs/gui/PrintOrderDlgSkin.h"
+#include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/WxDocumentPrinter.h"
+#include "project/ProjectTestFixture.h"
+
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/timer.h>
+
+namespace {
+
+bool& WxReady() {
+    static bool ready = false;
+    return ready;
+}
+
+class WxEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            return;
+        }
+        static int argc = 1;
+        static char name[] = "gui_dialogs_tests";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp());
+        WxReady() = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    }
+    void TearDown() override {
+        if (WxReady()) {
+            wxTheApp->OnExit();
+            wxEntryCleanup();
+        }
+    }
+};
+
+[[maybe_unused]] testing::Environment* const kWx = testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+wxDialog* OpenModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+// Runs a check once the open dialog has been on screen for a while, and ends
+// it with Cancel when the check left it open.
+class Later : public wxTimer {
+public:
+    explicit Later(std::function<void(wxDialog&)> check) : check_(std::move(check)) { StartOnce(400); }
+    void Notify() override {
+        if (wxDialog* dialog = OpenModalDialog()) {
+            check_(*dialog);
+            if (OpenModalDialog() == dialog) {
+                dialog->EndModal(wxID_CANCEL);
+            }
+        }
+    }
+
+private:
+    std::function<void(wxDialog&)> check_;
+};
+
+template <typename Control> Control* Find(wxDialog& dialog, int id) {
+    return dynamic_cast<Control*>(dialog.FindWindow(id));
+}
+
+void Press(wxWindow* control) {
+    ASSERT_NE(control, nullptr);
+    wxCommandEvent event(wxEVT_BUTTON, control->GetId());
+    event.SetEventObject(control);
+    control->ProcessWindowEvent(event);
+}
+
+void Select(wxListBox* box, int index) {
+    ASSERT_NE(box, nullptr);
+    box->SetSelection(index);
+    wxCommandEvent event(wxEVT_LISTBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(index);
+    box->ProcessWindowEvent(event);
+}
+
+void Toggle(wxCheckBox* box) {
+    ASSERT_NE(box, nullptr);
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    box->ProcessWindowEvent(event);
+}
+
+class DialogSkins : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!WxReady()) {
+            GTEST_SKIP() << "no X display";
+        }
+        ProjectData().CreateDefaultFile(project.Folder(), L"");
+    }
+    void TearDown() override { Config::ReleaseInstance(); }
+
+    OpenProjectFixture project;
+};
+
+} // namespace
+
+TEST_F(DialogSkins, PrintOrderListsMoveAndStoreOnOk) {
+    using D = PrintOrderDlg;
+    PrintOrderDlg form;
+    form.SetPages({L"Situatieschema A", L"Eéndraadschema", L"Tabel X", L"Tabel Y"});
+    wxString title;
+    bool pictureShown = false;
+    unsigned excludedShown = 0;
+    bool moveDisabledAfter = false;
+    wxString firstAfterUp;
+    Later later([&](wxDialog& dialog) {
+        title = dialog.GetTitle();
+        for (wxWindow* child : dialog.GetChildren()) {
+            if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) {
+                pictureShown = picture->GetBitmap().IsOk();
+            }
+        }
+        auto* print = Find<wxListBox>(dialog, D::kPrintListBox);
+        Select(print, 2);
+        Press(dialog.FindWindow(D::kMoveButton));
+        excludedShown = Find<wxListBox>(dialog, D::kDoNotPrintListBox)->GetCount();
+        moveDisabledAfter = !dialog.FindWindow(D::kMoveButton)->IsEnabled();
+        // The remaining table up over the single-line item: the group moves by one.
+        Select(print, 2);
+        auto* upDown = Find<wxSpinButton>(dialog, D::kUpDown);
+        ASSERT_NE(upDown, nullptr);
+        wxSpinEvent up(wxEVT_SPIN_UP, upDown->GetId());
+        up.SetEventObject(upDown);
+        upDown->ProcessWindowEvent(up);
+        firstAfterUp = print->GetString(1);
+        Press(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(ShowPrintOrderDlg(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(title, "Print Volgorde");
+    EXPECT_TRUE(pictureShown);
+    EXPECT_EQ(excludedShown, 1u);
+    EXPECT_TRUE(moveDisabledAfter);
+    EXPECT_EQ(firstAfterUp, "Tabel Y");
+    EXPECT_EQ(form.printList, (std::vector<std::wstring>{L"Situatieschema A", L"Tabel Y", L"Eéndraadschema"}));
+    ResetProjectGlobals();
+    EXPECT_EQ(ProjectData().GetDoNotPrintList(), L"Tabel X;");
+}
+
+TEST_F(DialogSkins, PrintPreviewShowsTheFirstPageAfterItsTimerAndPages) {
+    using D = PrintPreview;
+    platform::Bitmap first(2100, 1000, platform::kBlack);
+    platform::Bitmap second(1000, 1000, platform::kBlack);
+    PrintPreview form;
+    form.SetPages({&first, &second}, D::kConfirmPrint);
+    bool pictureMatches = false;
+    bool previousDisabled = false;
+    bool nextEnabled = false;
+    wxColour background;
+    wxString closeLabel;
+    int pageAfterNext = -1;
+    int pageAfterWheel = -1;
+    Later later([&](wxDialog& dialog) {
+        auto* picture = Find<wxStaticBitmap>(dialog, D::kPicture);
+        ASSERT_NE(picture, nullptr);
+        const wxBitmap shown = picture->GetBitmap();
+        pictureMatches = shown.IsOk() && shown.GetWidth() == form.ShownPage().Width() &&
+                         shown.GetHeight() == form.ShownPage().Height() && shown.GetWidth() > 100;
+        previousDisabled = !dialog.FindWindow(D::kPreviousButton)->IsEnabled();
+        nextEnabled = dialog.FindWindow(D::kNextButton)->IsEnabled();
+        background = dialog.GetBackgroundColour();
+        closeLabel = dialog.FindWindow(D::kCloseButton)->GetLabel();
+        Press(dialog.FindWindow(D::kNextButton));
+        pageAfterNext = form.CurrentPage();
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = 120;
+        wheel.m_wheelDelta = 120;
+        wheel.SetEventObject(picture);
+        picture->ProcessWindowEvent(wheel);
+        pageAfterWheel = form.CurrentPage();
+        Press(dialog.FindWindow(D::kPrintButton));
+    });
+    EXPECT_EQ(ShowPrintPreview(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(form.Result(), D::kResultPrint);
+    EXPECT_TRUE(pictureMatches);
+    EXPECT_TRUE(previousDisabled);
+    EXPECT_TRUE(nextEnabled);
+    EXPECT_EQ(background, wxColour(188, 220, 252));
+    EXPECT_EQ(closeLabel, "Annuleren");
+    EXPECT_EQ(pageAfterNext, 1);
+    EXPECT_EQ(pageAfterWheel, 0);
+
+    // Closed by its window's close box: cancelled.
+    PrintPreview closed;
+    closed.SetPages({&first}, D::kAsRendered);
+    Later closeBox([](wxDialog& dialog) { dialog.Close(); });
+    EXPECT_EQ(ShowPrintPreview(closed, nullptr), platform::DialogResult::Cancel);
+    EXPECT_EQ(closed.Result(), D::kResultCancel);
+}
+
+TEST_F(DialogSkins, PartsListShowsItsRowsAndRebuildsThemFromTheView) {
+    using D = PartsListDlg;
+    class PartsView : public platform::ViewMessages {
+    public:
+        std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) override {
+            partsList = includeLoose == 1 ? L"Lamp_LED_4;BLANK;Schakelaar_1;Stopcontact_2;" : L"Lamp_LED_3;";
+            return 0;
+        }
+    } view;
+    platform::ScopedReceiver<platform::ViewMessages> receiver(&view);
+    PartsListDlg form;
+    form.SetPartsList(L"Kabel_XVB_3G2,5_3;BLANK;Lamp_2;");
+    int rows = 0;
+    int columns = 0;
+    int firstWidth = 0;
+    int secondWidth = 0;
+    wxString specification;
+    bool titleBoldUnderlined = false;
+    bool rowPlain = false;
+    int rowsWithStray = 0;
+    Later later([&](wxDialog& dialog) {
+        auto* list = Find<wxListCtrl>(dialog, D::kList);
+        ASSERT_NE(list, nullptr);
+        rows = list->GetItemCount();
+        columns = list->GetColumnCount();
+        firstWidth = list->GetColumnWidth(0);
+        secondWidth = list->GetColumnWidth(1);
+        specification = list->GetItemText(1, 2);
+        const wxFont title = list->GetItemFont(0);
+        titleBoldUnderlined = title.IsOk() && title.GetWeight() == wxFONTWEIGHT_BOLD && title.GetUnderlined();
+        const wxFont row = list->GetItemFont(1);
+        rowPlain = !row.IsOk() || !row.GetUnderlined();
+        Toggle(Find<wxCheckBox>(dialog, D::kIncludeStrayCheck));
+        rowsWithStray = list->GetItemCount();
+        Press(dialog.FindWindow(D::kDoneButton));
+    });
+    EXPECT_EQ(ShowPartsListDlg(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(columns, 3);
+    EXPECT_EQ(firstWidth, D::kComponentColumnWidth);
+    EXPECT_EQ(secondWidth, D::kCountColumnWidth);
+    EXPECT_EQ(specification, "XVB 3G2,5");
+    EXPECT_TRUE(titleBoldUnderlined);
+    EXPECT_TRUE(rowPlain);
+    EXPECT_EQ(rowsWithStray, 5);
+    EXPECT_TRUE(form.IsIncludeStrayChecked());
+}
+
+TEST(WxDocumentPrinter, ThePrintersPixelsBecomeLayoutUnits) {
+    // A 300-dpi printer on A4 with margins of 30 and 40 pixels.
+    const PrintPageGeometry paper = WxDocumentPrinter::PaperInLayoutUnits(300, 300, 2420, 3428, -30, -40, 2480, 3508);
+    EXPECT_EQ(paper.physicalWidth, 4960);
+    EXPECT_EQ(paper.physicalHeight, 7016);
+    EXPECT_EQ(paper.printableWidth, 4840);
+    EXPECT_EQ(paper.printableHeight, 6856);
+    EXPECT_EQ(paper.physicalOffsetX, 60);
+    EXPECT_EQ(paper.physicalOffsetY, 80);
+}
