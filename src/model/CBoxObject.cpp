@@ -1,17 +1,23 @@
 #include "model/CBoxObject.h"
 
 #include "common/ComponentNames.h"
+#include "common/Geometry.h"
+#include "common/LanguageStrings.h"
 #include "model/UndoManager.h"
 #include "pages/SymbolResources.h"
+#include "pages/Wall.h"
+#include "platform/DeviceContext.h"
+#include "view/DeferredText.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
-std::int32_t ClampCoordinate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+constexpr std::int32_t kMeterCabinetText = 5102; // "Tellerkast"
+
+// Where a component's feeder line ends on it: the top centre of its symbol.
+platform::Point TopCentre(const CQuorvantelixDraw& element) {
+    return {element.GetStart().x, ClampCoordinate(std::int64_t{element.GetStart().y} - element.GetBitmapSize().y)};
 }
 
 } // namespace
@@ -39,10 +45,10 @@ void CBoxObject::CopyBoxFrom(const CBoxObject& source) {
 }
 
 void CBoxObject::LoadSymbolBitmap() {
-    displayedBitmap_.image = LoadSymbolResource(kind_);
-    const std::int32_t width = displayedBitmap_.image.Width();
-    const std::int32_t height = displayedBitmap_.image.Height();
-    displayedBitmap_.anchor = {width / 2, height};
+    const platform::Bitmap loaded = LoadSymbolResource(kind_);
+    const std::int32_t width = loaded.Width();
+    const std::int32_t height = loaded.Height();
+    displayedBitmap_ = CDisplayedBitmap(loaded, {width / 2, height});
     bitmapWidth_ = width;
     bitmapHeight_ = height;
     RebuildHitRegion();
@@ -57,15 +63,104 @@ void CBoxObject::LoadSymbolBitmap() {
             icon = 609;
         }
     }
-    iconBitmap_.image = icon == -1 ? platform::Bitmap() : LoadSymbolResource(icon);
+    iconBitmap_ = icon == -1 ? CDisplayedBitmap() : CDisplayedBitmap(LoadSymbolResource(icon));
 }
 
 void CBoxObject::RebuildHitRegion() {
     const std::int64_t width = static_cast<std::int64_t>(bitmapWidth_);
-    const std::int64_t left = std::int64_t{start_.x} - displayedBitmap_.anchor.x;
-    region_ = platform::Region::FromRect({ClampCoordinate(left),
-                                          ClampCoordinate(std::int64_t{start_.y} - displayedBitmap_.anchor.y),
+    const platform::Point anchor = displayedBitmap_.GetAnchor();
+    const std::int64_t left = std::int64_t{start_.x} - anchor.x;
+    region_ = platform::Region::FromRect({ClampCoordinate(left), ClampCoordinate(std::int64_t{start_.y} - anchor.y),
                                           ClampCoordinate(left + width), start_.y});
+}
+
+void CBoxObject::RebuildLinkRegion(const CQuorvantelixDraw* feeding, const std::wstring& linkText, bool linked) {
+    if (linkText.empty()) {
+        linkRegion_ = platform::Region();
+    } else if (linked && feeding) {
+        Wall link;
+        link.SetPoints(start_, TopCentre(*feeding), false, false);
+        platform::Point corners[4];
+        link.GetStripCorners(corners, 8, false, false);
+        linkRegion_ = platform::Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]});
+    } else {
+        // The link text under the component, about 2.2 units a character.
+        const std::int64_t f = TruncateCoordinate(static_cast<double>(linkText.size()) * 2.2 + 0.5);
+        linkRegion_ =
+            platform::Region::FromRect({ClampCoordinate(start_.x - f - 5), start_.y, ClampCoordinate(start_.x + f + 5),
+                                        ClampCoordinate(std::int64_t{start_.y} + 34)});
+    }
+}
+
+void CBoxObject::DrawLink(const CQuorvantelixDraw* feeding, const std::wstring& linkText, bool solid,
+                          platform::DeviceContext& dc) {
+    dc.SetPen(solid ? platform::Pen::Solid(platform::kBlack) : platform::Pen::Dashed(platform::kBlack));
+    const platform::Point at = start_;
+    if (feeding) {
+        const platform::Point to = TopCentre(*feeding);
+        dc.MoveTo(at.x, at.y);
+        dc.LineTo(to.x, to.y);
+        return;
+    }
+    // An arrow standing on the component, the feeding element's name under it.
+    const std::int32_t tip = ClampCoordinate(std::int64_t{at.y} + 18);
+    dc.MoveTo(at.x, at.y);
+    dc.LineTo(at.x, tip);
+    dc.MoveTo(at.x, at.y);
+    dc.LineTo(ClampCoordinate(at.x - 4LL), ClampCoordinate(at.y + 4LL));
+    dc.MoveTo(at.x, at.y);
+    dc.LineTo(ClampCoordinate(at.x + 4LL), ClampCoordinate(at.y + 4LL));
+    const std::wstring text =
+        linkText == L"Tellerkast" ? LoadLanguageString(kMeterCabinetText) : FormatCircuitNamesForDisplay(linkText);
+    if (text.empty()) {
+        return;
+    }
+    const std::int32_t width = MeasureTextWidth(text, 0.0, false, dc, -1);
+    AddDeferredText(ClampCoordinate(at.x - std::int64_t{width / 2}), tip, 0.0, false, text, pageIndex_, id_, -1, 0);
+}
+
+void CBoxObject::DrawDesignLabel(double moduleWidth, std::int32_t left, std::int32_t top, std::int32_t height,
+                                 std::int32_t rightLimit, platform::DeviceContext& dc) {
+    const std::int64_t bottom = std::int64_t{top} + height;
+    const std::int32_t referenceSize = height >= 620 ? 155 : height / 4;
+    const std::int32_t labelSize = height >= 708 ? 118 : height / 6;
+    // The right edge steps by whole modules while it stays before the limit.
+    std::int64_t right = left;
+    const std::int64_t step = TruncateCoordinate(moduleWidth + 0.5);
+    for (std::int32_t k = 0, modules = GetDesignWidth(); k < modules && right + step < rightLimit; ++k) {
+        right += step;
+    }
+    dc.MoveTo(left, top);
+    dc.LineTo(left, ClampCoordinate(bottom));
+    dc.MoveTo(ClampCoordinate(right), top);
+    dc.LineTo(ClampCoordinate(right), ClampCoordinate(bottom));
+
+    const std::int64_t room = right - left;
+    std::int64_t y = std::int64_t{top} + 10;
+    // Each text in lines broken at any character. Every line keeps at least
+    // one character, so a strip narrower than one character still shows the
+    // text a character a line, and the loop always ends.
+    auto write = [&](std::wstring rest, bool bold, std::int32_t size) {
+        std::wstring carry;
+        while (!rest.empty() && y + size < bottom) {
+            std::int32_t width = MeasureTextWidth(rest, 0.0, bold, dc, size);
+            while (rest.size() > 1 && width > room) {
+                carry.insert(carry.begin(), rest.back());
+                rest.pop_back();
+                width = MeasureTextWidth(rest, 0.0, bold, dc, size);
+            }
+            const std::int64_t x =
+                left + std::int64_t{TruncateCoordinate(static_cast<double>(room) * 0.5 - width * 0.5)};
+            AddDeferredText(ClampCoordinate(x), ClampCoordinate(y), 0.0, bold, rest, -1, -1, size, 0);
+            y += size;
+            rest.swap(carry);
+            carry.clear();
+        }
+    };
+    if (kind_ != 706) {
+        write(FormatComponentReference(GetCircuitName()), true, referenceSize);
+    }
+    write(GetLabel(), false, labelSize);
 }
 
 void CBoxObject::PlaceInArea(const platform::Rect& area, platform::Point point) {

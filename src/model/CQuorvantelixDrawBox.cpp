@@ -1,17 +1,7 @@
 // The drawn-element operations that only box components use.
 #include "model/CQuorvantelixDraw.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-std::int32_t ClampCoordinate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
+#include "common/Geometry.h"
 
 void CQuorvantelixDraw::MoveStartBy(std::int32_t dx, std::int32_t dy) {
     SetPoints({ClampCoordinate(std::int64_t{start_.x} + dx), ClampCoordinate(std::int64_t{start_.y} + dy)}, {-1, -1},

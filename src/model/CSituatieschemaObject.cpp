@@ -1,29 +1,9 @@
 #include "model/CSituatieschemaObject.h"
 
+#include "common/Geometry.h"
 #include "model/ElementQueries.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-
-namespace {
-
-std::int32_t ClampCoordinate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-// Truncation toward zero, held at the 32-bit limits; not-a-number gives 0.
-std::int32_t TruncateCoordinate(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    value = std::clamp(value, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                       static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-    return static_cast<std::int32_t>(value);
-}
-
-} // namespace
 
 CSituatieschemaObject::CSituatieschemaObject() = default;
 

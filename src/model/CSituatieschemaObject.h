@@ -190,17 +190,19 @@ private:
     void PlacePositions(std::int32_t dx, std::int32_t dy, const std::wstring& sheetName);
     // The junction boxes on the element's cable, from the view.
     std::vector<CSituatieschemaObject*> ResolveJunctionBoxes();
-    // The designation as the diagram writes it over a symbol, and the rating
-    // of the switching device it names ("" when none).
+    // The designation as the diagram writes it by a symbol (a module's channel
+    // always, or only for a module of several channels), and the rating of the
+    // switching device it names ("" when none).
     std::wstring DiagramDesignation(bool moduleChannelAlways);
     std::wstring SwitchingDeviceRating() const;
     // Draws this element where a chain member is drawn (switch or component).
     platform::Point DrawChainSymbol(platform::Point& at, platform::Rect& bounds, bool raised,
                                     platform::DeviceContext& dc, bool junctionBoxesAfter);
-    // Draws the parallel group of chain entries [first, first + count) in the given order.
-    void DrawParallelGroup(const std::vector<std::int32_t>& order, platform::Point& column, std::int32_t columnWidth,
-                           bool connectors, bool single, bool junctionBoxesAfter, platform::Point& pen,
-                           platform::Rect& bounds, platform::DeviceContext& dc);
+    // Draws the members of a parallel group in the given order into one column:
+    // the first and every manual switch on the circuit line, the others on branches above it.
+    void DrawParallelGroup(const std::vector<CSituatieschemaObject*>& order, platform::Point& column,
+                           std::int32_t columnWidth, bool connectors, bool single, bool junctionBoxesAfter,
+                           platform::Point& pen, platform::Rect& bounds, platform::DeviceContext& dc);
 
     std::vector<platform::Rect> positionRects_;
     std::vector<std::wstring> positionSheets_;
