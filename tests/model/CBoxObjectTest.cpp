@@ -1,7 +1,8 @@
 #include "model/CBoxObject.h"
 
-#include "model/PlacedSymbolFixture.h"
+#include "model/DiagramFixture.h"
 #include "pages/SymbolResources.h"
+#include "settings/Config.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,121 @@ TEST_F(CBoxObjectTest, CopyingAComponentRecordsNothing) {
     EXPECT_EQ(copy.GetRegionBox(), box.GetRegionBox());
     EXPECT_TRUE(symbols.snapshots.empty());
     EXPECT_TRUE(History().BuildingStep().IsEmpty());
+}
+
+// Links and design strips: components with a symbol of 40 by 60, texts 6 units a character.
+class BoxDrawingTest : public DiagramTest {
+protected:
+    BoxDrawingTest() {
+        for (TestBox* e : {&box, &feeder}) {
+            e->SetPageIndex(3);
+        }
+        box.SetId(70, false);
+        feeder.SetId(71, false);
+        box.SetPoints({200, 400}, {-1, -1}, false, false);
+        feeder.SetPoints({200, 200}, {-1, -1}, false, false);
+        box.SetKindId(430, true, false);
+        feeder.SetKindId(430, true, false);
+    }
+
+    ScopedSymbolResources symbol{{{430, platform::Bitmap(40, 60)}}};
+    TestBox box;
+    TestBox feeder;
+};
+
+TEST_F(BoxDrawingTest, LinkRegionsAtTheirEdges) {
+    box.RebuildLinkRegion(&feeder, L"", true);
+    EXPECT_TRUE(box.GetLinkRegion().IsEmpty()) << "no link text, no link";
+    EXPECT_FALSE(box.HitTestLink({200, 410}));
+
+    // Ten characters: f = 22, the text's area 27 to each side and 34 deep.
+    box.RebuildLinkRegion(nullptr, L"A:B1234567", false);
+    EXPECT_EQ(box.GetLinkRegion().BoundingBox(), (Rect{173, 400, 227, 434}));
+    struct Case {
+        Point p;
+        bool in;
+    } cases[] = {{{173, 400}, true},  {{226, 433}, true},  {{172, 410}, false},
+                 {{227, 410}, false}, {{200, 399}, false}, {{200, 434}, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(box.HitTestLink(c.p), c.in) << c.p.x << "," << c.p.y;
+    }
+    box.RebuildLinkRegion(&feeder, L"A:B1234567", false);
+    EXPECT_EQ(box.GetLinkRegion().BoundingBox(), (Rect{173, 400, 227, 434})) << "not linked: the text's area";
+
+    // Linked: a band along the line up to the feeder's top centre (200, 140).
+    box.RebuildLinkRegion(&feeder, L"A:B1", true);
+    EXPECT_TRUE(box.HitTestLink({200, 300}));
+    EXPECT_TRUE(box.HitTestLink({200, 150}));
+    EXPECT_FALSE(box.HitTestLink({220, 300}));
+    EXPECT_FALSE(box.HitTestLink({200, 120}));
+    EXPECT_FALSE(box.HitTestLink({200, 420}));
+}
+
+TEST_F(BoxDrawingTest, AnUnlinkedComponentShowsItsFeedersNameUnderAnArrow) {
+    Config::ReleaseInstance();
+    for (const auto& [language, text] : {std::pair<const wchar_t*, const wchar_t*>{L"EN", L"Circuit Breaker Box"},
+                                         std::pair<const wchar_t*, const wchar_t*>{L"NL", L"Tellerkast"},
+                                         std::pair<const wchar_t*, const wchar_t*>{L"FR", L"Coffret de Comptage"}}) {
+        Config::Instance()->SetLanguage(language);
+        DeferredTexts().clear();
+        box.DrawLink(nullptr, L"Tellerkast", true, dc);
+        const std::int32_t width = 6 * static_cast<std::int32_t>(std::wstring(text).size());
+        ASSERT_EQ(Texts(), (std::vector<QueuedText>{{200 - width / 2, 418, text}})) << testing::PrintToString(language);
+        EXPECT_EQ(DeferredTexts()[0].pageNumber, 3);
+        EXPECT_EQ(DeferredTexts()[0].elementId, 70);
+    }
+    Config::ReleaseInstance();
+
+    DeferredTexts().clear();
+    box.DrawLink(nullptr, L"A:B12", false, dc);
+    EXPECT_EQ(Texts(), (std::vector<QueuedText>{{185, 418, L"A:B12"}}));
+    EXPECT_EQ(dc.GetPen(), platform::Pen::Dashed(platform::kBlack));
+
+    DeferredTexts().clear();
+    box.DrawLink(&feeder, L"A:B12", true, dc);
+    EXPECT_TRUE(Texts().empty()) << "a line to the feeder carries no text";
+    EXPECT_EQ(sheet.GetPixel(200, 300), platform::kBlack);
+}
+
+TEST_F(BoxDrawingTest, TheDesignStripWrapsItsTextsByCharacters) {
+    box.SetCircuitName(L"A:B12", false);
+    box.SetLabel(L"keuken", false);
+    struct Case {
+        const char* name;
+        std::int32_t kind;
+        std::int32_t designWidth;
+        std::int32_t height;
+        std::vector<QueuedText> texts;
+    } cases[] = {
+        // Two modules of 20 before the limit of 150 (a third would reach it): 40 wide.
+        // The reference is bold at 200 / 4 = 50 (25 a character), the label at 200 / 6 = 33 (17 a character).
+        {"wrapped, the rest dropped",
+         430,
+         5,
+         200,
+         {{107, 10, L"B"}, {107, 60, L"1"}, {107, 110, L"2"}, {103, 160, L"ke"}}},
+        {"narrower than a character: one a line",
+         430,
+         0,
+         200,
+         {{88, 10, L"B"}, {88, 60, L"1"}, {88, 110, L"2"}, {92, 160, L"k"}}},
+        {"no reference for a surge protector", 706, 5, 200, {{103, 10, L"ke"}, {103, 43, L"uk"}, {103, 76, L"en"}}},
+    };
+    for (const auto& c : cases) {
+        DeferredTexts().clear();
+        box.SetKindId(c.kind, false, false);
+        box.SetDesignWidth(c.designWidth, false);
+        box.DrawDesignLabel(19.6, 100, 0, c.height, 150, dc);
+        EXPECT_EQ(Texts(), c.texts) << c.name;
+    }
+    DeferredTexts().clear();
+    box.SetKindId(430, false, false);
+    box.DrawDesignLabel(19.6, 100, 0, 710, 150, dc);
+    ASSERT_GE(DeferredTexts().size(), 2u);
+    EXPECT_EQ(DeferredTexts().front().height, 155);
+    EXPECT_TRUE(DeferredTexts().front().bold);
+    EXPECT_EQ(DeferredTexts().back().height, 118);
+    EXPECT_FALSE(DeferredTexts().back().bold);
 }
 
 } // namespace

@@ -130,7 +130,20 @@ public:
         commonLabelAsked.push_back(platform::Format(L"%i:", code) + names);
         names = commonLabel;
     }
-    void OnRenameSwitchedBy(const std::wstring& renaming) override { renames.push_back(renaming); }
+    // Renames as the view does, over the elements it was given as its pages.
+    void OnRenameSwitchedBy(const std::wstring& renaming) override {
+        renames.push_back(renaming);
+        const std::int32_t arrow = platform::Find(renaming, L"->");
+        const std::wstring from = platform::Left(renaming, arrow);
+        const std::wstring to = platform::Mid(renaming, arrow + 2);
+        UndoRecordingSuspended = true;
+        for (CSituatieschemaObject* e : pageElements) {
+            if (e->GetSwitchedBy() == from) {
+                e->SetSwitchedBy(to, false);
+            }
+        }
+        UndoRecordingSuspended = false;
+    }
     std::int32_t OnQueryDirectSupply(std::int32_t elementId, std::wstring& text) override {
         directSupplyAsked.push_back(text);
         return directSupply.count(elementId) ? directSupply[elementId] : 0;
@@ -164,6 +177,7 @@ public:
     std::wstring commonLabel;
     std::vector<std::wstring> commonLabelAsked;
     std::vector<std::wstring> renames;
+    std::vector<CSituatieschemaObject*> pageElements;
     std::map<std::int32_t, std::int32_t> directSupply;
     std::vector<std::wstring> directSupplyAsked;
     std::map<std::wstring, std::wstring> labels;
