@@ -185,6 +185,10 @@ void CSituatieschemaObject::AppendPositionsFrom(const CSituatieschemaObject& oth
 }
 
 std::vector<CSituatieschemaObject*> CSituatieschemaObject::ResolveJunctionBoxes() {
+    // An element without a junction path has no junction boxes to ask for.
+    if (junctionPath_.empty()) {
+        return {};
+    }
     std::vector<CSituatieschemaObject*> boxes{this};
     model_detail::View().OnResolveJunctionPath(boxes);
     return boxes;
@@ -213,9 +217,6 @@ void CSituatieschemaObject::PlacePositions(std::int32_t dx, std::int32_t dy, con
 
 void CSituatieschemaObject::OffsetPositions(std::int32_t dx, std::int32_t dy, const std::wstring& sheetName) {
     PlacePositions(dx, dy, sheetName);
-    if (junctionPath_.empty()) {
-        return;
-    }
     for (CSituatieschemaObject* box : ResolveJunctionBoxes()) {
         if (box != this) {
             box->PlacePositions(dx, dy, sheetName);

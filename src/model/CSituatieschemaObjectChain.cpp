@@ -160,9 +160,8 @@ std::int32_t CSituatieschemaObject::GetParallelGroupWidth(const std::wstring& sw
     std::int64_t widest = 28;
     std::int64_t manualRun = 0;
     bool manualSeen = false;
-    const std::vector<CSituatieschemaObject*> chain = connectionChain_;
-    for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
-        CSituatieschemaObject& entry = *chain[i];
+    for (std::size_t i = 1; i + 1 < connectionChain_.size(); ++i) {
+        CSituatieschemaObject& entry = *connectionChain_[i];
         if (entry.GetSwitchedBy() != switchedBy) {
             continue;
         }

@@ -64,6 +64,7 @@ TEST_F(SeriesChainTest, WidthsOfTextsBoxesAndColumns) {
     TestSymbol::Make(named, 845, 31);
     named.SetLabel(L"ABCDEFGHIJ", false);
     symbols.junctionBoxes[1] = {&plain, &named};
+    element.SetJunctionPath(L"30_31_");
     EXPECT_EQ(element.GetJunctionBoxesWidth(dc), (26 + 12) + (60 + 12));
 
     symbols.ratings[L"A:K3"] = L"2P 16A";
@@ -95,6 +96,7 @@ TEST_F(SeriesChainTest, WidthsOfTextsBoxesAndColumns) {
     }
     TestSymbol boxed;
     TestSymbol::Make(boxed, 630, 1);
+    boxed.SetJunctionPath(L"30_31_");
     EXPECT_EQ(boxed.GetDiagramColumnWidth(dc), 110 + 28) << "the junction boxes on its cable widen the column";
 }
 
@@ -226,6 +228,7 @@ TEST_F(SeriesChainTest, AChainOfOnlyTheElementAndItsEndDrawsItsJunctionBoxes) {
     TestSymbol box;
     TestSymbol::Make(box, 845, 30);
     symbols.junctionBoxes[1] = {&box};
+    element.SetJunctionPath(L"30_");
     Chain();
     Point pen{0, 100};
     std::vector<Point> branches;
@@ -326,6 +329,7 @@ TEST_F(SeriesChainTest, AModuleChannelWalksOutwardWithItsBoxesFirst) {
     TestSymbol::Make(boxA, 845, 30);
     TestSymbol::Make(boxB, 845, 31);
     symbols.junctionBoxes[1] = {&boxA, &boxB};
+    element.SetJunctionPath(L"30_31_");
     TestSymbol& m1 = Add(476, 10, L"9_");
     TestSymbol& m2 = Add(476, 11, L"9_");
     TestSymbol& button = Add(507, 12, L"9_");
