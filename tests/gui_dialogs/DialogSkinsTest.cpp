@@ -8,6 +8,7 @@
 #include "project/ProjectTestFixture.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -161,6 +162,79 @@ TEST_F(DialogSkins, PrintOrderListsMoveAndStoreOnOk) {
     EXPECT_EQ(form.printList, (std::vector<std::wstring>{L"Situatieschema A", L"Tabel Y", L"Eéndraadschema"}));
     ResetProjectGlobals();
     EXPECT_EQ(ProjectData().GetDoNotPrintList(), L"Tabel X;");
+}
+
+TEST_F(DialogSkins, PrintOrderArrowsMoveOneStepForEveryPressOfTheToolkitsArrows) {
+    // The toolkit's own arrow press, which changes the arrows' value and
+    // reports the change, as a click on them does.
+    using SpinFunction = void (*)(void* spinButton, int direction, double increment);
+    const auto spin = reinterpret_cast<SpinFunction>(dlsym(RTLD_DEFAULT, "gtk_spin_button_spin"));
+    if (spin == nullptr) {
+        GTEST_SKIP() << "not the GTK toolkit";
+    }
+    constexpr int kForward = 0; // the upper arrow
+    constexpr int kBackward = 1;
+    PrintOrderDlg form;
+    form.SetPages({L"Situatieschema A", L"Eéndraadschema", L"Tabel X", L"Tabel Y"});
+    PrintOrderDlgSkin skin(form, nullptr);
+    Select(skin.PrintListBox(), 3);
+    struct Press {
+        const char* name;
+        int direction;
+        std::vector<std::wstring> print;
+    };
+    const Press presses[] = {
+        {"a table up under a table swaps the two",
+         kForward,
+         {L"Situatieschema A", L"Eéndraadschema", L"Tabel Y", L"Tabel X"}},
+        {"the next press up moves the table group over the single-line item",
+         kForward,
+         {L"Situatieschema A", L"Tabel Y", L"Tabel X", L"Eéndraadschema"}},
+        {"a press down swaps the tables back",
+         kBackward,
+         {L"Situatieschema A", L"Tabel X", L"Tabel Y", L"Eéndraadschema"}},
+    };
+    for (const Press& press : presses) {
+        spin(skin.UpDown()->GetHandle(), press.direction, 1.0);
+        EXPECT_EQ(form.PrintListBox(), press.print) << press.name;
+        EXPECT_EQ(skin.PrintListBox()->GetString(form.PrintSelection()), skin.PrintListBox()->GetStringSelection())
+            << press.name;
+    }
+}
+
+TEST_F(DialogSkins, EveryTextFitsItsControlAndTheArrowsStayInsideTheirGroupInEveryLanguage) {
+    using D = PrintOrderDlg;
+    // Buttons and check boxes at least as wide as their texts need, and every
+    // control inside the dialog.
+    auto expectFits = [](wxDialog& dialog, const std::string& name) {
+        const wxRect client(dialog.GetClientSize());
+        for (wxWindow* child : dialog.GetChildren()) {
+            const std::string label = name + " " + child->GetLabel().utf8_string();
+            if (dynamic_cast<wxButton*>(child) || dynamic_cast<wxCheckBox*>(child)) {
+                EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << label;
+            }
+            EXPECT_TRUE(client.Contains(child->GetRect())) << label;
+        }
+    };
+    platform::Bitmap page(2100, 1000, platform::kWhite);
+    for (const std::wstring language : {L"NL", L"FR", L"EN"}) {
+        Config::Instance()->SetLanguage(language);
+        const std::string code = language == L"NL" ? "NL" : language == L"FR" ? "FR" : "EN";
+        PrintOrderDlg order;
+        order.SetPages({L"Situatieschema A", L"Tabel X"});
+        PrintOrderDlgSkin orderSkin(order, nullptr);
+        expectFits(orderSkin, "print order " + code);
+        EXPECT_TRUE(orderSkin.FindWindow(D::kPrintGroup)->GetRect().Contains(orderSkin.UpDown()->GetRect())) << code;
+
+        PartsListDlg parts;
+        PartsListDlgSkin partsSkin(parts, nullptr);
+        expectFits(partsSkin, "parts list " + code);
+
+        PrintPreview preview;
+        preview.SetPages({&page}, PrintPreview::kConfirmPrint);
+        PrintPreviewSkin previewSkin(preview, nullptr);
+        expectFits(previewSkin, "preview " + code);
+    }
 }
 
 TEST_F(DialogSkins, PrintPreviewShowsTheFirstPageAfterItsTimerAndPages) {

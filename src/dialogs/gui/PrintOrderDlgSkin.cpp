@@ -11,6 +11,8 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+
 using D = PrintOrderDlg;
 using platform::gui::ToWx;
 
@@ -58,8 +60,7 @@ PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
     upDown_->SetRange(-kUpDownRange, kUpDownRange);
     upDown_->SetValue(0);
     Place(upDown_, 290, 107, 9, 45);
-    // The toolkit's arrows need more room than the resource gives them; the
-    // dialog widens to keep them inside.
+    // The toolkit's arrows need more room than the resource gives them.
     wxSize upDownSize = upDown_->GetSize();
     upDownSize.IncTo(upDown_->GetBestSize());
     upDown_->SetSize(upDownSize);
@@ -76,9 +77,6 @@ PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
     ok_ = new wxButton(this, wxID_OK, wxString());
     Place(ok_, 236, 281, 66, 19);
     ok_->SetDefault();
-    wxSize client = ConvertDialogToPixels(wxSize(313, 307));
-    client.IncTo(wxSize(upDown_->GetRect().GetRight() + ConvertDialogToPixels(wxSize(7, 0)).x, 0));
-    SetClientSize(client);
 
     auto forward = [this](auto handler) {
         return [this, handler](wxCommandEvent&) {
@@ -97,17 +95,47 @@ PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
         form_.OnOK();
         EndModal(wxID_OK);
     });
-    // The up arrow steps towards the top of the list (-1), the down arrow towards its end.
-    auto step = [this](std::int32_t delta) {
+    // The up arrow steps towards the top of the list (-1), the down arrow
+    // towards its end. Each step is vetoed, so the arrows' value stays where
+    // it is and the next step is reported as a step again; resetting the
+    // value from the handler would make the toolkit report the reverse step.
+    auto step = [this](wxSpinEvent& event, std::int32_t delta) {
+        event.Veto();
         form_.OnMoveUpDown(delta);
-        upDown_->SetValue(0);
         Sync();
     };
-    upDown_->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent&) { step(-1); });
-    upDown_->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent&) { step(1); });
+    upDown_->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) { step(event, -1); });
+    upDown_->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) { step(event, 1); });
 
     Sync();
+    FitToControls();
     CentreOnParent();
+}
+
+void PrintOrderDlgSkin::FitToControls() {
+    auto dialogX = [this](int x) { return ConvertDialogToPixels(wxPoint(x, 0)).x; };
+    // Each button as wide as its text needs, at least as the resource makes
+    // it, in a row from the left with the resource's gaps.
+    int x = dialogX(29);
+    for (wxButton* button : {reset_, move_, cancel_, ok_}) {
+        wxRect rect = button->GetRect();
+        rect.x = x;
+        rect.width = std::max(rect.width, button->GetBestSize().x);
+        button->SetSize(rect);
+        x = rect.GetRight() + 1 + dialogX(3);
+    }
+    // The groups reach past the arrows and the buttons, and the dialog's
+    // margin follows the groups.
+    int groupRight = std::max(
+        {dialogX(301), upDown_->GetRect().GetRight() + 1 + dialogX(4), ok_->GetRect().GetRight() + 1 - dialogX(1)});
+    for (wxStaticBox* group : {printGroup_, doNotPrintGroup_}) {
+        wxRect rect = group->GetRect();
+        rect.width = groupRight - rect.x;
+        group->SetSize(rect);
+    }
+    wxSize client = ConvertDialogToPixels(wxSize(313, 307));
+    client.IncTo(wxSize(groupRight + dialogX(12), 0));
+    SetClientSize(client);
 }
 
 wxWindow* PrintOrderDlgSkin::Place(wxWindow* control, int x, int y, int width, int height) {

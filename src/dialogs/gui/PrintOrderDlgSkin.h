@@ -27,6 +27,9 @@ public:
 private:
     // Shows the form's texts, lists, selections and control states.
     void Sync();
+    // Widens the buttons to their texts and the groups and the dialog to what
+    // they hold, where the toolkit needs more room than the resource gives.
+    void FitToControls();
     wxWindow* Place(wxWindow* control, int x, int y, int width, int height);
 
     PrintOrderDlg& form_;
