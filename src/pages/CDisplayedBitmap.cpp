@@ -285,8 +285,14 @@ void CDisplayedBitmap::CreateRotatedCopy(const CDisplayedBitmap& source, double 
 }
 
 void CDisplayedBitmap::CreateScaledCopy(const Bitmap& source, double factor, bool keepHeight, bool greyWhenSmall) {
-    const std::int32_t w = TruncatedSize(source.Width() * factor);
-    const std::int32_t h = keepHeight ? source.Height() : TruncatedSize(source.Height() * factor);
+    // A symbol stretched to its line is scaled by length / width; the product
+    // lands a hair below the whole length for many pairs (7 * (61.0 / 7) is
+    // 60.99...), and truncating that would shorten the line by one unit on
+    // every reload. Noise of that size is not a real fraction.
+    constexpr double kRoundingNoise = 1e-9;
+    const std::int32_t w = TruncatedSize(source.Width() * factor * (1.0 + kRoundingNoise));
+    const std::int32_t h =
+        keepHeight ? source.Height() : TruncatedSize(source.Height() * factor * (1.0 + kRoundingNoise));
     Bitmap image = NewWhiteImage(w, h);
     if (!image.IsEmpty()) {
         DeviceContext dc(image);

@@ -93,6 +93,7 @@ TEST(CDisplayedBitmapTest, ScaledCopySizesAndAnchors) {
         {"stretched to a line", 40, 30, 1.25, false, 50, 37, {0, 37}},
         {"kept height below 10 anchors at half", 40, 7, 2.0, true, 80, 7, {0, 3}},
         {"kept height of 10 anchors at the bottom", 40, 10, 0.5, true, 20, 10, {0, 10}},
+        {"stretched to a whole length loses no unit to rounding", 7, 7, 61.0 / 7, false, 61, 61, {0, 61}},
     };
     for (const Case& c : cases) {
         CDisplayedBitmap b;
