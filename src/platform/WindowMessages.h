@@ -92,12 +92,14 @@ public:
 
     // Replaces the text (empty, a number or "StopAt1") by the ';'-separated
     // names of what switches the element, "Parallel:" in front when it is
-    // switched in parallel; answers 1 to 3, or 4 when nothing switches it.
+    // switched in parallel; answers 4 when a PV string feeds it, 3 for a box's
+    // other component, 2 for a box's switch, else 1 (also when nothing
+    // switches it: the text is then empty).
     static constexpr std::uint32_t kOnQuerySwitchingElements = kWmApp + 0x47;
     virtual std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) {
         (void)elementId;
         text.clear();
-        return 4;
+        return 1;
     }
 
     // Rewrites ';'-separated names (PV strings for code 4) into their common
@@ -114,11 +116,11 @@ public:
     virtual void OnRenameSwitchedBy(const std::wstring& renaming) { (void)renaming; }
 
     // 1 when the switch is fed directly by a supply, whose designation then
-    // replaces the text; 0 or 2 otherwise.
+    // replaces the text; 0 or 2 otherwise, the text emptied.
     static constexpr std::uint32_t kOnQueryDirectSupply = kWmApp + 0x5f;
     virtual std::int32_t OnQueryDirectSupply(std::int32_t elementId, std::wstring& text) {
         (void)elementId;
-        (void)text;
+        text.clear();
         return 0;
     }
 

@@ -391,6 +391,46 @@ TEST_F(ParallelGroupTest, AGroupOutsideTheChainRenamesNothing) {
     }
 }
 
+// A view that handles none of the questions answers each as "nothing found".
+TEST(ViewWithoutAnswers, EveryQuestionFindsNothing) {
+    platform::ViewMessages view;
+    CSituatieschemaObject element;
+    std::vector<CSituatieschemaObject*> boxes{&element};
+    view.OnResolveJunctionPath(boxes);
+    EXPECT_TRUE(boxes.empty());
+
+    struct Case {
+        const char* name;
+        std::int32_t (*ask)(platform::ViewMessages&, std::wstring&);
+        std::int32_t answer;
+        const wchar_t* text;
+    } cases[] = {
+        // 4 would claim that a PV string feeds the element.
+        {"what switches it", [](auto& v, auto& t) { return v.OnQuerySwitchingElements(5, t); }, 1, L""},
+        {"direct supply", [](auto& v, auto& t) { return v.OnQueryDirectSupply(5, t); }, 0, L""},
+        {"switching-device rating", [](auto& v, auto& t) { return v.OnQuerySwitchingDeviceRating(t); }, 0, L"in"},
+        {"label by name",
+         [](auto& v, auto& t) {
+             v.OnQueryLabelByName(1, t);
+             return 0;
+         },
+         0, L""},
+        {"common label",
+         [](auto& v, auto& t) {
+             v.OnQueryCommonLabel(2, t);
+             return 0;
+         },
+         0, L""},
+    };
+    for (const auto& c : cases) {
+        std::wstring text = L"in";
+        EXPECT_EQ(c.ask(view, text), c.answer) << c.name;
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+    EXPECT_EQ(view.OnQueryPushButtonLabelWidth(5), 50);
+    EXPECT_EQ(view.OnQueryCanBeControlled(5), 1);
+}
+
 TEST(FormatMountingCode, CodesOfTheInstallationMethods) {
     struct Case {
         const wchar_t* method;
