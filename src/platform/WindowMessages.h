@@ -165,6 +165,19 @@ public:
         (void)partsList;
         return 0;
     }
+
+    // --- what the switches ask of the whole project ---
+
+    // Fills the empty list, in page order, with the switches of the situation
+    // plans and the contacts of the external box components that act directly
+    // on the element (their rebuilt connection chain is themselves and that
+    // element), leaving out switches that are inputs of a home-automation
+    // module. The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListDirectlySwitched = kWmApp + 0x73;
+    virtual void OnListDirectlySwitched(std::int32_t elementId, std::vector<CSituatieschemaObject*>& switches) {
+        (void)elementId;
+        switches.clear();
+    }
 };
 
 // Receiver of the attribute pane's messages.
@@ -179,8 +192,7 @@ public:
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver>
-class MessageReceiver {
+template <typename Receiver> class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -190,8 +202,7 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver>
-class ScopedReceiver {
+template <typename Receiver> class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -204,8 +215,14 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
-inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
-inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+inline MainFrameMessages* MainFrame() {
+    return MessageReceiver<MainFrameMessages>::Get();
+}
+inline ViewMessages* View() {
+    return MessageReceiver<ViewMessages>::Get();
+}
+inline AttributePaneMessages* AttributePane() {
+    return MessageReceiver<AttributePaneMessages>::Get();
+}
 
 } // namespace platform
