@@ -507,5 +507,10 @@ void Switch::LoadSymbolBitmap() {
         displayedBitmap_.TintNonWhitePixels(colour_);
     }
     iconBitmap_ = CDisplayedBitmap(composed);
+    // The band lies where the symbol is drawn: on the unmirrored side, since
+    // a switch is never drawn mirrored.
+    const bool mirrored = mirrored_;
+    mirrored_ = false;
     BuildLineRegion(scaled.Height(), 0);
+    mirrored_ = mirrored;
 }
