@@ -80,8 +80,9 @@ public:
     // that side: bottom (right) for direction 1, top (left) for any other.
     virtual bool ShiftVertically(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
     virtual bool ShiftHorizontally(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
-    // The type name a new floor-plan element of this kind gets.
-    virtual std::wstring GetDefaultTypeName() const;
+    // The type name a new element of this kind gets. Not const: a class may
+    // also give the new element the attributes that go with its type.
+    virtual std::wstring GetDefaultTypeName();
     // Copies every base attribute of another element, with recording suspended.
     virtual void CopyDrawAttributes(const CQuorvantelixDraw& source);
 

@@ -198,7 +198,7 @@ bool CQuorvantelixDraw::IsSizedSymbol() const {
     return Has(kind_, kSized);
 }
 
-std::wstring CQuorvantelixDraw::GetDefaultTypeName() const {
+std::wstring CQuorvantelixDraw::GetDefaultTypeName() {
     switch (kind_) {
     case 377:
         return L"Deur";

@@ -167,6 +167,19 @@ public:
         (void)partsList;
         return 0;
     }
+
+    // --- what the switches ask of the whole project ---
+
+    // Fills the empty list, in page order, with the switches of the situation
+    // plans and the contacts of the external box components that act directly
+    // on the element (their rebuilt connection chain is themselves and that
+    // element), leaving out switches that are inputs of a home-automation
+    // module. The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListDirectlySwitched = kWmApp + 0x73;
+    virtual void OnListDirectlySwitched(std::int32_t elementId, std::vector<CSituatieschemaObject*>& switches) {
+        (void)elementId;
+        switches.clear();
+    }
 };
 
 // Receiver of the attribute pane's messages.

@@ -1,0 +1,516 @@
+// The switch's data: its fields and setters, the rules that bring its
+// attributes into line with its type and derive its kind, its element line
+// and its symbol bitmap.
+#include "model/Switch.h"
+
+#include "model/ElementLine.h"
+#include "pages/SymbolResources.h"
+#include "platform/Text.h"
+#include "project/UserNotices.h"
+#include "view/UndoRecording.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+constexpr std::int32_t kSignalLampSymbol = 518;
+// The catalogue's note that a switch already on a cabinet design keeps its width.
+constexpr std::int32_t kPlacedOnDesignNote = 17;
+
+constexpr std::wstring_view kPilotLamp = L"Verklikkerlamp";
+constexpr std::wstring_view kSignalLamp = L"Signalisatielamp";
+
+bool IsOneOf(std::wstring_view text, std::initializer_list<std::wstring_view> texts) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A row of the kind table: what a switch must have to be of the kind. An
+// attribute the row leaves open (null text, -1) is not tested.
+struct KindRow {
+    const wchar_t* typeName;
+    const wchar_t* poles;
+    std::int8_t lamp; // the pilot lamp "Verklikkerlamp"
+    std::int8_t cord;
+    std::int8_t shielded;
+    const wchar_t* detectorTechnology;
+    std::int32_t kind;
+};
+
+constexpr std::int8_t kAny = -1;
+
+// Searched from the top: the first row that matches gives the kind, so a
+// detector of a technology other than "IR" and "RF" falls to 834.
+constexpr auto kKindTable = std::to_array<KindRow>({
+    {L"Gewoon", L"1P", 0, 0, kAny, nullptr, 476},
+    {L"Gewoon", L"1P", 0, 1, kAny, nullptr, 516},
+    {L"Gewoon", L"1P", 1, 1, kAny, nullptr, 489},
+    {L"Gewoon", L"1P", 1, 0, kAny, nullptr, 490},
+    {L"Gewoon", L"2P", 0, 0, kAny, nullptr, 502},
+    {L"Gewoon", L"2P", 0, 1, kAny, nullptr, 501},
+    {L"Gewoon", L"2P", 1, 1, kAny, nullptr, 499},
+    {L"Gewoon", L"2P", 1, 0, kAny, nullptr, 500},
+    {L"Gewoon", L"3P", 0, 0, kAny, nullptr, 505},
+    {L"Gewoon", L"3P", 0, 1, kAny, nullptr, 506},
+    {L"Gewoon", L"3P", 1, 1, kAny, nullptr, 503},
+    {L"Gewoon", L"3P", 1, 0, kAny, nullptr, 504},
+    {L"Gewoon", L"4P", 0, 0, kAny, nullptr, 787},
+    {L"Gewoon", L"4P", 0, 1, kAny, nullptr, 788},
+    {L"Gewoon", L"4P", 1, 1, kAny, nullptr, 785},
+    {L"Gewoon", L"4P", 1, 0, kAny, nullptr, 786},
+    {L"Wissel", L"1P", 0, 0, kAny, nullptr, 480},
+    {L"Wissel", L"1P", 0, 1, kAny, nullptr, 479},
+    {L"Wissel", L"1P", 1, 1, kAny, nullptr, 477},
+    {L"Wissel", L"1P", 1, 0, kAny, nullptr, 478},
+    {L"Wissel", L"2P", 0, 0, kAny, nullptr, 494},
+    {L"Wissel", L"2P", 0, 1, kAny, nullptr, 493},
+    {L"Wissel", L"2P", 1, 1, kAny, nullptr, 491},
+    {L"Wissel", L"2P", 1, 0, kAny, nullptr, 492},
+    {L"Kruis", nullptr, 0, 0, kAny, nullptr, 484},
+    {L"Kruis", nullptr, 0, 1, kAny, nullptr, 483},
+    {L"Kruis", nullptr, 1, 1, kAny, nullptr, 481},
+    {L"Kruis", nullptr, 1, 0, kAny, nullptr, 482},
+    {L"Serie", L"1P", 0, 0, kAny, nullptr, 488},
+    {L"Serie", L"1P", 0, 1, kAny, nullptr, 487},
+    {L"Serie", L"1P", 1, 1, kAny, nullptr, 485},
+    {L"Serie", L"1P", 1, 0, kAny, nullptr, 486},
+    {L"Serie", L"2P", 0, 0, kAny, nullptr, 498},
+    {L"Serie", L"2P", 0, 1, kAny, nullptr, 497},
+    {L"Serie", L"2P", 1, 1, kAny, nullptr, 495},
+    {L"Serie", L"2P", 1, 0, kAny, nullptr, 496},
+    {L"Dimmer", nullptr, 0, kAny, kAny, nullptr, 515},
+    {L"Dimmer", nullptr, 1, kAny, kAny, nullptr, 514},
+    {L"Drukknop", nullptr, 0, kAny, 0, nullptr, 510},
+    {L"Drukknop", nullptr, 1, kAny, 0, nullptr, 507},
+    {L"Drukknop", nullptr, 0, kAny, 1, nullptr, 509},
+    {L"Drukknop", nullptr, 1, kAny, 1, nullptr, 508},
+    {L"Melder", nullptr, kAny, kAny, kAny, L"IR", 625},
+    {L"Melder", nullptr, kAny, kAny, kAny, L"RF", 835},
+    {L"Melder", nullptr, kAny, kAny, kAny, nullptr, 834},
+    {L"Rolluikschakelaar", nullptr, kAny, kAny, kAny, nullptr, 627},
+    {L"Thermostaat", nullptr, kAny, kAny, kAny, nullptr, 530},
+    {L"Schakelklok", nullptr, kAny, kAny, kAny, nullptr, 641},
+    {L"Lastscheider", nullptr, kAny, kAny, kAny, nullptr, 800},
+    {L"Lastschakelaar", nullptr, kAny, kAny, kAny, nullptr, 799},
+    {L"Scheider", nullptr, kAny, kAny, kAny, nullptr, 798},
+    {L"Dimmer Int. Stuurkring", nullptr, kAny, kAny, kAny, nullptr, 813},
+});
+
+bool FlagMatches(std::int8_t wanted, bool value) {
+    return wanted == kAny || (wanted == 1) == value;
+}
+
+bool TextMatches(const wchar_t* wanted, const std::wstring& value) {
+    return wanted == nullptr || value == wanted;
+}
+
+// A flag field is set when it begins with "true".
+bool TakeLineFlag(std::wstring_view& line) {
+    return TakeLineField(line).starts_with(L"true");
+}
+
+void AppendLineFlag(std::wstring& line, bool flag) {
+    line += flag ? L";true" : L";false";
+}
+
+} // namespace
+
+Switch::Switch() {
+    SetDesignWidth(1, false);
+}
+
+Switch::Switch(const Switch& source) : CSituatieschemaObject(), ConcreteSymbolCalls(source) {
+    CopyFrom(source);
+}
+
+Switch& Switch::operator=(const Switch& source) {
+    if (this != &source) {
+        CopyFrom(source);
+    }
+    return *this;
+}
+
+Switch::~Switch() = default;
+
+void Switch::CopyFrom(const Switch& source) {
+    UndoRecordingSuspended = true;
+    SetDelayedOpening(source.delayedOpening_, false);
+    SetShielded(source.shielded_, false);
+    RecordConcreteSnapshot(*this);
+    inDistributionBox_ = source.inDistributionBox_;
+    SetWaterproof(source.waterproof_, false);
+    SetPullCord(source.pullCord_);
+    SetMounting(source.mounting_, false);
+    SetStatusLamp(source.statusLamp_, false);
+    SendUndoSnapshot();
+    linkedIds_ = source.linkedIds_;
+    SendUndoSnapshot();
+    maxCurrent_ = source.maxCurrent_;
+    SetPoles(source.poles_, false);
+    SetDetectorTechnology(source.detectorTechnology_);
+    UndoRecordingSuspended = false;
+    CSituatieschemaObject::CopyFrom(source);
+}
+
+void Switch::SetWaterproof(bool waterproof, bool notify) {
+    RecordConcreteSnapshot(*this);
+    waterproof_ = waterproof;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetPullCord(bool pullCord) {
+    RecordConcreteSnapshot(*this);
+    pullCord_ = pullCord;
+}
+
+void Switch::SetDelayedOpening(bool delayedOpening, bool notify) {
+    RecordConcreteSnapshot(*this);
+    delayedOpening_ = delayedOpening;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetShielded(bool shielded, bool notify) {
+    RecordConcreteSnapshot(*this);
+    shielded_ = shielded;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool notify) {
+    RecordConcreteSnapshot(*this);
+    inDistributionBox_ = inDistributionBox;
+    if (reload && kind_ != kKindNone) {
+        LoadSymbolBitmap();
+    }
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetStatusLamp(const std::wstring& statusLamp, bool notify) {
+    RecordConcreteSnapshot(*this);
+    statusLamp_ = statusLamp;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetMounting(const std::wstring& mounting, bool notify) {
+    RecordConcreteSnapshot(*this);
+    mounting_ = mounting;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetDetectorTechnology(const std::wstring& detectorTechnology) {
+    RecordConcreteSnapshot(*this);
+    detectorTechnology_ = detectorTechnology;
+}
+
+void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
+    SendUndoSnapshot();
+    linkedIds_ = linkedIds;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetMaxCurrent(const std::wstring& maxCurrent, bool notify) {
+    SendUndoSnapshot();
+    maxCurrent_ = maxCurrent;
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+void Switch::SetPoles(const std::wstring& poles, bool notify) {
+    SendUndoSnapshot();
+    poles_ = poles;
+    if (GetDesignRow() == -1) {
+        constexpr std::array<std::wstring_view, 4> kPoles{L"1P", L"2P", L"3P", L"4P"};
+        for (std::size_t i = 0; i < kPoles.size(); ++i) {
+            if (poles_ == kPoles[i]) {
+                SetDesignWidth(static_cast<std::int32_t>(i + 1), false);
+            }
+        }
+    } else if (IsUndoRecordingActive()) {
+        // Placed on a design: its modules there stay as the user laid them out.
+        ShowNotice(L"", kPlacedOnDesignNote, false, L"");
+    }
+    if (notify) {
+        SendElementChanged();
+    }
+}
+
+std::wstring Switch::GetDefaultTypeName() {
+    SetPoles(L"1P", false);
+    if (kind_ == 502 || kind_ == 800) {
+        SetPoles(L"2P", false);
+    }
+    switch (kind_) {
+    case 476:
+    case 502:
+        return L"Gewoon";
+    case 484:
+        return L"Kruis";
+    case 480:
+        return L"Wissel";
+    case 488:
+        return L"Serie";
+    case 510:
+        return L"Drukknop";
+    case 625:
+    case 835:
+    case 834:
+        return L"Melder";
+    case 515:
+        return L"Dimmer";
+    case 627:
+        return L"Rolluikschakelaar";
+    case 641:
+        return L"Schakelklok";
+    case 800:
+        return L"Lastscheider";
+    case 530:
+        return L"Thermostaat";
+    default:
+        return L"Dimmer Int. Stuurkring";
+    }
+}
+
+void Switch::NormalizeForType() {
+    const std::wstring type = typeName_;
+    if (IsOneOf(type, {L"Wissel", L"Kruis", L"Serie"})) {
+        if (poles_ == L"3P") {
+            SetPoles(L"1P", true);
+            SetShielded(false, true);
+        }
+    } else if (IsOneOf(type, {L"Dimmer", L"Drukknop"})) {
+        SetPoles(L"1P", true);
+        SetPullCord(false);
+        if (type == L"Dimmer") {
+            SetShielded(false, true);
+        }
+    } else if (IsOneOf(type, {L"Thermostaat", L"Melder"})) {
+        SetPoles(L"1P", true);
+        SetWaterproof(false, true);
+        SetPullCord(false);
+        SetDelayedOpening(false, true);
+        SetStatusLamp(L"", true);
+        SetShielded(false, true);
+        SetInDistributionBox(false, false, true);
+        SetMounting(type == L"Thermostaat" ? L"Opbouw" : L"Inbouw", true);
+    } else if (type == L"Rolluikschakelaar") {
+        SetPoles(L"1P", true);
+        SetPullCord(false);
+        SetDelayedOpening(false, true);
+        SetStatusLamp(L"", true);
+        SetShielded(false, true);
+    }
+}
+
+void Switch::UpdateKind() {
+    NormalizeForType();
+    const bool lamp = statusLamp_ == kPilotLamp;
+    const auto row = std::find_if(kKindTable.begin(), kKindTable.end(), [&](const KindRow& r) {
+        return typeName_ == r.typeName && TextMatches(r.poles, poles_) && FlagMatches(r.lamp, lamp) &&
+               FlagMatches(r.cord, pullCord_) && FlagMatches(r.shielded, shielded_) &&
+               TextMatches(r.detectorTechnology, detectorTechnology_);
+    });
+    if (row != kKindTable.end()) {
+        // Push buttons and thermostats change what the view offers for them.
+        const bool notify = (row->kind >= 507 && row->kind <= 510) || row->kind == 530;
+        SetKindId(row->kind, false, notify);
+    }
+    ApplyDefaultLength(-1, true, false);
+    // A switch that never had a kind has no symbol to show.
+    if (kind_ != kKindNone) {
+        LoadSymbolBitmap();
+    }
+}
+
+void Switch::ChangeType(const std::wstring& typeName, bool directlySupplied) {
+    SetTypeName(typeName, true);
+    SetModel(L"", true);
+    SetManufacturer(L"", true);
+    SetMaxCurrent(L"", true);
+    SetShielded(false, true);
+    if (!IsOneOf(typeName, {L"Gewoon", L"Wissel", L"Serie", L"Lastscheider", L"Lastschakelaar", L"Scheider"})) {
+        SetPoles(L"1P", true);
+    }
+    const bool sensorLike = IsOneOf(typeName, {L"Thermostaat", L"Melder", L"Rolluikschakelaar"});
+    if (sensorLike || directlySupplied) {
+        SetDelayedOpening(false, true);
+        if (typeName != L"Rolluikschakelaar") {
+            SetWaterproof(false, true);
+        }
+    }
+    if (sensorLike) {
+        SetStatusLamp(L"", true);
+    }
+    if (typeName == L"Drukknop" && statusLamp_ == kSignalLamp) {
+        SetStatusLamp(L"", true);
+    }
+    SetDetectorTechnology(typeName == L"Melder" ? L"IR" : L"");
+    UpdateKind();
+}
+
+std::int32_t Switch::GetLinkCount() const {
+    return platform::Count(linkedIds_, L'_');
+}
+
+std::wstring Switch::GetPositionInLinks() const {
+    const std::wstring token = GetIdPrefix();
+    if (platform::StartsWith(linkedIds_, token)) {
+        return L"1";
+    }
+    // After a "_" only: the token of 12 is also the tail of the token of 112.
+    const std::int32_t at = platform::Find(linkedIds_, L"_" + token);
+    if (at < 0) {
+        return L"1";
+    }
+    const std::int32_t before = platform::Count(std::wstring_view(linkedIds_).substr(0, std::size_t(at) + 1), L'_');
+    return platform::Format(L"%ld", before + 1);
+}
+
+bool Switch::IsTwoWayKind() const {
+    return (kind_ >= 477 && kind_ <= 480) || (kind_ >= 491 && kind_ <= 494);
+}
+
+bool Switch::IsCrossKind() const {
+    return kind_ >= 481 && kind_ <= 484;
+}
+
+bool Switch::IsSeriesKind() const {
+    return (kind_ >= 485 && kind_ <= 488) || (kind_ >= 495 && kind_ <= 498);
+}
+
+void Switch::WriteLine(std::wstring& line) const {
+    AppendLineNumber(line, start_.x);
+    AppendLineNumber(line, start_.y);
+    AppendLineNumber(line, end_.x);
+    AppendLineNumber(line, end_.y);
+    AppendLineNumber(line, colour_);
+    AppendLineNumber(line, id_);
+    for (const std::wstring* text : {&GetCircuitName(), &linkedIds_, &poles_, &typeName_, &mounting_, &statusLamp_,
+                                     &GetLabel(), &GetManufacturer(), &GetModel(), &maxCurrent_, &GetSwitchedBy(),
+                                     &detectorTechnology_, &GetJunctionPath(), &designName_}) {
+        AppendLineText(line, *text);
+    }
+    line += platform::Format(L"%i;%i;%i", GetDesignRow(), GetDesignColumn(), GetDesignWidth());
+    for (bool flag :
+         {shielded_, delayedOpening_, waterproof_, inDistributionBox_, HasLocalButtonControl(), HasWirelessControl(),
+          HasProgrammedControl(), HasDetectionControl(), HasButtonExtensionControl(), pullCord_}) {
+        AppendLineFlag(line, flag);
+    }
+    line += L";\n";
+}
+
+void Switch::ReadLine(std::wstring_view& line) {
+    const std::int32_t x1 = TakeLineNumber(line);
+    const std::int32_t y1 = TakeLineNumber(line);
+    const std::int32_t x2 = TakeLineNumber(line);
+    const std::int32_t y2 = TakeLineNumber(line);
+    SetPoints({x1, y1}, {x2, y2}, false, false);
+    SetColour(TakeLineNumber(line));
+    SetId(TakeLineId(line), false);
+
+    SetCircuitName(TakeLineText(line), false);
+    const std::wstring links = TakeLineText(line);
+    SendUndoSnapshot();
+    linkedIds_ = links;
+    SetPoles(TakeLineText(line), false);
+    SetTypeName(TakeLineText(line), false);
+    SetMounting(TakeLineText(line), false);
+    SetStatusLamp(TakeLineText(line), false);
+    SetLabel(TakeLineText(line), false);
+    SetManufacturer(TakeLineText(line), false);
+    SetModel(TakeLineText(line), false);
+    const std::wstring maxCurrent = TakeLineText(line);
+    SendUndoSnapshot();
+    maxCurrent_ = maxCurrent;
+    SetSwitchedBy(TakeLineText(line), false);
+    SetDetectorTechnology(TakeLineText(line));
+    SetJunctionPath(TakeLineText(line));
+    SetDesignName(TakeLineText(line), false);
+
+    const std::int32_t row = TakeLineNumber(line);
+    const std::int32_t column = TakeLineNumber(line);
+    const std::int32_t width = TakeLineNumber(line);
+    SetDesignRow(row, false);
+    SetDesignColumn(column, false);
+    SetDesignWidth(width, false);
+
+    SetShielded(TakeLineFlag(line), false);
+    SetDelayedOpening(TakeLineFlag(line), false);
+    SetWaterproof(TakeLineFlag(line), false);
+    const bool inBox = TakeLineFlag(line);
+    RecordConcreteSnapshot(*this);
+    inDistributionBox_ = inBox;
+    SetLocalButtonControl(TakeLineFlag(line), false, false);
+    SetWirelessControl(TakeLineFlag(line), false, false);
+    SetProgrammedControl(TakeLineFlag(line), false, false);
+    SetDetectionControl(TakeLineFlag(line), false, false);
+    SetButtonExtensionControl(TakeLineFlag(line), false, false);
+    SetPullCord(TakeLineFlag(line));
+
+    UpdateKind();
+}
+
+void Switch::LoadSymbolBitmap() {
+    const platform::Bitmap symbol = LoadSymbolResource(kind_);
+    CDisplayedBitmap withLamp;
+    if (statusLamp_ == kSignalLamp) {
+        withLamp.CreateCopyWithLamp(symbol, LoadSymbolResource(kSignalLampSymbol), typeName_);
+    } else {
+        withLamp.Attach(symbol);
+    }
+    CDisplayedBitmap composed;
+    if (HasControlFlag()) {
+        composed.CreateCopyWithMarks(withLamp, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
+                                     HasDetectionControl(), HasButtonExtensionControl());
+    } else if (inDistributionBox_) {
+        composed.CreateFramedCopy(withLamp);
+    } else {
+        composed = std::move(withLamp);
+    }
+    bitmapWidth_ = composed.Width();
+    bitmapHeight_ = composed.Height();
+
+    const double scale = GetSymbolScale();
+    CDisplayedBitmap scaled;
+    if (scale == 1.0) {
+        scaled = CDisplayedBitmap(composed, {0, composed.Height()});
+    } else {
+        scaled.CreateScaledCopy(composed, scale, false, true);
+    }
+    // Without a picture there is no width to take: the switch keeps its
+    // length rather than shrink onto its start, where it would lose its angle.
+    if (!scaled.IsEmpty()) {
+        SetLength(scaled.Width(), false);
+    }
+    const double angle = GetAngle();
+    if (angle == 0.0) {
+        displayedBitmap_ = scaled;
+    } else {
+        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+    }
+    if (colour_ != 0) {
+        displayedBitmap_.TintNonWhitePixels(colour_);
+    }
+    iconBitmap_ = CDisplayedBitmap(composed);
+    // The band lies where the symbol is drawn: on the unmirrored side, since
+    // a switch is never drawn mirrored.
+    const bool mirrored = mirrored_;
+    mirrored_ = false;
+    BuildLineRegion(scaled.Height(), 0);
+    mirrored_ = mirrored;
+}
