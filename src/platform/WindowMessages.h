@@ -20,6 +20,9 @@
 class CQuorvantelixDraw;
 class CSituatieschemaObject;
 class AtomicUndo;
+class Alarm;
+class Omvormer;
+class SolarPanel;
 
 namespace platform {
 
@@ -180,6 +183,41 @@ public:
         (void)elementId;
         switches.clear();
     }
+
+    // --- what the inverters, accessories and solar panels ask ---
+
+    // Appends the alarm elements of every situation plan whose connected
+    // inverter is the designation of the inverter with that id (its
+    // batteries). The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListInverterBatteries = kWmApp + 0x79;
+    virtual void OnListInverterBatteries(std::int32_t inverterId, std::vector<Alarm*>& batteries) {
+        (void)inverterId;
+        (void)batteries;
+    }
+
+    // Appends the solar panels of every situation plan on the circuit of the
+    // inverter with that id. The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListInverterPanels = kWmApp + 0x7d;
+    virtual void OnListInverterPanels(std::int32_t inverterId, std::vector<SolarPanel*>& panels) {
+        (void)inverterId;
+        (void)panels;
+    }
+
+    // The inverter carries a circuit designation: when an inverter of that
+    // designation exists, the view copies it into the given one (CopyFrom);
+    // otherwise the given inverter stays as it is.
+    static constexpr std::uint32_t kOnRefreshInverterCopy = kWmApp + 0x80;
+    virtual void OnRefreshInverterCopy(Omvormer& inverter) { (void)inverter; }
+
+    // Replaces the text by the designations of every circuit whose connection
+    // chain passes through the element, sorted and separated by ","; the text
+    // is empty on entry for displayed designations, "fullID" for full
+    // references. Empty when there are none.
+    static constexpr std::uint32_t kOnListFedThrough = kWmApp + 0x3f;
+    virtual void OnListFedThrough(std::int32_t elementId, std::wstring& circuits) {
+        (void)elementId;
+        circuits.clear();
+    }
 };
 
 // Receiver of the attribute pane's messages.
@@ -194,8 +232,7 @@ public:
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver>
-class MessageReceiver {
+template <typename Receiver> class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -205,8 +242,7 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver>
-class ScopedReceiver {
+template <typename Receiver> class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -219,8 +255,14 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
-inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
-inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+inline MainFrameMessages* MainFrame() {
+    return MessageReceiver<MainFrameMessages>::Get();
+}
+inline ViewMessages* View() {
+    return MessageReceiver<ViewMessages>::Get();
+}
+inline AttributePaneMessages* AttributePane() {
+    return MessageReceiver<AttributePaneMessages>::Get();
+}
 
 } // namespace platform
