@@ -232,7 +232,8 @@ public:
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver> class MessageReceiver {
+template <typename Receiver>
+class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -242,7 +243,8 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver> class ScopedReceiver {
+template <typename Receiver>
+class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -255,14 +257,8 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() {
-    return MessageReceiver<MainFrameMessages>::Get();
-}
-inline ViewMessages* View() {
-    return MessageReceiver<ViewMessages>::Get();
-}
-inline AttributePaneMessages* AttributePane() {
-    return MessageReceiver<AttributePaneMessages>::Get();
-}
+inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
+inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
+inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
 
 } // namespace platform
