@@ -62,8 +62,7 @@ TEST_F(AccessoryTest, KindsFollowTheTypeAndASirensOption) {
         Accessory accessory;
         accessory.SetKindId(845, false, false);
         Read(accessory, L"0;0;0;0;0;1;" + std::wstring(c.type) + L";;;;;;" + c.option + L";");
-        EXPECT_EQ(accessory.GetKindId(), c.kind)
-            << testing::PrintToString(std::wstring(c.type) + L" / " + c.option);
+        EXPECT_EQ(accessory.GetKindId(), c.kind) << testing::PrintToString(std::wstring(c.type) + L" / " + c.option);
         EXPECT_EQ(accessory.GetTypeName(), c.type);
         EXPECT_EQ(accessory.GetOption(), c.option);
     }
@@ -77,12 +76,18 @@ TEST_F(AccessoryTest, DefaultTypesAndWhatComesWithThem) {
         const wchar_t* phases;
     };
     const Case cases[] = {
-        {524, L"Deurbel", L"", L""},       {820, L"Luidspreker", L"", L""},
-        {819, L"Intercom", L"", L""},      {823, L"Sirene", L"Zonder Flikkerlicht", L""},
-        {723, L"Laadpaal", L"", L"Monofasig"}, {526, L"Slot", L"", L""},
-        {529, L"Klok", L"", L""},          {531, L"Verdeelkast", L"", L""},
-        {796, L"Transfo", L"", L""},       {720, L"Aardingsonderbreker", L"", L""},
-        {845, L"Aftakdoos", L"", L""},     {534, L"Tellerkast", L"", L""},
+        {524, L"Deurbel", L"", L""},
+        {820, L"Luidspreker", L"", L""},
+        {819, L"Intercom", L"", L""},
+        {823, L"Sirene", L"Zonder Flikkerlicht", L""},
+        {723, L"Laadpaal", L"", L"Monofasig"},
+        {526, L"Slot", L"", L""},
+        {529, L"Klok", L"", L""},
+        {531, L"Verdeelkast", L"", L""},
+        {796, L"Transfo", L"", L""},
+        {720, L"Aardingsonderbreker", L"", L""},
+        {845, L"Aftakdoos", L"", L""},
+        {534, L"Tellerkast", L"", L""},
         {822, L"Tellerkast", L"", L""},
     };
     for (const Case& c : cases) {
@@ -194,9 +199,9 @@ TEST_F(AccessoryTest, ThePlanTextIsTheLabelOfABoxOrSupplyElseTheCircuit) {
         const wchar_t* text; // nullptr: nothing placed
     };
     const Case cases[] = {
-        {531, L"Kast", L"A:B1", L"Kast"}, {534, L"kWh1", L"", L"kWh1"},  {796, L"TR1", L"A:B1", L"TR1"},
-        {845, L"D1", L"A:B1", L"D1"},     {845, L"", L"A:B1", L"B1"},    {524, L"Bel", L"A:B1", L"B1"},
-        {524, L"Bel", L"", nullptr},       {531, L"", L"", nullptr},
+        {531, L"Kast", L"A:B1", L"Kast"}, {534, L"kWh1", L"", L"kWh1"}, {796, L"TR1", L"A:B1", L"TR1"},
+        {845, L"D1", L"A:B1", L"D1"},     {845, L"", L"A:B1", L"B1"},   {524, L"Bel", L"A:B1", L"B1"},
+        {524, L"Bel", L"", nullptr},      {531, L"", L"", nullptr},
     };
     for (const Case& c : cases) {
         DeferredTexts().clear();

@@ -151,7 +151,7 @@ TEST_F(OmvormerDrawingTest, AStringOnlyEarthedByAnExactJaAndItsBoxMovedByWidePan
     for (const Case& c : cases) {
         Omvormer one;
         PvStringRecord record;
-        record.cableType = L"Solar";      // 50 wide, the widest cable text
+        record.cableType = L"Solar"; // 50 wide, the widest cable text
         record.earthed = c.earthed;
         record.manufacturer = c.manufacturer;
         record.earthingCableType = L"VOB";

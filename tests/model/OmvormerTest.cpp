@@ -27,12 +27,11 @@ protected:
     static std::vector<PvStringRecord> Strings(const Omvormer& inverter) {
         std::vector<PvStringRecord> strings;
         for (std::int32_t n = 1; n <= inverter.GetStringCount(); ++n) {
-            strings.push_back({inverter.GetStringDistance(n), inverter.GetStringManufacturer(n),
-                               inverter.GetStringModel(n), inverter.GetStringCableSection(n),
-                               inverter.GetStringCableType(n), inverter.GetStringPanelCount(n),
-                               inverter.GetStringPanelPower(n), inverter.GetStringLabel(n),
-                               inverter.GetStringEarthed(n), inverter.GetStringEarthingSection(n),
-                               inverter.GetStringEarthingCableType(n)});
+            strings.push_back(
+                {inverter.GetStringDistance(n), inverter.GetStringManufacturer(n), inverter.GetStringModel(n),
+                 inverter.GetStringCableSection(n), inverter.GetStringCableType(n), inverter.GetStringPanelCount(n),
+                 inverter.GetStringPanelPower(n), inverter.GetStringLabel(n), inverter.GetStringEarthed(n),
+                 inverter.GetStringEarthingSection(n), inverter.GetStringEarthingCableType(n)});
         }
         return strings;
     }

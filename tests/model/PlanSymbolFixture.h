@@ -88,8 +88,8 @@ protected:
 
     static std::map<std::int32_t, platform::Bitmap> Symbols() {
         std::map<std::int32_t, platform::Bitmap> table;
-        for (std::int32_t kind : {524, 526, 529, 531, 534, 720, 723, 819, 820, 822, 823, 613, 836, 745, 747, 755,
-                                  762, 774, 748, 752}) {
+        for (std::int32_t kind :
+             {524, 526, 529, 531, 534, 720, 723, 819, 820, 822, 823, 613, 836, 745, 747, 755, 762, 774, 748, 752}) {
             table[kind] = platform::Bitmap(24, 20);
         }
         table[609] = platform::Bitmap(50, 25);
