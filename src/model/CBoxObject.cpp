@@ -121,6 +121,14 @@ void CBoxObject::DrawLink(const CQuorvantelixDraw* feeding, const std::wstring& 
 
 void CBoxObject::DrawDesignLabel(double moduleWidth, std::int32_t left, std::int32_t top, std::int32_t height,
                                  std::int32_t rightLimit, platform::DeviceContext& dc) {
+    // A surge protector's strip shows only its label.
+    const std::wstring reference = kind_ == 706 ? std::wstring() : FormatComponentReference(GetCircuitName());
+    DrawLabelStrip(moduleWidth, left, top, height, rightLimit, reference, GetLabel(), dc);
+}
+
+void CBoxObject::DrawLabelStrip(double moduleWidth, std::int32_t left, std::int32_t top, std::int32_t height,
+                                std::int32_t rightLimit, const std::wstring& reference, const std::wstring& label,
+                                platform::DeviceContext& dc) {
     const std::int64_t bottom = std::int64_t{top} + height;
     const std::int32_t referenceSize = height >= 620 ? 155 : height / 4;
     const std::int32_t labelSize = height >= 708 ? 118 : height / 6;
@@ -157,10 +165,8 @@ void CBoxObject::DrawDesignLabel(double moduleWidth, std::int32_t left, std::int
             carry.clear();
         }
     };
-    if (kind_ != 706) {
-        write(FormatComponentReference(GetCircuitName()), true, referenceSize);
-    }
-    write(GetLabel(), false, labelSize);
+    write(reference, true, referenceSize);
+    write(label, false, labelSize);
 }
 
 void CBoxObject::PlaceInArea(const platform::Rect& area, platform::Point point) {

@@ -56,6 +56,13 @@ public:
     // The component's line of the label export: "reference;label".
     std::wstring GetLabelExportText() const;
 
+protected:
+    // The strip of a cabinet design page with the given reference (bold; none
+    // when empty) and label, each in lines broken at any character.
+    void DrawLabelStrip(double moduleWidth, std::int32_t left, std::int32_t top, std::int32_t height,
+                        std::int32_t rightLimit, const std::wstring& reference, const std::wstring& label,
+                        platform::DeviceContext& dc);
+
 private:
     platform::Region linkRegion_;
 };

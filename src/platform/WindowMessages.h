@@ -184,6 +184,19 @@ public:
         switches.clear();
     }
 
+    // --- what the box components ask of the whole project ---
+
+    // Replaces a circuit designation by the ", "-separated elements on that
+    // circuit over all pages (a protection device's row of the circuit table).
+    static constexpr std::uint32_t kOnBuildConnectedElementsText = kWmApp + 0x91;
+    virtual void OnBuildConnectedElementsText(std::wstring& designation) { designation.clear(); }
+
+    // Replaces a module channel's name (designation, " : ", channel number) by
+    // the designation at the upstream end of that channel's connection chain;
+    // empty for a voltage-free input, a chain of one element or no such channel.
+    static constexpr std::uint32_t kOnQueryModuleSupplyName = kWmApp + 0x66;
+    virtual void OnQueryModuleSupplyName(std::wstring& channelName) { channelName.clear(); }
+
     // --- what the inverters, accessories and solar panels ask ---
 
     // Appends the alarm elements of every situation plan whose connected

@@ -301,6 +301,27 @@ bool Config::ManageFavoriteTexts() {
     return outcome == GroupChange::Saved;
 }
 
+// --- favourite elements ---------------------------------------------------
+
+void Config::ApplyProtectionFavorite(CProtectObject& device, std::int32_t index) {
+    if (!Refresh(false, true)) {
+        return;
+    }
+    // The favourite devices are kept as their record lines and not yet read
+    // into devices: there is no favourite to copy.
+    (void)device;
+    (void)index;
+}
+
+void Config::ApplySelvFavorite(SELVElement& module, std::int32_t index) {
+    if (!Refresh(false, true)) {
+        return;
+    }
+    // As for the devices: no favourite module has been read to copy.
+    (void)module;
+    (void)index;
+}
+
 // --- group changes --------------------------------------------------------
 
 std::wstring Config::LockName(Group group) {

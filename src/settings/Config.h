@@ -28,6 +28,9 @@
 #include <functional>
 #include <string>
 
+class CProtectObject;
+class SELVElement;
+
 class Config {
 public:
     // How start-up went. The program goes on after Loaded and FirstStart (and
@@ -104,6 +107,18 @@ public:
     // when the edited texts were stored. A busy lock or a failed read shows
     // no dialog.
     bool ManageFavoriteTexts();
+
+    // A favourite copied onto a new element, each after the settings were
+    // brought up to date with the file (nothing happens when that fails).
+    // A protection device takes favourite number `index` (from 0) of the
+    // favourite residual-current devices when its type name is
+    // "Verliesstroomschakelaar", else of the favourite circuit breakers.
+    void ApplyProtectionFavorite(CProtectObject& device, std::int32_t index);
+    // A module takes the index-th favourite (from 0) among those of its own
+    // type name, and loses its external contact. An index beyond the list
+    // changes nothing. Until the favourite records are read into elements
+    // neither list holds a favourite, so both change nothing.
+    void ApplySelvFavorite(SELVElement& module, std::int32_t index);
 
     // "theUserDataMutex", "theFavoritesMutex", "theTextsMutex", "theSELVsMutex",
     // "theSituatieschemasMutex".

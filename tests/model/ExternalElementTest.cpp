@@ -245,6 +245,13 @@ TEST_F(ExternalDiagramTest, ASwitchingComponentIsABoxWithWhatSwitchesItsContact)
     component.DrawInDiagram(p, r, L"", true, dc);
     EXPECT_EQ(Texts(),
               (std::vector<QueuedText>{{355, 188, L"Coil"}, {316, 200, L"General Component"}, {426, 188, L"A:B1,"}}));
+
+    // The view's group mark (";;" after a group's own ";") keeps the names apart.
+    DeferredTexts().clear();
+    switches.switching[41] = {L"A:M1;;;A:K2", 1};
+    component.DrawInDiagram(p, r, L"", true, dc);
+    ASSERT_FALSE(DeferredTexts().empty());
+    EXPECT_EQ(DeferredTexts().back().text, L"A:M1,A:K2");
 }
 
 TEST_F(ExternalDiagramTest, ASupplyOfABoxMarksEveryCircuitItFeeds) {

@@ -109,6 +109,30 @@ TEST_F(SwitchDrawingTest, SupplyAndGroupTexts) {
     }
 }
 
+TEST_F(SwitchDrawingTest, TheViewsGroupMarkSeparatesNamesWithoutGluingThem) {
+    // The view ends a group with ";;" after the group's own ";" and drops the
+    // list's last character, so the mark stands as ";;;" inside the list and
+    // as ";;" at its end.
+    const struct {
+        const char* name;
+        const wchar_t* answer;
+        const wchar_t* shown;
+    } cases[] = {
+        {"a group followed by more names", L"A:M1;;;A:K2", L"A:M1,A:K2"},
+        {"a group alone", L"A:M1;;", L"A:M1"},
+        {"a repeat across the mark", L"A:M1;A:M2;;;A:M1;A:K2", L"A:M1,A:M2,A:K2"},
+    };
+    for (const auto& c : cases) {
+        DeferredTexts().clear();
+        switches.switching[5] = {c.answer, 1};
+        Switch s;
+        Make(s, L"Drukknop", 5);
+        s.DrawTexts(200, 200, dc);
+        ASSERT_EQ(DeferredTexts().size(), 1u) << c.name;
+        EXPECT_EQ(DeferredTexts()[0].text, c.shown) << c.name;
+    }
+}
+
 TEST_F(SwitchDrawingTest, ABoxSwitchShowsItsSupplyAbovePolesAndCurrentBesideAndLabelBelow) {
     switches.directSupply[5] = 1;
     Switch s;
