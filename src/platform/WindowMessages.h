@@ -20,6 +20,7 @@
 class CQuorvantelixDraw;
 class CSituatieschemaObject;
 class AtomicUndo;
+class Plug;
 
 namespace platform {
 
@@ -193,6 +194,22 @@ public:
     // empty for a voltage-free input, a chain of one element or no such channel.
     static constexpr std::uint32_t kOnQueryModuleSupplyName = kWmApp + 0x66;
     virtual void OnQueryModuleSupplyName(std::wstring& channelName) { channelName.clear(); }
+
+    // --- what the socket outlets and appliances ask of the whole project ---
+
+    // A socket outlet's symbol changed size: on the current situation plan
+    // every appliance plugged into it is laid on it again (within the page).
+    // Nothing happens when no situation plan is current.
+    static constexpr std::uint32_t kOnRepositionPlugAppliances = kWmApp + 0x61;
+    virtual void OnRepositionPlugAppliances(Plug& outlet) { (void)outlet; }
+
+    // The element id of the socket outlet at the upstream end of the
+    // appliance's connection chain; -1 when its chain ends elsewhere.
+    static constexpr std::uint32_t kOnQueryFeedingSocketId = kWmApp + 0x75;
+    virtual std::int32_t OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) {
+        (void)appliance;
+        return -1;
+    }
 };
 
 // Receiver of the attribute pane's messages.
