@@ -76,7 +76,7 @@ protected:
     // plain sockets 15 high, those with a switch or transformer 25; light
     // points 25 by 25 (the wall light 25 by 30, the fluorescent fitting 40 by
     // 10, the LED fitting 25 by 20); appliances 25 by 25; the telecom outlet
-    // 25 by 20.
+    // 40 by 20.
     static std::map<std::int32_t, platform::Bitmap> PlanSymbols() {
         std::map<std::int32_t, platform::Bitmap> table;
         auto put = [&](std::int32_t id, std::int32_t w, std::int32_t h) {
@@ -92,7 +92,7 @@ protected:
         }
         put(475, 15, 20);
         put(523, 25, 20);
-        put(521, 25, 20);
+        put(521, 40, 20);
         for (std::int32_t id : {407, 412, 420, 421, 422}) {
             put(id, 25, 25);
         }
