@@ -470,6 +470,11 @@ struct DeviceContext::Impl {
                  static_cast<std::int32_t>(std::ceil(maxX)), static_cast<std::int32_t>(std::ceil(maxY))};
         box = Rect{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, bitmap->Width()),
                    std::min(box.bottom, bitmap->Height())};
+        // Wholly beside the bitmap: nothing to combine (a region would normalise the
+        // inverted box into rows outside the pixels).
+        if (box.IsEmpty()) {
+            return;
+        }
         Region affected = Region::FromRect(box);
         if (state.clip) {
             affected.Combine(*state.clip, RegionCombine::Intersect);

@@ -23,6 +23,7 @@ class AtomicUndo;
 class Alarm;
 class Omvormer;
 class SolarPanel;
+class Plug;
 
 namespace platform {
 
@@ -230,6 +231,22 @@ public:
     virtual void OnListFedThrough(std::int32_t elementId, std::wstring& circuits) {
         (void)elementId;
         circuits.clear();
+    }
+
+    // --- what the socket outlets and appliances ask of the whole project ---
+
+    // A socket outlet's symbol changed size: on the current situation plan
+    // every appliance plugged into it is laid on it again (within the page).
+    // Nothing happens when no situation plan is current.
+    static constexpr std::uint32_t kOnRepositionPlugAppliances = kWmApp + 0x61;
+    virtual void OnRepositionPlugAppliances(Plug& outlet) { (void)outlet; }
+
+    // The element id of the socket outlet at the upstream end of the
+    // appliance's connection chain; -1 when its chain ends elsewhere.
+    static constexpr std::uint32_t kOnQueryFeedingSocketId = kWmApp + 0x75;
+    virtual std::int32_t OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) {
+        (void)appliance;
+        return -1;
     }
 };
 

@@ -263,6 +263,16 @@ TEST_F(DeviceContextTest, AndCopyIsExactPerPixel) {
     }
 }
 
+TEST_F(DeviceContextTest, AndCopyWhollyBesideTheBitmapChangesNothing) {
+    bitmap = Patterned(40, 30, 3);
+    const Bitmap before = bitmap;
+    const Bitmap source(12, 9, kBlack);
+    for (const Point at : {Point{5, -20}, Point{-20, 5}, Point{45, 5}, Point{5, 35}, Point{-50, -50}}) {
+        dc.Copy(at.x, at.y, source, RasterOp::And);
+    }
+    EXPECT_EQ(bitmap.ToRgb(), before.ToRgb());
+}
+
 TEST_F(DeviceContextTest, AndCopyKeepsToTheClipAndStretches) {
     bitmap = Patterned(40, 30, 2);
     const Bitmap before = bitmap;

@@ -1,0 +1,222 @@
+// The light point's data: its fields and setters, the kind of its type, its
+// element line, its symbol bitmap and its texts on a situation plan.
+#include "model/LightPoint.h"
+
+#include "common/ComponentNames.h"
+#include "model/ElementLine.h"
+#include "model/PlanSymbolDrawing.h"
+#include "pages/SymbolResources.h"
+#include "platform/Text.h"
+#include "view/UndoRecording.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kLightPoint = 407;
+constexpr std::int32_t kLightPointWithSwitch = 420;
+constexpr std::int32_t kEmergencyAutonomous = 421;
+constexpr std::int32_t kEmergencySafetyCircuit = 422;
+constexpr std::int32_t kWallLight = 405;
+constexpr std::int32_t kFluorescent = 414;
+
+constexpr std::wstring_view kLightPointType = L"Aansluitpunt";
+constexpr std::wstring_view kEmergencyType = L"Nood";
+
+// A flag field is set when it begins with "true".
+bool TakeLineFlag(std::wstring_view& line) {
+    return TakeLineField(line).starts_with(L"true");
+}
+
+void AppendLineFlag(std::wstring& line, bool flag) {
+    line += flag ? L";true" : L";false";
+}
+
+} // namespace
+
+LightPoint::LightPoint() = default;
+
+LightPoint::LightPoint(const LightPoint& source) : CSituatieschemaObject() {
+    CopyFrom(source);
+}
+
+LightPoint& LightPoint::operator=(const LightPoint& source) {
+    if (this != &source) {
+        CopyFrom(source);
+    }
+    return *this;
+}
+
+LightPoint::~LightPoint() = default;
+
+void LightPoint::CopyFrom(const LightPoint& source) {
+    UndoRecordingSuspended = true;
+    SetTubeCount(source.tubeCount_);
+    SetWaterproof(source.waterproof_);
+    UndoRecordingSuspended = false;
+    CSituatieschemaObject::CopyFrom(source);
+}
+
+void LightPoint::SetTubeCount(std::int32_t count) {
+    RecordConcreteSnapshot(*this);
+    tubeCount_ = count;
+}
+
+void LightPoint::SetWaterproof(bool value) {
+    RecordConcreteSnapshot(*this);
+    waterproof_ = value;
+}
+
+std::wstring LightPoint::GetDefaultTypeName() {
+    switch (kind_) {
+    case kLightPoint:
+        return std::wstring(kLightPointType);
+    case kEmergencyAutonomous:
+        return std::wstring(kEmergencyType);
+    case kWallLight:
+        return L"Wand";
+    case 412:
+        return L"Spot";
+    case 721:
+        return L"LED";
+    default:
+        return L"TL";
+    }
+}
+
+void LightPoint::UpdateKindFromType() {
+    struct Row {
+        std::wstring_view type;
+        std::int32_t kind;
+    };
+    static constexpr Row kRows[] = {{kEmergencyType, kEmergencyAutonomous},
+                                    {L"Wand", kWallLight},
+                                    {kLightPointType, kLightPoint},
+                                    {L"Spot", 412},
+                                    {L"LED", 721},
+                                    {L"TL", kFluorescent}};
+    for (const Row& row : kRows) {
+        if (typeName_ == row.type) {
+            SetKindId(row.kind, true, false);
+            break;
+        }
+    }
+    if (kind_ != kFluorescent) {
+        SetTubeCount(1);
+    }
+}
+
+void LightPoint::WriteLine(std::wstring& line) const {
+    for (std::int32_t number : {start_.x, start_.y, end_.x, end_.y, tubeCount_, std::int32_t{colour_}, id_}) {
+        AppendLineNumber(line, number);
+    }
+    for (const std::wstring* text :
+         {&typeName_, &GetCircuitName(), &GetLabel(), &GetSwitchedBy(), &GetJunctionPath()}) {
+        AppendLineText(line, *text);
+    }
+    // The flags follow the last text, each with its ";" in front.
+    line.pop_back();
+    for (bool flag : {kind_ == kLightPointWithSwitch, kind_ == kEmergencySafetyCircuit, HasLocalButtonControl(),
+                      HasWirelessControl(), HasProgrammedControl(), HasDetectionControl(), HasButtonExtensionControl(),
+                      waterproof_}) {
+        AppendLineFlag(line, flag);
+    }
+    line += L";\n";
+}
+
+void LightPoint::ReadLine(std::wstring_view& line) {
+    const std::int32_t x1 = TakeLineNumber(line);
+    const std::int32_t y1 = TakeLineNumber(line);
+    const std::int32_t x2 = TakeLineNumber(line);
+    const std::int32_t y2 = TakeLineNumber(line);
+    SetPoints({x1, y1}, {x2, y2}, false, false);
+    SetTubeCount(TakeLineNumber(line));
+    SetColour(TakeLineNumber(line));
+    SetId(TakeLineId(line), false);
+
+    SetTypeName(TakeLineText(line), false);
+    SetCircuitName(TakeLineText(line), false);
+    SetLabel(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineText(line), false);
+    SetJunctionPath(TakeLineText(line));
+
+    // The two options only mean something for their own type.
+    const bool withSwitch = TakeLineFlag(line);
+    if (typeName_ == kLightPointType) {
+        SetKindId(withSwitch ? kLightPointWithSwitch : kLightPoint, false, false);
+    }
+    const bool safetyCircuit = TakeLineFlag(line);
+    if (typeName_ == kEmergencyType) {
+        SetKindId(safetyCircuit ? kEmergencySafetyCircuit : kEmergencyAutonomous, false, false);
+    }
+    SetLocalButtonControl(TakeLineFlag(line), false, false);
+    SetWirelessControl(TakeLineFlag(line), false, false);
+    SetProgrammedControl(TakeLineFlag(line), false, false);
+    SetDetectionControl(TakeLineFlag(line), false, false);
+    SetButtonExtensionControl(TakeLineFlag(line), false, false);
+    SetWaterproof(TakeLineFlag(line));
+
+    if (typeName_ != kLightPointType && typeName_ != kEmergencyType) {
+        UpdateKindFromType();
+    } else {
+        LoadSymbolBitmap();
+    }
+}
+
+void LightPoint::LoadSymbolBitmap() {
+    const platform::Bitmap resource = LoadSymbolResource(kind_);
+    const bool controlled = HasControlFlag();
+    CDisplayedBitmap marked;
+    if (controlled) {
+        marked.CreateCopyWithMarks(resource, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
+                                   HasDetectionControl(), HasButtonExtensionControl());
+    } else {
+        marked.Attach(resource);
+    }
+    bitmapHeight_ = marked.Height();
+    bitmapWidth_ = marked.Width();
+
+    const double scale = GetSymbolScale();
+    CDisplayedBitmap scaled;
+    if (scale == 1.0) {
+        scaled = CDisplayedBitmap(marked, {0, marked.Height()});
+    } else {
+        scaled.CreateScaledCopy(marked, scale, false, true);
+    }
+    // Without a picture there is no width to take: the light keeps its length.
+    if (!scaled.IsEmpty()) {
+        SetLength(scaled.Width(), false);
+    }
+    const double angle = GetAngle();
+    if (angle == 0.0) {
+        displayedBitmap_ = scaled;
+    } else {
+        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+    }
+    if (colour_ != 0) {
+        displayedBitmap_.TintNonWhitePixels(colour_);
+    }
+    // Even a tiny symbol can be hit; a light is never drawn mirrored.
+    const bool mirrored = mirrored_;
+    mirrored_ = false;
+    BuildLineRegion(std::max(scaled.Height(), 6), 0);
+    mirrored_ = mirrored;
+
+    if (kind_ == kWallLight && !controlled) {
+        iconBitmap_.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+    } else {
+        iconBitmap_ = CDisplayedBitmap(marked);
+    }
+}
+
+void LightPoint::DrawPlanTexts(platform::DeviceContext& dc) {
+    if (!GetCircuitName().empty()) {
+        PlaceCircuitText(FormatComponentReference(GetCircuitName()), true, dc, {});
+    }
+    if (tubeCount_ != 1) {
+        PlaceCentreText(platform::Format(L"%ld", tubeCount_), HasControlFlag(), dc);
+    }
+    if (waterproof_) {
+        PlaceLabelText(L"h", true, dc, {});
+    }
+}

@@ -1,0 +1,333 @@
+// The socket outlet's data: its fields and setters, the rules that give its
+// kind, its element line and its stacked symbol bitmap.
+#include "model/Plug.h"
+
+#include "model/ElementLine.h"
+#include "model/ElementQueries.h"
+#include "model/PlanSymbolDrawing.h"
+#include "pages/SymbolResources.h"
+#include "platform/Text.h"
+#include "view/UndoRecording.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+constexpr std::int32_t kTransformerKind = 437;
+constexpr std::int32_t kJunctionBoxKind = 475;
+constexpr std::int32_t kUsbKind = 523;
+
+constexpr std::wstring_view kOrdinaryType = L"Contactdoos";
+constexpr std::wstring_view kJunctionBoxType = L"Verbindingsdoos";
+constexpr std::wstring_view kUsbType = L"USB";
+
+// The further sockets of a stack never repeat the switch or the transformer.
+std::int32_t FurtherSocketResource(std::int32_t kind) {
+    switch (kind) {
+    case 439:
+        return 435;
+    case 436:
+        return 406;
+    case 440:
+        return 433;
+    case 437:
+    case 438:
+        return 434;
+    default:
+        return kind;
+    }
+}
+
+// The outlets with a switch, the junction box and the USB outlet stand on
+// their own bottom edge; the others on a 13-pixel lead.
+bool HasLead(std::int32_t kind) {
+    for (std::int32_t k : {436, 438, 439, 440, kJunctionBoxKind, kUsbKind}) {
+        if (kind == k) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A flag field is set when it begins with "true".
+bool TakeLineFlag(std::wstring_view& line) {
+    return TakeLineField(line).starts_with(L"true");
+}
+
+void AppendLineFlag(std::wstring& line, bool flag) {
+    line += flag ? L";true" : L";false";
+}
+
+} // namespace
+
+Plug::Plug() = default;
+
+Plug::Plug(const Plug& source) : CSituatieschemaObject() {
+    CopyFrom(source);
+}
+
+Plug& Plug::operator=(const Plug& source) {
+    if (this != &source) {
+        CopyFrom(source);
+    }
+    return *this;
+}
+
+Plug::~Plug() = default;
+
+void Plug::CopyFrom(const Plug& source) {
+    UndoRecordingSuspended = true;
+    SetSocketCount(source.socketCount_, false);
+    SetEarthed(source.earthed_);
+    SetTouchProtection(source.touchProtection_);
+    SetBuiltInSwitch(source.builtInSwitch_);
+    SetWaterproof(source.waterproof_);
+    SetBuiltInTransformer(source.builtInTransformer_);
+    SetInDistributionBox(source.inDistributionBox_, false);
+    SetMounting(source.mounting_);
+    SetMountingHeight(source.mountingHeight_);
+    SetPlugType(source.plugType_);
+    UndoRecordingSuspended = false;
+    CSituatieschemaObject::CopyFrom(source);
+}
+
+bool Plug::IsThreePhase() const {
+    return typeName_.find(L"Driefasig") != std::wstring::npos;
+}
+
+void Plug::SetSocketCount(std::int32_t count, bool rebuild) {
+    RecordConcreteSnapshot(*this);
+    socketCount_ = count;
+    if (rebuild && kind_ != kKindNone) {
+        LoadSymbolBitmap();
+    }
+}
+
+void Plug::SetEarthed(bool value) {
+    RecordConcreteSnapshot(*this);
+    earthed_ = value;
+}
+
+void Plug::SetTouchProtection(bool value) {
+    RecordConcreteSnapshot(*this);
+    touchProtection_ = value;
+}
+
+void Plug::SetBuiltInSwitch(bool value) {
+    RecordConcreteSnapshot(*this);
+    builtInSwitch_ = value;
+}
+
+void Plug::SetWaterproof(bool value) {
+    RecordConcreteSnapshot(*this);
+    waterproof_ = value;
+}
+
+void Plug::SetBuiltInTransformer(bool value) {
+    RecordConcreteSnapshot(*this);
+    builtInTransformer_ = value;
+}
+
+void Plug::SetInDistributionBox(bool value, bool rebuild) {
+    RecordConcreteSnapshot(*this);
+    inDistributionBox_ = value;
+    if (rebuild && kind_ != kKindNone) {
+        LoadSymbolBitmap();
+    }
+}
+
+void Plug::SetMounting(const std::wstring& mounting) {
+    RecordConcreteSnapshot(*this);
+    mounting_ = mounting;
+}
+
+void Plug::SetMountingHeight(const std::wstring& mountingHeight) {
+    RecordConcreteSnapshot(*this);
+    mountingHeight_ = mountingHeight;
+}
+
+void Plug::SetPlugType(const std::wstring& plugType) {
+    RecordConcreteSnapshot(*this);
+    plugType_ = plugType;
+}
+
+std::int32_t Plug::GetOrdinaryKind(bool earthed, bool touchProtection, bool builtInSwitch) {
+    if (builtInSwitch) {
+        if (earthed) {
+            return touchProtection ? 436 : 439;
+        }
+        return touchProtection ? 440 : 438;
+    }
+    if (earthed) {
+        return touchProtection ? 406 : 435;
+    }
+    return touchProtection ? 433 : 434;
+}
+
+std::int32_t Plug::GetKindFromAttributes() const {
+    if (plugType_ == kUsbType) {
+        return kUsbKind;
+    }
+    if (builtInTransformer_) {
+        return kTransformerKind;
+    }
+    if (plugType_ == kJunctionBoxType) {
+        return kJunctionBoxKind;
+    }
+    return GetOrdinaryKind(earthed_, touchProtection_, builtInSwitch_);
+}
+
+void Plug::UpdateKindFromAttributes() {
+    const std::int32_t kind = GetKindFromAttributes();
+    if (kind != kind_) {
+        SetKindId(kind, true, false);
+    }
+}
+
+void Plug::ChangePlugType(const std::wstring& plugType) {
+    SetPlugType(plugType);
+    SetSocketCount(1, false);
+    SetTouchProtection(true);
+    SetBuiltInSwitch(false);
+    std::int32_t kind = kUsbKind;
+    if (plugType == kOrdinaryType) {
+        SetBuiltInTransformer(false);
+        kind = earthed_ ? 406 : 433;
+    } else if (plugType == kJunctionBoxType) {
+        SetBuiltInTransformer(false);
+        kind = kJunctionBoxKind;
+    } else {
+        SetWaterproof(false);
+        SetEarthed(true);
+        SetBuiltInTransformer(true);
+        SetTypeName(L"Monofasig", false);
+    }
+    SetKindId(kind, true, false);
+}
+
+// The toggles give the kind the outlet reads back as: a kind that only the
+// toggle's own pair table followed would change the symbol on the next load.
+void Plug::ToggleEarthed() {
+    SetEarthed(!earthed_);
+    UpdateKindFromAttributes();
+}
+
+void Plug::ToggleTouchProtection() {
+    SetTouchProtection(!touchProtection_);
+    UpdateKindFromAttributes();
+}
+
+void Plug::ToggleBuiltInSwitch() {
+    SetBuiltInSwitch(!builtInSwitch_);
+    UpdateKindFromAttributes();
+}
+
+void Plug::ToggleBuiltInTransformer() {
+    SetBuiltInTransformer(!builtInTransformer_);
+    UpdateKindFromAttributes();
+}
+
+void Plug::WriteLine(std::wstring& line) const {
+    for (std::int32_t number : {start_.x, start_.y, end_.x, end_.y, socketCount_, std::int32_t{colour_}, id_}) {
+        AppendLineNumber(line, number);
+    }
+    for (const std::wstring* text : {&GetCircuitName(), &typeName_, &mounting_, &mountingHeight_, &plugType_,
+                                     &GetLabel(), &GetSwitchedBy(), &GetJunctionPath()}) {
+        AppendLineText(line, *text);
+    }
+    // The flags follow the last text, each with its ";" in front.
+    line.pop_back();
+    for (bool flag : {earthed_, touchProtection_, builtInSwitch_, waterproof_, inDistributionBox_,
+                      HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(), HasDetectionControl(),
+                      HasButtonExtensionControl(), builtInTransformer_}) {
+        AppendLineFlag(line, flag);
+    }
+    line += L";\n";
+}
+
+void Plug::ReadLine(std::wstring_view& line) {
+    const std::int32_t x1 = TakeLineNumber(line);
+    const std::int32_t y1 = TakeLineNumber(line);
+    const std::int32_t x2 = TakeLineNumber(line);
+    const std::int32_t y2 = TakeLineNumber(line);
+    SetPoints({x1, y1}, {x2, y2}, false, false);
+    SetSocketCount(TakeLineNumber(line), false);
+    SetColour(TakeLineNumber(line));
+    SetId(TakeLineId(line), false);
+
+    SetCircuitName(TakeLineText(line), false);
+    SetTypeName(TakeLineText(line), false);
+    SetMounting(TakeLineText(line));
+    SetMountingHeight(TakeLineText(line));
+    SetPlugType(TakeLineText(line));
+    SetLabel(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineText(line), false);
+    SetJunctionPath(TakeLineText(line));
+
+    SetEarthed(TakeLineFlag(line));
+    SetTouchProtection(TakeLineFlag(line));
+    SetBuiltInSwitch(TakeLineFlag(line));
+    SetWaterproof(TakeLineFlag(line));
+    SetInDistributionBox(TakeLineFlag(line), false);
+    SetLocalButtonControl(TakeLineFlag(line), false, false);
+    SetWirelessControl(TakeLineFlag(line), false, false);
+    SetProgrammedControl(TakeLineFlag(line), false, false);
+    SetDetectionControl(TakeLineFlag(line), false, false);
+    SetButtonExtensionControl(TakeLineFlag(line), false, false);
+    SetBuiltInTransformer(TakeLineFlag(line));
+
+    SetKindId(GetKindFromAttributes(), true, false);
+}
+
+void Plug::LoadSymbolBitmap() {
+    const platform::Bitmap first = LoadSymbolResource(kind_);
+    const platform::Bitmap further = LoadSymbolResource(FurtherSocketResource(kind_));
+    // A count from a damaged file would size the stack by its thousands of
+    // sockets: the symbol shows at most kMaxDrawnSockets, the count stays as read.
+    CDisplayedBitmap stack;
+    stack.CreateStackedCopy(first, further, std::clamp(socketCount_, 1, kMaxDrawnSockets), HasLead(kind_));
+
+    CDisplayedBitmap marked;
+    if (HasControlFlag()) {
+        marked.CreateCopyWithMarks(stack, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
+                                   HasDetectionControl(), HasButtonExtensionControl());
+    } else if (inDistributionBox_) {
+        marked.CreateFramedCopy(stack);
+    } else {
+        marked = std::move(stack);
+    }
+    bitmapHeight_ = marked.Height();
+    bitmapWidth_ = marked.Width();
+
+    const double scale = GetSymbolScale();
+    CDisplayedBitmap scaled;
+    if (scale == 1.0) {
+        scaled = CDisplayedBitmap(marked, {0, marked.Height()});
+    } else {
+        scaled.CreateScaledCopy(marked, scale, false, true);
+    }
+    // Without a picture there is no width to take: the outlet keeps its
+    // length rather than shrink onto its start, where it would lose its angle.
+    if (!scaled.IsEmpty()) {
+        SetLength(scaled.Width(), false);
+    }
+    // The appliances plugged into the outlet follow its new size.
+    model_detail::View().OnRepositionPlugAppliances(*this);
+
+    const double angle = GetAngle();
+    if (angle == 0.0) {
+        displayedBitmap_ = scaled;
+    } else {
+        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+    }
+    if (colour_ != 0) {
+        displayedBitmap_.TintNonWhitePixels(colour_);
+    }
+    iconBitmap_.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+    // The band lies where the symbol is drawn, and an outlet is never drawn mirrored.
+    const bool mirrored = mirrored_;
+    mirrored_ = false;
+    BuildLineRegion(scaled.Height(), 0);
+    mirrored_ = mirrored;
+}
