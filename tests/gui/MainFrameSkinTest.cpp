@@ -4,9 +4,11 @@
 // looked at.
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
+#include "app/gui/AboutDlgSkin.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
 #include "common/UseConditionsDlg.h"
+#include "platform/gui/WxUiServices.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
@@ -14,12 +16,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -163,6 +167,18 @@ TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {
     EXPECT_FALSE(frame->PositionPad()->IsShown());
     const wxPoint pane = frame->Canvas()->GetScreenPosition();
     EXPECT_EQ(frame->PositionPad()->GetPosition(), wxPoint(pane.x - 8, pane.y));
+}
+
+TEST_F(MainFrameSkinTest, TheAboutBoxShowsTheFormsTexts) {
+    Config::Instance()->SetLanguage(L"EN");
+    AboutDlg form;
+    AboutDlgSkin skin(frame, form);
+    skin.Show();
+    Settle();
+    EXPECT_EQ(skin.VersionText()->GetLabel(), platform::gui::ToWx(form.GetVersionText()));
+    EXPECT_EQ(skin.LogButton()->GetLabel(), "Get Log");
+    EXPECT_TRUE(Screenshot("about"));
+    skin.Hide();
 }
 
 } // namespace
