@@ -2,7 +2,7 @@
 file(GLOB_RECURSE sources ${SRC}/*.h ${SRC}/*.cpp)
 set(bad)
 foreach(f ${sources})
-    if(f MATCHES "/gui/" OR f MATCHES "/src/app/")
+    if(f MATCHES "/gui/")
         continue()
     endif()
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]wx/")

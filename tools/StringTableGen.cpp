@@ -4,14 +4,17 @@
 //
 // Reads the language triplets of every data file (UTF-8; one line a triplet:
 // Dutch id, Dutch, French and English text separated by tabs; '#' lines and
-// empty lines are skipped; \n \r \t \\ are escapes inside a text) and writes
+// empty lines are skipped; \n \r \t \\ are escapes inside a text) and the
+// one-language entries of the ribbon's command ids (an id of 32771..32987 and
+// one text, the Dutch description and tooltip of that command), and writes
 // <output base>.h and <output base>.cpp: one array of (id, text) entries
 // sorted by id. Every general triplet that no file gives gets a filler text
 // in all three columns, so the general range and the room-name range hold
-// text without a gap and nothing else does. A duplicated id, an id that is
-// not a triplet id of the two ranges, an empty text, a text of the fillers'
-// form, a missing room name or a malformed line fails the build with a
-// message naming the file and line.
+// text without a gap; the command ids come after them, apart, so that no
+// triplet search runs into them. A duplicated id, an id that is not a
+// triplet id of the two ranges (or a command id, for a line of one text), an
+// empty text, a text of the fillers' form, a missing room name or a malformed
+// line fails the build with a message naming the file and line.
 
 #include <cstdint>
 #include <cstdio>
@@ -29,11 +32,23 @@ constexpr std::int32_t kGeneralFirst = 4709;
 constexpr std::int32_t kGeneralLast = 6491;
 constexpr std::int32_t kRoomFirst = 8000;
 constexpr std::int32_t kRoomLast = 8048;
+constexpr std::int32_t kCommandFirst = 32771;
+constexpr std::int32_t kCommandLast = 32987;
 
 struct Triplet {
     std::u32string texts[3];
     std::string origin;
 };
+
+// The one Dutch text of a ribbon command id.
+struct CommandEntry {
+    std::u32string text;
+    std::string origin;
+};
+
+bool IsCommandId(std::int32_t id) {
+    return id >= kCommandFirst && id <= kCommandLast;
+}
 
 bool IsTripletId(std::int32_t id) {
     bool general = id >= kGeneralFirst && id <= kGeneralLast && (id - kGeneralFirst) % 3 == 0;
@@ -189,7 +204,8 @@ std::string WideLiteral(const std::u32string& text) {
     return out + "\"";
 }
 
-bool ReadFile(const std::string& path, std::map<std::int32_t, Triplet>& triplets) {
+bool ReadFile(const std::string& path, std::map<std::int32_t, Triplet>& triplets,
+              std::map<std::int32_t, CommandEntry>& commands) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::cerr << path << ": cannot be read\n";
@@ -214,9 +230,31 @@ bool ReadFile(const std::string& path, std::map<std::int32_t, Triplet>& triplets
             continue;
         }
         auto fields = SplitTabs(*line);
+        if (fields.size() == 2) {
+            auto id = ParseId(fields[0]);
+            if (!id || !IsCommandId(*id)) {
+                std::cerr << where << ": a line of one text needs a command id (" << kCommandFirst << ".."
+                          << kCommandLast << ")\n";
+                ok = false;
+                continue;
+            }
+            auto text = Unescape(fields[1]);
+            if (!text || text->empty() || LooksLikeFiller(*text)) {
+                std::cerr << where << ": the text of command " << *id << " is empty, has an unknown escape or the "
+                          << "form of a filler\n";
+                ok = false;
+                continue;
+            }
+            auto [existing, inserted] = commands.emplace(*id, CommandEntry{*text, where});
+            if (!inserted) {
+                std::cerr << where << ": command " << *id << " already given at " << existing->second.origin << "\n";
+                ok = false;
+            }
+            continue;
+        }
         if (fields.size() != 4) {
-            std::cerr << where << ": expected an id and three texts separated by tabs, found " << fields.size()
-                      << " fields\n";
+            std::cerr << where << ": expected an id and three texts (or a command id and one text) separated by "
+                      << "tabs, found " << fields.size() << " fields\n";
             ok = false;
             continue;
         }
@@ -285,9 +323,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::map<std::int32_t, Triplet> triplets;
+    std::map<std::int32_t, CommandEntry> commands;
     bool ok = true;
     for (int i = 2; i < argc; ++i) {
-        ok = ReadFile(argv[i], triplets) && ok;
+        ok = ReadFile(argv[i], triplets, commands) && ok;
     }
     for (std::int32_t id = kRoomFirst; id <= kRoomLast; id += 3) {
         if (!triplets.count(id)) {
@@ -336,6 +375,10 @@ int main(int argc, char** argv) {
             source += "    {" + std::to_string(id + column) + ", " + WideLiteral(triplet.texts[column]) + "},\n";
             ++count;
         }
+    }
+    for (const auto& [id, entry] : commands) {
+        source += "    {" + std::to_string(id) + ", " + WideLiteral(entry.text) + "},\n";
+        ++count;
     }
     source +=
         "};\n\nconst std::size_t kEntryCount = " + std::to_string(count) + ";\n\n} // namespace string_table_data\n";

@@ -22,7 +22,7 @@ function(expect_failure what)
 endfunction()
 
 # A good table.
-write(good "# a comment\n\n4709\tAanpassen\tAjuster\tAdjust\n4715\tA\\nB\\\\C\tx\\ty\tr\\r\n${rooms}")
+write(good "# a comment\n\n4709\tAanpassen\tAjuster\tAdjust\n4715\tA\\nB\\\\C\tx\\ty\tr\\r\n${rooms}32987\tLaatste.\\nL\n32771\tEerste.\\nE\n")
 execute_process(COMMAND ${GEN} ${WORK}/out ${WORK}/good.tsv RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the generator refused a good table: ${err}")
@@ -31,7 +31,8 @@ file(READ ${WORK}/out.cpp source)
 foreach(expected "{4709, L\"Aanpassen\"}" "{4712, L\"[4712]\"}" "{4713, L\"[4712] fr\"}" "{4714, L\"[4712] en\"}"
                  "{4715, L\"A\\012B\\\\C\"}" "{4716, L\"x\\011y\"}" "{4717, L\"r\\015\"}"
                  "{6493, L\"[6491] en\"}" "{8001, L\"Pi\\U000000E8ce 8000\"}" "{8050, L\"Room 8048\"}"
-                 "kEntryCount = 1836;")
+                 "{8050, L\"Room 8048\"},\n    {32771, L\"Eerste.\\012E\"},\n    {32987, L\"Laatste.\\012L\"}"
+                 "kEntryCount = 1838;")
     string(FIND "${source}" "${expected}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the generated table lacks ${expected}")
@@ -82,3 +83,18 @@ expect_failure("invalid UTF-8" ${WORK}/utf8.tsv)
 
 write(norooms "4709\ta\tb\tc\n")
 expect_failure("a table without its room names" ${WORK}/norooms.tsv)
+
+# One-language lines belong to the ribbon's command ids only.
+foreach(id 4709 8000 32770 32988)
+    write(badcommand "${id}\ttext\n${rooms}")
+    expect_failure("a one-text line for id ${id}" ${WORK}/badcommand.tsv)
+endforeach()
+
+write(commandtriplet "32824\ta\tb\tc\n${rooms}")
+expect_failure("a triplet on a command id" ${WORK}/commandtriplet.tsv)
+
+write(commandtwice "32824\ta\n32824\tb\n${rooms}")
+expect_failure("a command id given twice" ${WORK}/commandtwice.tsv)
+
+write(commandempty "32824\t\n${rooms}")
+expect_failure("an empty command text" ${WORK}/commandempty.tsv)

@@ -4,8 +4,9 @@
 // text is a triplet of ids: the Dutch text at the triplet's id, French at +1,
 // English at +2; a triplet is named by its Dutch id. General triplets run
 // from 4709 to 6491 (ids 4709..6493 all hold text), room names from 8000 to
-// 8048 (ids 8000..8050); no other id has text, and every search stops at the
-// first id without text.
+// 8048 (ids 8000..8050), and the ribbon's command ids 32771..32987 hold the
+// Dutch description and tooltip of their command; no other id has text, and
+// every search stops at the first id without text.
 //
 // The language is read from the settings on every call and compared exactly:
 // "NL" is Dutch, "FR" French and every other code (also "nl" and "") English.

@@ -262,4 +262,10 @@ DetachedResult OpenUrlWithDesktop(const std::string& url) {
     return StartDetached("xdg-open", {url});
 }
 
+std::filesystem::path RunningProgramPath() {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : path;
+}
+
 } // namespace platform

@@ -65,4 +65,8 @@ DetachedResult OpenWithDesktop(const std::filesystem::path& fileOrFolder);
 // http and https addresses are accepted; anything else gives BadArgument.
 DetachedResult OpenUrlWithDesktop(const std::string& url);
 
+// The full path of the running program (the target of /proc/self/exe); empty
+// when the system does not tell it.
+std::filesystem::path RunningProgramPath();
+
 } // namespace platform

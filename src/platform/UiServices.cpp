@@ -7,6 +7,7 @@ class NoProgress : public ProgressDisplay {
 public:
     void SetCaption(const std::wstring&) override {}
     void SetProgress(std::int32_t, std::int32_t) override {}
+    void SetVisible(bool) override {}
 };
 
 class SilentUi : public UiServices {
@@ -33,8 +34,12 @@ UiServices*& Current() {
 
 } // namespace
 
-UiServices& Ui() { return Current() ? *Current() : Silent(); }
+UiServices& Ui() {
+    return Current() ? *Current() : Silent();
+}
 
-void SetUi(UiServices* services) { Current() = services; }
+void SetUi(UiServices* services) {
+    Current() = services;
+}
 
 } // namespace platform

@@ -28,7 +28,8 @@ public:
 
 enum class DialogResult { Ok, Cancel };
 
-// A progress display; it closes when the object goes.
+// A progress display; it closes when the object goes. While it is shown the
+// other windows take no input, and every advance lets the screen repaint.
 class ProgressDisplay {
 public:
     virtual ~ProgressDisplay() = default;
@@ -36,6 +37,8 @@ public:
     // Position 0 first sets the range 0..maximum, as the progress bar of the
     // project load expects.
     virtual void SetProgress(std::int32_t position, std::int32_t maximum) = 0;
+    // Hides the display, or shows it again, keeping its window.
+    virtual void SetVisible(bool visible) = 0;
 };
 
 struct FileChoiceRequest {
@@ -53,6 +56,7 @@ public:
     virtual void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
     // Yes or No.
     virtual Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
+    // A progress display, shown at once; nullptr when its window cannot be made.
     virtual std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) = 0;
     // The chosen path, or nothing when the person cancelled.
     virtual std::optional<std::wstring> ChooseFile(const FileChoiceRequest& request) = 0;

@@ -53,6 +53,19 @@ public:
     // Not a message but a direct call on the main window: rebuilds the building
     // button's menu from a list of buildings, each followed by ';'.
     virtual void FillBuildingMenu(const std::wstring& buildings) { (void)buildings; }
+
+    // --- the progress of a project load (direct calls on the main window) ---
+
+    // Shows the progress window before a load (true) and hides it after (false);
+    // nothing without one.
+    virtual void ShowProgressDialog(bool show) { (void)show; }
+    // Advances the progress window (position 0 first sets the range
+    // 0..maximum) and lets the screen repaint; input that arrives meanwhile is
+    // not used. Called once per page file of the load.
+    virtual void AdvanceProgress(std::int32_t position, std::int32_t maximum) {
+        (void)position;
+        (void)maximum;
+    }
 };
 
 // Receiver of the drawing view's messages.
@@ -262,8 +275,7 @@ public:
 };
 
 // The one live receiver of an interface, or nullptr.
-template <typename Receiver>
-class MessageReceiver {
+template <typename Receiver> class MessageReceiver {
 public:
     static Receiver* Get() { return current_; }
     static void Set(Receiver* receiver) { current_ = receiver; }
@@ -273,8 +285,7 @@ private:
 };
 
 // Installs a receiver for its lifetime and puts the previous one back after.
-template <typename Receiver>
-class ScopedReceiver {
+template <typename Receiver> class ScopedReceiver {
 public:
     explicit ScopedReceiver(Receiver* receiver) : previous_(MessageReceiver<Receiver>::Get()) {
         MessageReceiver<Receiver>::Set(receiver);
@@ -287,8 +298,14 @@ private:
     Receiver* previous_;
 };
 
-inline MainFrameMessages* MainFrame() { return MessageReceiver<MainFrameMessages>::Get(); }
-inline ViewMessages* View() { return MessageReceiver<ViewMessages>::Get(); }
-inline AttributePaneMessages* AttributePane() { return MessageReceiver<AttributePaneMessages>::Get(); }
+inline MainFrameMessages* MainFrame() {
+    return MessageReceiver<MainFrameMessages>::Get();
+}
+inline ViewMessages* View() {
+    return MessageReceiver<ViewMessages>::Get();
+}
+inline AttributePaneMessages* AttributePane() {
+    return MessageReceiver<AttributePaneMessages>::Get();
+}
 
 } // namespace platform

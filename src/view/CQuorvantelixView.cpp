@@ -58,3 +58,17 @@ void CQuorvantelixView::OnKeyDown(std::int32_t, InputModifiers) {}
 void CQuorvantelixView::OnKeyUp(std::int32_t, InputModifiers) {}
 
 void CQuorvantelixView::OnTimer() {}
+
+void CQuorvantelixView::StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
+    toolCode_ = toolCode;
+    toolCursor_ = cursorId;
+    toolVariant_ = variant;
+}
+
+bool CQuorvantelixView::HasMeterCabinet(bool) {
+    return false;
+}
+
+std::int32_t CQuorvantelixView::SelectDiagramPage(std::int32_t, std::int32_t, std::int32_t) {
+    return 100;
+}

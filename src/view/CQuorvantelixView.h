@@ -33,7 +33,7 @@ public:
     static constexpr std::int32_t kTimerIntervalMs = 60 * 1000;
 
     CQuorvantelixView();
-    ~CQuorvantelixView();
+    virtual ~CQuorvantelixView();
     CQuorvantelixView(const CQuorvantelixView&) = delete;
     CQuorvantelixView& operator=(const CQuorvantelixView&) = delete;
 
@@ -58,4 +58,32 @@ public:
 
     // The one-minute tick.
     void OnTimer();
+
+    // --- what the main window asks of the view ---
+
+    // Starts a placing tool: the next click on the page places what the tool
+    // code names (a kind id, or a negative code for walls, texts, blocks, solar
+    // panels and free modules), the cursor is made from the bitmap of that id,
+    // and the variant picks a wall kind or a favourite. A new tool replaces the
+    // one before. For now the view only keeps the triple.
+    void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant);
+    std::int32_t GetToolCode() const { return toolCode_; }
+    std::int32_t GetToolCursor() const { return toolCursor_; }
+    std::int32_t GetToolVariant() const { return toolVariant_; }
+
+    // Whether a meter cabinet stands on any situation plan (allPages) or on the
+    // current one. Without pages there is none. Virtual, so that a test can
+    // stand in a project.
+    virtual bool HasMeterCabinet(bool allPages);
+
+    // Shows a distribution box, a home-automation page or a single-line sheet
+    // by index, or the start page when all three are -1; answers the zoom
+    // percentage of what it shows. For now every page is the start page.
+    std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex);
+
+private:
+    // The tool of the last StartSymbolPlacement; code 0 while none was started.
+    std::int32_t toolCode_ = 0;
+    std::int32_t toolCursor_ = 0;
+    std::int32_t toolVariant_ = -1;
 };

@@ -6,10 +6,11 @@ namespace {
 class RecordingProgress : public platform::ProgressDisplay {
 public:
     explicit RecordingProgress(ScriptedUi& ui) : ui_(ui) {}
-    void SetCaption(const std::wstring&) override {}
+    void SetCaption(const std::wstring& caption) override { ui_.progressCaptions.push_back(caption); }
     void SetProgress(std::int32_t position, std::int32_t maximum) override {
         ui_.progress.emplace_back(position, maximum);
     }
+    void SetVisible(bool visible) override { ui_.progressVisible.push_back(visible); }
 
 private:
     ScriptedUi& ui_;
@@ -17,9 +18,13 @@ private:
 
 } // namespace
 
-ScriptedUi::ScriptedUi() : previous_(&platform::Ui()) { platform::SetUi(this); }
+ScriptedUi::ScriptedUi() : previous_(&platform::Ui()) {
+    platform::SetUi(this);
+}
 
-ScriptedUi::~ScriptedUi() { platform::SetUi(previous_ == this ? nullptr : previous_); }
+ScriptedUi::~ScriptedUi() {
+    platform::SetUi(previous_ == this ? nullptr : previous_);
+}
 
 void ScriptedUi::ShowMessageBox(const std::wstring& caption, const std::wstring& text, platform::MessageIcon icon) {
     shown.push_back({caption, text, icon, false});
@@ -36,7 +41,11 @@ platform::Answer ScriptedUi::AskYesNo(const std::wstring& caption, const std::ws
     return answer;
 }
 
-std::unique_ptr<platform::ProgressDisplay> ScriptedUi::ShowProgress(const std::wstring&) {
+std::unique_ptr<platform::ProgressDisplay> ScriptedUi::ShowProgress(const std::wstring& caption) {
+    if (progressFails) {
+        return nullptr;
+    }
+    progressCaptions.push_back(caption);
     return std::make_unique<RecordingProgress>(*this);
 }
 

@@ -47,6 +47,12 @@ public:
     std::vector<platform::FileChoiceRequest> fileRequests;
     std::vector<std::string> dialogsShown;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress;
+    // The caption a progress display was made with, then every caption set on it.
+    std::vector<std::wstring> progressCaptions;
+    // Every SetVisible of a progress display.
+    std::vector<bool> progressVisible;
+    // Makes ShowProgress fail (nullptr), as a window that cannot be made.
+    bool progressFails = false;
 
     // Texts of the boxes only (not questions).
     std::vector<std::wstring> Messages() const;

@@ -1,5 +1,6 @@
 #include "dialogs/gui/WxDocumentPrinter.h"
 
+#include "app/CQuorvantelixApp.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/log.h>
@@ -120,6 +121,11 @@ DocumentPrinter::Result WxDocumentPrinter::Print(PrintDocument& document) {
     data.EnablePageNumbers(false);
     data.EnablePrintToFile(false);
     data.SetAllPages(true);
+    // The application's printer selection, whose orientation the view's print preparation sets.
+    if (const auto& selection = CQuorvantelixApp::Instance().GetPrinterSelection()) {
+        data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
+                                                                                                  : wxPORTRAIT);
+    }
     wxPrinter printer(&data);
     DocumentPrintout printout(document);
     ErrorCollector errors;

@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/string.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -59,22 +60,31 @@ wxString Wildcard(const FileChoiceRequest& request) {
     return wildcard;
 }
 
+// The progress window: a caption and a bar. It moves when dragged by any point
+// (the bar takes no mouse input of its own), and while it is shown every other
+// window is disabled, so input during the job is dropped rather than kept for
+// later; paint, layout and the dragging go on at every advance.
 class WxProgressDisplay : public ProgressDisplay {
 public:
     explicit WxProgressDisplay(const std::wstring& caption) {
         auto* dialog =
             new wxDialog(ParentWindow(), wxID_ANY, ToWx(caption), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-        gauge_ = new wxGauge(dialog, wxID_ANY, 100, wxDefaultPosition, wxSize(320, -1));
+        gauge_ = new wxGauge(dialog, wxID_ANY, 100, wxDefaultPosition, wxSize(dialog->FromDIP(320), -1));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(gauge_, 0, wxEXPAND | wxALL, 12);
+        sizer->Add(gauge_, 0, wxEXPAND | wxALL, dialog->FromDIP(12));
         dialog->SetSizerAndFit(sizer);
-        dialog->CentreOnParent();
-        dialog->Show();
+        for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
+            window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
+            window->Bind(wxEVT_MOTION, &WxProgressDisplay::OnDrag, this);
+            window->Bind(wxEVT_LEFT_UP, &WxProgressDisplay::OnDragEnd, this);
+            window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
+        }
         dialog_ = dialog;
-        KeepPainted();
+        SetVisible(true);
     }
 
     ~WxProgressDisplay() override {
+        disabler_.reset();
         if (dialog_) {
             dialog_->Destroy();
         }
@@ -83,7 +93,6 @@ public:
     void SetCaption(const std::wstring& caption) override {
         if (dialog_) {
             dialog_->SetTitle(ToWx(caption));
-            KeepPainted();
         }
     }
 
@@ -92,25 +101,63 @@ public:
             return;
         }
         if (position == 0) {
-            gauge_->SetRange(std::max(maximum, 1));
+            gauge_->SetRange(std::clamp(maximum, 1, 65535));
         }
         gauge_->SetValue(std::clamp(position, 0, gauge_->GetRange()));
         KeepPainted();
     }
 
+    void SetVisible(bool visible) override {
+        if (!dialog_) {
+            return;
+        }
+        if (visible) {
+            dialog_->CentreOnParent();
+            dialog_->Show();
+            disabler_ = std::make_unique<wxWindowDisabler>(dialog_.get());
+        } else {
+            disabler_.reset();
+            dialog_->Hide();
+        }
+    }
+
 private:
-    // Lets paint and layout events through, so the screen stays drawn during a long job on
-    // the one UI thread, while mouse and key input wait until the job is done.
     void KeepPainted() {
         dialog_->Update();
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-            loop->YieldFor(wxEVT_CATEGORY_UI);
+            loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+        }
+    }
+
+    void OnDragStart(wxMouseEvent& event) {
+        auto* window = static_cast<wxWindow*>(event.GetEventObject());
+        dragging_ = true;
+        dragOffset_ = wxGetMousePosition() - dialog_->GetPosition();
+        if (!window->HasCapture()) {
+            window->CaptureMouse();
+        }
+    }
+
+    void OnDrag(wxMouseEvent&) {
+        if (dragging_ && dialog_) {
+            dialog_->Move(wxGetMousePosition() - dragOffset_);
+        }
+    }
+
+    void OnDragEnd(wxMouseEvent& event) {
+        dragging_ = false;
+        auto* window = static_cast<wxWindow*>(event.GetEventObject());
+        if (window->HasCapture()) {
+            window->ReleaseMouse();
         }
     }
 
     // The dialog goes with its parent frame if that closes first.
     wxWeakRef<wxDialog> dialog_;
     wxGauge* gauge_ = nullptr;
+    std::unique_ptr<wxWindowDisabler> disabler_;
+    bool dragging_ = false;
+    wxPoint dragOffset_;
 };
 
 } // namespace

@@ -34,7 +34,8 @@ public:
 
     void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
     Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
-    // A small modeless window with a gauge; painting goes on while it advances, input does not.
+    // A small modeless window with a gauge; painting goes on while it advances, input to the
+    // other windows is dropped while it is shown.
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) override;
     std::optional<std::wstring> ChooseFile(const FileChoiceRequest& request) override;
     std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) override;

@@ -1,4 +1,4 @@
-#include "DrawingCanvas.h"
+#include "app/gui/DrawingCanvas.h"
 
 #include "platform/DeviceContext.h"
 

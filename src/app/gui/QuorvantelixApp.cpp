@@ -1,8 +1,10 @@
-#include "QuorvantelixApp.h"
+#include "app/gui/QuorvantelixApp.h"
 
-#include "DialogSkins.h"
-#include "MainFrame.h"
+#include "app/gui/DialogSkins.h"
+#include "app/gui/MainFrame.h"
+#include "model/UndoManager.h"
 #include "platform/AppFolders.h"
+#include "platform/Process.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 
@@ -10,8 +12,6 @@
 
 #include <csignal>
 #include <signal.h>
-
-wxIMPLEMENT_APP(QuorvantelixApp);
 
 namespace {
 
@@ -50,23 +50,40 @@ bool QuorvantelixApp::OnInit() {
 
     platform::EnsureDataFolders();
     InstallMissingConfigFiles();
-    // The settings come before the main window; a first start whose terms are
-    // declined, or settings that cannot be read, end the program here.
-    const auto outcome = Config::Instance()->LoadAtStartup();
-    if (outcome == Config::StartupOutcome::Declined || outcome == Config::StartupOutcome::Failed) {
-        Config::ReleaseInstance();
+    // A first start whose terms are declined, or settings that cannot be read,
+    // end the program here, without a window.
+    if (!CQuorvantelixApp::Instance().InitInstance(*this, platform::RunningProgramPath())) {
         endedAtStartup_ = true;
-        return true;
-    }
-
-    auto* frame = new MainFrame();
-    SetTopWindow(frame);
-    frame->ShowMaximised();
-    if (outcome == Config::StartupOutcome::FirstStart) {
-        // Asked once the main frame is on the screen, so the dialog has a window to stand over.
-        CallAfter([] { Config::Instance()->EditOwnerData(); });
     }
     return true;
+}
+
+bool QuorvantelixApp::CreateMainWindow() {
+    auto* frame = new MainFrame();
+    frame_ = frame;
+    SetTopWindow(frame);
+    frame->Activate();
+    return true;
+}
+
+void QuorvantelixApp::ShowMainWindowMaximised() {
+    if (frame_) {
+        frame_->ShowMaximised();
+    }
+}
+
+bool QuorvantelixApp::MainWindowExists() const {
+    return frame_ != nullptr;
+}
+
+void QuorvantelixApp::CloseMainWindow() {
+    if (frame_) {
+        frame_->Close();
+    }
+}
+
+void QuorvantelixApp::RunWhenShown(std::function<void()> step) {
+    CallAfter(std::move(step));
 }
 
 int QuorvantelixApp::OnRun() {
@@ -76,6 +93,7 @@ int QuorvantelixApp::OnRun() {
 
 int QuorvantelixApp::OnExit() {
     signalPoll_.Stop();
+    UndoManager::DestroyInstance();
     Config::ReleaseInstance();
     platform::SetUi(nullptr);
     return wxApp::OnExit();

@@ -1,5 +1,6 @@
-#include "DialogSkins.h"
+#include "app/gui/DialogSkins.h"
 
+#include "app/gui/AboutDlgSkin.h"
 #include "common/gui/QuestionDlgSkin.h"
 #include "common/gui/SelectDlgSkin.h"
 #include "common/gui/UseConditionsDlgSkin.h"
@@ -36,5 +37,6 @@ void RegisterDialogSkins() {
     Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);
     Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
+    Register<AboutDlg>(AboutDlg::kFormName, ShowAboutDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

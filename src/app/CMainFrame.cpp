@@ -1,0 +1,288 @@
+#include "app/CMainFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/CQuorvantelixApp.h"
+#include "app/CommandIds.h"
+#include "app/RibbonResource.h"
+#include "app/RibbonTexts.h"
+#include "app/ToolCommands.h"
+#include "common/LanguageStrings.h"
+#include "common/MessageCatalogue.h"
+#include "model/UndoManager.h"
+#include "project/ProjectFolders.h"
+#include "settings/Config.h"
+#include "view/CQuorvantelixView.h"
+
+#include <algorithm>
+
+using namespace command_ids;
+
+namespace {
+
+constexpr std::int32_t kKeyP = 'P';
+constexpr std::int32_t kKeyS = 'S';
+constexpr std::int32_t kKeyY = 'Y';
+constexpr std::int32_t kKeyZ = 'Z';
+
+} // namespace
+
+CMainFrame::CMainFrame() : ribbon_(LoadRibbonResource()), receiver_(this) {
+    // The project loader with "Quorvantelix" before the window exists: no page is current.
+    currentPage_.fill(-1);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::Attach(MainFrameSkin* skin, CQuorvantelixView* view) {
+    skin_ = skin;
+    view_ = view;
+}
+
+std::wstring CMainFrame::CreditLine() {
+    return LoadLanguageString(kCreditLineTriplet);
+}
+
+std::wstring CMainFrame::CreditLineDutch() {
+    return StringTableText(kCreditLineTriplet);
+}
+
+bool CMainFrame::OnCreateClient() {
+    padExists_ = skin_ && skin_->CreatePositionPad();
+    if (!padExists_) {
+        ShowMessage(L"CMainFrame", 11, false, L"");
+    }
+    progress_ = ProgressDlg::Create();
+    if (!progress_) {
+        ShowMessage(L"CMainFrame", 25, false, L"");
+    }
+    return true;
+}
+
+void CMainFrame::ActivateFrame() {
+    if (view_) {
+        view_->SelectDiagramPage(-1, -1, -1);
+    }
+    for (std::int32_t category : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        if (skin_) {
+            skin_->SetActiveCategory(category);
+        }
+        OnChangeRibbonCategory();
+    }
+    ApplyRibbonLanguage(L"NL");
+    DeleteProjectFolder(L"Demo");
+    DeleteTempProjectFolders();
+    categoryFlags_[0] = true;
+}
+
+void CMainFrame::OnSize() {
+    if (!padExists_ || !skin_) {
+        return;
+    }
+    const platform::Point pane = skin_->DrawingPaneOrigin();
+    skin_->MovePositionPad({pane.x - kPadOffset, pane.y});
+}
+
+bool CMainFrame::OnKeyPress(const FrameKeyPress& key) {
+    const std::int32_t category = skin_ ? skin_->ActiveCategory() : 0;
+    if (category != 0 && key.pointerOverRibbon) {
+        ActivateDrawingView();
+    }
+    // Undo and redo belong to the page tabs that edit; the situation plans handle theirs in the view.
+    if (key.control && category != 0 && category != 5) {
+        if (activePane_ == Pane::Attributes) {
+            return true;
+        }
+        UndoManager* history = UndoManager::Instance();
+        if (key.virtualKey == kKeyZ && history->CanUndo()) {
+            history->Undo(false);
+        } else if (key.virtualKey == kKeyY && history->CanRedo()) {
+            history->Redo();
+        }
+    }
+    // The shortcuts of the commands a quick-access toolbar would hold.
+    if (key.control && !key.alt) {
+        std::int32_t command = 0;
+        if (key.virtualKey == kKeyS && !key.shift) {
+            command = ID_SAVE;
+        } else if (key.virtualKey == kKeyP) {
+            command = key.shift ? ID_PREVIEWPRINT : ID_FILE_PRINT;
+        }
+        if (command != 0 && GetCommandState(command).enabled) {
+            OnCommand(command);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainFrame::OnRibbonMouseDown() {
+    if (skin_ && skin_->ActiveCategory() != 0) {
+        ActivateDrawingView();
+    }
+}
+
+void CMainFrame::OnPaneActivated(Pane pane) {
+    activePane_ = pane;
+}
+
+void CMainFrame::ActivateDrawingView() {
+    activePane_ = Pane::View;
+    if (skin_) {
+        skin_->FocusDrawingView();
+    }
+}
+
+RibbonElement* CMainFrame::LanguageCombo() {
+    return ribbon_.Find(ID_CHANGELANGUAGE);
+}
+
+void CMainFrame::OnSetFocus() {
+    RibbonElement* combo = LanguageCombo();
+    if (!categoryFlags_[0] || !combo) {
+        return;
+    }
+    const std::wstring displayed = DisplayedLanguage(combo->caption);
+    const std::wstring configured = Config::Instance()->GetLanguage();
+    if (displayed == configured) {
+        return;
+    }
+    if (std::find(combo->comboItems.begin(), combo->comboItems.end(), configured) != combo->comboItems.end()) {
+        combo->comboText = configured;
+    }
+    ApplyRibbonLanguage(displayed);
+    categoryFlags_.fill(false);
+    categoryFlags_[0] = true;
+    RebuildPageMenus(4);
+    if (skin_ && skin_->ActiveCategory() == 0 && view_) {
+        view_->SelectDiagramPage(-1, -1, -1);
+    }
+}
+
+void CMainFrame::OnChangeLanguage() {
+    RibbonElement* combo = LanguageCombo();
+    if (!combo) {
+        return;
+    }
+    Config* config = Config::Instance();
+    const std::wstring before = config->GetLanguage();
+    config->SetLanguage(combo->comboText);
+    ApplyRibbonLanguage(before);
+    categoryFlags_.fill(false);
+    categoryFlags_[0] = true;
+    RebuildPageMenus(4);
+    if (view_) {
+        view_->SelectDiagramPage(-1, -1, -1);
+    }
+}
+
+void CMainFrame::ApplyRibbonLanguage(const std::wstring& oldLanguage) {
+    TranslateRibbon(ribbon_, oldLanguage, Config::Instance()->GetLanguage());
+    if (skin_) {
+        skin_->SetStatusPaneText(kCreditPane, CreditLine());
+        skin_->ShowRibbonChanges();
+    }
+}
+
+void CMainFrame::OnChangeRibbonCategory() {
+    if (!categoryFlags_[0] || !skin_) {
+        return;
+    }
+    const std::int32_t category = skin_->ActiveCategory();
+    // Showing the tab's page, or asking for a project first, comes with the page menus.
+    if (category > 0 && category < static_cast<std::int32_t>(categoryFlags_.size()) && !categoryFlags_[category]) {
+        skin_->ShowRibbonChanges();
+        categoryFlags_[category] = true;
+    }
+    if (padExists_) {
+        skin_->ShowPositionPad(category == 4 && padFlag_);
+    }
+    if (category == 0 && view_) {
+        view_->SelectDiagramPage(-1, -1, -1);
+    }
+}
+
+void CMainFrame::ActivateRibbonCategory(std::int32_t category) {
+    if (!skin_ || skin_->ActiveCategory() == category) {
+        return;
+    }
+    skin_->SetActiveCategory(category);
+    OnChangeRibbonCategory();
+}
+
+void CMainFrame::OnCommand(std::int32_t commandId) {
+    if (FindToolCommand(commandId)) {
+        StartTool(commandId);
+        return;
+    }
+    switch (commandId) {
+    case ID_CHANGELANGUAGE:
+        OnChangeLanguage();
+        break;
+    case ID_ABOUT:
+        OnAbout();
+        break;
+    default:
+        // The parents of drop-down menus, and the commands still to come, do nothing.
+        break;
+    }
+}
+
+void CMainFrame::OnComboChanged(std::int32_t commandId, const std::wstring& text) {
+    RibbonElement* combo = ribbon_.FindInCategory(skin_ ? skin_->ActiveCategory() : 0, commandId);
+    if (!combo) {
+        combo = ribbon_.Find(commandId);
+    }
+    if (!combo || combo->kind != RibbonElementKind::Combo) {
+        return;
+    }
+    combo->comboText = text;
+    OnCommand(commandId);
+}
+
+CMainFrame::CommandState CMainFrame::GetCommandState(std::int32_t) const {
+    return {};
+}
+
+void CMainFrame::StartTool(std::int32_t commandId) {
+    const auto tool = FindToolCommand(commandId);
+    if (!tool || !view_) {
+        return;
+    }
+    // A project holds one meter cabinet: a second one stands for the same cabinet.
+    if (commandId == ID_TELLERKAST && view_->HasMeterCabinet(true)) {
+        ShowMessage(L"CMainFrame", 22, false, L"");
+    }
+    view_->StartSymbolPlacement(tool->code, tool->cursor, tool->variant);
+}
+
+void CMainFrame::OnAbout() {
+    AboutDlg about;
+    about.DoModal();
+}
+
+void CMainFrame::RebuildPageMenus(std::int32_t) {}
+
+std::wstring CMainFrame::GetCurrentProjectName() {
+    return CQuorvantelixApp::GetCurrentProjectName();
+}
+
+void CMainFrame::OnClose() {
+    if (skin_) {
+        skin_->CloseWindow();
+    }
+}
+
+void CMainFrame::ShowProgressDialog(bool show) {
+    if (progress_) {
+        progress_->Show(show);
+    }
+}
+
+void CMainFrame::AdvanceProgress(std::int32_t position, std::int32_t maximum) {
+    if (progress_) {
+        progress_->SetProgress(position, maximum);
+    }
+    if (skin_) {
+        skin_->KeepScreenPainted(!progress_ || !progress_->IsShown());
+    }
+}

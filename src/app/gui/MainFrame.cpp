@@ -1,0 +1,518 @@
+#include "app/gui/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/RibbonResource.h"
+#include "app/gui/DrawingCanvas.h"
+#include "app/gui/RibbonIcons.h"
+#include "platform/gui/WxUiServices.h"
+#include "view/PaneLayout.h"
+
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+using platform::gui::ToWx;
+
+namespace {
+
+constexpr int kLargeIcon = 32;
+constexpr int kSmallIcon = 16;
+constexpr int kComboWidth = 100;
+
+wxRibbonButtonKind ButtonKind(RibbonElementKind kind) {
+    switch (kind) {
+    case RibbonElementKind::Dropdown:
+        return wxRIBBON_BUTTON_DROPDOWN;
+    case RibbonElementKind::Hybrid:
+        return wxRIBBON_BUTTON_HYBRID;
+    case RibbonElementKind::Toggle:
+        return wxRIBBON_BUTTON_TOGGLE;
+    default:
+        return wxRIBBON_BUTTON_NORMAL;
+    }
+}
+
+// The tooltip, and the description below it.
+wxString HelpText(const RibbonElement& element) {
+    wxString help = ToWx(element.tooltip.empty() ? element.caption : element.tooltip);
+    if (!element.description.empty()) {
+        help += "\n" + ToWx(element.description);
+    }
+    return help;
+}
+
+} // namespace
+
+// Sees every left-button press of the program before its window does, so that a
+// click anywhere over the ribbon reaches the main frame.
+class RibbonClickFilter : public wxEventFilter {
+public:
+    explicit RibbonClickFilter(MainFrame& frame) : frame_(frame) { wxEvtHandler::AddFilter(this); }
+    ~RibbonClickFilter() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_LEFT_DOWN) {
+            auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+            if (window && wxGetTopLevelParent(window) == &frame_ && frame_.PointerOverRibbon()) {
+                frame_.Core().OnRibbonMouseDown();
+            }
+        }
+        return Event_Skip;
+    }
+
+private:
+    MainFrame& frame_;
+};
+
+MainFrame::MainFrame()
+    : wxFrame(nullptr, wxID_ANY, "Quorvantelix", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE) {
+    CreateRibbon();
+    CreateStatusPanes();
+    CreatePanes();
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(ribbon_, 0, wxEXPAND);
+    sizer->Add(splitter_, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    core_.Attach(this, &canvas_->View());
+    core_.OnCreateClient();
+
+    Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &MainFrame::OnButtonClicked, this);
+    Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &MainFrame::OnDropdownClicked, this);
+    Bind(wxEVT_MENU, &MainFrame::OnMenuCommand, this);
+    Bind(wxEVT_COMBOBOX, &MainFrame::OnComboCommand, this);
+    Bind(wxEVT_TEXT_ENTER, &MainFrame::OnComboCommand, this);
+    Bind(wxEVT_RIBBONBAR_PAGE_CHANGED, &MainFrame::OnPageChanged, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
+    Bind(wxEVT_CHILD_FOCUS, &MainFrame::OnChildFocus, this);
+    Bind(wxEVT_ACTIVATE, &MainFrame::OnActivate, this);
+    Bind(wxEVT_SIZE, &MainFrame::OnSize, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnCloseWindow, this);
+    clickFilter_ = std::make_unique<RibbonClickFilter>(*this);
+}
+
+MainFrame::~MainFrame() {
+    clickFilter_.reset();
+    // The windows go first, while the logic they report to still exists.
+    DestroyChildren();
+}
+
+void MainFrame::CreateRibbon() {
+    ribbon_ = new wxRibbonBar(
+        this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+        (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
+            wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    const RibbonModel& model = core_.Ribbon();
+    for (std::size_t c = 0; c < model.categories.size(); ++c) {
+        const RibbonCategory& category = model.categories[c];
+        auto* page = new wxRibbonPage(ribbon_, wxID_ANY, ToWx(category.name));
+        pages_.push_back(page);
+        panels_.emplace_back();
+        for (std::size_t p = 0; p < category.panels.size(); ++p) {
+            const RibbonPanel& panelData = category.panels[p];
+            BuiltPanel built;
+            bool hasButtons = false;
+            bool hasCombos = false;
+            for (const RibbonElement& element : panelData.elements) {
+                (element.kind == RibbonElementKind::Combo ? hasCombos : hasButtons) = true;
+            }
+            // A panel laid out by a sizer cannot shrink step by step, so it never folds up.
+            built.panel =
+                new wxRibbonPanel(page, wxID_ANY, ToWx(panelData.name), wxNullBitmap, wxDefaultPosition, wxDefaultSize,
+                                  hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
+            if (hasButtons) {
+                built.bar = new wxRibbonButtonBar(built.panel);
+            }
+            if (hasCombos) {
+                // Buttons and combo boxes side by side; a panel of buttons alone keeps the
+                // ribbon's own sizing, which shrinks the buttons when the tab is narrow.
+                auto* row = new wxBoxSizer(wxHORIZONTAL);
+                if (built.bar) {
+                    row->Add(built.bar, 0, wxEXPAND);
+                }
+                auto* column = new wxBoxSizer(wxVERTICAL);
+                for (const RibbonElement& element : panelData.elements) {
+                    if (element.kind != RibbonElementKind::Combo) {
+                        continue;
+                    }
+                    auto* label = new wxStaticText(built.panel, wxID_ANY, ToWx(element.caption));
+                    std::vector<wxString> items;
+                    for (const std::wstring& item : element.comboItems) {
+                        items.push_back(ToWx(item));
+                    }
+                    // The language is chosen from the list; the percentages are typed too.
+                    const long style =
+                        element.id == command_ids::ID_CHANGELANGUAGE ? wxCB_READONLY : wxTE_PROCESS_ENTER;
+                    auto* combo = new wxComboBox(built.panel, wxID_ANY, ToWx(element.comboText), wxDefaultPosition,
+                                                 wxSize(built.panel->FromDIP(kComboWidth), -1), items.size(),
+                                                 items.empty() ? nullptr : items.data(), style);
+                    combo->SetToolTip(HelpText(element));
+                    auto* line = new wxBoxSizer(wxHORIZONTAL);
+                    line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, built.panel->FromDIP(4));
+                    line->AddStretchSpacer();
+                    line->Add(combo, 0, wxALIGN_CENTER_VERTICAL);
+                    column->Add(line, 0, wxEXPAND | wxALL, built.panel->FromDIP(2));
+                    built.combos.push_back({element.id, label, combo});
+                }
+                row->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, built.panel->FromDIP(4));
+                built.panel->SetSizer(row);
+            }
+            panels_.back().push_back(built);
+            FillButtonBar(static_cast<std::int32_t>(c), p);
+        }
+    }
+    ribbon_->Realize();
+}
+
+void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
+    BuiltPanel& built = panels_[static_cast<std::size_t>(category)][panelIndex];
+    if (!built.bar) {
+        return;
+    }
+    built.bar->ClearButtons();
+    const RibbonPanel& panel = core_.Ribbon().categories[static_cast<std::size_t>(category)].panels[panelIndex];
+    for (const RibbonElement& element : panel.elements) {
+        if (element.kind == RibbonElementKind::Combo) {
+            continue;
+        }
+        built.bar->AddButton(element.id, ToWx(element.caption), RibbonIcon(element.image, kLargeIcon),
+                             RibbonIcon(element.image, kSmallIcon), wxNullBitmap, wxNullBitmap,
+                             ButtonKind(element.kind), HelpText(element));
+    }
+    built.bar->Realize();
+}
+
+void MainFrame::CreateStatusPanes() {
+    wxStatusBar* status = CreateStatusBar(2);
+    // The credit line keeps the room of its Dutch text.
+    const int creditWidth = status->GetTextExtent(ToWx(CMainFrame::CreditLineDutch())).GetWidth() + FromDIP(24);
+    const int widths[] = {-1, creditWidth};
+    status->SetStatusWidths(2, widths);
+    SetStatusPaneText(CMainFrame::kStatusPane, L"");
+    SetStatusPaneText(CMainFrame::kCreditPane, CMainFrame::CreditLine());
+}
+
+void MainFrame::CreatePanes() {
+    splitter_ =
+        new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_NOBORDER);
+    // The attribute pane keeps its width when the frame is resized; the drawing view takes the rest.
+    splitter_->SetSashGravity(0.0);
+    splitter_->SetMinimumPaneSize(kMinimumPaneWidth);
+    attributePane_ = new wxPanel(splitter_, wxID_ANY);
+    canvas_ = new DrawingCanvas(splitter_);
+}
+
+void MainFrame::Activate() {
+    core_.ActivateFrame();
+}
+
+void MainFrame::ShowMaximised() {
+    // Without a window manager (as under Xvfb) maximising may do nothing, so the frame first
+    // takes the display's client area itself.
+    const int displayIndex = wxDisplay::GetFromWindow(this);
+    const wxRect area =
+        wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
+    SetSize(area);
+    Maximize(true);
+    Layout();
+    const int clientWidth = GetClientSize().GetWidth();
+    splitter_->SplitVertically(attributePane_, canvas_, InitialAttributePaneWidth(clientWidth));
+    Show(true);
+    canvas_->SetFocus();
+    core_.OnSize();
+}
+
+RibbonElement* MainFrame::ElementOf(std::int32_t category, std::int32_t commandId) {
+    return core_.Ribbon().FindInCategory(category, commandId);
+}
+
+wxRibbonButtonBar* MainFrame::ButtonBarOf(std::int32_t category, std::int32_t commandId) const {
+    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+        return nullptr;
+    }
+    for (const BuiltPanel& built : panels_[static_cast<std::size_t>(category)]) {
+        if (built.bar && built.bar->GetItemById(commandId)) {
+            return built.bar;
+        }
+    }
+    return nullptr;
+}
+
+wxComboBox* MainFrame::ComboOf(std::int32_t category, std::int32_t commandId) const {
+    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+        return nullptr;
+    }
+    for (const BuiltPanel& built : panels_[static_cast<std::size_t>(category)]) {
+        for (const BuiltPanel::Combo& combo : built.combos) {
+            if (combo.commandId == commandId) {
+                return combo.box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<wxMenu> MainFrame::MakeMenu(std::int32_t category, std::int32_t commandId) {
+    auto menu = std::make_unique<wxMenu>();
+    const RibbonElement* element = ElementOf(category, commandId);
+    if (!element) {
+        return menu;
+    }
+    menuCommands_.clear();
+    for (const RibbonElement& item : element->subItems) {
+        auto* entry =
+            new wxMenuItem(menu.get(), kFirstMenuItemId + static_cast<int>(menuCommands_.size()), ToWx(item.caption));
+        menuCommands_.push_back(item.id);
+        const wxBitmap icon = RibbonIcon(item.image, kSmallIcon);
+        if (icon.IsOk()) {
+            entry->SetBitmap(icon);
+        }
+        menu->Append(entry);
+        // The states of a menu are asked for as it opens.
+        entry->Enable(core_.GetCommandState(item.id).enabled);
+    }
+    return menu;
+}
+
+std::int32_t MainFrame::ActiveCategory() const {
+    return ribbon_->GetActivePage();
+}
+
+void MainFrame::SetActiveCategory(std::int32_t category) {
+    if (!ribbon_->ArePanelsShown()) {
+        ribbon_->ShowPanels(true);
+    }
+    ribbon_->SetActivePage(static_cast<size_t>(category));
+}
+
+void MainFrame::ShowRibbonChanges() {
+    const RibbonModel& model = core_.Ribbon();
+    for (std::size_t c = 0; c < model.categories.size(); ++c) {
+        const RibbonCategory& category = model.categories[c];
+        pages_[c]->SetLabel(ToWx(category.name));
+        for (std::size_t p = 0; p < category.panels.size(); ++p) {
+            const RibbonPanel& panel = category.panels[p];
+            BuiltPanel& built = panels_[c][p];
+            built.panel->SetLabel(ToWx(panel.name));
+            FillButtonBar(static_cast<std::int32_t>(c), p);
+            std::size_t comboIndex = 0;
+            for (const RibbonElement& element : panel.elements) {
+                if (element.kind != RibbonElementKind::Combo || comboIndex >= built.combos.size()) {
+                    continue;
+                }
+                auto [commandId, label, combo] = built.combos[comboIndex++];
+                label->SetLabel(ToWx(element.caption));
+                combo->SetToolTip(HelpText(element));
+                if (combo->HasFlag(wxCB_READONLY)) {
+                    combo->SetStringSelection(ToWx(element.comboText));
+                } else if (combo->GetValue() != ToWx(element.comboText)) {
+                    combo->ChangeValue(ToWx(element.comboText));
+                }
+            }
+            if (built.panel->GetSizer()) {
+                built.panel->Layout();
+            }
+        }
+    }
+    ribbon_->Realize();
+    Layout();
+    ApplyStates(ActiveCategory(), true);
+}
+
+void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {
+    SetStatusText(ToWx(text), pane == CMainFrame::kCreditPane ? 1 : 0);
+}
+
+bool MainFrame::CreatePositionPad() {
+    pad_ = new wxDialog(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(110, 110)),
+                        wxCAPTION | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT);
+    // Closing the pad only hides it; it lives as long as the frame.
+    pad_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { pad_->Hide(); });
+    return true;
+}
+
+void MainFrame::MovePositionPad(platform::Point topLeft) {
+    if (pad_) {
+        pad_->Move(wxPoint(topLeft.x, topLeft.y));
+    }
+}
+
+void MainFrame::ShowPositionPad(bool shown) {
+    if (pad_) {
+        pad_->Show(shown);
+    }
+}
+
+platform::Point MainFrame::DrawingPaneOrigin() const {
+    const wxPoint origin = canvas_->GetScreenPosition();
+    return {origin.x, origin.y};
+}
+
+void MainFrame::FocusDrawingView() {
+    canvas_->SetFocus();
+}
+
+void MainFrame::KeepScreenPainted(bool disableWindows) {
+    // Input that arrives meanwhile goes to disabled windows, which drop it; timers
+    // and posted events wait for the end of the job.
+    std::unique_ptr<wxWindowDisabler> disabler;
+    if (disableWindows) {
+        disabler = std::make_unique<wxWindowDisabler>();
+    }
+    Update();
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+    }
+}
+
+void MainFrame::CloseWindow() {
+    Close();
+}
+
+void MainFrame::ApplyStates(std::int32_t category, bool force) {
+    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+        return;
+    }
+    RibbonCategory& data = core_.Ribbon().categories[static_cast<std::size_t>(category)];
+    for (std::size_t p = 0; p < data.panels.size(); ++p) {
+        BuiltPanel& built = panels_[static_cast<std::size_t>(category)][p];
+        for (RibbonElement& element : data.panels[p].elements) {
+            const CMainFrame::CommandState state = core_.GetCommandState(element.id);
+            if (!force && state.enabled == element.enabled && state.checked == element.checked) {
+                continue;
+            }
+            element.enabled = state.enabled;
+            element.checked = state.checked;
+            if (element.kind == RibbonElementKind::Combo) {
+                if (wxComboBox* combo = ComboOf(category, element.id)) {
+                    combo->Enable(state.enabled);
+                }
+            } else if (built.bar) {
+                built.bar->EnableButton(element.id, state.enabled);
+                if (element.kind == RibbonElementKind::Toggle) {
+                    built.bar->ToggleButton(element.id, state.checked);
+                }
+            }
+        }
+    }
+}
+
+void MainFrame::OnButtonClicked(wxRibbonButtonBarEvent& event) {
+    core_.OnCommand(event.GetId());
+}
+
+void MainFrame::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
+    std::unique_ptr<wxMenu> menu = MakeMenu(ActiveCategory(), event.GetId());
+    if (menu->GetMenuItemCount() > 0) {
+        event.PopupMenu(menu.get());
+    }
+}
+
+void MainFrame::OnMenuCommand(wxCommandEvent& event) {
+    const int index = event.GetId() - kFirstMenuItemId;
+    if (index < 0 || index >= static_cast<int>(menuCommands_.size())) {
+        event.Skip();
+        return;
+    }
+    core_.OnCommand(menuCommands_[static_cast<std::size_t>(index)]);
+}
+
+void MainFrame::OnComboCommand(wxCommandEvent& event) {
+    auto* combo = wxDynamicCast(event.GetEventObject(), wxComboBox);
+    if (!combo) {
+        event.Skip();
+        return;
+    }
+    const wxString text = event.GetEventType() == wxEVT_COMBOBOX ? event.GetString() : combo->GetValue();
+    for (const auto& category : panels_) {
+        for (const BuiltPanel& built : category) {
+            for (const BuiltPanel::Combo& entry : built.combos) {
+                if (entry.box == combo) {
+                    core_.OnComboChanged(entry.commandId, platform::gui::FromWx(text));
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void MainFrame::OnPageChanged(wxRibbonBarEvent&) {
+    core_.OnChangeRibbonCategory();
+}
+
+bool MainFrame::PointerOverRibbon() const {
+    const wxPoint pointer = wxGetMousePosition();
+    const wxRect frame = GetScreenRect();
+    return pointer.x >= frame.GetLeft() && pointer.x <= frame.GetRight() &&
+           pointer.y < ribbon_->GetScreenRect().GetBottom();
+}
+
+void MainFrame::OnCharHook(wxKeyEvent& event) {
+    FrameKeyPress key;
+    int code = event.GetKeyCode();
+    if (code >= 'a' && code <= 'z') {
+        code = code - 'a' + 'A';
+    }
+    key.virtualKey = code;
+    key.control = event.ControlDown();
+    key.shift = event.ShiftDown();
+    key.alt = event.AltDown();
+    key.pointerOverRibbon = PointerOverRibbon();
+    if (!core_.OnKeyPress(key)) {
+        event.Skip();
+    }
+}
+
+void MainFrame::OnChildFocus(wxChildFocusEvent& event) {
+    for (wxWindow* window = wxWindow::FindFocus(); window && window != this; window = window->GetParent()) {
+        if (window == canvas_) {
+            core_.OnPaneActivated(CMainFrame::Pane::View);
+            break;
+        }
+        if (window == attributePane_) {
+            core_.OnPaneActivated(CMainFrame::Pane::Attributes);
+            break;
+        }
+    }
+    event.Skip();
+}
+
+void MainFrame::OnActivate(wxActivateEvent& event) {
+    if (event.GetActive()) {
+        core_.OnSetFocus();
+    }
+    event.Skip();
+}
+
+void MainFrame::OnSize(wxSizeEvent& event) {
+    Layout();
+    if (IsShown()) {
+        core_.OnSize();
+    }
+    event.Skip();
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event) {
+    ApplyStates(ActiveCategory(), false);
+    event.Skip();
+}
+
+void MainFrame::OnCloseWindow(wxCloseEvent&) {
+    // Closing the last top-level window ends the application's main loop.
+    Destroy();
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// The program's one top-level window: the ribbon bar built from the main
+// frame's ribbon model, a status bar, and a splitter with the attribute pane on
+// the left and the drawing view on the right, plus the positioning pad. It
+// hands every command, key, focus change, tab change and resize to the main
+// frame's logic (CMainFrame) and shows what that changes.
+
+#include "app/CMainFrame.h"
+
+#include <wx/frame.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class DrawingCanvas;
+class RibbonClickFilter;
+class wxComboBox;
+class wxMenu;
+class wxDialog;
+class wxPanel;
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxRibbonButtonBarEvent;
+class wxRibbonBarEvent;
+class wxRibbonPage;
+class wxRibbonPanel;
+class wxSplitterWindow;
+class wxStaticText;
+
+class MainFrame : public wxFrame, public MainFrameSkin {
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // The first showing of the frame (its activation).
+    void Activate();
+    // Shows the frame maximised. The column width of the attribute pane is set here, from the
+    // client width the frame has when it first shows, and is not recomputed on later resizing.
+    void ShowMaximised();
+
+    CMainFrame& Core() { return core_; }
+    DrawingCanvas* Canvas() const { return canvas_; }
+    wxPanel* AttributePane() const { return attributePane_; }
+    wxRibbonBar* RibbonBar() const { return ribbon_; }
+    wxDialog* PositionPad() const { return pad_; }
+    // The ribbon's button bar and combo box of an element on a tab, or nullptr.
+    wxRibbonButtonBar* ButtonBarOf(std::int32_t category, std::int32_t commandId) const;
+    wxComboBox* ComboOf(std::int32_t category, std::int32_t commandId) const;
+    // The menu of a drop-down or hybrid element of a tab, made as it would be opened.
+    std::unique_ptr<wxMenu> MakeMenu(std::int32_t category, std::int32_t commandId);
+    // The pointer lies over the ribbon: inside the frame and above the ribbon's bottom edge.
+    bool PointerOverRibbon() const;
+
+    // MainFrameSkin
+    std::int32_t ActiveCategory() const override;
+    void SetActiveCategory(std::int32_t category) override;
+    void ShowRibbonChanges() override;
+    void SetStatusPaneText(std::int32_t pane, const std::wstring& text) override;
+    bool CreatePositionPad() override;
+    void MovePositionPad(platform::Point topLeft) override;
+    void ShowPositionPad(bool shown) override;
+    platform::Point DrawingPaneOrigin() const override;
+    void FocusDrawingView() override;
+    void KeepScreenPainted(bool disableWindows) override;
+    void CloseWindow() override;
+
+private:
+    // One panel of a tab as built: its button bar (when it has buttons) and combo boxes.
+    struct BuiltPanel {
+        wxRibbonPanel* panel = nullptr;
+        wxRibbonButtonBar* bar = nullptr;
+        // Window ids stop below the command ids, so each combo box is known by its element.
+        struct Combo {
+            std::int32_t commandId;
+            wxStaticText* label;
+            wxComboBox* box;
+        };
+        std::vector<Combo> combos;
+    };
+
+    void CreateRibbon();
+    void CreateStatusPanes();
+    void CreatePanes();
+    void FillButtonBar(std::int32_t category, std::size_t panelIndex);
+    // The element of a tab's panel with that command id.
+    RibbonElement* ElementOf(std::int32_t category, std::int32_t commandId);
+    void ApplyStates(std::int32_t category, bool force);
+
+    void OnButtonClicked(wxRibbonButtonBarEvent& event);
+    void OnDropdownClicked(wxRibbonButtonBarEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnComboCommand(wxCommandEvent& event);
+    void OnPageChanged(wxRibbonBarEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // The window's close: ends the program.
+    void OnCloseWindow(wxCloseEvent& event);
+
+    CMainFrame core_;
+    wxRibbonBar* ribbon_ = nullptr;
+    std::vector<wxRibbonPage*> pages_;
+    std::vector<std::vector<BuiltPanel>> panels_;
+    wxSplitterWindow* splitter_ = nullptr;
+    wxPanel* attributePane_ = nullptr;
+    DrawingCanvas* canvas_ = nullptr;
+    wxDialog* pad_ = nullptr;
+    std::unique_ptr<RibbonClickFilter> clickFilter_;
+    // Menu ids stop below the command ids: the items of the menu made last are
+    // numbered from kFirstMenuItemId, in the order of this list of commands.
+    static constexpr int kFirstMenuItemId = 20000;
+    std::vector<std::int32_t> menuCommands_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// The toolkit's application object: installs the user-interface services and
+// the dialog skins, runs the application's start-up with the main frame as its
+// window, and turns a termination signal into a normal close of the frame.
+
+#include "app/CQuorvantelixApp.h"
+#include "platform/gui/WxUiServices.h"
+
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+class MainFrame;
+
+class QuorvantelixApp : public wxApp, public CQuorvantelixApp::Shell {
+public:
+    bool OnInit() override;
+    int OnRun() override;
+    int OnExit() override;
+
+    // CQuorvantelixApp::Shell
+    bool CreateMainWindow() override;
+    void ShowMainWindowMaximised() override;
+    bool MainWindowExists() const override;
+    void CloseMainWindow() override;
+    void RunWhenShown(std::function<void()> step) override;
+
+private:
+    // Closes the main frame through its normal close path once SIGTERM or SIGINT has arrived.
+    void OnSignalPoll(wxTimerEvent& event);
+
+    platform::gui::WxUiServices ui_;
+    wxTimer signalPoll_;
+    wxWeakRef<MainFrame> frame_;
+    bool endedAtStartup_ = false;
+};

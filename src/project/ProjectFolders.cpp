@@ -1,0 +1,5 @@
+#include "project/ProjectFolders.h"
+
+void DeleteProjectFolder(const std::wstring&) {}
+
+void DeleteTempProjectFolders() {}

@@ -1,0 +1,184 @@
+// The main window on the screen: every tab shown in turn, the appliance menu
+// opened from its drop-down button, and the ribbon put into French. Each step
+// leaves a screenshot under screenshots/ in the test's working folder, to be
+// looked at.
+#include "app/CommandIds.h"
+#include "app/RibbonResource.h"
+#include "app/gui/AboutDlgSkin.h"
+#include "app/gui/DrawingCanvas.h"
+#include "app/gui/MainFrame.h"
+#include "common/UseConditionsDlg.h"
+#include "platform/gui/WxUiServices.h"
+#include "settings/BuiltInFiles.h"
+#include "settings/Config.h"
+#include "support/ScriptedUi.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace command_ids;
+
+namespace {
+
+bool EnsureToolkit() {
+    if (wxTheApp != nullptr) {
+        return true;
+    }
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp());
+    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+}
+
+void AcceptTermsBefore() {
+    testing_support::ScriptedUi ui;
+    ui.dialogs[UseConditionsDlg::kFormName] = [](platform::DialogForm& form) {
+        auto& terms = static_cast<UseConditionsDlg&>(form);
+        terms.OnInitDialog();
+        terms.OnAcceptCheck(true);
+        terms.OnOk();
+        return platform::DialogResult::Ok;
+    };
+    ASSERT_TRUE(InstallMissingConfigFiles());
+    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::FirstStart);
+}
+
+// Lets the toolkit draw what changed.
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(30);
+    }
+}
+
+std::filesystem::path ShotFolder() {
+    std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A screenshot of the whole screen as a PNG; true when one was written.
+bool Screenshot(const std::string& name) {
+    const std::filesystem::path file = ShotFolder() / (name + ".png");
+    std::filesystem::remove(file);
+    const std::string command = "import -silent -window root '" + file.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0 && std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+}
+
+class MainFrameSkinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(EnsureToolkit());
+        if (!getenv("DISPLAY")) {
+            GTEST_SKIP() << "no display";
+        }
+        AcceptTermsBefore();
+        frame = new MainFrame();
+        wxTheApp->SetTopWindow(frame);
+        frame->Activate();
+        frame->ShowMaximised();
+        Settle();
+    }
+    void TearDown() override {
+        if (frame) {
+            frame->Destroy();
+            Settle();
+        }
+        Config::ReleaseInstance();
+    }
+
+    testing_support::TestHome home;
+    MainFrame* frame = nullptr;
+};
+
+TEST_F(MainFrameSkinTest, ShowsEveryTabThenOpensTheApplianceMenu) {
+    const wxString expectedTabs[] = {"Home",           "Verdeelkast",          "Domotica", "Ontwerp", "Grondplan",
+                                     "Situatieschema", L"E\u00E9ndraadschema", "Tabel"};
+    for (std::int32_t category = 0; category < ribbon_categories::kCount; ++category) {
+        frame->SetActiveCategory(category);
+        frame->Core().OnChangeRibbonCategory();
+        Settle();
+        EXPECT_EQ(frame->ActiveCategory(), category);
+        EXPECT_EQ(frame->RibbonBar()->GetPage(static_cast<size_t>(category))->GetLabel(), expectedTabs[category]);
+        EXPECT_TRUE(Screenshot("tab" + std::to_string(category)));
+    }
+
+    // The appliance button's drop-down, opened by a click on it as a user would.
+    frame->SetActiveCategory(ribbon_categories::kSituationPlans);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kSituationPlans, ID_TOESTEL);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(frame->MakeMenu(ribbon_categories::kSituationPlans, ID_TOESTEL)->GetMenuItemCount(), 18u);
+    const wxRect button = bar->GetItemRect(ID_TOESTEL);
+    const wxPoint target = bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+    bool menuShot = false;
+    wxTimer whileOpen;
+    whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        menuShot = Screenshot("dropdown");
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    whileOpen.StartOnce(700);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(target);
+    Settle();
+    mouse.MouseClick();
+    for (int i = 0; i < 60 && !menuShot; ++i) {
+        Settle();
+    }
+    EXPECT_TRUE(menuShot) << "the menu was not open long enough to be seen";
+    Settle();
+
+    // The ribbon in French, as the language box would put it.
+    Config::Instance()->SetLanguage(L"FR");
+    frame->Core().ApplyRibbonLanguage(L"NL");
+    Settle();
+    EXPECT_EQ(frame->RibbonBar()->GetPage(1)->GetLabel(), "Tableau de Distribution");
+    EXPECT_TRUE(Screenshot("french"));
+    wxComboBox* language = frame->ComboOf(ribbon_categories::kHome, ID_CHANGELANGUAGE);
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->GetValue(), "FR");
+}
+
+TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {
+    frame->SetActiveCategory(ribbon_categories::kBoxes);
+    frame->Core().OnChangeRibbonCategory();
+    frame->Canvas()->SetFocus();
+    Settle();
+    EXPECT_EQ(frame->Core().GetActivePane(), CMainFrame::Pane::View);
+    // The pad follows the drawing pane, 8 pixels to its left, though it is hidden.
+    ASSERT_NE(frame->PositionPad(), nullptr);
+    EXPECT_FALSE(frame->PositionPad()->IsShown());
+    const wxPoint pane = frame->Canvas()->GetScreenPosition();
+    EXPECT_EQ(frame->PositionPad()->GetPosition(), wxPoint(pane.x - 8, pane.y));
+}
+
+TEST_F(MainFrameSkinTest, TheAboutBoxShowsTheFormsTexts) {
+    Config::Instance()->SetLanguage(L"EN");
+    AboutDlg form;
+    AboutDlgSkin skin(frame, form);
+    skin.Show();
+    Settle();
+    EXPECT_EQ(skin.VersionText()->GetLabel(), platform::gui::ToWx(form.GetVersionText()));
+    EXPECT_EQ(skin.LogButton()->GetLabel(), "Get Log");
+    EXPECT_TRUE(Screenshot("about"));
+    skin.Hide();
+}
+
+} // namespace
