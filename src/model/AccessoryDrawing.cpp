@@ -214,8 +214,7 @@ void Accessory::DrawAboveDevice(Rect& bounds, platform::DeviceContext& dc) {
     std::wstring circuits;
     model_detail::View().OnListFedThrough(id_, circuits);
     Queue(tx, top + 13, circuits);
-    if (!circuits.empty()) {
-        GrowRight(bounds, tx + Width(circuits, dc));
-    }
+    // The text column keeps its place right of the meter even when it is empty.
+    GrowRight(bounds, tx + (circuits.empty() ? 0 : Width(circuits, dc)));
     Line(dc, x, b, x, b + 21);
 }

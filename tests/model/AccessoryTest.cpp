@@ -349,6 +349,13 @@ TEST_F(AccessoryTest, AMeterAboveItsDeviceListsTheCircuitsThroughIt) {
     EXPECT_EQ(meter.GetPositionRects(), (std::vector<Rect>{{188, 281, 212, 301}}));
     EXPECT_EQ(area, (Rect{188, 100, 246, 320}));
     EXPECT_EQ(sheet.GetPixel(200, 320), platform::kBlack) << "the supply line down from it";
+
+    // Without a label or a circuit through it the text column still keeps its margin.
+    Accessory bare;
+    Make(bare, 534, 6, L"");
+    Rect narrow{200, 100, 210, 300};
+    bare.DrawAboveDevice(narrow, dc);
+    EXPECT_EQ(narrow, (Rect{188, 100, 216, 320}));
 }
 
 } // namespace
