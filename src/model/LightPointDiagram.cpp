@@ -138,6 +138,10 @@ void LightPoint::DrawInDiagram(const std::vector<CSituatieschemaObject*>& elemen
 
     const auto lightCount = static_cast<std::int32_t>(lights.size());
     std::vector<Point> branchPoints;
+    // Copies of the chains walked while switched-by lists are handed on (each
+    // hand-over may notify the view); one pair of buffers serves every group.
+    std::vector<CSituatieschemaObject*> leaderChain;
+    std::vector<CSituatieschemaObject*> memberChain;
     for (std::size_t j = 0; j < order.size(); ++j) {
         if (order[j].merged) {
             continue;
@@ -161,6 +165,7 @@ void LightPoint::DrawInDiagram(const std::vector<CSituatieschemaObject*>& elemen
         }
         // The merged light points are found where their group's symbol stands,
         // and are switched as the group's light point is.
+        leaderChain.assign(leader.GetConnectionChain().begin(), leader.GetConnectionChain().end());
         for (OrderEntry& entry : order) {
             if (!entry.merged || entry.done) {
                 continue;
@@ -169,8 +174,7 @@ void LightPoint::DrawInDiagram(const std::vector<CSituatieschemaObject*>& elemen
             if (!leader.GetPositionRects().empty()) {
                 member.AddPositionRect(leader.GetPositionRects().front());
             }
-            const std::vector<CSituatieschemaObject*> memberChain = member.GetConnectionChain();
-            const std::vector<CSituatieschemaObject*> leaderChain = leader.GetConnectionChain();
+            memberChain.assign(member.GetConnectionChain().begin(), member.GetConnectionChain().end());
             for (std::size_t i = 0; i < memberChain.size() && i < leaderChain.size(); ++i) {
                 CSituatieschemaObject& receiver = *memberChain[i];
                 receiver.SetSwitchedBy(leaderChain[i]->GetSwitchedBy(), receiver.NeedsSwitchRefresh());
