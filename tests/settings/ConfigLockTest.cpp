@@ -27,16 +27,16 @@ void Mark(Group group, ConfigFileContents& c, const std::wstring& marker, int sl
         (slot == 0 ? c.ownerData.name : c.ownerData.street) = marker;
         break;
     case Group::Favorites:
-        c.Records(slot == 0 ? RecordSection::Diffs : RecordSection::Auts).push_back(marker + L";");
+        AddRecord(c, slot == 0 ? RecordSection::Diffs : RecordSection::Auts, marker + L";");
         break;
     case Group::Texts:
         c.favoriteTexts += marker + L";";
         break;
     case Group::Selvs:
-        c.Records(RecordSection::Selvs).push_back(marker + L";");
+        AddRecord(c, RecordSection::Selvs, marker + L";");
         break;
     case Group::Situatieschemas:
-        c.Records(slot == 0 ? RecordSection::Omvormers : RecordSection::Batteries).push_back(marker + L";");
+        AddRecord(c, slot == 0 ? RecordSection::Omvormers : RecordSection::Batteries, marker + L";");
         break;
     }
 }
@@ -213,11 +213,11 @@ TEST_F(ConfigLockTest, ChangesOfTwoGroupsAtOnceAreBothKept) {
     Touch(go);
     ASSERT_EQ(testing_support::WaitChild(child), 0);
     auto contents = ReadConfigLines(LinesOf(ConfigPath()));
-    EXPECT_EQ(contents.Records(RecordSection::Diffs).back(), L"their-diff;");
+    EXPECT_EQ(contents.diffFavorites.back().GetTypeName(), L"their-diff");
     EXPECT_EQ(contents.favoriteTexts, L"Zolder;");
     EXPECT_EQ(contents.ownerData.name, L"Mijn Bedrijf");
     EXPECT_TRUE(contents.ownerData.addLegend);
-    EXPECT_EQ(contents.Records(RecordSection::Batteries).size(), 2u);
+    EXPECT_EQ(contents.batteryFavorites.size(), 2u);
 }
 
 TEST_F(ConfigLockTest, ALockLeftByAnInstanceThatDiedIsFree) {
@@ -233,12 +233,12 @@ TEST_F(ConfigLockTest, ALockLeftByAnInstanceThatDiedIsFree) {
     testing_support::WaitChild(child);
     EXPECT_EQ(config.ChangeGroup(Group::Selvs,
                                  [](ConfigFileContents& c) {
-                                     c.Records(RecordSection::Selvs).clear();
+                                     c.selvFavorites.clear();
                                      return true;
                                  }),
               Config::GroupChange::Saved);
     EXPECT_FALSE(HasMark(L"never-saved"));
-    EXPECT_TRUE(ReadConfigLines(LinesOf(ConfigPath())).Records(RecordSection::Selvs).empty());
+    EXPECT_TRUE(ReadConfigLines(LinesOf(ConfigPath())).selvFavorites.empty());
 }
 
 TEST_F(ConfigLockTest, AnotherInstanceHoldingTheFileMakesAToggleFailWithTheMessage) {

@@ -210,7 +210,7 @@ TEST_F(ConfigStartupTest, MissingSectionsAreAddedAndEveryRecordIsKept) {
         EXPECT_TRUE(HasAllSections(lines)) << c.name;
         for (const auto& title : kSectionTitles) {
             if (title != L"Favorite Texts" && std::count(c.lines.begin(), c.lines.end(), title)) {
-                EXPECT_EQ(SectionOf(lines, title), SectionOf(current, title)) << c.name;
+                EXPECT_EQ(SectionOf(lines, title), SectionOf(CurrentLayoutLinesAsWritten(), title)) << c.name;
             }
         }
         if (c.texts) {
