@@ -4,6 +4,7 @@
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
+#include "model/CProtectObject.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
@@ -13,6 +14,7 @@
 #include "settings/ManageFavoritesDlg.h"
 
 #include <chrono>
+#include <list>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -162,9 +164,63 @@ bool Config::UpgradeOldKeyLines(const std::vector<std::wstring>& lines) {
     return Save(ConfigPart::All);
 }
 
-void Config::AddDefaultProtectionFavorites() {}
+void Config::AddDefaultProtectionFavorites() {
+    // One device serves every row: what a row leaves out keeps the value of
+    // the row before it.
+    CProtectObject device;
+    device.SetKindId(CProtectObject::kResidualCurrentDevice, false, false);
+    auto add = [&device](std::list<CProtectObject>& list, const wchar_t* name) {
+        device.SetTypeName(name, false);
+        list.push_back(device);
+    };
+    auto& diffs = contents_.diffFavorites;
+    device.SetRatedCurrent(L"40");
+    device.SetPoles(L"2P");
+    device.SetResidualCurrent(L"300");
+    device.SetDeviceType(L"A");
+    add(diffs, L"40A 300mA 2P A 3kA G");
+    device.SetResidualCurrent(L"30");
+    add(diffs, L"40A 30mA 2P A 3kA G");
+    device.SetPoles(L"3P+N");
+    device.SetResidualCurrent(L"300");
+    add(diffs, L"40A 300mA 3P+N A 3kA G");
+    device.SetResidualCurrent(L"30");
+    add(diffs, L"40A 30mA 3P+N A 3kA G");
 
-void Config::SetDefaultRoomNames() {}
+    device.SetKindId(CProtectObject::kCircuitBreaker, false, false);
+    auto& auts = contents_.autFavorites;
+    device.SetPoles(L"2P");
+    device.SetRatedCurrent(L"16");
+    device.SetCableType(L"XVB");
+    device.SetWireSection(L"1,5");
+    device.SetCoreCount(L"3");
+    device.SetMountingMethod(L"In Muur");
+    device.SetCableClass(L"Cca");
+    device.SetDeviceType(L"");
+    device.SetResidualCurrent(L"");
+    add(auts, L"16A 2P C 3kA XVB 3G1,5 Cca In Muur");
+    device.SetRatedCurrent(L"20");
+    device.SetWireSection(L"2,5");
+    add(auts, L"20A 2P C 3kA XVB 3G2,5 Cca In Muur");
+}
+
+void Config::SetDefaultRoomNames() {
+    const std::wstring& language = contents_.ownerData.language;
+    if (language == L"NL") {
+        contents_.favoriteTexts = L"Inkomhal;Eetkamer;Woonkamer;Keuken;Master Slaapkamer;Slaapkamer;Kinderkamer;"
+                                  L"Speelkamer;Garage;Waskamer;Master Badkamer;Badkamer;Tuin;Hobbykamer;Toilet;"
+                                  L"Bureau;Nachthal;";
+    } else if (language == L"FR") {
+        contents_.favoriteTexts =
+            L"Hall d'Entrée;Salle à Manger;Salon;Cuisine;Chambre des Maîtres;Chambre;La Chambre des Enfants;"
+            L"Salle de Jeux;Garage;Buanderie;Salle de Bains des Maîtres;Salle de Bains;Jardin;Salle de Loisirs;"
+            L"Toilettes;Bureau;Couloir;";
+    } else {
+        contents_.favoriteTexts =
+            L"Entrance Hall;Dining Room;Living Room;Kitchen;Master Bedroom;Bedroom;Children's Bedroom;Play Room;"
+            L"Garage;Laundry Room;Master Bathroom;Bathroom;Garden;Hobby Room;Toilet;Office;Hallway;";
+    }
+}
 
 void Config::ShowGettingStartedGuide() {
     // Shown for the user to read; how it was closed changes nothing.
@@ -299,27 +355,6 @@ bool Config::ManageFavoriteTexts() {
         return true;
     });
     return outcome == GroupChange::Saved;
-}
-
-// --- favourite elements ---------------------------------------------------
-
-void Config::ApplyProtectionFavorite(CProtectObject& device, std::int32_t index) {
-    if (!Refresh(false, true)) {
-        return;
-    }
-    // The favourite devices are kept as their record lines and not yet read
-    // into devices: there is no favourite to copy.
-    (void)device;
-    (void)index;
-}
-
-void Config::ApplySelvFavorite(SELVElement& module, std::int32_t index) {
-    if (!Refresh(false, true)) {
-        return;
-    }
-    // As for the devices: no favourite module has been read to copy.
-    (void)module;
-    (void)index;
 }
 
 // --- group changes --------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "settings/ConfigFile.h"
 
 #include "platform/Text.h"
+#include "settings/Config.h"
+#include "settings/FavoriteRecords.h"
 
 #include <algorithm>
 #include <utility>
@@ -124,6 +126,16 @@ std::vector<SectionSpan> ScanSections(const std::vector<std::wstring>& lines) {
     return spans;
 }
 
+// A file of nothing but one section with these records, to read them as the
+// reader would.
+std::vector<std::wstring> SectionAlone(const SectionInfo& section, const std::vector<std::wstring>& records) {
+    std::vector<std::wstring> lines(kKeyValueLines);
+    lines.emplace_back(section.title);
+    lines.emplace_back(section.title.size(), L'=');
+    lines.insert(lines.end(), records.begin(), records.end());
+    return lines;
+}
+
 } // namespace
 
 std::wstring_view SectionTitle(RecordSection section) {
@@ -170,17 +182,99 @@ ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines) {
     owner.addOntwerp = KeyLineFlag(LineAt(lines, 12));
     owner.collapseSwitches = KeyLineFlag(LineAt(lines, 13));
 
+    // One object of each kind serves every record of its sections; the parsers
+    // set every field a record holds, so nothing passes from one to the next.
+    CProtectObject device;
+    SELVElement module;
+    Omvormer inverter;
+    PvStringRecord pvString;
+    Alarm battery;
     for (const SectionSpan& span : ScanSections(lines)) {
         if (span.section->isTexts) {
             contents.favoriteTexts = LineAt(lines, span.first);
             continue;
         }
-        auto& records = contents.Records(span.section->records);
+        const RecordSection section = span.section->records;
+        if (section == RecordSection::Diffs || section == RecordSection::Auts) {
+            device.SetKindId(section == RecordSection::Diffs ? CProtectObject::kResidualCurrentDevice
+                                                             : CProtectObject::kCircuitBreaker,
+                             false, false);
+        }
         for (std::size_t i = span.first; i < span.end && i < lines.size(); ++i) {
-            records.push_back(lines[i]);
+            const std::wstring& line = lines[i];
+            switch (section) {
+            case RecordSection::Diffs:
+            case RecordSection::Auts:
+                // The width follows the poles; poles it does not know leave
+                // the width of a new device, not that of the record before.
+                device.SetDesignWidth(1, false);
+                Config::ParseProtectionFavorite(device, line);
+                (section == RecordSection::Diffs ? contents.diffFavorites : contents.autFavorites).push_back(device);
+                break;
+            case RecordSection::Selvs:
+                Config::ParseSelvFavorite(module, line);
+                contents.selvFavorites.push_back(module);
+                break;
+            case RecordSection::Omvormers:
+                Config::ParseInverterFavorite(inverter, line);
+                contents.inverterFavorites.push_back(inverter);
+                break;
+            case RecordSection::Strings:
+                Config::ParsePvStringFavorite(pvString, line);
+                contents.pvStringFavorites.push_back(pvString);
+                break;
+            case RecordSection::Batteries:
+                Config::ParseBatteryFavorite(battery, line);
+                contents.batteryFavorites.push_back(battery);
+                break;
+            }
         }
     }
     return contents;
+}
+
+std::vector<std::wstring> RecordLines(const ConfigFileContents& contents, RecordSection section) {
+    std::vector<std::wstring> lines;
+    auto add = [&lines](const auto& list, auto record) {
+        lines.reserve(list.size());
+        for (const auto& favorite : list) {
+            lines.push_back(OneLine(record(favorite)));
+        }
+    };
+    switch (section) {
+    case RecordSection::Diffs:
+        add(contents.diffFavorites, ProtectionFavoriteRecord);
+        break;
+    case RecordSection::Auts:
+        add(contents.autFavorites, ProtectionFavoriteRecord);
+        break;
+    case RecordSection::Selvs:
+        add(contents.selvFavorites, SelvFavoriteRecord);
+        break;
+    case RecordSection::Omvormers:
+        add(contents.inverterFavorites, InverterFavoriteRecord);
+        break;
+    case RecordSection::Strings:
+        add(contents.pvStringFavorites, PvStringFavoriteRecord);
+        break;
+    case RecordSection::Batteries:
+        add(contents.batteryFavorites, BatteryFavoriteRecord);
+        break;
+    }
+    return lines;
+}
+
+bool operator==(const ConfigFileContents& a, const ConfigFileContents& b) {
+    if (!(a.ownerData == b.ownerData) || a.favoriteTexts != b.favoriteTexts) {
+        return false;
+    }
+    for (std::size_t s = 0; s < kRecordSectionCount; ++s) {
+        const auto section = static_cast<RecordSection>(s);
+        if (RecordLines(a, section) != RecordLines(b, section)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents) {
@@ -211,8 +305,8 @@ std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents) {
         if (section.isTexts) {
             lines.push_back(OneLine(contents.favoriteTexts));
         } else {
-            for (const auto& record : contents.Records(section.records)) {
-                lines.push_back(OneLine(record));
+            for (auto& record : RecordLines(contents, section.records)) {
+                lines.push_back(std::move(record));
             }
         }
         if (i + 1 < kSections.size()) {
@@ -245,13 +339,13 @@ void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPar
     copy(ConfigPart::AddLegend, b.addLegend, a.addLegend);
     copy(ConfigPart::AddOntwerp, b.addOntwerp, a.addOntwerp);
     copy(ConfigPart::CollapseSwitches, b.collapseSwitches, a.collapseSwitches);
-    for (const auto& section : kSections) {
-        if (section.isTexts) {
-            copy(section.part, to.favoriteTexts, from.favoriteTexts);
-        } else {
-            copy(section.part, to.Records(section.records), from.Records(section.records));
-        }
-    }
+    copy(ConfigPart::DiffFavorites, to.diffFavorites, from.diffFavorites);
+    copy(ConfigPart::AutFavorites, to.autFavorites, from.autFavorites);
+    copy(ConfigPart::FavoriteTexts, to.favoriteTexts, from.favoriteTexts);
+    copy(ConfigPart::SelvFavorites, to.selvFavorites, from.selvFavorites);
+    copy(ConfigPart::InverterFavorites, to.inverterFavorites, from.inverterFavorites);
+    copy(ConfigPart::PvStringFavorites, to.pvStringFavorites, from.pvStringFavorites);
+    copy(ConfigPart::BatteryFavorites, to.batteryFavorites, from.batteryFavorites);
 }
 
 std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
@@ -316,8 +410,12 @@ std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wst
         std::vector<std::wstring> current(lines.begin() + static_cast<std::ptrdiff_t>(only->first),
                                           lines.begin() + static_cast<std::ptrdiff_t>(end));
         std::vector<std::wstring> content = info.isTexts ? std::vector<std::wstring>{writtenContents.favoriteTexts}
-                                                         : writtenContents.Records(info.records);
-        if (content != current) {
+                                                         : RecordLines(writtenContents, info.records);
+        // Records are compared by what they hold, so a section whose values
+        // stay keeps its lines as they are spelled.
+        bool same = info.isTexts ? content == current
+                                 : content == RecordLines(ReadConfigLines(SectionAlone(info, current)), info.records);
+        if (!same) {
             replacements.push_back({only->first, end, std::move(content)});
         }
     }

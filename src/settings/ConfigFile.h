@@ -7,10 +7,16 @@
 // settings and back; they do no file access of their own, so Config can read
 // the file once under its lock and decide everything from those lines.
 
+#include "model/Alarm.h"
+#include "model/CProtectObject.h"
+#include "model/Omvormer.h"
+#include "model/PvStringRecord.h"
+#include "model/SELVElement.h"
 #include "settings/OwnerDataRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,17 +32,28 @@ constexpr std::size_t kRecordSectionCount = 6;
 std::wstring_view SectionTitle(RecordSection section);
 constexpr std::wstring_view kFavoriteTextsTitle = L"Favorite Texts";
 
-// Everything config.cfg holds. The favourite records are kept as their lines,
-// exactly as the file had them, in order; Config writes them back unchanged.
+// Everything config.cfg holds. Each favourite is a whole element of its class
+// (a PV string a whole record), in the order of its section; only the
+// attributes its record holds mean anything, and one of them holds its name:
+// the type name of devices, inverters and batteries, the external contact of
+// modules (whose type name is the module type), the label of PV strings.
 struct ConfigFileContents {
     OwnerDataRecord ownerData;
+    std::list<CProtectObject> diffFavorites; // residual-current devices, kind 430
+    std::list<CProtectObject> autFavorites;  // circuit breakers, kind 432
     std::wstring favoriteTexts;
-    std::array<std::vector<std::wstring>, kRecordSectionCount> records;
-
-    std::vector<std::wstring>& Records(RecordSection s) { return records[static_cast<std::size_t>(s)]; }
-    const std::vector<std::wstring>& Records(RecordSection s) const { return records[static_cast<std::size_t>(s)]; }
-    bool operator==(const ConfigFileContents&) const = default;
+    std::list<SELVElement> selvFavorites; // of every module type
+    std::list<Omvormer> inverterFavorites;
+    std::list<PvStringRecord> pvStringFavorites;
+    std::list<Alarm> batteryFavorites;
 };
+
+// Two sets of settings are the same when they would write the same file: the
+// key values, the texts and every record field, in order.
+bool operator==(const ConfigFileContents& a, const ConfigFileContents& b);
+
+// The record lines of one section, as they are written.
+std::vector<std::wstring> RecordLines(const ConfigFileContents& contents, RecordSection section);
 
 // The parts of the file one operation may change: a key line each, and a
 // section each. A save writes these from memory and keeps every other part as
@@ -90,7 +107,9 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 // position whatever their keys, then the sections in any order. A missing
 // section leaves its list empty; a section that occurs twice adds its records
 // to the first one's (the favourite texts: replaces them). Lines outside the
-// sections are passed over.
+// sections are passed over. Each record is parsed into one object that its
+// section reuses (Config::ParseProtectionFavorite and the other parsers), and
+// a copy of it is added to the list.
 ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
 // The lines of the file in the current layout, without line ends. A line
 // break inside a value, the texts or a record becomes a space.
@@ -99,7 +118,9 @@ std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
 void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPart parts);
 // The file's lines with only the given parts set to those of `contents`: a
 // value line is rewritten only when its value changes, an owned section's
-// content is replaced where it stands, and every other line (notes, keys and
+// content is replaced where it stands when its values change (records that
+// read as the values to be written keep their own spelling: a device of 14
+// fields, text after a last field), and every other line (notes, keys and
 // sections this version does not know, the file's own spacing) stays as it
 // is. Nothing when the file gives an owned part no one place (fewer than the
 // fourteen value lines, a section missing, without its equal signs or twice);

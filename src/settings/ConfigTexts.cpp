@@ -101,3 +101,67 @@ std::wstring ConfigUpgradeFailedText() {
            kEmptyLine +
            WithAddress(L"Can not upgrade the data. Please contact Quorvantelix Technical Services for assistance:");
 }
+
+std::wstring ConfigFavoriteNamePrompt(const std::wstring& language) {
+    if (language == L"NL") {
+        return L"De naam van de nieuwe favoriet is:";
+    }
+    if (language == L"FR") {
+        return L"Le nom du nouveau favori est:";
+    }
+    return L"The name of the new favorite is:";
+}
+
+std::wstring ConfigFavoriteLimitText(FavoriteLimit list, const std::wstring& language, const std::wstring& moduleType) {
+    // Each message is its opening, the menu path and its closing.
+    const wchar_t* nlStart = L"Er zij al 10 favorieten opgeslagen. Gelieve eerst 1 te verwijderen via ";
+    const wchar_t* frStart = L"10 favoris ont déjà été enregistrés. Veuillez d'abord supprimer 1 via ";
+    const wchar_t* enStart = L"10 favorites have already been saved. Please delete 1 first via ";
+    std::wstring nl;
+    std::wstring fr;
+    std::wstring en;
+    switch (list) {
+    case FavoriteLimit::Battery:
+        nl = L"PV>Batterij>Beheer Favorieten op de Quorvantelix Situatieschema pagina.";
+        fr = L"PV>Pile>Gérer Les Favoris sur la page Plan de Position de Quorvantelix.";
+        en = L"PV>Battery>Manage Favorites on the Quorvantelix Situation Diagram page.";
+        break;
+    case FavoriteLimit::ResidualCurrentDevice:
+        nl = L"Beveiligingscomponenten>Verliesstroomschakelaar>Beheer Favorieten op de Quorvantelix Verdeelkast "
+             L"pagina.";
+        fr = L"Composants de Sécurité>Disjoncteur Différentiel>Gérer Les Favoris sur la page Tableau de "
+             L"Distribution de Quorvantelix.";
+        en = L"Electrical Safety Components>Earth Leakage Circuit Breaker>Manage Favorites on the Quorvantelix Fuse "
+             L"Box page.";
+        break;
+    case FavoriteLimit::OtherProtection:
+        nl = L"Beveiligingscomponenten>Automatische Schakelaar>Beheer Favorieten op de Quorvantelix Verdeelkast "
+             L"pagina.";
+        fr = L"Composants de Sécurité>Disjoncteur Automatique>Gérer Les Favoris sur la page Tableau de Distribution "
+             L"de Quorvantelix.";
+        en = L"Electrical Safety Components>Automatic Switch>Manage Favorites on the Quorvantelix Fuse Box page.";
+        break;
+    case FavoriteLimit::Inverter:
+        nl = L"PV>Omvormer>Beheer Favorieten op de Quorvantelix Situatieschema pagina.";
+        fr = L"PV>Onduleur>Gérer Les Favoris sur la page Plan de Position de Quorvantelix.";
+        en = L"PV>inverter>Manage Favorites on the Quorvantelix Situation Diagram page.";
+        break;
+    case FavoriteLimit::PvString:
+        nl = L"PV>Omvormer>Beheer Favorieten Strings op de Quorvantelix Situatieschema pagina.";
+        fr = L"PV>Onduleur>Gérer Les Favoris Strings sur la page Plan de Position de Quorvantelix.";
+        en = L"PV>inverter>Manage Favorites Strings on the Quorvantelix Situation Diagram page.";
+        break;
+    case FavoriteLimit::Module:
+        nl = L"Componenten>" + moduleType + L">Beheer Favorieten op de Quorvantelix Domotica pagina.";
+        fr = L"Composants>" + moduleType + L">Gérer Les Favoris sur la page Domotique de Quorvantelix.";
+        en = L"Components>" + moduleType + L">Manage Favorites on the Quorvantelix Domotics page.";
+        break;
+    }
+    if (language == L"NL") {
+        return nlStart + nl;
+    }
+    if (language == L"FR") {
+        return frStart + fr;
+    }
+    return enStart + en;
+}

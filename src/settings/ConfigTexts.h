@@ -15,3 +15,12 @@ std::wstring ConfigNewsletterUnreachableText(const std::wstring& language);
 // Start-up messages, shown before the language is known: all three languages.
 std::wstring ConfigStartupReadFailedText();
 std::wstring ConfigUpgradeFailedText();
+
+// The question that names a new favourite.
+std::wstring ConfigFavoriteNamePrompt(const std::wstring& language);
+// The lists that hold at most ten favourites, each with its own message.
+enum class FavoriteLimit { Battery, ResidualCurrentDevice, OtherProtection, Inverter, PvString, Module };
+// The message that a list is full, naming the menu where one is deleted; for
+// a module `moduleType` is its type as the menu shows it.
+std::wstring ConfigFavoriteLimitText(FavoriteLimit list, const std::wstring& language,
+                                     const std::wstring& moduleType = {});

@@ -22,6 +22,8 @@ public:
         kOkButton = 1420,
         kCancelButton = 1421,
     };
+    // The picture in the dialog's top left corner.
+    static constexpr std::int32_t kPictureResource = 324;
 
     ManageFavoritesDlg();
     ~ManageFavoritesDlg() override;

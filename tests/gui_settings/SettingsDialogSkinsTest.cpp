@@ -6,11 +6,13 @@
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
+#include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
 #include <wx/spinbutt.h>
+#include <wx/statbmp.h>
 
 namespace {
 
@@ -165,4 +167,47 @@ TEST_F(SettingsDialogSkins, ManagingCancelKeepsTheList) {
                              [&](wxDialog& dialog) { EXPECT_EQ(dialog.GetTitle(), "Manage Favorites"); });
     EXPECT_EQ(result, platform::DialogResult::Cancel);
     EXPECT_EQ(form.GetList(), L"a;b;");
+}
+
+TEST_F(SettingsDialogSkins, ManagingMovesOneStepForEveryPressOfTheToolkitsArrowsAndShowsItsPicture) {
+    // The toolkit's own arrow press, which changes the arrows' value and
+    // reports the change, as a click on them does.
+    using SpinFunction = void (*)(void* spinButton, int direction, double increment);
+    const auto spin = reinterpret_cast<SpinFunction>(dlsym(RTLD_DEFAULT, "gtk_spin_button_spin"));
+    if (spin == nullptr) {
+        GTEST_SKIP() << "not the GTK toolkit";
+    }
+    constexpr int kForward = 0; // the upper arrow
+    constexpr int kBackward = 1;
+    ManageFavoritesDlg form;
+    form.SetList(L"a;b;c;d;");
+    ManageFavoritesDlgSkin skin(form, nullptr);
+    bool pictureShown = false;
+    for (wxWindow* child : skin.GetChildren()) {
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) {
+            pictureShown = picture->GetBitmap().IsOk() && picture->GetPosition().x < skin.List()->GetPosition().x;
+        }
+    }
+    EXPECT_TRUE(pictureShown) << "the picture stands left of the list";
+
+    skin.List()->SetSelection(3);
+    wxCommandEvent select(wxEVT_LISTBOX, skin.List()->GetId());
+    select.SetEventObject(skin.List());
+    select.SetInt(3);
+    skin.List()->ProcessWindowEvent(select);
+    struct Press {
+        const char* name;
+        int direction;
+        std::vector<std::wstring> entries;
+    };
+    const Press presses[] = {
+        {"up once", kForward, {L"a", L"b", L"d", L"c"}},
+        {"up again moves on", kForward, {L"a", L"d", L"b", L"c"}},
+        {"down moves back one place", kBackward, {L"a", L"b", L"d", L"c"}},
+    };
+    for (const Press& press : presses) {
+        spin(skin.Spin()->GetHandle(), press.direction, 1.0);
+        EXPECT_EQ(form.Entries(), press.entries) << press.name;
+        EXPECT_EQ(skin.List()->GetSelection(), form.Selection()) << press.name;
+    }
 }

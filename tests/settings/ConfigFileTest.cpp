@@ -19,7 +19,7 @@ std::vector<std::wstring> WithoutLinesFrom(std::vector<std::wstring> lines, cons
 
 } // namespace
 
-TEST(ConfigFile, ACurrentFileReadsAndWritesBackLineForLine) {
+TEST(ConfigFile, ACurrentFileReadsInFullAndWritesBackInTheCurrentRecordLayouts) {
     auto lines = CurrentLayoutLines();
     ConfigFileContents contents = ReadConfigLines(lines);
 
@@ -39,15 +39,22 @@ TEST(ConfigFile, ACurrentFileReadsAndWritesBackLineForLine) {
     EXPECT_TRUE(owner.addOntwerp);
     EXPECT_FALSE(owner.collapseSwitches);
     EXPECT_EQ(contents.favoriteTexts, L"Inkomhal;Eetkamer;Hall d'Entrée;Salle à Manger;Children's Bedroom;");
-    EXPECT_EQ(contents.Records(RecordSection::Diffs).size(), 2u);
-    EXPECT_EQ(contents.Records(RecordSection::Auts).size(), 2u);
-    EXPECT_EQ(contents.Records(RecordSection::Selvs).size(), 2u);
-    EXPECT_EQ(contents.Records(RecordSection::Omvormers).size(), 2u);
-    EXPECT_EQ(contents.Records(RecordSection::Strings).size(), 1u);
-    EXPECT_EQ(contents.Records(RecordSection::Batteries),
-              (std::vector<std::wstring>{L"BYD 10kWh;10;BYD;HVS 10.2;XVB;6;", L"Thuis 5€ µ;5;Merk ;Model  ;;;  "}));
+    EXPECT_EQ(contents.diffFavorites.size(), 2u);
+    EXPECT_EQ(contents.autFavorites.size(), 2u);
+    EXPECT_EQ(contents.selvFavorites.size(), 2u);
+    EXPECT_EQ(contents.inverterFavorites.size(), 2u);
+    EXPECT_EQ(contents.pvStringFavorites.size(), 1u);
+    EXPECT_EQ(contents.batteryFavorites.size(), 2u);
 
-    EXPECT_EQ(ConfigLines(contents), lines);
+    // Every record is written with all its fields: the device of 14 fields
+    // gains its two empty auxiliary fields, and the text after the battery's
+    // last field goes.
+    auto expected = lines;
+    *std::find(expected.begin(), expected.end(), L"40A 30mA 4P A;4P;40;;;;Ja;;3;C;30;;;A;") =
+        L"40A 30mA 4P A;4P;40;;;;Ja;;3;C;30;;;A;;;";
+    expected.back() = L"Thuis 5€ µ;5;Merk ;Model  ;;;";
+    EXPECT_EQ(ConfigLines(contents), expected);
+    EXPECT_EQ(ReadConfigLines(expected), contents);
 }
 
 TEST(ConfigFile, EmptySettingsAreWrittenAsTitlesAndUnderlinesOnly) {
@@ -163,12 +170,13 @@ TEST(ConfigFile, SectionsAreFoundInAnyOrderAndMissingOnesAreEmpty) {
                                   L"second;",
                               });
     ConfigFileContents contents = ReadConfigLines(lines);
-    EXPECT_EQ(contents.Records(RecordSection::Batteries), std::vector<std::wstring>{L"B1;1;;;;;"});
-    EXPECT_EQ(contents.Records(RecordSection::Diffs), (std::vector<std::wstring>{L"D1;", L"D2;"}))
+    EXPECT_EQ(RecordLines(contents, RecordSection::Batteries), std::vector<std::wstring>{L"B1;1;;;;;"});
+    EXPECT_EQ(RecordLines(contents, RecordSection::Diffs),
+              (std::vector<std::wstring>{L"D1;;;;;;;;;;;;;;;;", L"D2;;;;;;;;;;;;;;;;"}))
         << "a section that comes twice adds to the first";
     EXPECT_EQ(contents.favoriteTexts, L"second;") << "a second texts section replaces the first";
-    EXPECT_TRUE(contents.Records(RecordSection::Auts).empty());
-    EXPECT_TRUE(contents.Records(RecordSection::Selvs).empty());
+    EXPECT_TRUE(contents.autFavorites.empty());
+    EXPECT_TRUE(contents.selvFavorites.empty());
 }
 
 TEST(ConfigFile, AShortFileGivesEmptyValues) {
@@ -182,16 +190,16 @@ TEST(ConfigFile, CopyPartsTakesOnlyTheOwnedParts) {
     ConfigFileContents mine = ReadConfigLines(CurrentLayoutLines());
     ConfigFileContents theirs;
     theirs.ownerData.name = L"Other";
-    theirs.Records(RecordSection::Selvs) = {L"S;"};
+    config_fixtures::AddRecord(theirs, RecordSection::Selvs, L"S;");
 
     ConfigFileContents target = theirs;
     CopyParts(mine, target, ConfigPart::AutoSave | ConfigPart::DiffFavorites | ConfigPart::FavoriteTexts);
     EXPECT_EQ(target.ownerData.name, L"Other");
     EXPECT_TRUE(target.ownerData.autoSave);
-    EXPECT_EQ(target.Records(RecordSection::Diffs), mine.Records(RecordSection::Diffs));
-    EXPECT_TRUE(target.Records(RecordSection::Auts).empty());
+    EXPECT_EQ(RecordLines(target, RecordSection::Diffs), RecordLines(mine, RecordSection::Diffs));
+    EXPECT_TRUE(target.autFavorites.empty());
     EXPECT_EQ(target.favoriteTexts, mine.favoriteTexts);
-    EXPECT_EQ(target.Records(RecordSection::Selvs), std::vector<std::wstring>{L"S;"});
+    EXPECT_EQ(RecordLines(target, RecordSection::Selvs), std::vector<std::wstring>{L"S;;;;;;;;"});
 
     target = theirs;
     CopyParts(mine, target, ConfigPart::All);
@@ -288,9 +296,9 @@ TEST(ConfigFile, ReplacingPartsGivesUpWhereAPartHasNoOnePlace) {
     ConfigFileContents changed = ReadConfigLines(current);
     changed.ownerData.name = L"Nieuw";
     changed.favoriteTexts = L"Nieuw;";
-    changed.Records(RecordSection::Diffs).push_back(L"Nieuw;");
-    changed.Records(RecordSection::Selvs).push_back(L"Nieuw;");
-    changed.Records(RecordSection::Batteries).push_back(L"Nieuw;");
+    config_fixtures::AddRecord(changed, RecordSection::Diffs, L"Nieuw;");
+    config_fixtures::AddRecord(changed, RecordSection::Selvs, L"Nieuw;");
+    config_fixtures::AddRecord(changed, RecordSection::Batteries, L"Nieuw;");
 
     struct Case {
         const char* name;

@@ -2,14 +2,59 @@
 
 #include "platform/AppFolders.h"
 #include "platform/Cp1252.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/TestHome.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
+void PrintTo(const ConfigFileContents& contents, std::ostream* out) {
+    for (const auto& line : ConfigLines(contents)) {
+        *out << "\n    " << platform::ToUtf8(line);
+    }
+}
+
 namespace config_fixtures {
+
+namespace {
+
+ConfigPart PartOf(RecordSection section) {
+    switch (section) {
+    case RecordSection::Diffs:
+        return ConfigPart::DiffFavorites;
+    case RecordSection::Auts:
+        return ConfigPart::AutFavorites;
+    case RecordSection::Selvs:
+        return ConfigPart::SelvFavorites;
+    case RecordSection::Omvormers:
+        return ConfigPart::InverterFavorites;
+    case RecordSection::Strings:
+        return ConfigPart::PvStringFavorites;
+    case RecordSection::Batteries:
+        break;
+    }
+    return ConfigPart::BatteryFavorites;
+}
+
+} // namespace
+
+void AddRecord(ConfigFileContents& contents, RecordSection section, const std::wstring& line) {
+    std::vector<std::wstring> lines(14);
+    lines.emplace_back(SectionTitle(section));
+    lines.emplace_back(L"=");
+    for (const auto& record : RecordLines(contents, section)) {
+        lines.push_back(record);
+    }
+    lines.push_back(line);
+    CopyParts(ReadConfigLines(lines), contents, PartOf(section));
+}
+
+void ClearRecords(ConfigFileContents& contents, RecordSection section) {
+    CopyParts(ConfigFileContents{}, contents, PartOf(section));
+}
 
 std::vector<std::wstring> CurrentLayoutLines() {
     return {
@@ -69,6 +114,14 @@ std::vector<std::wstring> CurrentLayoutLines() {
         L"BYD 10kWh;10;BYD;HVS 10.2;XVB;6;",
         L"Thuis 5€ µ;5;Merk ;Model  ;;;  ",
     };
+}
+
+std::vector<std::wstring> CurrentLayoutLinesAsWritten() {
+    auto lines = CurrentLayoutLines();
+    *std::find(lines.begin(), lines.end(), L"40A 30mA 4P A;4P;40;;;;Ja;;3;C;30;;;A;") =
+        L"40A 30mA 4P A;4P;40;;;;Ja;;3;C;30;;;A;;;";
+    lines.back() = L"Thuis 5€ µ;5;Merk ;Model  ;;;";
+    return lines;
 }
 
 std::string FileBytes(const std::vector<std::wstring>& lines) {

@@ -2,9 +2,15 @@
 
 // Small config.cfg fixtures shared by the settings tests.
 
+#include "settings/ConfigFile.h"
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Settings print as the lines they would write, so a failed comparison shows them.
+void PrintTo(const ConfigFileContents& contents, std::ostream* out);
 
 namespace config_fixtures {
 
@@ -13,6 +19,13 @@ namespace config_fixtures {
 // and battery records, texts with accents, a record with the euro sign and
 // trailing spaces).
 std::vector<std::wstring> CurrentLayoutLines();
+// The same file as this version writes it whole: every record with all its
+// fields and nothing after the last.
+std::vector<std::wstring> CurrentLayoutLinesAsWritten();
+// Appends the favourite of one record line to its section's list, as the
+// reader takes it in; and empties a section's list.
+void AddRecord(ConfigFileContents& contents, RecordSection section, const std::wstring& line);
+void ClearRecords(ConfigFileContents& contents, RecordSection section);
 // The bytes of a text file of these lines: Windows-1252, CRLF after each line.
 std::string FileBytes(const std::vector<std::wstring>& lines);
 // The lines of a file on disk.

@@ -3,8 +3,12 @@
 #include "settings/Config.h"
 
 #include "ConfigFixtures.h"
+#include "common/QuestionDlg.h"
+#include "model/Alarm.h"
+#include "model/Omvormer.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
+#include "settings/ManageFavoritesDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
@@ -27,16 +31,16 @@ void Mark(Group group, ConfigFileContents& c, const std::wstring& marker, int sl
         (slot == 0 ? c.ownerData.name : c.ownerData.street) = marker;
         break;
     case Group::Favorites:
-        c.Records(slot == 0 ? RecordSection::Diffs : RecordSection::Auts).push_back(marker + L";");
+        AddRecord(c, slot == 0 ? RecordSection::Diffs : RecordSection::Auts, marker + L";");
         break;
     case Group::Texts:
         c.favoriteTexts += marker + L";";
         break;
     case Group::Selvs:
-        c.Records(RecordSection::Selvs).push_back(marker + L";");
+        AddRecord(c, RecordSection::Selvs, marker + L";");
         break;
     case Group::Situatieschemas:
-        c.Records(slot == 0 ? RecordSection::Omvormers : RecordSection::Batteries).push_back(marker + L";");
+        AddRecord(c, slot == 0 ? RecordSection::Omvormers : RecordSection::Batteries, marker + L";");
         break;
     }
 }
@@ -99,10 +103,33 @@ const bool kToggleChild = testing_support::RegisterChild("config-toggle", [](con
     return config.GetCollapseSwitches() ? 0 : 1;
 });
 
+// Child: adds an inverter favourite named after the marker, and waits in the
+// name question until told to go on. Arguments: marker, inside flag, go flag.
+const bool kAddFavoriteChild = testing_support::RegisterChild("config-add-favorite", [](const auto& args) {
+    testing_support::ScriptedUi ui;
+    std::wstring marker = platform::FromUtf8(args.at(0));
+    bool told = false;
+    ui.dialogs["QuestionDlg"] = [&](platform::DialogForm& form) {
+        auto& question = dynamic_cast<QuestionDlg&>(form);
+        question.OnInitDialog();
+        Touch(args.at(1));
+        told = WaitFor(args.at(2));
+        return question.OnOK(marker) ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    Config& config = *Config::Instance();
+    if (config.LoadAtStartup() != Config::StartupOutcome::Loaded) {
+        return 3;
+    }
+    Omvormer inverter;
+    inverter.SetPeakPower(L"12");
+    config.AddInverterFavorite(inverter);
+    return told && ui.shown.empty() ? 0 : 1;
+});
+
 class ConfigLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kChangeGroupChild && kHoldFileChild && kHoldLockChild && kToggleChild);
+        ASSERT_TRUE(kChangeGroupChild && kHoldFileChild && kHoldLockChild && kToggleChild && kAddFavoriteChild);
         Config::ReleaseInstance();
         WriteConfig(CurrentLayoutLines());
         ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::Loaded);
@@ -213,11 +240,11 @@ TEST_F(ConfigLockTest, ChangesOfTwoGroupsAtOnceAreBothKept) {
     Touch(go);
     ASSERT_EQ(testing_support::WaitChild(child), 0);
     auto contents = ReadConfigLines(LinesOf(ConfigPath()));
-    EXPECT_EQ(contents.Records(RecordSection::Diffs).back(), L"their-diff;");
+    EXPECT_EQ(contents.diffFavorites.back().GetTypeName(), L"their-diff");
     EXPECT_EQ(contents.favoriteTexts, L"Zolder;");
     EXPECT_EQ(contents.ownerData.name, L"Mijn Bedrijf");
     EXPECT_TRUE(contents.ownerData.addLegend);
-    EXPECT_EQ(contents.Records(RecordSection::Batteries).size(), 2u);
+    EXPECT_EQ(contents.batteryFavorites.size(), 2u);
 }
 
 TEST_F(ConfigLockTest, ALockLeftByAnInstanceThatDiedIsFree) {
@@ -233,12 +260,12 @@ TEST_F(ConfigLockTest, ALockLeftByAnInstanceThatDiedIsFree) {
     testing_support::WaitChild(child);
     EXPECT_EQ(config.ChangeGroup(Group::Selvs,
                                  [](ConfigFileContents& c) {
-                                     c.Records(RecordSection::Selvs).clear();
+                                     c.selvFavorites.clear();
                                      return true;
                                  }),
               Config::GroupChange::Saved);
     EXPECT_FALSE(HasMark(L"never-saved"));
-    EXPECT_TRUE(ReadConfigLines(LinesOf(ConfigPath())).Records(RecordSection::Selvs).empty());
+    EXPECT_TRUE(ReadConfigLines(LinesOf(ConfigPath())).selvFavorites.empty());
 }
 
 TEST_F(ConfigLockTest, AnotherInstanceHoldingTheFileMakesAToggleFailWithTheMessage) {
@@ -301,4 +328,51 @@ TEST_F(ConfigLockTest, StartUpWaitsForAnotherInstanceAndSaysSoAfterTenRetries) {
         EXPECT_EQ(text, expected::kFileInUseAll) << "no language is known before the file is read";
     }
     EXPECT_EQ(Config::Instance()->GetLanguage(), L"NL");
+}
+
+TEST_F(ConfigLockTest, AnAddWaitingForItsNameKeepsItsGroupFromAnotherInstance) {
+    Config& config = *Config::Instance();
+    std::string inside = Flag("add.inside");
+    std::string go = Flag("add.go");
+    int child = testing_support::StartChild("config-add-favorite", {"Hun omvormer", inside, go});
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WaitFor(inside));
+
+    // The other instance shows its name question: adding a battery here (the
+    // same group) is refused before any question.
+    const std::string before = Bytes();
+    Alarm battery;
+    battery.SetBatteryPower(L"7");
+    config.AddBatteryFavorite(battery);
+    EXPECT_TRUE(ui.dialogsShown.empty());
+    EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{expected::kFileInUseNL});
+    EXPECT_EQ(Bytes(), before);
+
+    // Managing another group goes ahead meanwhile.
+    ui.dialogs["ManageFavoritesDlg"] = [](platform::DialogForm& form) {
+        auto& dialog = dynamic_cast<ManageFavoritesDlg&>(form);
+        dialog.OnInitDialog();
+        dialog.OnListSelChange(0);
+        dialog.OnDeleteButton();
+        dialog.OnOkButton();
+        return platform::DialogResult::Ok;
+    };
+    config.ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice);
+    EXPECT_EQ(ReadConfigLines(LinesOf(ConfigPath())).diffFavorites.size(), 1u);
+
+    Touch(go);
+    ASSERT_EQ(testing_support::WaitChild(child), 0);
+    ui.shown.clear();
+    ui.dialogs["QuestionDlg"] = [](platform::DialogForm& form) {
+        auto& question = dynamic_cast<QuestionDlg&>(form);
+        question.OnInitDialog();
+        return question.OnOK(L"Mijn batterij") ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    config.AddBatteryFavorite(battery);
+    EXPECT_TRUE(ui.shown.empty());
+    auto contents = ReadConfigLines(LinesOf(ConfigPath()));
+    EXPECT_EQ(contents.inverterFavorites.back().GetTypeName(), L"Hun omvormer");
+    EXPECT_EQ(contents.inverterFavorites.back().GetPeakPower(), L"12");
+    EXPECT_EQ(contents.batteryFavorites.back().GetTypeName(), L"Mijn batterij");
+    EXPECT_EQ(contents.diffFavorites.size(), 1u) << "every instance's change is kept";
 }

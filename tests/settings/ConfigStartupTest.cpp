@@ -5,6 +5,7 @@
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
@@ -22,6 +23,30 @@ const std::vector<std::wstring> kSectionTitles = {
     L"Favorite Diffs",     L"Favorite Auts",    L"Favorite Texts",     L"Favorite SELVs",
     L"Favorite Omvormers", L"Favorite Strings", L"Favorite Batteries",
 };
+
+// The six ready-made protection devices, as the file holds them.
+const std::vector<std::wstring> kDefaultDiffs = {
+    L"Favorite Diffs",
+    L"==============",
+    L"40A 300mA 2P A 3kA G;2P;40;;;;Ja;;3;C;300;;;A;;;",
+    L"40A 30mA 2P A 3kA G;2P;40;;;;Ja;;3;C;30;;;A;;;",
+    L"40A 300mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;300;;;A;;;",
+    L"40A 30mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;30;;;A;;;",
+};
+const std::vector<std::wstring> kDefaultAuts = {
+    L"Favorite Auts",
+    L"=============",
+    L"16A 2P C 3kA XVB 3G1,5 Cca In Muur;2P;16;XVB;1,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+    L"20A 2P C 3kA XVB 3G2,5 Cca In Muur;2P;20;XVB;2,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+};
+const std::wstring kRoomsNL = L"Inkomhal;Eetkamer;Woonkamer;Keuken;Master Slaapkamer;Slaapkamer;Kinderkamer;Speelkamer;"
+                              L"Garage;Waskamer;Master Badkamer;Badkamer;Tuin;Hobbykamer;Toilet;Bureau;Nachthal;";
+const std::wstring kRoomsFR =
+    L"Hall d'Entrée;Salle à Manger;Salon;Cuisine;Chambre des Maîtres;Chambre;La Chambre des Enfants;Salle de Jeux;"
+    L"Garage;Buanderie;Salle de Bains des Maîtres;Salle de Bains;Jardin;Salle de Loisirs;Toilettes;Bureau;Couloir;";
+const std::wstring kRoomsEN =
+    L"Entrance Hall;Dining Room;Living Room;Kitchen;Master Bedroom;Bedroom;Children's Bedroom;Play Room;Garage;"
+    L"Laundry Room;Master Bathroom;Bathroom;Garden;Hobby Room;Toilet;Office;Hallway;";
 
 class ConfigStartupTest : public ::testing::Test {
 protected:
@@ -119,6 +144,13 @@ TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage
         };
         EXPECT_EQ(std::vector<std::wstring>(lines.begin(), lines.begin() + 17), keyLines);
         EXPECT_TRUE(HasAllSections(lines));
+        EXPECT_EQ(SectionOf(lines, L"Favorite Diffs"), kDefaultDiffs);
+        EXPECT_EQ(SectionOf(lines, L"Favorite Auts"), kDefaultAuts);
+        EXPECT_EQ(SectionOf(lines, L"Favorite Texts"),
+                  (std::vector<std::wstring>{L"Favorite Texts", L"==============", kRoomsFR}));
+        for (const wchar_t* title : {L"Favorite SELVs", L"Favorite Omvormers", L"Favorite Strings"}) {
+            EXPECT_EQ(SectionOf(lines, title).size(), 2u) << "no " << platform::ToUtf8(title);
+        }
         EXPECT_FALSE(Config::IsFirstStart());
 
         Config& config = *Config::Instance();
@@ -198,7 +230,7 @@ TEST_F(ConfigStartupTest, MissingSectionsAreAddedAndEveryRecordIsKept) {
         const wchar_t* texts;
     };
     const Case cases[] = {
-        {"no texts section", without(L"Favorite Texts"), nullptr},
+        {"no texts section", without(L"Favorite Texts"), kRoomsNL.c_str()},
         {"no modules section", without(L"Favorite SELVs"),
          L"Inkomhal;Eetkamer;Hall d'Entrée;Salle à Manger;Children's Bedroom;"},
     };
@@ -210,7 +242,7 @@ TEST_F(ConfigStartupTest, MissingSectionsAreAddedAndEveryRecordIsKept) {
         EXPECT_TRUE(HasAllSections(lines)) << c.name;
         for (const auto& title : kSectionTitles) {
             if (title != L"Favorite Texts" && std::count(c.lines.begin(), c.lines.end(), title)) {
-                EXPECT_EQ(SectionOf(lines, title), SectionOf(current, title)) << c.name;
+                EXPECT_EQ(SectionOf(lines, title), SectionOf(CurrentLayoutLinesAsWritten(), title)) << c.name;
             }
         }
         if (c.texts) {
@@ -265,7 +297,30 @@ TEST_F(ConfigStartupTest, AnOlderKeyLayoutIsUpgradedAndItsFavouritesStartAgain) 
     EXPECT_TRUE(HasCurrentKeyLines(lines));
     EXPECT_TRUE(HasAllSections(lines));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), old.back()), 0) << "an older file's favourites are not taken over";
+    EXPECT_EQ(SectionOf(lines, L"Favorite Diffs"), kDefaultDiffs);
+    EXPECT_EQ(SectionOf(lines, L"Favorite Auts"), kDefaultAuts);
+    EXPECT_EQ(Config::Instance()->GetFavoriteTexts(), kRoomsNL);
     EXPECT_EQ(Config::Instance()->GetLanguage(), L"NL");
+}
+
+TEST_F(ConfigStartupTest, TheRoomNamesFollowTheExactLanguageCode) {
+    struct Case {
+        const wchar_t* code;
+        const std::wstring& rooms;
+    };
+    const Case cases[] = {{L"NL", kRoomsNL}, {L"FR", kRoomsFR}, {L"EN", kRoomsEN}, {L"", kRoomsEN}, {L"nl", kRoomsEN}};
+    for (const auto& c : cases) {
+        Config::ReleaseInstance();
+        // An older layout with its language: upgraded with the defaults.
+        WriteConfig({L"Naam:      A", L"BTW nummer:      ", L"Straat:      ", L"Nummer:      ", L"Stad:      ",
+                     L"Postcode:      ", L"AutoSave:      True", std::wstring(L"Taal:      ") + c.code});
+        ASSERT_EQ(Start(), Outcome::Loaded);
+        EXPECT_EQ(Config::Instance()->GetFavoriteTexts(), c.rooms) << platform::ToUtf8(c.code);
+        // Stored and read back unchanged, accents and apostrophes included.
+        Config::ReleaseInstance();
+        ASSERT_EQ(Start(), Outcome::Loaded);
+        EXPECT_EQ(Config::Instance()->GetFavoriteTexts(), c.rooms) << platform::ToUtf8(c.code);
+    }
 }
 
 TEST_F(ConfigStartupTest, AFileThatCannotBeReadEndsStartUpWithTheUpgradeMessage) {

@@ -240,7 +240,7 @@ TEST_F(ConfigTest, AFileRemovedWhileRunningIsWrittenBackWhole) {
     EXPECT_EQ(config.GetLanguage(), L"NL");
     EXPECT_EQ(config.GetFileTime(), 0);
     config.ToggleAddLegend();
-    EXPECT_EQ(Bytes(), FileBytes(With(CurrentLayoutLines(), 11, L"Add Legend:      True")));
+    EXPECT_EQ(Bytes(), FileBytes(With(CurrentLayoutLinesAsWritten(), 11, L"Add Legend:      True")));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -299,26 +299,25 @@ TEST_F(ConfigTest, EachGroupWritesItsOwnParts) {
          [](const ConfigFileContents& c) { return c.ownerData.vatNumber == L"BE9" && c.ownerData.sendMails; }},
         {Config::Group::Favorites, L"theFavoritesMutex",
          [](ConfigFileContents& c) {
-             c.Records(RecordSection::Diffs).clear();
-             c.Records(RecordSection::Auts).push_back(L"A;");
+             c.diffFavorites.clear();
+             AddRecord(c, RecordSection::Auts, L"A;");
          },
          [](const ConfigFileContents& c) {
-             return c.Records(RecordSection::Diffs).empty() && c.Records(RecordSection::Auts).back() == L"A;";
+             return c.diffFavorites.empty() && c.autFavorites.back().GetTypeName() == L"A";
          }},
         {Config::Group::Texts, L"theTextsMutex", [](ConfigFileContents& c) { c.favoriteTexts.clear(); },
          [](const ConfigFileContents& c) { return c.favoriteTexts.empty(); }},
         {Config::Group::Selvs, L"theSELVsMutex",
-         [](ConfigFileContents& c) { c.Records(RecordSection::Selvs).push_back(L"S;"); },
-         [](const ConfigFileContents& c) { return c.Records(RecordSection::Selvs).size() == 3; }},
+         [](ConfigFileContents& c) { AddRecord(c, RecordSection::Selvs, L"S;"); },
+         [](const ConfigFileContents& c) { return c.selvFavorites.size() == 3; }},
         {Config::Group::Situatieschemas, L"theSituatieschemasMutex",
          [](ConfigFileContents& c) {
-             c.Records(RecordSection::Omvormers).clear();
-             c.Records(RecordSection::Strings).push_back(L"P;");
-             c.Records(RecordSection::Batteries).clear();
+             c.inverterFavorites.clear();
+             AddRecord(c, RecordSection::Strings, L"P;");
+             c.batteryFavorites.clear();
          },
          [](const ConfigFileContents& c) {
-             return c.Records(RecordSection::Omvormers).empty() && c.Records(RecordSection::Strings).size() == 2 &&
-                    c.Records(RecordSection::Batteries).empty();
+             return c.inverterFavorites.empty() && c.pvStringFavorites.size() == 2 && c.batteryFavorites.empty();
          }},
     };
     for (const auto& c : cases) {
@@ -395,21 +394,34 @@ TEST_F(ConfigTest, AChangeRewritesOnlyWhatItOwnsAndKeepsEveryOtherLineAsTheFileH
          group(Config::Group::UserData, [](ConfigFileContents& c) { c.ownerData.vatNumber = L"BE9"; }),
          [&](Lines& l) { *find(l, L"BTW nummer:      BE0123.456.789") = L"BTW nummer:      BE9"; }},
         {"the protection devices",
-         group(Config::Group::Favorites,
-               [](ConfigFileContents& c) { c.Records(RecordSection::Auts).push_back(L"Nieuw;"); }),
-         [&](Lines& l) { l.insert(find(l, L"Favorite Texts") - 2, L"Nieuw;"); }},
+         group(Config::Group::Favorites, [](ConfigFileContents& c) { AddRecord(c, RecordSection::Auts, L"Nieuw;"); }),
+         [&](Lines& l) { l.insert(find(l, L"Favorite Texts") - 2, L"Nieuw;" + std::wstring(15, L';')); }},
+        {"the protection devices saved unchanged", group(Config::Group::Favorites, [](ConfigFileContents&) {}),
+         [](Lines&) {}},
+        {"the situation plan saved unchanged", group(Config::Group::Situatieschemas, [](ConfigFileContents&) {}),
+         [](Lines&) {}},
         {"the texts", group(Config::Group::Texts, [](ConfigFileContents& c) { c.favoriteTexts = L"Keuken;"; }),
          [&](Lines& l) { *(find(l, L"Favorite Texts") + 2) = L"Keuken;"; }},
-        {"the modules",
-         group(Config::Group::Selvs, [](ConfigFileContents& c) { c.Records(RecordSection::Selvs).clear(); }),
+        {"the modules", group(Config::Group::Selvs, [](ConfigFileContents& c) { c.selvFavorites.clear(); }),
          [&](Lines& l) {
              auto first = find(l, L"Favorite SELVs") + 2;
              l.erase(first, first + 2);
          }},
         {"the situation plan",
          group(Config::Group::Situatieschemas,
-               [](ConfigFileContents& c) { c.Records(RecordSection::Batteries).push_back(L"Extra;"); }),
-         [&](Lines& l) { l.push_back(L"Extra;"); }},
+               [](ConfigFileContents& c) { AddRecord(c, RecordSection::Batteries, L"Extra;"); }),
+         [&](Lines& l) {
+             // The section that changes is written in the current layout
+             // (text after a last field goes, missing fields are added).
+             ConfigFileContents c = ReadConfigLines(l);
+             AddRecord(c, RecordSection::Batteries, L"Extra;");
+             auto records = RecordLines(c, RecordSection::Batteries);
+             EXPECT_EQ(records[1], L"Thuis 5€ µ;5;Merk ;Model  ;;;");
+             EXPECT_EQ(records[4], L"Laatste;;;;;;");
+             EXPECT_EQ(records.back(), L"Extra;;;;;;");
+             l.erase(find(l, L"Favorite Batteries") + 2, l.end());
+             l.insert(l.end(), records.begin(), records.end());
+         }},
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
@@ -432,12 +444,13 @@ TEST_F(ConfigTest, AChangeToASectionTheFileLacksWritesTheFileWholeAndKeepsEveryR
 
     EXPECT_EQ(config.ChangeGroup(Config::Group::Situatieschemas,
                                  [](ConfigFileContents& c) {
-                                     c.Records(RecordSection::Strings).push_back(L"Noord;");
+                                     AddRecord(c, RecordSection::Strings, L"Noord;");
                                      return true;
                                  }),
               Config::GroupChange::Saved);
     ConfigFileContents expected = ReadConfigLines(CurrentLayoutLines());
-    expected.Records(RecordSection::Strings) = {L"Noord;"};
+    ClearRecords(expected, RecordSection::Strings);
+    AddRecord(expected, RecordSection::Strings, L"Noord;");
     auto written = LinesOf(ConfigPath());
     EXPECT_EQ(written, ConfigLines(expected));
     EXPECT_EQ(ReadConfigLines(written), expected);
@@ -460,7 +473,8 @@ TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
               Config::GroupChange::Saved);
     EXPECT_EQ(config.ChangeGroup(Config::Group::Selvs,
                                  [](ConfigFileContents& c) {
-                                     c.Records(RecordSection::Selvs) = {L"Eerste;\nTweede;"};
+                                     c.selvFavorites.clear();
+                                     c.selvFavorites.emplace_back().SetExternalContact(L"Eerste\nTweede");
                                      return true;
                                  }),
               Config::GroupChange::Saved);
@@ -471,7 +485,7 @@ TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
     *(std::find(expectedLines.begin(), expectedLines.end(), L"Favorite Texts") + 2) = L"Keuken; Berging;";
     auto selvs = std::find(expectedLines.begin(), expectedLines.end(), L"Favorite SELVs") + 2;
     selvs = expectedLines.erase(selvs, selvs + 2);
-    expectedLines.insert(selvs, L"Eerste; Tweede;");
+    expectedLines.insert(selvs, L"Eerste Tweede;;;;;;;;");
     EXPECT_EQ(Bytes(), FileBytes(expectedLines));
 
     OwnerDataRecord owner;

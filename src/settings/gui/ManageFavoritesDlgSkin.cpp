@@ -1,11 +1,14 @@
 #include "settings/gui/ManageFavoritesDlgSkin.h"
 
+#include "pages/SymbolResources.h"
+#include "platform/gui/WxBitmap.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
+#include <wx/statbmp.h>
 
 using platform::gui::ToWx;
 
@@ -32,14 +35,17 @@ ManageFavoritesDlgSkin::ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindo
         form_.OnListSelChange(list_->GetSelection());
         Refresh();
     });
-    auto step = [this](std::int32_t delta) {
+    // The upper arrow moves the entry up the list. Each step is vetoed, so the
+    // control's value stays where it is and the next press is reported as a
+    // step again; setting the value back from here would make the toolkit
+    // report the reverse step, and the entry would move back at once.
+    auto step = [this](wxSpinEvent& event, std::int32_t delta) {
+        event.Veto();
         form_.OnSpinDeltaPos(delta);
-        spin_->SetValue(0);
         Refresh();
     };
-    // The upper arrow moves the entry up the list.
-    spin_->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent&) { step(-1); });
-    spin_->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent&) { step(1); });
+    spin_->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) { step(event, -1); });
+    spin_->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) { step(event, 1); });
     delete_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         form_.OnDeleteButton();
         Refresh();
@@ -49,7 +55,10 @@ ManageFavoritesDlgSkin::ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindo
         EndModal(wxID_OK);
     });
 
+    auto* picture =
+        new wxStaticBitmap(this, wxID_ANY, platform::gui::ToWxBitmap(LoadSymbolResource(D::kPictureResource)));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(picture, 0, wxALIGN_TOP | wxRIGHT, 6);
     row->Add(list_, 1, wxEXPAND);
     row->Add(spin_, 0, wxEXPAND | wxLEFT, 4);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

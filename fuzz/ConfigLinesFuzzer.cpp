@@ -1,0 +1,104 @@
+// The reader of config.cfg with its five favourite record parsers: any lines
+// read as settings, written in the current layout and read again, give the same
+// settings, and writing them again gives the same lines; each record parser
+// sets every field of its record, so a reused object and a new one read a line
+// alike; and rewriting only some parts of the file either gives up or gives a
+// file that reads as the old settings with exactly those parts changed.
+#include "FuzzCheck.h"
+
+#include "platform/TextFile.h"
+#include "settings/Config.h"
+#include "settings/ConfigFile.h"
+#include "settings/FavoriteRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A line read into an object that has read other lines before, and into a new
+// one, gives the same record; that record reads back as itself.
+template <typename Favorite, typename Parse, typename Write>
+void CheckParser(Favorite& reused, std::wstring_view line, Parse parse, Write write) {
+    parse(reused, line);
+    Favorite fresh;
+    parse(fresh, line);
+    const std::wstring record = write(reused);
+    QV_FUZZ_CHECK(record == write(fresh));
+    QV_FUZZ_CHECK(!record.empty() && record.back() == L';');
+    Favorite again;
+    parse(again, record);
+    QV_FUZZ_CHECK(write(again) == record);
+}
+
+constexpr ConfigPart kPartSets[] = {
+    ConfigPart::CompanyData,
+    ConfigPart::AutoSave | ConfigPart::Language,
+    ConfigPart::DiffFavorites | ConfigPart::AutFavorites,
+    ConfigPart::FavoriteTexts,
+    ConfigPart::SelvFavorites,
+    ConfigPart::InverterFavorites | ConfigPart::PvStringFavorites | ConfigPart::BatteryFavorites,
+    ConfigPart::All,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    platform::TextLineReader reader(bytes);
+    std::vector<std::wstring> lines;
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+    }
+
+    const ConfigFileContents contents = ReadConfigLines(lines);
+    const std::vector<std::wstring> written = ConfigLines(contents);
+    for (const auto& out : written) {
+        QV_FUZZ_CHECK(out.find(L'\n') == std::wstring::npos);
+    }
+    const ConfigFileContents back = ReadConfigLines(written);
+    QV_FUZZ_CHECK(back == contents);
+    QV_FUZZ_CHECK(ConfigLines(back) == written);
+
+    CProtectObject device;
+    SELVElement module;
+    Omvormer inverter;
+    PvStringRecord pvString;
+    Alarm battery;
+    for (const auto& record : lines) {
+        CheckParser(device, record, Config::ParseProtectionFavorite, ProtectionFavoriteRecord);
+        CheckParser(module, record, Config::ParseSelvFavorite, SelvFavoriteRecord);
+        CheckParser(inverter, record, Config::ParseInverterFavorite, InverterFavoriteRecord);
+        CheckParser(pvString, record, Config::ParsePvStringFavorite, PvStringFavoriteRecord);
+        CheckParser(battery, record, Config::ParseBatteryFavorite, BatteryFavoriteRecord);
+    }
+
+    // Other settings, as another instance could have made them: every list one
+    // favourite longer, made from the file's own lines, and a key changed.
+    ConfigFileContents changed = contents;
+    const std::wstring first = lines.empty() ? std::wstring() : lines.front();
+    Config::ParseProtectionFavorite(changed.diffFavorites.emplace_back(), first);
+    Config::ParseProtectionFavorite(changed.autFavorites.emplace_back(), first);
+    Config::ParseSelvFavorite(changed.selvFavorites.emplace_back(), first);
+    Config::ParseInverterFavorite(changed.inverterFavorites.emplace_back(), first);
+    Config::ParsePvStringFavorite(changed.pvStringFavorites.emplace_back(), first);
+    Config::ParseBatteryFavorite(changed.batteryFavorites.emplace_back(), first);
+    changed.favoriteTexts += first;
+    changed.ownerData.name += L"\r\n" + first;
+    changed.ownerData.autoSave = !changed.ownerData.autoSave;
+    const ConfigFileContents changedAsWritten = ReadConfigLines(ConfigLines(changed));
+    for (ConfigPart parts : kPartSets) {
+        auto replaced = ReplaceParts(lines, changed, parts);
+        if (!replaced) {
+            continue;
+        }
+        ConfigFileContents expected = contents;
+        CopyParts(changedAsWritten, expected, parts);
+        QV_FUZZ_CHECK(ReadConfigLines(*replaced) == expected);
+    }
+    return 0;
+}
