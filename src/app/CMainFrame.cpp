@@ -6,14 +6,20 @@
 #include "app/RibbonResource.h"
 #include "app/RibbonTexts.h"
 #include "app/ToolCommands.h"
+#include "common/DatabaseConnection.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "common/WebServiceSettings.h"
 #include "model/UndoManager.h"
+#include "platform/AppFolders.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
 #include "project/ProjectFolders.h"
 #include "settings/Config.h"
 #include "view/CQuorvantelixView.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace command_ids;
 
@@ -221,6 +227,15 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_ABOUT:
         OnAbout();
         break;
+    case ID_INTRO:
+        OnIntro();
+        break;
+    case ID_FILMPJES:
+        OnFilmpjes();
+        break;
+    case ID_HANDLEIDING:
+        OnHandleiding();
+        break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.
         break;
@@ -261,6 +276,50 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::RebuildPageMenus(std::int32_t) {}
+
+// --- help commands ----------------------------------------------------------
+
+void CMainFrame::OnIntro() {
+    OpenWebAddress(platform::ToUtf8(WebServiceSettings::Current().introductionVideo));
+}
+
+void CMainFrame::OnFilmpjes() {
+    OpenWebAddress(platform::ToUtf8(WebServiceSettings::Current().instructionVideos));
+}
+
+platform::Path CMainFrame::LocalManualPath(const std::wstring& language) {
+    const wchar_t* file = language == L"FR" ? L"Help_FR.pdf" : language == L"EN" ? L"Help_EN.pdf" : L"Help_NL.pdf";
+    return platform::ConfigFolder() / platform::ToPath(file);
+}
+
+void CMainFrame::OnHandleiding() {
+    const platform::Path manual = LocalManualPath(Config::Instance()->GetLanguage());
+    // The online copy names its language by the last seven characters of the local path ("_NL.pdf").
+    if (OpenOnlineHelp(platform::FromPath(manual))) {
+        return;
+    }
+    const std::optional<platform::Path> local = platform::ResolveNoCase(manual);
+    if (local && platform::IsRegularFile(*local)) {
+        OpenLocalFile(*local);
+        return;
+    }
+    ShowMessage(L"CMainFrame", 7, false, L"");
+}
+
+bool CMainFrame::OpenOnlineHelp(const std::wstring& localManualPath) {
+    DatabaseConnection connection;
+    return connection.OpenOnlineHelp(localManualPath);
+}
+
+bool CMainFrame::OpenWebAddress(const std::string& url) {
+    // Settings may hold anything: only a web address is handed to the browser,
+    // as one argument and never through a shell.
+    return platform::OpenUrlWithDesktop(url).Started();
+}
+
+bool CMainFrame::OpenLocalFile(const platform::Path& file) {
+    return platform::OpenWithDesktop(file).Started();
+}
 
 std::wstring CMainFrame::GetCurrentProjectName() {
     return CQuorvantelixApp::GetCurrentProjectName();

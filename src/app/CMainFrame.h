@@ -9,6 +9,7 @@
 
 #include "app/ProgressDlg.h"
 #include "app/RibbonModel.h"
+#include "platform/FileSystem.h"
 #include "platform/Region.h"
 #include "platform/WindowMessages.h"
 
@@ -113,7 +114,7 @@ public:
     // A tab was chosen, by the user or by ActivateCategory.
     void OnChangeRibbonCategory();
     // Shows a tab unless it is shown, and runs the category change.
-    void ActivateRibbonCategory(std::int32_t category);
+    void ActivateRibbonCategory(std::int32_t category) override;
 
     // Every ribbon command and menu item.
     void OnCommand(std::int32_t commandId);
@@ -148,6 +149,25 @@ public:
     void OnClose() override;
     void ShowProgressDialog(bool show) override;
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
+
+    // The help commands of the Home tab, also reached from the start page.
+    // The video addresses are settings (WebServiceSettings) and open in the
+    // browser only as http or https addresses. The manual is tried online
+    // first, then as config/Help_NL.pdf, Help_FR.pdf or Help_EN.pdf by the
+    // user-interface language, and is otherwise reported missing ("CMainFrame" 7).
+    void OnIntro() override;
+    void OnFilmpjes() override;
+    void OnHandleiding() override;
+    // The local manual of a language: "FR" French, "EN" English, any other Dutch.
+    static platform::Path LocalManualPath(const std::wstring& language);
+
+protected:
+    // How the help commands reach the desktop; tests replace them so that no
+    // browser or viewer starts. Each is true when the address or file was
+    // handed over.
+    virtual bool OpenOnlineHelp(const std::wstring& localManualPath);
+    virtual bool OpenWebAddress(const std::string& url);
+    virtual bool OpenLocalFile(const platform::Path& file);
 
 private:
     void StartTool(std::int32_t commandId);

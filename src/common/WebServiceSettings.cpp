@@ -23,6 +23,7 @@ WebServiceSettings WebServiceSettings::Defaults() {
     settings.versionAccess = L"QWMN805TB7ZPXU316VH59";
     settings.newsletterAccess = L"TRAWB80413PQYN5208MXZC71";
     settings.introductionVideo = L"https://www.quorvantelix.be/introductiefilmpje";
+    settings.instructionVideos = L"https://www.quorvantelix.be/instructiefilmpjes";
     return settings;
 }
 

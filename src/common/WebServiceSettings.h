@@ -16,8 +16,11 @@ struct WebServiceSettings {
     std::wstring versionAccess;
     // Access prefix of the newsletter address-change script.
     std::wstring newsletterAccess;
-    // The whole address of the introduction video that the Getting Started guide opens.
+    // The whole address of the introduction video that the Getting Started
+    // guide, the Home tab and the start page open.
     std::wstring introductionVideo;
+    // The whole address of the list of instruction videos.
+    std::wstring instructionVideos;
 
     // The maker's servers, over https.
     static WebServiceSettings Defaults();

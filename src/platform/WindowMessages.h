@@ -66,6 +66,20 @@ public:
         (void)position;
         (void)maximum;
     }
+
+    // --- what the start page asks of the main window (direct calls) ---
+
+    // Shows a ribbon tab (1 distribution boxes, 2 home automation, 3 designs,
+    // 4 floor plans, 5 situation plans, 6 single-line diagram, 7 tables)
+    // unless it is shown, and runs the tab's category change.
+    virtual void ActivateRibbonCategory(std::int32_t category) { (void)category; }
+    // Opens the project of that name in the projects folder and loads its pages.
+    virtual void OpenProject(const std::wstring& projectName) { (void)projectName; }
+    // The Home tab's help commands: the introduction video (ID_INTRO), the
+    // list of instruction videos (ID_FILMPJES) and the manual (ID_HANDLEIDING).
+    virtual void OnIntro() {}
+    virtual void OnFilmpjes() {}
+    virtual void OnHandleiding() {}
 };
 
 // Receiver of the drawing view's messages.

@@ -1,11 +1,13 @@
-// Opens the print-order, print-preview and parts-list windows under the X
+// Opens the print-order, print-preview, parts-list and text windows under the X
 // display, works their controls and closes them, to show that the skins lay
 // out the controls and forward to the forms.
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
 #include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/TextDlgSkin.h"
 #include "dialogs/gui/WxDocumentPrinter.h"
 #include "project/ProjectTestFixture.h"
+#include "support/ScriptedUi.h"
 
 #include <cstdlib>
 #include <dlfcn.h>
@@ -14,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/listbox.h>
@@ -234,6 +237,11 @@ TEST_F(DialogSkins, EveryTextFitsItsControlAndTheArrowsStayInsideTheirGroupInEve
         preview.SetPages({&page}, PrintPreview::kConfirmPrint);
         PrintPreviewSkin previewSkin(preview, nullptr);
         expectFits(previewSkin, "preview " + code);
+
+        TextDlg text;
+        text.SetTexts(L"", TextDlg::kCircuitDescriptionMode, L"");
+        TextDlgSkin textSkin(text, nullptr);
+        expectFits(textSkin, "text " + code);
     }
 }
 
@@ -334,6 +342,60 @@ TEST_F(DialogSkins, PartsListShowsItsRowsAndRebuildsThemFromTheView) {
     EXPECT_TRUE(rowPlain);
     EXPECT_EQ(rowsWithStray, 5);
     EXPECT_TRUE(form.IsIncludeStrayChecked());
+}
+
+TEST_F(DialogSkins, TextDialogFiltersTypingWithoutASecondEditAndEndsWithOk) {
+    using D = TextDlg;
+    class DescriptionView : public platform::ViewMessages {
+    public:
+        void OnBuildConnectedElementsText(std::wstring& designation) override { designation = L"Lamp 1, Lamp 2"; }
+    } view;
+    platform::ScopedReceiver<platform::ViewMessages> receiver(&view);
+    testing_support::ScriptedUi ui;
+    Config::Instance()->SetFavoriteTexts(L"Keuken;Garage;");
+    TextDlg form;
+    form.SetTexts(L"Verlichting", D::kCircuitDescriptionMode, L"Kast A:Q3");
+    wxString title;
+    unsigned items = 0;
+    bool resetShown = false;
+    wxString afterRefused;
+    long caret = -1;
+    std::size_t messagesAfterRefused = 0;
+    bool resetDisabledAfterReset = false;
+    wxString afterReset;
+    Later later([&](wxDialog& dialog) {
+        title = dialog.GetTitle();
+        auto* field = Find<wxComboBox>(dialog, D::kTextCombo);
+        ASSERT_NE(field, nullptr);
+        items = field->GetCount();
+        resetShown = dialog.FindWindow(D::kResetButton)->IsShown();
+        // SetValue raises the edit as typing does; the skin's revert must not raise another.
+        field->SetValue("Verlichting;");
+        afterRefused = field->GetValue();
+        caret = field->GetInsertionPoint();
+        messagesAfterRefused = ui.Messages().size();
+        Press(dialog.FindWindow(D::kResetButton));
+        afterReset = field->GetValue();
+        resetDisabledAfterReset = !dialog.FindWindow(D::kResetButton)->IsEnabled();
+        field->SetValue("  Gang: kast  ");
+        Press(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(ShowTextDlg(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(title, "Tekst");
+    EXPECT_EQ(items, 2u);
+    EXPECT_TRUE(resetShown);
+    EXPECT_EQ(afterRefused, "Verlichting");
+    EXPECT_EQ(caret, 11);
+    EXPECT_EQ(messagesAfterRefused, 1u);
+    EXPECT_EQ(afterReset, "Lamp 1, Lamp 2");
+    EXPECT_TRUE(resetDisabledAfterReset);
+    EXPECT_EQ(form.m_text, L"Gang: kast");
+
+    // Escape or the close box: cancelled, and the modal run gives 2.
+    ui.dialogs.clear();
+    TextDlg cancelled;
+    Later closeBox([](wxDialog& dialog) { dialog.Close(); });
+    EXPECT_EQ(ShowTextDlg(cancelled, nullptr), platform::DialogResult::Cancel);
 }
 
 TEST(WxDocumentPrinter, ThePrintersPixelsBecomeLayoutUnits) {

@@ -7,6 +7,7 @@
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
 #include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/TextDlgSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
@@ -37,6 +38,7 @@ void RegisterDialogSkins() {
     Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);
     Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
+    Register<TextDlg>("TextDlg", ShowTextDlg);
     Register<AboutDlg>(AboutDlg::kFormName, ShowAboutDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }
