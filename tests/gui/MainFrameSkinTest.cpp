@@ -23,6 +23,8 @@
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -232,6 +234,39 @@ TEST_F(MainFrameSkinTest, ShowsEveryTabThenOpensTheApplianceMenu) {
     wxComboBox* language = frame->ComboOf(ribbon_categories::kHome, ID_CHANGELANGUAGE);
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->GetValue(), "FR");
+}
+
+TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
+    Config::Instance()->SetLanguage(L"FR");
+    frame->Core().ApplyRibbonLanguage(L"NL");
+    frame->SetSize(1280, 800);
+    Settle();
+    for (std::int32_t category = 0; category < ribbon_categories::kCount; ++category) {
+        frame->SetActiveCategory(category);
+        Settle();
+        wxRibbonPage* page = frame->RibbonBar()->GetPage(static_cast<size_t>(category));
+        std::vector<wxRibbonPanel*> panels;
+        int used = 0;
+        for (wxWindow* child : page->GetChildren()) {
+            if (auto* panel = wxDynamicCast(child, wxRibbonPanel)) {
+                panels.push_back(panel);
+                used = std::max(used, panel->GetRect().GetRight() + 1);
+            }
+        }
+        const int free = page->GetClientSize().GetWidth() - used;
+        for (wxRibbonPanel* panel : panels) {
+            if (panel->IsMinimised()) {
+                const int opening = panel->GetNextLargerSize(wxHORIZONTAL).GetWidth() - panel->GetSize().GetWidth();
+                EXPECT_GT(opening, free) << "tab " << category << ", panel " << panel->GetLabel();
+                continue;
+            }
+            // An open panel shows its buttons.
+            for (wxWindow* content : panel->GetChildren()) {
+                EXPECT_GT(content->GetSize().GetHeight(), 0) << "tab " << category << ", panel " << panel->GetLabel();
+            }
+        }
+        Screenshot(frame, "narrow" + std::to_string(category));
+    }
 }
 
 TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {
