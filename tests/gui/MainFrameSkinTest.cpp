@@ -33,6 +33,8 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace command_ids;
@@ -267,6 +269,33 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
         }
         Screenshot(frame, "narrow" + std::to_string(category));
     }
+}
+
+TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {
+    frame->SetActiveCategory(ribbon_categories::kHome);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    ASSERT_NE(bar, nullptr);
+    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
+    ASSERT_FALSE(frame->Core().GetCommandState(ID_AUTOSAVE).checked);
+    // Pictures taken with the pointer on the page, so that no button is lit.
+    wxUIActionSimulator mouse;
+    const wxPoint onThePage = frame->Canvas()->GetScreenPosition() + wxPoint(300, 300);
+    mouse.MouseMove(onThePage);
+    Settle();
+    ASSERT_TRUE(Screenshot(frame, "check-before"));
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    Settle();
+    mouse.MouseClick();
+    Settle();
+    mouse.MouseMove(onThePage);
+    Settle();
+    ASSERT_TRUE(Screenshot(frame, "check-after"));
+    auto bytes = [](const char* name) {
+        std::ifstream in(ShotFolder() / (std::string(name) + ".png"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_TRUE(bytes("check-before") == bytes("check-after")) << "the button stays unchecked, as its command says";
 }
 
 TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {

@@ -488,7 +488,15 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
 }
 
 void MainFrame::OnButtonClicked(wxRibbonButtonBarEvent& event) {
-    core_.OnCommand(event.GetId());
+    const int commandId = event.GetId();
+    core_.OnCommand(commandId);
+    // A check button shows the state its command leaves, not the toggle of the click.
+    const std::int32_t category = ActiveCategory();
+    const RibbonElement* element = ElementOf(category, commandId);
+    wxRibbonButtonBar* bar = ButtonBarOf(category, commandId);
+    if (element && bar && element->kind == RibbonElementKind::Toggle) {
+        bar->ToggleButton(commandId, core_.GetCommandState(commandId).checked);
+    }
 }
 
 void MainFrame::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
