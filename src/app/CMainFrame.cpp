@@ -132,6 +132,11 @@ void CMainFrame::OnPaneActivated(Pane pane) {
 }
 
 void CMainFrame::ActivateDrawingView() {
+    // A pane that is active already is not activated again, so the keyboard
+    // stays where the user put it: in a ribbon box being typed in.
+    if (activePane_ == Pane::View) {
+        return;
+    }
     activePane_ = Pane::View;
     if (skin_) {
         skin_->FocusDrawingView();

@@ -27,9 +27,10 @@ bool CQuorvantelixApp::InitInstance(Shell& shell, const platform::Path& programP
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     FirstStartCleanup();
 
-    // The first-start mark decides the company-data question alone.
+    // The first-start mark decides the company-data question alone. An empty
+    // settings file is a first start, as the settings themselves take it.
     const platform::Path settings = Config::FilePath();
-    const bool firstStart = !platform::ExistsNoCase(settings);
+    const bool firstStart = Config::IsFirstStart();
     const Config::StartupOutcome outcome = Config::Instance()->LoadAtStartup();
     if (outcome == Config::StartupOutcome::Declined || outcome == Config::StartupOutcome::Failed ||
         !platform::ExistsNoCase(settings)) {
@@ -60,7 +61,7 @@ bool CQuorvantelixApp::InitInstance(Shell& shell, const platform::Path& programP
 void CQuorvantelixApp::FirstStartCleanup() {
     const platform::Path root = platform::DataRoot();
     // A relative root would name folders under whatever the working folder is.
-    if (!root.is_absolute() || platform::ExistsNoCase(Config::FilePath())) {
+    if (!root.is_absolute() || !Config::IsFirstStart()) {
         return;
     }
     const platform::Path demoVersion = platform::ProjectsFolder() / "Demo" / "version";

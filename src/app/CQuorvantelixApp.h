@@ -50,10 +50,10 @@ public:
     // settings that cannot be read, no main window); true runs the message loop.
     bool InitInstance(Shell& shell, const platform::Path& programPath);
 
-    // Without config.cfg (a first start, or settings removed): deletes the
-    // files of Projects/Demo/version whose names hold "_v1.0" and the folder
-    // config/version. Only under an absolute data root; only regular files
-    // and the one folder.
+    // Without config.cfg, or with an empty one (a first start, or settings
+    // removed): deletes the files of Projects/Demo/version whose names hold
+    // "_v1.0" and the folder config/version. Only under an absolute data root;
+    // only regular files and the one folder.
     static void FirstStartCleanup();
 
     // True when the program runs from the installation folder.

@@ -6,6 +6,7 @@
 
 #include "app/AppFixture.h"
 
+#include <map>
 #include <set>
 
 using namespace command_ids;
@@ -117,6 +118,73 @@ TEST_F(RibbonTexts, ThroughTheThreeLanguagesAndBackTheRibbonIsAsMade) {
     // Translating into the language shown changes nothing.
     SwitchTo(dutchAgain, L"NL", L"NL");
     EXPECT_EQ(Texts(dutchAgain), expected);
+}
+
+TEST_F(RibbonTexts, FromEveryLanguageIntoEveryOtherTheTextsAreThoseMadeFromDutch) {
+    // A text of the language shown that also stands earlier in its group, in
+    // another triplet, would lead to that triplet's words.
+    const wchar_t* languages[] = {L"NL", L"FR", L"EN"};
+    for (const wchar_t* from : languages) {
+        for (const wchar_t* to : languages) {
+            RibbonModel model = LoadRibbonResource();
+            SwitchTo(model, L"NL", from);
+            SwitchTo(model, from, to);
+            RibbonModel direct = LoadRibbonResource();
+            SwitchTo(direct, L"NL", to);
+            const std::vector<std::wstring> got = Texts(model);
+            const std::vector<std::wstring> expected = Texts(direct);
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i], expected[i]) << "from " << from << " to " << to;
+            }
+        }
+    }
+}
+
+TEST_F(RibbonTexts, TheDutchTextOfAnElementIsFoundFirstInItsOwnTriplet) {
+    struct Case {
+        std::int32_t id;
+        RibbonTextGroup group;
+        std::int32_t triplet;
+        const wchar_t* french;
+        const wchar_t* english;
+    } cases[] = {
+        {ID_SAVE, RibbonTextGroup::Description, 5813, L"Sauvegardez le project.\nSauvegarder",
+         L"Save the project.\nSave"},
+        {ID_CHANGELANGUAGE, RibbonTextGroup::Description, 5864, L"Changer de langue.\nLangue",
+         L"Switch language.\nLanguage"},
+        {ID_UNDO, RibbonTextGroup::Description, 5897, L"Annulez votre derni\u00E8re action.\nAnnuler",
+         L"Undo your last action.\nUndo"},
+        {ID_AFWAS, RibbonTextGroup::Appliance, 5471, L"Lave-vaisselle", L"Dishwasher"},
+        {ID_TELECOM, RibbonTextGroup::Other, 5684, L"T\u00E9l\u00E9com", L"Telecom"},
+        {ID_TELLERKAST, RibbonTextGroup::Other, 5702, L"Coffret de Comptage", L"Circuit Breaker Box"},
+        {ID_VERDEEL, RibbonTextGroup::Other, 5705, L"Tableau de Distribution", L"Fuse Box"},
+        {ID_BATTERIJ, RibbonTextGroup::Alarm, 6164, L"Pile", L"Battery"},
+        {ID_GETSTARTED, RibbonTextGroup::Help, 6260, L"D\u00E9marrer", L"Getting Started"},
+        {ID_ADDFLOORPLAN, RibbonTextGroup::NewPlan, 5729, L"Plan d'\u00C9tage", L"Floorplan"},
+        {ID_WALLSTRAIGHT_THIN, RibbonTextGroup::Wall, 5006, L"Int\u00E9rieur", L"Interior"},
+    };
+    const std::map<RibbonTextGroup, std::int32_t> kGroupStart = {
+        {RibbonTextGroup::Description, 5813}, {RibbonTextGroup::Appliance, 5429}, {RibbonTextGroup::Other, 5684},
+        {RibbonTextGroup::Alarm, 6164},       {RibbonTextGroup::Help, 6215},      {RibbonTextGroup::NewPlan, 5729},
+        {RibbonTextGroup::Wall, 5006}};
+    const RibbonModel model = LoadRibbonResource();
+    for (const Case& c : cases) {
+        const RibbonElement* element = model.Find(c.id);
+        ASSERT_NE(element, nullptr) << c.id;
+        EXPECT_EQ(TextGroupOf(c.id), c.group) << c.id;
+        const std::wstring dutch = c.group == RibbonTextGroup::Description
+                                       ? element->description + L"\n" + element->caption
+                                       : element->caption;
+        // The look-up starts at the group's first triplet and takes the first match.
+        std::int32_t triplet = kGroupStart.at(c.group);
+        while (!StringTableText(triplet).empty() && StringTableText(triplet) != dutch) {
+            triplet += 3;
+        }
+        EXPECT_EQ(triplet, c.triplet) << c.id;
+        EXPECT_EQ(StringTableText(triplet + 1), c.french) << c.id;
+        EXPECT_EQ(StringTableText(triplet + 2), c.english) << c.id;
+    }
 }
 
 TEST_F(RibbonTexts, TellingTextsOfTheLanguages) {

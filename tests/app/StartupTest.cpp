@@ -85,6 +85,15 @@ TEST_F(Startup, AFirstStartCleansAcceptsTheTermsShowsTheWindowAndAsksForTheCompa
     ASSERT_TRUE(CQuorvantelixApp::Instance().GetPrinterSelection().has_value());
 }
 
+TEST_F(Startup, AnEmptySettingsFileIsAFirstStartAsTheSettingsTakeIt) {
+    MakeStaleFiles();
+    testing_support::WriteBytes(home.ConfigDir() / "config.cfg", "");
+    ASSERT_TRUE(CQuorvantelixApp::Instance().InitInstance(shell, "/opt/Quorvantelix/quorvantelix"));
+    EXPECT_EQ(log, (std::vector<std::string>{"terms", "create", "show", "company data"}));
+    EXPECT_FALSE(fs::exists(demoVersion / "ProjectData_v1.0.log"));
+    EXPECT_FALSE(fs::exists(home.ConfigDir() / "version"));
+}
+
 TEST_F(Startup, AStartWithSettingsDeletesNothingAndAsksNothing) {
     ASSERT_TRUE(CQuorvantelixApp::Instance().InitInstance(shell, "/opt/Quorvantelix/quorvantelix"));
     Config::ReleaseInstance();

@@ -1,7 +1,7 @@
 // The main window on the screen: every tab shown in turn, the appliance menu
 // opened from its drop-down button, and the ribbon put into French. Each step
-// leaves a screenshot under screenshots/ in the test's working folder, to be
-// looked at.
+// leaves a screenshot of the frame alone under screenshots/ in the test's
+// working folder, to be looked at.
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/AboutDlgSkin.h"
@@ -23,13 +23,18 @@
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 using namespace command_ids;
@@ -74,12 +79,83 @@ std::filesystem::path ShotFolder() {
     return folder;
 }
 
-// A screenshot of the whole screen as a PNG; true when one was written.
-bool Screenshot(const std::string& name) {
+// The toolkit's and cairo's drawing calls, looked up in the running program
+// (both come with the GUI library).
+struct ToolkitDrawing {
+    ToolkitDrawing() {
+        Find(draw, "gtk_widget_draw");
+        Find(width, "gtk_widget_get_allocated_width");
+        Find(height, "gtk_widget_get_allocated_height");
+        Find(toplevel, "gtk_widget_get_toplevel");
+        Find(gdkWindow, "gtk_widget_get_window");
+        Find(origin, "gdk_window_get_origin");
+        Find(createSurface, "cairo_image_surface_create");
+        Find(create, "cairo_create");
+        Find(translate, "cairo_translate");
+        Find(save, "cairo_save");
+        Find(restore, "cairo_restore");
+        Find(destroy, "cairo_destroy");
+        Find(writePng, "cairo_surface_write_to_png");
+        Find(destroySurface, "cairo_surface_destroy");
+    }
+    template <typename F> void Find(F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        ok = ok && function != nullptr;
+    }
+    // Where a top-level window's widget stands on the screen.
+    wxPoint Origin(void* window) const {
+        int x = 0;
+        int y = 0;
+        origin(gdkWindow(window), &x, &y);
+        return {x, y};
+    }
+
+    bool ok = true;
+    void (*draw)(void*, void*) = nullptr;
+    int (*width)(void*) = nullptr;
+    int (*height)(void*) = nullptr;
+    void* (*toplevel)(void*) = nullptr;
+    void* (*gdkWindow)(void*) = nullptr;
+    int (*origin)(void*, int*, int*) = nullptr;
+    void* (*createSurface)(int, int, int) = nullptr;
+    void* (*create)(void*) = nullptr;
+    void (*translate)(void*, double, double) = nullptr;
+    void (*save)(void*) = nullptr;
+    void (*restore)(void*) = nullptr;
+    void (*destroy)(void*) = nullptr;
+    int (*writePng)(void*, const char*) = nullptr;
+    void (*destroySurface)(void*) = nullptr;
+};
+
+// A screenshot of the frame alone as a PNG, with the menu that stands open over
+// it: drawn by the toolkit itself, so no other window on the display (another
+// test's dialog) gets into the picture. True when one was written.
+bool Screenshot(wxWindow* frame, const std::string& name, wxMenu* openMenu = nullptr) {
+    static const ToolkitDrawing gtk;
+    if (!gtk.ok) {
+        return false;
+    }
+    constexpr int kRgb24 = 1;
+    constexpr int kWritten = 0;
+    void* window = frame->GetHandle();
+    const wxPoint frameOrigin = gtk.Origin(window);
+    void* surface = gtk.createSurface(kRgb24, gtk.width(window), gtk.height(window));
+    void* cr = gtk.create(surface);
+    gtk.draw(window, cr);
+    if (openMenu) {
+        void* popup = gtk.toplevel(openMenu->m_menu);
+        const wxPoint at = gtk.Origin(popup) - frameOrigin;
+        gtk.save(cr);
+        gtk.translate(cr, at.x, at.y);
+        gtk.draw(popup, cr);
+        gtk.restore(cr);
+    }
+    gtk.destroy(cr);
     const std::filesystem::path file = ShotFolder() / (name + ".png");
     std::filesystem::remove(file);
-    const std::string command = "import -silent -window root '" + file.string() + "' 2>/dev/null";
-    return std::system(command.c_str()) == 0 && std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
+    const bool written = gtk.writePng(surface, file.string().c_str()) == kWritten;
+    gtk.destroySurface(surface);
+    return written && std::filesystem::exists(file) && std::filesystem::file_size(file) > 0;
 }
 
 class MainFrameSkinTest : public ::testing::Test {
@@ -117,7 +193,7 @@ TEST_F(MainFrameSkinTest, ShowsEveryTabThenOpensTheApplianceMenu) {
         Settle();
         EXPECT_EQ(frame->ActiveCategory(), category);
         EXPECT_EQ(frame->RibbonBar()->GetPage(static_cast<size_t>(category))->GetLabel(), expectedTabs[category]);
-        EXPECT_TRUE(Screenshot("tab" + std::to_string(category)));
+        EXPECT_TRUE(Screenshot(frame, "tab" + std::to_string(category)));
     }
 
     // The appliance button's drop-down, opened by a click on it as a user would.
@@ -128,10 +204,16 @@ TEST_F(MainFrameSkinTest, ShowsEveryTabThenOpensTheApplianceMenu) {
     EXPECT_EQ(frame->MakeMenu(ribbon_categories::kSituationPlans, ID_TOESTEL)->GetMenuItemCount(), 18u);
     const wxRect button = bar->GetItemRect(ID_TOESTEL);
     const wxPoint target = bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+    // The menu as it opens, so that its window can be drawn over the frame's.
+    wxMenu* openMenu = nullptr;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        openMenu = event.GetMenu();
+        event.Skip();
+    });
     bool menuShot = false;
     wxTimer whileOpen;
     whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        menuShot = Screenshot("dropdown");
+        menuShot = openMenu && Screenshot(frame, "dropdown", openMenu);
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     whileOpen.StartOnce(700);
@@ -150,10 +232,70 @@ TEST_F(MainFrameSkinTest, ShowsEveryTabThenOpensTheApplianceMenu) {
     frame->Core().ApplyRibbonLanguage(L"NL");
     Settle();
     EXPECT_EQ(frame->RibbonBar()->GetPage(1)->GetLabel(), "Tableau de Distribution");
-    EXPECT_TRUE(Screenshot("french"));
+    EXPECT_TRUE(Screenshot(frame, "french"));
     wxComboBox* language = frame->ComboOf(ribbon_categories::kHome, ID_CHANGELANGUAGE);
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(language->GetValue(), "FR");
+}
+
+TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
+    Config::Instance()->SetLanguage(L"FR");
+    frame->Core().ApplyRibbonLanguage(L"NL");
+    frame->SetSize(1280, 800);
+    Settle();
+    for (std::int32_t category = 0; category < ribbon_categories::kCount; ++category) {
+        frame->SetActiveCategory(category);
+        Settle();
+        wxRibbonPage* page = frame->RibbonBar()->GetPage(static_cast<size_t>(category));
+        std::vector<wxRibbonPanel*> panels;
+        int used = 0;
+        for (wxWindow* child : page->GetChildren()) {
+            if (auto* panel = wxDynamicCast(child, wxRibbonPanel)) {
+                panels.push_back(panel);
+                used = std::max(used, panel->GetRect().GetRight() + 1);
+            }
+        }
+        const int free = page->GetClientSize().GetWidth() - used;
+        for (wxRibbonPanel* panel : panels) {
+            if (panel->IsMinimised()) {
+                const int opening = panel->GetNextLargerSize(wxHORIZONTAL).GetWidth() - panel->GetSize().GetWidth();
+                EXPECT_GT(opening, free) << "tab " << category << ", panel " << panel->GetLabel();
+                continue;
+            }
+            // An open panel shows its buttons.
+            for (wxWindow* content : panel->GetChildren()) {
+                EXPECT_GT(content->GetSize().GetHeight(), 0) << "tab " << category << ", panel " << panel->GetLabel();
+            }
+        }
+        Screenshot(frame, "narrow" + std::to_string(category));
+    }
+}
+
+TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {
+    frame->SetActiveCategory(ribbon_categories::kHome);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    ASSERT_NE(bar, nullptr);
+    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
+    ASSERT_FALSE(frame->Core().GetCommandState(ID_AUTOSAVE).checked);
+    // Pictures taken with the pointer on the page, so that no button is lit.
+    wxUIActionSimulator mouse;
+    const wxPoint onThePage = frame->Canvas()->GetScreenPosition() + wxPoint(300, 300);
+    mouse.MouseMove(onThePage);
+    Settle();
+    ASSERT_TRUE(Screenshot(frame, "check-before"));
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    Settle();
+    mouse.MouseClick();
+    Settle();
+    mouse.MouseMove(onThePage);
+    Settle();
+    ASSERT_TRUE(Screenshot(frame, "check-after"));
+    auto bytes = [](const char* name) {
+        std::ifstream in(ShotFolder() / (std::string(name) + ".png"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_TRUE(bytes("check-before") == bytes("check-after")) << "the button stays unchecked, as its command says";
 }
 
 TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {
@@ -177,7 +319,7 @@ TEST_F(MainFrameSkinTest, TheAboutBoxShowsTheFormsTexts) {
     Settle();
     EXPECT_EQ(skin.VersionText()->GetLabel(), platform::gui::ToWx(form.GetVersionText()));
     EXPECT_EQ(skin.LogButton()->GetLabel(), "Get Log");
-    EXPECT_TRUE(Screenshot("about"));
+    EXPECT_TRUE(Screenshot(&skin, "about"));
     skin.Hide();
 }
 

@@ -14,6 +14,7 @@
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
@@ -52,6 +53,67 @@ wxString HelpText(const RibbonElement& element) {
         help += "\n" + ToWx(element.description);
     }
     return help;
+}
+
+// Gives the panels of a page their sizes: first every folded panel, from the
+// left, opens if it fits; then the panels grow a step each in turn for as long
+// as a step fits. The ribbon's own layout grows the smallest panel first and
+// stops at the first one whose next size does not fit, which can leave a panel
+// folded up beside room enough for it.
+void FitPanels(wxRibbonPage* page) {
+    std::vector<wxRibbonPanel*> panels;
+    for (wxWindow* child : page->GetChildren()) {
+        if (auto* panel = wxDynamicCast(child, wxRibbonPanel); panel && panel->IsShown()) {
+            panels.push_back(panel);
+        }
+    }
+    const wxRibbonArtProvider* art = page->GetArtProvider();
+    if (panels.empty() || !art) {
+        return;
+    }
+    int room = page->GetSize().GetWidth() - art->GetMetric(wxRIBBON_ART_PAGE_BORDER_LEFT_SIZE) -
+               art->GetMetric(wxRIBBON_ART_PAGE_BORDER_RIGHT_SIZE) -
+               art->GetMetric(wxRIBBON_ART_PANEL_X_SEPARATION_SIZE) * static_cast<int>(panels.size() - 1);
+    std::vector<wxSize> sizes;
+    for (wxRibbonPanel* panel : panels) {
+        sizes.emplace_back(panel->GetMinSize().GetWidth(), panel->GetSize().GetHeight());
+        room -= sizes.back().GetWidth();
+    }
+    if (room < 0) {
+        // Not even the smallest sizes fit: the ribbon scrolls the page.
+        return;
+    }
+    // One step larger for panel i when it fits.
+    auto grow = [&](std::size_t i) {
+        const wxSize larger = panels[i]->GetNextLargerSize(wxHORIZONTAL, sizes[i]);
+        const int growth = larger.GetWidth() - sizes[i].GetWidth();
+        if (growth <= 0 || growth > room) {
+            return false;
+        }
+        room -= growth;
+        sizes[i] = larger;
+        return true;
+    };
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i]->IsMinimised(sizes[i])) {
+            grow(i);
+        }
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            grown = grow(i) || grown;
+        }
+    }
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        panels[i]->SetSize(sizes[i]);
+    }
+    // Lays the panels out from the sizes they have now. A panel whose size did
+    // not change gets no size event, so each one lays out its buttons itself.
+    page->Layout();
+    for (wxRibbonPanel* panel : panels) {
+        panel->Realize();
+    }
 }
 
 } // namespace
@@ -122,6 +184,11 @@ void MainFrame::CreateRibbon() {
         const RibbonCategory& category = model.categories[c];
         auto* page = new wxRibbonPage(ribbon_, wxID_ANY, ToWx(category.name));
         pages_.push_back(page);
+        // Once the ribbon has laid the page out for a new size, its panels are fitted again.
+        page->Bind(wxEVT_SIZE, [page](wxSizeEvent& event) {
+            event.Skip();
+            page->CallAfter([page] { FitPanels(page); });
+        });
         panels_.emplace_back();
         for (std::size_t p = 0; p < category.panels.size(); ++p) {
             const RibbonPanel& panelData = category.panels[p];
@@ -177,6 +244,7 @@ void MainFrame::CreateRibbon() {
         }
     }
     ribbon_->Realize();
+    FitAllPanels();
 }
 
 void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
@@ -235,6 +303,12 @@ void MainFrame::ShowMaximised() {
     Show(true);
     canvas_->SetFocus();
     core_.OnSize();
+}
+
+void MainFrame::FitAllPanels() {
+    for (wxRibbonPage* page : pages_) {
+        FitPanels(page);
+    }
 }
 
 RibbonElement* MainFrame::ElementOf(std::int32_t category, std::int32_t commandId) {
@@ -330,6 +404,7 @@ void MainFrame::ShowRibbonChanges() {
         }
     }
     ribbon_->Realize();
+    FitAllPanels();
     Layout();
     ApplyStates(ActiveCategory(), true);
 }
@@ -413,7 +488,15 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
 }
 
 void MainFrame::OnButtonClicked(wxRibbonButtonBarEvent& event) {
-    core_.OnCommand(event.GetId());
+    const int commandId = event.GetId();
+    core_.OnCommand(commandId);
+    // A check button shows the state its command leaves, not the toggle of the click.
+    const std::int32_t category = ActiveCategory();
+    const RibbonElement* element = ElementOf(category, commandId);
+    wxRibbonButtonBar* bar = ButtonBarOf(category, commandId);
+    if (element && bar && element->kind == RibbonElementKind::Toggle) {
+        bar->ToggleButton(commandId, core_.GetCommandState(commandId).checked);
+    }
 }
 
 void MainFrame::OnDropdownClicked(wxRibbonButtonBarEvent& event) {

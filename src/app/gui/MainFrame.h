@@ -84,6 +84,8 @@ private:
     void CreateStatusPanes();
     void CreatePanes();
     void FillButtonBar(std::int32_t category, std::size_t panelIndex);
+    // Sizes the panels of every tab to the room it has.
+    void FitAllPanels();
     // The element of a tab's panel with that command id.
     RibbonElement* ElementOf(std::int32_t category, std::int32_t commandId);
     void ApplyStates(std::int32_t category, bool force);
