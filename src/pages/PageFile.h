@@ -30,7 +30,8 @@
 //     if (reader.IsEmpty()) { PageFileWriter skeleton(file); ...; return skeleton.Commit(); }
 //     std::wstring text;
 //     if (!reader.ReadSection(L"Title", text)) return false;
-//     if (!reader.ReadRecords(text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); ... })) return false;
+//     if (!reader.ReadRecords(text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+//                             [&] { list.push_back(scratch); })) return false;
 // and saves as:
 //     PageFileLock lock(file);
 //     if (!lock.IsHeld()) return false;
@@ -145,11 +146,12 @@ public:
     // text without separator, up to an empty line or the end of the file.
     // False when the file ends before the title.
     bool ReadSection(std::wstring_view title, std::wstring& text);
-    // Hands the front of a section's text to read until nothing is left; read
-    // consumes one record from the front of the view it is given. A read that
-    // consumes nothing (a damaged record) ends it: the read error is reported
-    // and the answer is false.
-    template <typename Read> bool ReadRecords(std::wstring_view text, Read&& read) const {
+    // Hands the front of a section's text to read until nothing is left;
+    // read consumes one record from the front of the view it is given, and
+    // keep then takes what was read. A read that consumes nothing (a damaged
+    // record) is not kept and ends it: the read error is reported and the
+    // answer is false.
+    template <typename Read, typename Keep> bool ReadRecords(std::wstring_view text, Read&& read, Keep&& keep) const {
         while (!text.empty()) {
             const std::size_t before = text.size();
             read(text);
@@ -157,6 +159,7 @@ public:
                 file_.ReportError(PageFile::kReadError);
                 return false;
             }
+            keep();
         }
         return true;
     }

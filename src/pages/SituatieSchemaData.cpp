@@ -46,11 +46,12 @@ bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& t
         return false;
     }
     T scratch;
-    return reader.ReadRecords(text, [&](std::wstring_view& rest) {
-        scratch.ReadLine(rest);
-        elements.push_back(scratch);
-        afterRead(scratch);
-    });
+    return reader.ReadRecords(
+        text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+        [&] {
+            elements.push_back(scratch);
+            afterRead(scratch);
+        });
 }
 
 template <typename T>

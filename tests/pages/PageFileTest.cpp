@@ -165,22 +165,21 @@ TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {
 TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) {
     PageFile file = BoxFile();
     PageFileReader reader(file);
-    auto takeField = [](std::vector<std::wstring>& fields) {
-        return [&fields](std::wstring_view& rest) {
-            const std::size_t end = rest.find(L';');
-            if (end != std::wstring_view::npos) {
-                fields.emplace_back(rest.substr(0, end));
-                rest.remove_prefix(end + 1);
-            }
-        };
-    };
     std::vector<std::wstring> fields;
-    EXPECT_TRUE(reader.ReadRecords(L"a;b;;c;", takeField(fields)));
+    std::wstring_view field;
+    auto take = [&](std::wstring_view& rest) {
+        const std::size_t end = rest.find(L';');
+        field = end == std::wstring_view::npos ? std::wstring_view() : rest.substr(0, end);
+        rest.remove_prefix(end == std::wstring_view::npos ? 0 : end + 1);
+    };
+    auto keep = [&] { fields.emplace_back(field); };
+    EXPECT_TRUE(reader.ReadRecords(L"a;b;;c;", take, keep));
     EXPECT_EQ(fields, (std::vector<std::wstring>{L"a", L"b", L"", L"c"}));
     EXPECT_TRUE(Notices().empty());
 
+    // What the stalled read left is not kept.
     fields.clear();
-    EXPECT_FALSE(reader.ReadRecords(L"a;b", takeField(fields)));
+    EXPECT_FALSE(reader.ReadRecords(L"a;b", take, keep));
     EXPECT_EQ(fields, std::vector<std::wstring>{L"a"});
     EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3)});
 }
