@@ -264,6 +264,16 @@ Rect Region::BoundingBox() const {
 }
 
 void Region::Offset(std::int32_t dx, std::int32_t dy) {
+    if (bands_.empty()) {
+        return;
+    }
+    // A move is cut short where it would carry an edge past the 32-bit range,
+    // so that a damaged coordinate from a file never overflows.
+    const Rect box = BoundingBox();
+    dx = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(dx, std::int64_t{INT32_MIN} - box.left, std::int64_t{INT32_MAX} - box.right));
+    dy = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(dy, std::int64_t{INT32_MIN} - box.top, std::int64_t{INT32_MAX} - box.bottom));
     for (Band& band : bands_) {
         band.y0 += dy;
         band.y1 += dy;

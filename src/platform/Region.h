@@ -77,6 +77,8 @@ public:
     // The smallest rectangle holding every pixel; (0, 0, 0, 0) for an empty region.
     Rect BoundingBox() const;
 
+    // Moves every pixel; a move that would carry an edge outside the 32-bit
+    // range stops at the range's end.
     void Offset(std::int32_t dx, std::int32_t dy);
     // This region combined with another; the in-place form replaces this one.
     Region Combined(const Region& other, RegionCombine op) const;

@@ -275,6 +275,13 @@ public:
         (void)appliance;
         return -1;
     }
+
+    // --- what the situation-plan pages ask ---
+
+    // A page list changed (an element added or removed): the view builds the
+    // connection chain of every element on every page anew before it returns.
+    static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
+    virtual void OnRebuildChains() {}
 };
 
 // Receiver of the attribute pane's messages.

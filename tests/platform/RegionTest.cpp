@@ -153,6 +153,17 @@ TEST(RegionTest, OffsetMovesEveryPixel) {
     }
 }
 
+TEST(RegionTest, AnOffsetStopsAtTheEndOfTheCoordinateRange) {
+    Region r = Region::FromRect({10, 20, 30, 40});
+    r.Offset(INT32_MAX, INT32_MIN);
+    EXPECT_EQ(r.BoundingBox(), (Rect{INT32_MAX - 20, INT32_MIN + 20, INT32_MAX, INT32_MIN + 40}));
+    r.Offset(-5, INT32_MIN);
+    EXPECT_EQ(r.BoundingBox(), (Rect{INT32_MAX - 25, INT32_MIN, INT32_MAX - 5, INT32_MIN + 20}));
+    Region empty;
+    empty.Offset(INT32_MAX, INT32_MAX);
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
 TEST(RegionTest, IntersectsRectangle) {
     const Region r = Region::FromRect({0, 0, 10, 10});
     EXPECT_TRUE(r.Intersects({9, 9, 20, 20}));

@@ -1,0 +1,202 @@
+#include "pages/PageFile.h"
+
+#include "common/MainWindow.h"
+#include "platform/Text.h"
+#include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
+#include "settings/ConfigFile.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::wstring_view kExtension = L".txt";
+
+} // namespace
+
+PageFile::PageFile(std::wstring prefix, std::wstring context)
+    : prefix_(std::move(prefix)), context_(std::move(context)) {}
+
+std::optional<platform::Path> PageFile::FilePathIn(const std::wstring& projectName, const std::wstring& fileName) {
+    std::optional<platform::Path> folder = ProjectFolderOf(projectName);
+    if (!folder || !platform::IsValidFileName(fileName)) {
+        return std::nullopt;
+    }
+    return *folder / platform::ToPath(fileName);
+}
+
+std::optional<platform::Path> PageFile::PagePathIn(const std::wstring& projectName,
+                                                   const std::wstring& pageName) const {
+    // The name on its own as well: an empty or "." name passes once the prefix stands before it.
+    if (!platform::IsValidFileName(pageName)) {
+        return std::nullopt;
+    }
+    return FilePathIn(projectName, prefix_ + pageName + std::wstring(kExtension));
+}
+
+bool PageFile::SetPage(const std::wstring& projectName, const std::wstring& pageName) {
+    std::optional<platform::Path> path = PagePathIn(projectName, pageName);
+    path_ = path.value_or(platform::Path());
+    return path.has_value();
+}
+
+bool PageFile::SetFile(const std::wstring& projectName, const std::wstring& fileName) {
+    std::optional<platform::Path> path = FilePathIn(projectName, fileName);
+    path_ = path.value_or(platform::Path());
+    return path.has_value();
+}
+
+std::wstring PageFile::PageName() const {
+    if (path_.empty()) {
+        return {};
+    }
+    std::wstring name = platform::FileNameOf(path_);
+    if (platform::StartsWith(name, prefix_)) {
+        name.erase(0, prefix_.size());
+    }
+    return platform::Left(name, static_cast<std::int32_t>(name.size()) - static_cast<std::int32_t>(kExtension.size()));
+}
+
+bool PageFile::RenamePageFile(const std::wstring& newName) {
+    const std::wstring fileName = prefix_ + newName + std::wstring(kExtension);
+    if (path_.empty() || !platform::IsValidFileName(newName) || !platform::IsValidFileName(fileName)) {
+        ReportError(kWriteError);
+        return false;
+    }
+    platform::Path target = path_.parent_path() / platform::ToPath(fileName);
+    if (!platform::RenameNoReplace(path_, target)) {
+        ReportError(kWriteError);
+        return false;
+    }
+    path_ = std::move(target);
+    return true;
+}
+
+bool PageFile::CopyPageFile(const std::wstring& sourceName, const std::wstring& newName) {
+    const std::wstring project = GetCurrentProjectName();
+    std::optional<platform::Path> source = PagePathIn(project, sourceName);
+    std::optional<platform::Path> target = PagePathIn(project, newName);
+    path_ = target.value_or(platform::Path());
+    if (!source || !target || !platform::CopyRegularFile(*source, *target, true)) {
+        ReportError(kCopyError);
+        return false;
+    }
+    return true;
+}
+
+void PageFile::DeletePageFile(const std::wstring& pageName) const {
+    if (std::optional<platform::Path> path = PagePathIn(GetCurrentProjectName(), pageName)) {
+        platform::DeleteFile(*path);
+    }
+}
+
+void PageFile::DeleteProjectFile(const std::wstring& fileName) const {
+    if (std::optional<platform::Path> path = FilePathIn(GetCurrentProjectName(), fileName)) {
+        platform::DeleteFile(*path);
+    }
+}
+
+void PageFile::ReportError(std::int32_t number) const {
+    ShowNotice(context_, number, true, L"");
+}
+
+std::wstring PageFile::LockNameOf(const platform::Path& file) {
+    // FNV-1a over the path's bytes: one short name per file, the same in every instance.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : file.lexically_normal().string()) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return L"page-" + std::to_wstring(hash);
+}
+
+PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(file.Path())) {
+    if (file.Path().empty() || !lock_.TryLock()) {
+        file.ReportError(PageFile::kOpenError);
+    }
+}
+
+PageFileReader::PageFileReader(const PageFile& file) : file_(file) {
+    const platform::Path& path = file.Path();
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        ok_ = true;
+        return;
+    }
+    platform::FileError error = platform::FileError::None;
+    std::optional<std::string> bytes = platform::ReadFileBytes(path, &error);
+    if (!bytes) {
+        file.ReportError(error == platform::FileError::Read ? PageFile::kReadError : PageFile::kOpenError);
+        return;
+    }
+    bytes_ = std::move(*bytes);
+    lines_ = platform::TextLineReader(bytes_);
+    ok_ = true;
+}
+
+bool PageFileReader::ReadLine() {
+    if (unread_) {
+        unread_ = false;
+        return true;
+    }
+    return lines_.ReadLine(line_);
+}
+
+std::wstring PageFileReader::ReadHeaderValue() {
+    if (!ReadLine()) {
+        return {};
+    }
+    return KeyLineValue(line_);
+}
+
+bool PageFileReader::ReadSection(std::wstring_view title, std::wstring& text) {
+    do {
+        if (!ReadLine()) {
+            return false;
+        }
+    } while (line_ != title);
+    // The underline is passed over as it stands.
+    if (!ReadLine()) {
+        return true;
+    }
+    while (ReadLine() && !line_.empty()) {
+        text += line_;
+    }
+    return true;
+}
+
+PageFileWriter::PageFileWriter(const PageFile& file) : file_(file), writer_(file.Path()) {}
+
+void PageFileWriter::WriteLine(std::wstring_view text) {
+    writer_.Write(text);
+    writer_.Write(L"\n");
+}
+
+void PageFileWriter::WriteHeaderLine(std::wstring_view key, std::wstring_view value) {
+    WriteLine(KeyLine(key, value));
+}
+
+void PageFileWriter::WriteSection(std::wstring_view title, std::wstring_view records) {
+    WriteLine(title);
+    WriteLine(std::wstring(title.size(), L'='));
+    if (!records.empty() && records.back() == L'\n') {
+        records.remove_suffix(1);
+    }
+    WriteLine(records);
+    WriteLine({});
+    WriteLine({});
+}
+
+void PageFileWriter::WriteEmptySection(std::wstring_view title) {
+    WriteLine(title);
+    WriteLine(std::wstring(title.size(), L'='));
+    WriteLine({});
+    WriteLine({});
+}
+
+bool PageFileWriter::Commit() {
+    if (file_.Path().empty() || !writer_.Commit()) {
+        file_.ReportError(PageFile::kWriteError);
+        return false;
+    }
+    return true;
+}

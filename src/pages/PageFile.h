@@ -1,0 +1,208 @@
+#pragma once
+
+// The text file of one page of the open project, shared by every page kind:
+// situation plans ("Situatieschema_"), distribution boxes ("Verdeelkast_"),
+// home-automation panels ("SELV_"), cabinet designs ("Ontwerp_") and tables
+// ("Table_"). A page's file is a direct child of its project's folder, named
+// by the kind's prefix, the page name and ".txt"; the page name is read back
+// from the file's own name, never from the folders above it.
+//
+// A file holds optional header lines ("key:" six spaces, value; read back by
+// position) and sections: a title line, a line of as many '=' as the title
+// has characters, the element records (fields each ended by ";", one record
+// a line), and empty lines. Sections are found by searching forward for
+// their title; a section's content is its non-empty lines joined without
+// separator, from which the elements read their records one at a time.
+//
+// One Load or Save holds the file's PageFileLock for its whole run, as the
+// share-exclusive open of the original desktop did: another instance (or a
+// second open in this one) finds the file busy and reports it cannot open it.
+// Saving goes through the atomic writer, so a failed save keeps the old file.
+// Failures are reported as the five file errors of the message catalogue
+// (1 close, 2 open, 3 read, 4 write, 5 copy) under the page class's name,
+// which logs them as critical.
+//
+// A page loads as:
+//     PageFileLock lock(file);
+//     if (!lock.IsHeld()) return false;
+//     PageFileReader reader(file);
+//     if (!reader.Ok()) return false;
+//     if (reader.IsEmpty()) { PageFileWriter skeleton(file); ...; return skeleton.Commit(); }
+//     std::wstring text;
+//     if (!reader.ReadSection(L"Title", text)) return false;
+//     if (!reader.ReadRecords(text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+//                             [&] { list.push_back(scratch); })) return false;
+// and saves as:
+//     PageFileLock lock(file);
+//     if (!lock.IsHeld()) return false;
+//     PageFileWriter writer(file);
+//     writer.WriteSection(L"Title", PageFileWriter::RecordsOf(list));
+//     return writer.Commit();
+
+#include "platform/FileSystem.h"
+#include "platform/NamedLock.h"
+#include "platform/TextFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PageFile {
+public:
+    // The file-error numbers of the message catalogue.
+    static constexpr std::int32_t kCloseError = 1;
+    static constexpr std::int32_t kOpenError = 2;
+    static constexpr std::int32_t kReadError = 3;
+    static constexpr std::int32_t kWriteError = 4;
+    static constexpr std::int32_t kCopyError = 5;
+
+    // prefix: the page kind's file-name prefix; context: the page class's
+    // name, under which its file errors are reported. No path yet.
+    PageFile(std::wstring prefix, std::wstring context);
+
+    // The file of a page in a project's folder: prefix + page name + ".txt".
+    // Nothing when the project or the page name fails the file-name check.
+    std::optional<platform::Path> PagePathIn(const std::wstring& projectName, const std::wstring& pageName) const;
+    // A file of a fixed name in a project's folder, under the same check.
+    static std::optional<platform::Path> FilePathIn(const std::wstring& projectName, const std::wstring& fileName);
+
+    // Points the page at its file in the project (a fixed file name instead
+    // when one is given). False, and the path emptied, when the names fail
+    // the file-name check.
+    bool SetPage(const std::wstring& projectName, const std::wstring& pageName);
+    bool SetFile(const std::wstring& projectName, const std::wstring& fileName);
+    const platform::Path& Path() const { return path_; }
+    const std::wstring& Prefix() const { return prefix_; }
+    const std::wstring& Context() const { return context_; }
+
+    // The page name: the file's own name without the prefix (when it starts
+    // with it) and without its last four characters (".txt").
+    std::wstring PageName() const;
+
+    // Moves the file to the new page name in the same folder. An existing
+    // target is refused and a failed move keeps the old path; both report the
+    // write error and answer false.
+    bool RenamePageFile(const std::wstring& newName);
+    // Points the page at newName's file in the open project and copies
+    // sourceName's file onto it. An existing target is refused; a copy that
+    // fails reports the copy error and answers false, the path already set.
+    bool CopyPageFile(const std::wstring& sourceName, const std::wstring& newName);
+    // Deletes a page's file, or a file of a fixed name, in the open project;
+    // what happens is not reported.
+    void DeletePageFile(const std::wstring& pageName) const;
+    void DeleteProjectFile(const std::wstring& fileName) const;
+
+    // Shows one of the file errors under the page class's name.
+    void ReportError(std::int32_t number) const;
+
+    // The name of the lock held around every Load and Save of a file.
+    static std::wstring LockNameOf(const platform::Path& file);
+
+private:
+    std::wstring prefix_;
+    std::wstring context_;
+    platform::Path path_;
+};
+
+// Holds a page file's lock for its lifetime: taken without waiting, since a
+// busy file is an error. A lock that cannot be taken reports the open error.
+class PageFileLock {
+public:
+    explicit PageFileLock(const PageFile& file);
+    PageFileLock(const PageFileLock&) = delete;
+    PageFileLock& operator=(const PageFileLock&) = delete;
+    bool IsHeld() const { return lock_.IsLocked(); }
+
+private:
+    platform::NamedLock lock_;
+};
+
+// Reads a page file forward, one line at a time, into one buffer it keeps:
+// after the longest line no line costs an allocation. The whole file is read
+// at once on construction; a file that cannot be read reports the open or
+// read error. A missing or 0-byte file is empty: only such a file receives a
+// page's skeleton (a file whose first line is empty has content).
+class PageFileReader {
+public:
+    explicit PageFileReader(const PageFile& file);
+    PageFileReader(const PageFileReader&) = delete;
+    PageFileReader& operator=(const PageFileReader&) = delete;
+
+    bool Ok() const { return ok_; }
+    bool IsEmpty() const { return ok_ && bytes_.empty(); }
+
+    // The next line into Line(); false at the end of the file.
+    bool ReadLine();
+    const std::wstring& Line() const { return line_; }
+    // The next ReadLine gives the last line again.
+    void UnreadLine() { unread_ = true; }
+    // The next line's value by position: the text after its first ':' and the
+    // six characters behind it (a line without ':' loses its first six); empty
+    // at the end of the file.
+    std::wstring ReadHeaderValue();
+    // Searches forward from the current line for a line equal to the title,
+    // skips the underline unread, and appends the following non-empty lines to
+    // text without separator, up to an empty line or the end of the file.
+    // False when the file ends before the title.
+    bool ReadSection(std::wstring_view title, std::wstring& text);
+    // Hands the front of a section's text to read until nothing is left;
+    // read consumes one record from the front of the view it is given, and
+    // keep then takes what was read. A read that consumes nothing (a damaged
+    // record) is not kept and ends it: the read error is reported and the
+    // answer is false.
+    template <typename Read, typename Keep> bool ReadRecords(std::wstring_view text, Read&& read, Keep&& keep) const {
+        while (!text.empty()) {
+            const std::size_t before = text.size();
+            read(text);
+            if (text.size() >= before) {
+                file_.ReportError(PageFile::kReadError);
+                return false;
+            }
+            keep();
+        }
+        return true;
+    }
+
+private:
+    const PageFile& file_;
+    std::string bytes_;
+    platform::TextLineReader lines_;
+    std::wstring line_;
+    bool unread_ = false;
+    bool ok_ = false;
+};
+
+// Collects a page file's new text and puts it in place atomically on Commit:
+// nothing reaches the file before, and a commit that fails keeps the old file
+// and reports the write error.
+class PageFileWriter {
+public:
+    explicit PageFileWriter(const PageFile& file);
+
+    // A line and its line end; a "\n" inside the text ends a line too.
+    void WriteLine(std::wstring_view text);
+    // The key with its ':', six spaces and the value on one line (a line
+    // break in it becomes a space).
+    void WriteHeaderLine(std::wstring_view key, std::wstring_view value);
+    // A section as the pages write it: the title, its underline, the records
+    // without their last line end (one empty line when there are none) and
+    // two empty lines.
+    void WriteSection(std::wstring_view title, std::wstring_view records);
+    // A section of a new file: title, underline and two empty lines.
+    void WriteEmptySection(std::wstring_view title);
+    bool Commit();
+
+    // The records of a list of elements, each appended by its WriteLine.
+    template <typename List> static std::wstring RecordsOf(const List& elements) {
+        std::wstring records;
+        for (const auto& element : elements) {
+            element.WriteLine(records);
+        }
+        return records;
+    }
+
+private:
+    const PageFile& file_;
+    platform::AtomicTextWriter writer_;
+};

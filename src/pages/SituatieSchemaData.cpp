@@ -1,0 +1,226 @@
+#include "pages/SituatieSchemaData.h"
+
+#include "platform/Text.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+// The section titles in file order: the alarms come before the inverters.
+constexpr std::wstring_view kPlugsTitle = L"Contactdoos";
+constexpr std::wstring_view kLightPointsTitle = L"Verlichting";
+constexpr std::wstring_view kMachinesTitle = L"Machines";
+constexpr std::wstring_view kSwitchesTitle = L"Schakelaar";
+constexpr std::wstring_view kTelecomsTitle = L"Telecom";
+constexpr std::wstring_view kAccessoriesTitle = L"Overig";
+constexpr std::wstring_view kAlarmsTitle = L"Fire Alarm";
+constexpr std::wstring_view kInvertersTitle = L"Omvormer";
+constexpr std::wstring_view kSolarPanelsTitle = L"Solar Panel";
+
+constexpr std::array<std::wstring_view, 9> kSectionTitles{kPlugsTitle,    kLightPointsTitle, kMachinesTitle,
+                                                          kSwitchesTitle, kTelecomsTitle,    kAccessoriesTitle,
+                                                          kAlarmsTitle,   kInvertersTitle,   kSolarPanelsTitle};
+
+template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
+    target.clear();
+    for (const T& element : source) {
+        target.push_back(element);
+    }
+}
+
+template <typename T> void GivePageIndex(std::list<T>& elements, std::int32_t pageIndex) {
+    for (T& element : elements) {
+        element.SetPageIndex(pageIndex);
+    }
+}
+
+// Reads one section's records with one scratch element of the family, a
+// copy of it appended per record; after reads the scratch element's state
+// that must not carry over to the next record.
+template <typename T, typename AfterRead>
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements,
+                AfterRead afterRead) {
+    text.clear();
+    if (!reader.ReadSection(title, text)) {
+        return false;
+    }
+    T scratch;
+    return reader.ReadRecords(
+        text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+        [&] {
+            elements.push_back(scratch);
+            afterRead(scratch);
+        });
+}
+
+template <typename T>
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements) {
+    return ReadFamily(reader, title, text, elements, [](T&) {});
+}
+
+} // namespace
+
+SituatieSchemaData::SituatieSchemaData() = default;
+
+SituatieSchemaData::SituatieSchemaData(const SituatieSchemaData& other) {
+    CopyFrom(other);
+}
+
+SituatieSchemaData& SituatieSchemaData::operator=(const SituatieSchemaData& other) {
+    CopyFrom(other);
+    return *this;
+}
+
+SituatieSchemaData::~SituatieSchemaData() = default;
+
+void SituatieSchemaData::CopyFrom(const SituatieSchemaData& other) {
+    if (&other == this) {
+        return;
+    }
+    CopyList(plugs_, other.plugs_);
+    CopyList(lightPoints_, other.lightPoints_);
+    CopyList(machines_, other.machines_);
+    CopyList(switches_, other.switches_);
+    CopyList(telecoms_, other.telecoms_);
+    CopyList(accessories_, other.accessories_);
+    CopyList(inverters_, other.inverters_);
+    CopyList(alarms_, other.alarms_);
+    CopyList(solarPanels_, other.solarPanels_);
+    file_ = other.file_;
+    zoomPercent_ = other.zoomPercent_;
+    scrollX_ = other.scrollX_;
+    scrollY_ = other.scrollY_;
+}
+
+bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary) {
+    const bool named =
+        temporary ? file_.SetFile(projectName, kAccessoryTempFile) : file_.SetPage(projectName, pageName);
+    if (!named) {
+        file_.ReportError(PageFile::kOpenError);
+        return false;
+    }
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileReader reader(file_);
+    if (!reader.Ok()) {
+        return false;
+    }
+    if (reader.IsEmpty()) {
+        PageFileWriter skeleton(file_);
+        for (std::wstring_view title : kSectionTitles) {
+            skeleton.WriteEmptySection(title);
+        }
+        return skeleton.Commit();
+    }
+    std::wstring text;
+    return ReadFamily(reader, kPlugsTitle, text, plugs_) && ReadFamily(reader, kLightPointsTitle, text, lightPoints_) &&
+           ReadFamily(reader, kMachinesTitle, text, machines_) && ReadFamily(reader, kSwitchesTitle, text, switches_) &&
+           ReadFamily(reader, kTelecomsTitle, text, telecoms_) &&
+           ReadFamily(reader, kAccessoriesTitle, text, accessories_) &&
+           ReadFamily(reader, kAlarmsTitle, text, alarms_) &&
+           // No PV string of one inverter may carry over to the next.
+           ReadFamily(reader, kInvertersTitle, text, inverters_,
+                      [](Omvormer& scratch) {
+                          while (scratch.GetStringCount() > 0) {
+                              scratch.RemoveLastString();
+                          }
+                      }) &&
+           ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_);
+}
+
+bool SituatieSchemaData::Save() const {
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileWriter writer(file_);
+    writer.WriteSection(kPlugsTitle, PageFileWriter::RecordsOf(plugs_));
+    writer.WriteSection(kLightPointsTitle, PageFileWriter::RecordsOf(lightPoints_));
+    writer.WriteSection(kMachinesTitle, PageFileWriter::RecordsOf(machines_));
+    writer.WriteSection(kSwitchesTitle, PageFileWriter::RecordsOf(switches_));
+    writer.WriteSection(kTelecomsTitle, PageFileWriter::RecordsOf(telecoms_));
+    writer.WriteSection(kAccessoriesTitle, PageFileWriter::RecordsOf(accessories_));
+    writer.WriteSection(kAlarmsTitle, PageFileWriter::RecordsOf(alarms_));
+    writer.WriteSection(kInvertersTitle, PageFileWriter::RecordsOf(inverters_));
+    writer.WriteSection(kSolarPanelsTitle, PageFileWriter::RecordsOf(solarPanels_));
+    return writer.Commit();
+}
+
+std::wstring SituatieSchemaData::GetName() const {
+    return file_.PageName();
+}
+
+bool SituatieSchemaData::IsAccessoryTempPage() const {
+    const std::wstring path = platform::FromPath(file_.Path());
+    constexpr std::wstring_view kName = kAccessoryTempFile;
+    const std::int32_t before = static_cast<std::int32_t>(path.size()) - static_cast<std::int32_t>(kName.size()) - 1;
+    return platform::EndsWith(path, kName) && (before < 0 || path[static_cast<std::size_t>(before)] != L'_');
+}
+
+bool SituatieSchemaData::Rename(const std::wstring& newName) {
+    return file_.RenamePageFile(newName);
+}
+
+bool SituatieSchemaData::CopyPageFile(const std::wstring& sourceName, const std::wstring& newName) {
+    return file_.CopyPageFile(sourceName, newName);
+}
+
+void SituatieSchemaData::DeletePageFile(const std::wstring& pageName) const {
+    file_.DeletePageFile(pageName);
+}
+
+void SituatieSchemaData::DeleteAccessoryTempFile() const {
+    file_.DeleteProjectFile(kAccessoryTempFile);
+}
+
+void SituatieSchemaData::SetPageIndex(std::int32_t pageIndex) {
+    GivePageIndex(plugs_, pageIndex);
+    GivePageIndex(lightPoints_, pageIndex);
+    GivePageIndex(machines_, pageIndex);
+    GivePageIndex(switches_, pageIndex);
+    GivePageIndex(telecoms_, pageIndex);
+    GivePageIndex(accessories_, pageIndex);
+    GivePageIndex(inverters_, pageIndex);
+    GivePageIndex(alarms_, pageIndex);
+    GivePageIndex(solarPanels_, pageIndex);
+}
+
+bool SituatieSchemaData::IsOfFamily(const CQuorvantelixDraw& element, Family family) {
+    const std::int32_t kind = element.GetKindId();
+    switch (family) {
+    case Family::Plugs:
+        return element.IsPlugKind();
+    case Family::LightPoints:
+        return element.IsLightPointKind();
+    case Family::Machines:
+        return element.IsMachineKind();
+    case Family::Switches:
+        return element.IsSwitchKind();
+    case Family::Telecoms:
+        return kind == Telecom::kKind;
+    case Family::Accessories:
+        return element.IsAccessoryKind();
+    case Family::Inverters:
+        return kind == 613 || kind == 836;
+    case Family::Alarms:
+        return element.IsAlarmKind();
+    case Family::SolarPanels:
+        return kind == CQuorvantelixDraw::kKindSolarPanel;
+    case Family::None:
+        break;
+    }
+    return false;
+}
+
+SituatieSchemaData::Family SituatieSchemaData::FamilyOf(const CQuorvantelixDraw& element,
+                                                        std::initializer_list<Family> order) {
+    for (Family family : order) {
+        if (IsOfFamily(element, family)) {
+            return family;
+        }
+    }
+    return Family::None;
+}
