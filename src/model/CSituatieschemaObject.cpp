@@ -202,6 +202,12 @@ void CSituatieschemaObject::ClearJunctionBoxPositions() {
     }
 }
 
+void CSituatieschemaObject::ClearPositions() {
+    positionRects_.clear();
+    positionSheets_.clear();
+    positionPlaced_.clear();
+}
+
 void CSituatieschemaObject::PlacePositions(std::int32_t dx, std::int32_t dy, const std::wstring& sheetName) {
     for (std::size_t i = 0; i < positionRects_.size(); ++i) {
         if (positionPlaced_[i]) {

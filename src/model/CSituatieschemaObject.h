@@ -94,6 +94,8 @@ public:
     void AppendPositionsFrom(const CSituatieschemaObject& other);
     // Forgets where the element's junction boxes were drawn, before the diagram is drawn again.
     void ClearJunctionBoxPositions();
+    // Forgets every rectangle where the diagram drew the element, with its sheet name and placed bit.
+    void ClearPositions();
     // This element when a click at the point on the sheet lies left of one of
     // its rectangles there, within its height band (for a protection device at
     // or below its bottom), nearer than bestDistance, and its connection chain
@@ -177,8 +179,7 @@ public:
 protected:
     // Variant B of the setter pattern, for the concrete classes: a heap copy
     // of the element as its own class goes into the undo step being built.
-    template <typename Concrete>
-    static void RecordConcreteSnapshot(const Concrete& self) {
+    template <typename Concrete> static void RecordConcreteSnapshot(const Concrete& self) {
         if (self.NeedsUndoSnapshot()) {
             UndoManager::Instance()->RecordChange(std::make_unique<Concrete>(self), AtomicUndo::kChanged, true);
         }

@@ -282,6 +282,17 @@ public:
     // connection chain of every element on every page anew before it returns.
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
+
+    // --- what the home-automation pages ask ---
+
+    // Builds the element's connection chain and answers 1 when an entry after
+    // the element itself is a time switch (kind 641) other than the element
+    // selected in the view; 0 otherwise.
+    static constexpr std::uint32_t kOnQueryTimeSwitchInChain = kWmApp + 0x5e;
+    virtual std::int32_t OnQueryTimeSwitchInChain(CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
