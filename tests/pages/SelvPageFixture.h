@@ -6,7 +6,8 @@
 // a supply as its own class when asked for a snapshot, applies undo steps to
 // the page through ApplyUndoEntry, keeps the parts of a module in step
 // through SyncModuleParts, counts the chain rebuilds, and answers the
-// module-channel, time-switch and switching queries from tables.
+// module-channel, time-switch and switching queries from tables; every box
+// page named exists.
 
 #include "model/ModelFixture.h"
 #include "pages/SELVData.h"
@@ -74,6 +75,9 @@ public:
         text = it == switching.end() ? std::wstring() : it->second;
         return 1;
     }
+
+    // Every box page the test names is known under its own name.
+    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return boxPageName.empty() ? 0 : 1; }
 
     SELVData* page = nullptr;
     std::int32_t chainRebuilds = 0;
