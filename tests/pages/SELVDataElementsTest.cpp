@@ -110,6 +110,27 @@ TEST_F(SELVDataElementsTest, RemovingRecordsTheEntryAndLeavesTheOthersInOrder) {
     EXPECT_EQ(ModuleIds(), (std::vector<std::int32_t>{32, 33, 31}));
 }
 
+TEST_F(SELVDataElementsTest, ASupplyOfAnotherExternalKindIsFoundAndRemovedInTheSupplies) {
+    // A supply record whose type name is not "Voeding" reads as another
+    // external kind; it must never stand for the module at its index.
+    page.Modules().push_back(Module(653, 31, L"Kelder:1", L"31_"));
+    ExternalElement& controller = page.Supplies().emplace_back(Supply(40, L"Bord:C3"));
+    controller.SetTypeName(L"Controller", false);
+    controller.UpdateKindFromTypeName(true, false);
+    ASSERT_EQ(controller.GetKindId(), 537);
+
+    std::int32_t index = -1;
+    const std::int32_t code = page.HitTest({600, 280}, index);
+    EXPECT_EQ(code, 537);
+    EXPECT_EQ(page.GetElementByType(code, index), &page.Supplies().front());
+    page.RemoveElement(page.Supplies().front(), 0);
+    EXPECT_TRUE(page.Supplies().empty());
+    EXPECT_EQ(ModuleIds(), std::vector<std::int32_t>{31});
+    History().Commit(true);
+    History().Undo(false);
+    EXPECT_EQ(SupplyIds(), std::vector<std::int32_t>{40});
+}
+
 TEST_F(SELVDataElementsTest, UndoEntriesAppendEraseOrSwapButNeverTouchAnAbsentId) {
     AddThreePartModule();
     page.Supplies().push_back(Supply(40, L"Bord:C3"));
