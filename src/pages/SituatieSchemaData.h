@@ -72,8 +72,8 @@ public:
     // True when the file is AccessoryTemp.txt itself, not a page named "AccessoryTemp".
     bool IsAccessoryTempPage() const;
     // Moves the file to the new page name in its folder. An existing target
-    // or a failed move keeps the old path and file, reports file error 4 and
-    // answers false.
+    // (the message that the name is taken) or a failed move (file error 4)
+    // keeps the old path and file and answers false.
     bool Rename(const std::wstring& newName);
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it; an existing target is refused. False after
