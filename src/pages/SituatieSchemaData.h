@@ -188,7 +188,8 @@ public:
     // an outlet take the outlet's points, solar panels keep their size.
     void ResizeSymbols(double factor);
     // Shifts every symbol by direction · step (kNoStep: none) and answers
-    // whether any box then reaches the bound on that side.
+    // whether any box then reaches the bound on that side. An empty region
+    // (an unplaced panel) never reaches it, nor lies inside a rubber band.
     bool ShiftAllHorizontally(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
     bool ShiftAllVertically(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
     // Widens the bounds by every symbol's region box; an empty region (an

@@ -30,6 +30,15 @@ template <typename T> bool IsSkipped(const T& element, bool leadersOnly, bool pl
     }
 }
 
+// An empty hit region (an unplaced solar panel's) has the box (0, 0, 0, 0),
+// which is no place on the page: taken as one, it would stretch the drawing
+// to the page corner for the centring, report the left and top bounds as
+// reached for ever (the pad then disables those arrows) and be caught by a
+// rubber band from the corner.
+bool HasPlace(const CQuorvantelixDraw& element) {
+    return !element.GetRegionBox().IsEmpty();
+}
+
 bool PanelIsPlaced(const SolarPanel& panel) {
     return panel.GetCorner(0) != platform::Point{-1, -1};
 }
@@ -119,7 +128,8 @@ bool SituatieSchemaData::ShiftAllHorizontally(std::int32_t direction, const plat
                 return;
             }
             // Every symbol moves, also after one has reached the bound.
-            reached = element.ShiftHorizontally(direction, bound, step) || reached;
+            const bool touches = element.ShiftHorizontally(direction, bound, step);
+            reached = (touches && HasPlace(element)) || reached;
         },
         plugs_, lightPoints_, machines_, switches_, telecoms_, accessories_, inverters_, alarms_, solarPanels_);
     return reached;
@@ -132,7 +142,8 @@ bool SituatieSchemaData::ShiftAllVertically(std::int32_t direction, const platfo
             if (IsSkipped(element, true, true)) {
                 return;
             }
-            reached = element.ShiftVertically(direction, bound, step) || reached;
+            const bool touches = element.ShiftVertically(direction, bound, step);
+            reached = (touches && HasPlace(element)) || reached;
         },
         plugs_, lightPoints_, machines_, switches_, telecoms_, accessories_, inverters_, alarms_, solarPanels_);
     return reached;
@@ -145,9 +156,7 @@ void SituatieSchemaData::ExtendBounds(std::int32_t& left, std::int32_t& right, s
             if (IsSkipped(element, false, true)) {
                 return;
             }
-            // An empty region's box is (0, 0, 0, 0): it would stretch the
-            // drawing to the page corner, so the centring would aim wrong.
-            if (element.GetRegionBox().IsEmpty()) {
+            if (!HasPlace(element)) {
                 return;
             }
             element.ExtendBounds(left, right, top, bottom);
@@ -158,7 +167,7 @@ void SituatieSchemaData::ExtendBounds(std::int32_t& left, std::int32_t& right, s
 bool SituatieSchemaData::CollectElementsInRect(std::vector<CQuorvantelixDraw*>& found, const platform::Rect& rect) {
     ForEachIn(
         [&](auto& element) {
-            if (IsSkipped(element, true, false)) {
+            if (IsSkipped(element, true, false) || !HasPlace(element)) {
                 return;
             }
             element.CollectIfInside(found, rect);
