@@ -231,8 +231,8 @@ public:
     void RaiseHighestNameNumber(std::int32_t& counter, bool transformers) const;
     // The accessory takes over the id, option, switched-by list and junction
     // path of the transformer accessory labelled name, and the label; that
-    // transformer is removed (recorded). The lists' indexes shift: look the
-    // named transformer up again.
+    // transformer is removed. Undo brings both back as they were. The lists'
+    // indexes shift: look the named transformer up again.
     void MergeTransformer(const std::wstring& name, Accessory& accessory);
     // True for an empty address or one that no alarm element has.
     bool IsAlarmAddressFree(const std::wstring& address) const;

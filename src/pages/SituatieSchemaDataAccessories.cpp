@@ -4,9 +4,12 @@
 // the project in turn; each operation answers for its own page.
 #include "pages/SituatieSchemaData.h"
 
+#include "model/UndoManager.h"
 #include "pages/SituatieSchemaDataWalks.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
+#include <memory>
 
 using situation_plan_detail::NumberAfterPrefix;
 using situation_plan_detail::ViewOrNobody;
@@ -86,11 +89,31 @@ void SituatieSchemaData::MergeTransformer(const std::wstring& name, Accessory& a
     if (found == nullptr) {
         return;
     }
-    accessory.SetId(found->GetId(), false);
-    accessory.SetOption(found->GetOption());
-    accessory.SetSwitchedBy(found->GetSwitchedBy(), false);
-    accessory.SetJunctionPath(found->GetJunctionPath());
-    accessory.SetLabel(name, false);
+    // The history keys its entries by element id. A snapshot of the named
+    // accessory taken under the transformer's id would swallow the
+    // transformer's removal, and undo would bring back the wrong element and
+    // lose the transformer. So the named accessory is recorded as taken out
+    // under its own id and put back under the new one, and its setters
+    // record nothing in between.
+    const bool record = IsUndoRecordingActive() && accessory.GetPageIndex() != -1 && accessory.GetId() != -1;
+    if (record) {
+        UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(accessory), AtomicUndo::kRemoved, false);
+    }
+    {
+        const bool suspended = UndoRecordingSuspended;
+        UndoRecordingSuspended = true;
+        accessory.SetId(found->GetId(), false);
+        accessory.SetOption(found->GetOption());
+        accessory.SetSwitchedBy(found->GetSwitchedBy(), false);
+        accessory.SetJunctionPath(found->GetJunctionPath());
+        accessory.SetLabel(name, false);
+        UndoRecordingSuspended = suspended;
+    }
+    // Recorded before the removal, which the history would otherwise take
+    // for the same element coming back.
+    if (record) {
+        UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(accessory), AtomicUndo::kAdded, false);
+    }
     // The list keeps the named accessory where it is: only the found one goes.
     CQuorvantelixDraw transformer;
     transformer.SetKindId(kTransformer, false, false);

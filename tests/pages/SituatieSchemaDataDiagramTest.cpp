@@ -49,8 +49,7 @@ TEST_F(SituatieSchemaDataDiagramTest, OnlyNamedPositionsAreFoundAndScaled) {
     EXPECT_EQ(page.FindElementAtDiagramPoint({100, 100}, L"blad 1", index), nullptr);
 
     page.ScaleDiagramPositions(0.5, 1.5);
-    EXPECT_EQ(outlet.GetPositionRects(),
-              (std::vector<platform::Rect>{{50, 150, 70, 180}, {300, 100, 340, 120}}));
+    EXPECT_EQ(outlet.GetPositionRects(), (std::vector<platform::Rect>{{50, 150, 70, 180}, {300, 100, 340, 120}}));
 
     page.ClearDiagramPositions();
     EXPECT_TRUE(outlet.GetPositionRects().empty());
