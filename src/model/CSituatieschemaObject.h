@@ -90,12 +90,12 @@ public:
 
     // --- where the diagram drew the element ---
     void AddPositionRect(const platform::Rect& rect);
+    // Forgets every rectangle, sheet name and placed bit, recording nothing.
+    void ClearPositions();
     // The other element's rectangles, sheet names and placed bits, appended index by index.
     void AppendPositionsFrom(const CSituatieschemaObject& other);
     // Forgets where the element's junction boxes were drawn, before the diagram is drawn again.
     void ClearJunctionBoxPositions();
-    // Forgets every rectangle where the diagram drew the element, with its sheet name and placed bit.
-    void ClearPositions();
     // This element when a click at the point on the sheet lies left of one of
     // its rectangles there, within its height band (for a protection device at
     // or below its bottom), nearer than bestDistance, and its connection chain

@@ -85,8 +85,8 @@ public:
     // The page name: the file's own name between "SELV_" and ".txt".
     std::wstring GetName() const;
     // Moves the file to the new page name in its folder. An existing target
-    // or a failed move keeps the old path and file, reports file error 4 and
-    // answers false.
+    // is refused with the message that the name is taken, a failed move
+    // reports file error 4; both keep the old path and file and answer false.
     bool RenamePageFile(const std::wstring& newName);
     // Deletes a page's file in the open project; the result is not reported.
     void DeletePageFile(const std::wstring& pageName) const;

@@ -149,7 +149,7 @@ TEST_F(SELVDataFileTest, TheNameComesFromTheFileAndRenamingRefusesAnExistingPage
     page.Modules().push_back(Module(653, 5, L"Zolder:1", L"5_"));
     EXPECT_FALSE(page.RenamePageFile(L"Garage"));
     EXPECT_EQ(page.GetName(), L"Zolder");
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SELVData", 4)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{Message(L"", 5)}) << "the name is taken";
     ASSERT_TRUE(page.Save());
     SELVData garage;
     ASSERT_TRUE(garage.Load(L"SELV_Oud", L"Garage"));
