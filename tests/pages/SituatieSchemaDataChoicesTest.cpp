@@ -16,8 +16,8 @@ namespace {
 // One page with candidates and non-candidates of every choice list. The view
 // describes circuit X:B1 as "Keuken", puts light point 5, appliance 12,
 // outlet 21, door bell 31, inverter 41 and panels 51 and 53 behind a time
-// switch, has outlet 23 feed a washing machine and outlet 24
-// an air conditioner, and finds what each switch works with ("X:B" and the
+// switch, has outlet 23 feed a washing machine and outlet 24 an air
+// conditioner, and finds what each switch works with ("X:B" and the
 // switch's number).
 class SituatieSchemaDataChoicesTest : public PlanWorkTest {
 protected:
@@ -151,8 +151,7 @@ TEST_F(SituatieSchemaDataChoicesTest, EachBuilderListsItsCandidatesInListOrder) 
          L"X:E2;X:E3;X:E4 (Buiten);"},
         // The lock has a controller; the charging point is switched by nothing.
         {"accessories", [&](std::wstring& r) { p.ListAccessoryChoices(r, false, L""); }, L"X:F1 (Voordeur);X:F2;"},
-        {"accessories behind no time switch", [&](std::wstring& r) { p.ListAccessoryChoices(r, true, L""); },
-         L"X:F2;"},
+        {"accessories behind no time switch", [&](std::wstring& r) { p.ListAccessoryChoices(r, true, L""); }, L"X:F2;"},
         {"inverters", [&](std::wstring& r) { p.ListOmvormerChoices(r, false, L""); }, L"X:H1 (Dak);"},
         {"inverters behind no time switch", [&](std::wstring& r) { p.ListOmvormerChoices(r, true, L""); }, L""},
         {"PV strings", [&](std::wstring& r) { p.ListSolarPanelChoices(r, false); }, L"X:H1.1;X:H1.2;"},
