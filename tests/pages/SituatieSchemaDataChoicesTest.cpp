@@ -14,9 +14,10 @@
 namespace {
 
 // One page with candidates and non-candidates of every choice list. The view
-// describes circuit X:B1 as "Keuken", puts light point 5 and appliance 12
-// behind a time switch, has outlet 23 feed a washing machine and outlet 24
-// an air conditioner, and finds what each switch works with ("X:B" and the
+// describes circuit X:B1 as "Keuken", puts light point 5, appliance 12,
+// outlet 21, door bell 31, inverter 41 and panels 51 and 53 behind a time
+// switch, has outlet 23 feed a washing machine and outlet 24 an air
+// conditioner, and finds what each switch works with ("X:B" and the
 // switch's number).
 class SituatieSchemaDataChoicesTest : public PlanWorkTest {
 protected:
@@ -107,7 +108,7 @@ protected:
         further.SetConnectionChain({&further, &controller, &controller});
 
         work.commonLabel[L"X:B1"] = L"Keuken";
-        work.behindTimeSwitch = {5, 12};
+        work.behindTimeSwitch = {5, 12, 21, 31, 41, 51, 53};
         History().Commit(false);
     }
 
@@ -146,10 +147,16 @@ TEST_F(SituatieSchemaDataChoicesTest, EachBuilderListsItsCandidatesInListOrder) 
         {"outlets for climate appliances", [&](std::wstring& r) { p.ListPlugChoices(r, 2, false, L""); },
          L"X:E1;X:E4 (Buiten);"},
         {"outlets but USB", [&](std::wstring& r) { p.ListPlugChoices(r, 0, false, L""); }, L"X:E1;X:E3;X:E4 (Buiten);"},
+        {"outlets behind no time switch", [&](std::wstring& r) { p.ListPlugChoices(r, 1, true, L""); },
+         L"X:E2;X:E3;X:E4 (Buiten);"},
         // The lock has a controller; the charging point is switched by nothing.
         {"accessories", [&](std::wstring& r) { p.ListAccessoryChoices(r, false, L""); }, L"X:F1 (Voordeur);X:F2;"},
+        {"accessories behind no time switch", [&](std::wstring& r) { p.ListAccessoryChoices(r, true, L""); }, L"X:F2;"},
         {"inverters", [&](std::wstring& r) { p.ListOmvormerChoices(r, false, L""); }, L"X:H1 (Dak);"},
+        {"inverters behind no time switch", [&](std::wstring& r) { p.ListOmvormerChoices(r, true, L""); }, L""},
         {"PV strings", [&](std::wstring& r) { p.ListSolarPanelChoices(r, false); }, L"X:H1.1;X:H1.2;"},
+        // Panel 51 is left out, its string comes in through panel 52; string 2 has no other panel.
+        {"PV strings behind no time switch", [&](std::wstring& r) { p.ListSolarPanelChoices(r, true); }, L"X:H1.1;"},
         {"manual switches", [&](std::wstring& r) { p.ListSwitchesOfKind(r, -1, 0); }, L"X:B1 (Keuken);X:B3;X:B8;"},
         {"manual switches but the selected", [&](std::wstring& r) { p.ListSwitchesOfKind(r, 63, 0); },
          L"X:B1 (Keuken);X:B8;"},
