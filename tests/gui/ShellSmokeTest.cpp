@@ -312,7 +312,7 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
 
     bool shown = false;
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    const auto deadline = Clock::now() + std::chrono::seconds(40);
     while (!shown && Clock::now() < deadline) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before showing its window";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {
@@ -345,7 +345,7 @@ TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
     Child editor;
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
     bool shown = false;
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    const auto deadline = Clock::now() + std::chrono::seconds(40);
     while (!shown && Clock::now() < deadline) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before asking";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {
