@@ -80,6 +80,10 @@ public:
     virtual void OnIntro() {}
     virtual void OnFilmpjes() {}
     virtual void OnHandleiding() {}
+
+    // Whether the open project has at least one home-automation (SELV) page.
+    // Not a message: a direct call on the main window.
+    virtual bool HasSelvPages() { return false; }
 };
 
 // Receiver of the drawing view's messages.
@@ -282,6 +286,25 @@ public:
     // connection chain of every element on every page anew before it returns.
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
+
+    // --- what the parts-list contributions ask ---
+
+    // 1 when an element of any situation-plan, box or home-automation page
+    // holds the junction box's id token in its junction path, else 0.
+    static constexpr std::uint32_t kOnQueryJunctionBoxUsed = kWmApp + 0x3b;
+    virtual std::int32_t OnQueryJunctionBoxUsed(const std::wstring& token) {
+        (void)token;
+        return 0;
+    }
+
+    // The text names a cabinet design page: when one of that name exists, the
+    // text becomes its row count, ";" and its modules per row, and the answer
+    // is 1; otherwise the text is emptied and the answer is 0.
+    static constexpr std::uint32_t kOnQueryDesignLayout = kWmApp + 0x8e;
+    virtual std::int32_t OnQueryDesignLayout(std::wstring& designName) {
+        designName.clear();
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
