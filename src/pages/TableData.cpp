@@ -111,7 +111,8 @@ std::wstring TableData::GetRow(std::int32_t index) const {
 }
 
 bool TableData::SetRow(std::int32_t index, const std::wstring& row) {
-    if (index < 0 || index >= GetRowCount() || row.empty()) {
+    // A file that is no table gets no title lines, so its first two rows would be lost on the next load.
+    if (state_ != 0 || index < 0 || index >= GetRowCount() || row.empty()) {
         return false;
     }
     std::wstring& target = rows_[static_cast<std::size_t>(index)];

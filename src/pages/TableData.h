@@ -74,8 +74,9 @@ public:
     std::wstring GetRow(std::int32_t index) const;
     // Replaces a whole row and marks the table modified. Line breaks become
     // blanks, since the file keeps one row a line. An index outside the rows,
-    // or an empty text (which would end the rows in the file), changes nothing
-    // and answers false.
+    // an empty text (which would end the rows in the file) or a table not in
+    // state 0 (whose file is written without the two lines its rows follow)
+    // changes nothing and answers false.
     bool SetRow(std::int32_t index, const std::wstring& row);
     std::int32_t GetRowCount() const { return static_cast<std::int32_t>(rows_.size()); }
     const std::vector<std::wstring>& Rows() const { return rows_; }

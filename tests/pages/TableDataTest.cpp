@@ -106,7 +106,7 @@ TEST_F(TablePageTest, LoadsTheStateAndRowsOfEachKindOfFile) {
     EXPECT_TRUE(project.notices.notices.empty());
 }
 
-TEST_F(TablePageTest, SavesOnlyAModifiedTableAndItsTitleOnlyInStateZero) {
+TEST_F(TablePageTest, SavesOnlyAModifiedTableWithItsTitleLines) {
     TableData table = Loaded(kTitleLines);
     // Not modified: the file is not touched, even when it is gone.
     std::filesystem::remove(project.Folder() / "Table_Tabel1.txt");
@@ -126,11 +126,12 @@ TEST_F(TablePageTest, SavesOnlyAModifiedTableAndItsTitleOnlyInStateZero) {
     ASSERT_TRUE(again.Load(L"Woning", L"Tabel1", -1));
     EXPECT_EQ(again.Rows(), table.Rows());
 
-    // A table that is no table keeps its first two lines out of the file.
+    // A file that is no table is never written: its rows cannot change.
     TableData other = Loaded("Iets\r\nanders\r\nKeuken;\r\n");
-    ASSERT_TRUE(other.SetRow(0, L"Bad;"));
+    EXPECT_FALSE(other.SetRow(0, L"Bad;"));
+    EXPECT_FALSE(other.IsModified());
     EXPECT_TRUE(other.Save());
-    EXPECT_EQ(File(), "Bad;\r\n");
+    EXPECT_EQ(File(), "Iets\r\nanders\r\nKeuken;\r\n");
 }
 
 TEST_F(TablePageTest, FileFailuresAreReportedAsTableErrorsAndKeepTheTable) {
