@@ -45,9 +45,10 @@ std::string Bytes(const std::filesystem::path& path) {
     return platform::ReadFileBytes(path).value_or(std::string("\x01missing"));
 }
 
-// Draws the table and clicks over its columns and rows.
+// Draws the table and clicks over its columns and rows, with the table
+// bottom of the first drawing while rows come and go.
 void UseTable(TableData& table) {
-    static platform::Bitmap sheet(1430, 830);
+    static platform::Bitmap sheet(160, 120);
     static const platform::FixedTextMeasurer measurer(0.5);
     platform::DeviceContext dc(sheet);
     dc.SetTextMeasurer(&measurer);
@@ -60,8 +61,8 @@ void UseTable(TableData& table) {
             const std::int32_t index = table.HandleClick({x, y}, page, changed);
             QV_FUZZ_CHECK(index >= -1 && index < table.GetRowCount());
         }
-        table.Draw(0, false, page, dc);
     }
+    table.Draw(0, false, page, dc);
     table.Draw(0, true, page, dc);
     DeferredTexts().clear();
 }
