@@ -87,6 +87,12 @@ void AppendValueField(std::wstring& key, std::wstring_view value, std::wstring_v
     key += L'_';
 }
 
+void AppendUnitField(std::wstring& key, std::wstring_view value, std::wstring_view unit) {
+    key += value.empty() ? std::wstring_view(L"?") : value;
+    key += unit;
+    key += L'_';
+}
+
 void AppendMakeField(std::wstring& key, std::wstring_view make) {
     AppendValueField(key, make, {}, kManufacturerLabel);
 }

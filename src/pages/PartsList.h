@@ -36,6 +36,21 @@
 //   are found only as whole keys, so the same part counts into one row over
 //   all pages, and a shortened key ("Deurbel_") never counts into a longer
 //   one ("Deurbel_Met Flikkerlicht_").
+//
+// The contributions, per page and in the builder's order:
+// - a box (BoxData): CountProtectionDeviceParts (5 texts), CountOtherComponentParts
+//   (3 texts), CountSwitchParts (5 texts), each (texts..., includeUnconnected)
+//   -> bool; CollectUnconnectedElements gathers the same elements for the view.
+//   A box's time switches and internal dimmers are one CountPart each with
+//   their number in the box.
+// - a home-automation page (SELVData): AddSuppliesToPartsList (1 text) and
+//   AddModulesToPartsList (10 texts), each (texts..., includeUnconnected) -> bool.
+// - a situation plan (SituatieSchemaData): CountSwitchParts, CountPlugParts,
+//   CountAccessoryParts (8 texts), CountOmvormerParts (2 texts),
+//   CountAlarmParts (AlarmPartTexts), HasElementWithoutCircuit, CountTelecomParts.
+// A page whose contributions answer true (or, for a situation plan,
+// HasElementWithoutCircuit) is named in the builder's list of pages with
+// unconnected elements.
 
 #include <array>
 #include <cstddef>
@@ -85,6 +100,9 @@ void AppendFlagField(std::wstring& key, bool holds, std::int32_t labelTriplet);
 // The value followed by its unit, or the label of the triplet and "=?" when
 // the value is empty.
 void AppendValueField(std::wstring& key, std::wstring_view value, std::wstring_view unit, std::int32_t labelTriplet);
+// The value followed by its unit, or "?" and the unit when the value is
+// empty ("?kW_", "?P_").
+void AppendUnitField(std::wstring& key, std::wstring_view value, std::wstring_view unit);
 // The make and the model, with their placeholders.
 void AppendMakeField(std::wstring& key, std::wstring_view make);
 void AppendModelField(std::wstring& key, std::wstring_view model);

@@ -341,9 +341,7 @@ bool SituatieSchemaData::CountAccessoryParts(std::wstring& bellsAndSirens, std::
             CountPart(junctionBoxes, key, 1);
         } else if (kind == kChargingStationKind) {
             AppendPartField(key, TranslateDutchText(accessory.GetPhases(), kPhasesStart));
-            const std::wstring power = accessory.GetPower();
-            key += power.empty() ? L"?" : power;
-            key += L"kW_";
+            AppendUnitField(key, accessory.GetPower(), L"kW");
             AppendMakeField(key, accessory.GetManufacturer());
             AppendModelField(key, accessory.GetModel());
             CountPart(chargingStations, key, 1);
@@ -383,9 +381,7 @@ bool SituatieSchemaData::CountOmvormerParts(std::wstring& inverterTexts, std::ws
         }
         key.clear();
         AppendPartField(key, TranslateDutchText(inverter.GetTypeName(), kTypeNameStart));
-        const std::wstring peak = inverter.GetPeakPower();
-        key += peak.empty() ? L"?" : peak;
-        key += L"kVA_";
+        AppendUnitField(key, inverter.GetPeakPower(), L"kVA");
         AppendMakeField(key, inverter.GetManufacturer());
         AppendModelField(key, inverter.GetModel());
         CountPart(inverterTexts, key, 1);
