@@ -287,7 +287,31 @@ public:
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
 
-    // --- what the parts-list contributions ask ---
+    // --- what the situation plans' choice lists and checks ask ---
+
+    // 1 when the element's connection chain, built anew, holds after the
+    // element a time switch (kind 641) other than the element selected in the view.
+    static constexpr std::uint32_t kOnQueryTimeSwitchInChain = kWmApp + 0x5e;
+    virtual std::int32_t OnQueryTimeSwitchInChain(CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
+
+    // 1 when the element with that designation has a thermostat (kind 530) in
+    // its chain after its first entry; 0 for an empty name or none.
+    static constexpr std::uint32_t kOnQueryThermostatControlled = kWmApp + 0x5c;
+    virtual std::int32_t OnQueryThermostatControlled(const std::wstring& designation) {
+        (void)designation;
+        return 0;
+    }
+
+    // 1 when the transformer or kWh meter may serve the element selected in
+    // the view (always when nothing switches it); anything else means not.
+    static constexpr std::uint32_t kOnQueryLinkCandidateAllowed = kWmApp + 0x36;
+    virtual std::int32_t OnQueryLinkCandidateAllowed(CSituatieschemaObject& candidate) {
+        (void)candidate;
+        return 0;
+    }
 
     // 1 when an element of any situation-plan, box or home-automation page
     // holds the junction box's id token in its junction path, else 0.
@@ -296,6 +320,8 @@ public:
         (void)token;
         return 0;
     }
+
+    // --- what the parts-list contributions ask ---
 
     // The text names a cabinet design page: when one of that name exists, the
     // text becomes its row count, ";" and its modules per row, and the answer
