@@ -4,11 +4,17 @@
 #include "pages/SituatieSchemaData.h"
 
 #include "common/LanguageStrings.h"
+#include "pages/SituatieSchemaDataWalks.h"
 #include "platform/WindowMessages.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+using situation_plan_detail::IsUnconnectedAccessory;
+using situation_plan_detail::IsUnconnectedAlarm;
+using situation_plan_detail::IsUnconnectedSwitchGroup;
+using situation_plan_detail::ViewOrNobody;
 
 namespace {
 
@@ -59,23 +65,11 @@ constexpr std::int32_t kChargingStationKind = 723;
 constexpr std::int32_t kTransformerKind = 796;
 constexpr std::int32_t kJunctionBoxKind = 845;
 
-bool IsAccessoryUnconnected(const Accessory& accessory) {
-    const std::int32_t kind = accessory.GetKindId();
-    if (kind == kJunctionBoxKind) {
-        // A junction box is in use only while some cable passes it, whatever switches it.
-        platform::ViewMessages* view = platform::View();
-        return view == nullptr || view->OnQueryJunctionBoxUsed(accessory.GetIdPrefix()) == 0;
-    }
-    return accessory.GetSwitchedBy().empty() && kind != kDistributionBoxKind && kind != kMeterCabinetKind &&
-           kind != kEarthDisconnectorKind;
-}
-
 // The cabinet design a distribution box names by its label: "rows" R_
 // "modules" M_, or "0_0_" when no design of that name exists.
 void AppendDesignFields(std::wstring& key, const Accessory& box) {
     std::wstring layout = box.GetLabel();
-    platform::ViewMessages* view = platform::View();
-    if (!layout.empty() && view != nullptr && view->OnQueryDesignLayout(layout) == 1) {
+    if (!layout.empty() && ViewOrNobody().OnQueryDesignLayout(layout) == 1) {
         const std::size_t split = layout.find(L';');
         const std::wstring_view text = layout;
         key += text.substr(0, split);
@@ -87,27 +81,14 @@ void AppendDesignFields(std::wstring& key, const Accessory& box) {
     key += L"0_0_";
 }
 
-// Whether the view finds something that switches the element: a module
-// output, a push button, a contact, a parallel switch.
-bool IsSwitchedThroughView(std::int32_t elementId) {
-    platform::ViewMessages* view = platform::View();
-    if (view == nullptr) {
-        return false;
-    }
-    std::wstring text = L"StopAt1";
-    view->OnQuerySwitchingElements(elementId, text);
-    return !text.empty();
-}
-
 // Whether a switch works through a home-automation module, which gives its make and model.
 bool WorksThroughHomeAutomation(const Switch& s) {
     platform::MainFrameMessages* frame = platform::MainFrame();
-    platform::ViewMessages* view = platform::View();
-    if (frame == nullptr || view == nullptr || !frame->HasSelvPages() || s.GetSwitchedBy().empty()) {
+    if (frame == nullptr || !frame->HasSelvPages() || s.GetSwitchedBy().empty()) {
         return false;
     }
     std::wstring supply = L"false";
-    return view->OnQueryDirectSupply(s.GetId(), supply) == 1;
+    return ViewOrNobody().OnQueryDirectSupply(s.GetId(), supply) == 1;
 }
 
 // The bases of the alarm slots' component names.
@@ -188,12 +169,6 @@ std::wstring AlarmBaseText(const AlarmSlot& slot) {
     return base;
 }
 
-bool IsAlarmUnconnected(const Alarm& alarm) {
-    // Only the central units and the general alarm need a circuit of their own.
-    const std::int32_t kind = alarm.GetKindId();
-    return alarm.GetCircuitName().empty() && (kind == 746 || kind == 755 || kind == 759 || kind == 760 || kind == 763);
-}
-
 // One alarm-family symbol under the component name of its slot: the base,
 // the slot's label, the make and model, a siren's sound level and a
 // battery's power.
@@ -261,21 +236,13 @@ bool SituatieSchemaData::CountSwitchParts(std::wstring& text, bool includeUnconn
         if (s.GetPositionInLinks() != L"1") {
             continue;
         }
-        const std::int32_t linkCount = s.GetLinkCount();
-        bool connected = !s.GetSwitchedBy().empty() || IsSwitchedThroughView(s.GetId());
-        if (!connected && linkCount != 1) {
-            const std::wstring& links = s.GetLinks();
-            connected = std::any_of(switches_.begin(), switches_.end(), [&](const Switch& member) {
-                return links.find(L"_" + member.GetIdPrefix()) != std::wstring::npos &&
-                       IsSwitchedThroughView(member.GetId());
-            });
-        }
-        if (!connected) {
+        if (IsUnconnectedSwitchGroup(s, switches_)) {
             unconnected = true;
             if (!includeUnconnected) {
                 continue;
             }
         }
+        const std::int32_t linkCount = s.GetLinkCount();
         const std::wstring& type = s.GetTypeName();
         const bool detector = type == L"Melder";
         key.clear();
@@ -320,7 +287,7 @@ bool SituatieSchemaData::CountAccessoryParts(std::wstring& bellsAndSirens, std::
     bool unconnected = false;
     std::wstring key;
     for (const Accessory& accessory : accessories_) {
-        if (IsAccessoryUnconnected(accessory)) {
+        if (IsUnconnectedAccessory(accessory)) {
             unconnected = true;
             if (!includeUnconnected) {
                 continue;
@@ -400,7 +367,7 @@ bool SituatieSchemaData::CountOmvormerParts(std::wstring& inverterTexts, std::ws
 bool SituatieSchemaData::CountAlarmParts(AlarmPartTexts& texts, bool includeUnconnected) const {
     bool unconnected = false;
     for (const Alarm& alarm : alarms_) {
-        if (IsAlarmUnconnected(alarm)) {
+        if (IsUnconnectedAlarm(alarm)) {
             unconnected = true;
             if (!includeUnconnected) {
                 continue;

@@ -61,9 +61,9 @@ public:
     bool Save();
     // The page name, from the file's own name.
     std::wstring GetName() const;
-    // Moves the file to the new page name in its folder. An existing target or
-    // a failed move keeps the old path and file, reports file error 4 and
-    // answers false.
+    // Moves the file to the new page name in its folder. An existing target
+    // (the message that the name is taken) or a failed move (file error 4)
+    // keeps the old path and file and answers false.
     bool RenamePageFile(const std::wstring& newName);
     // Deletes a table's file in the open project; the result is not reported.
     void DeletePageFile(const std::wstring& pageName) const;

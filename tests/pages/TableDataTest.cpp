@@ -170,7 +170,7 @@ TEST_F(TablePageTest, RenamesMovesTheFileButNeverOntoAnother) {
     EXPECT_EQ(table.GetName(), L"Kelder");
     EXPECT_EQ(project.Read("Table_Kelder.txt"), kTitleLines);
     EXPECT_EQ(project.Read("Table_Bezet.txt"), "x\r\n");
-    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"TableData", 4)}));
+    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{Message(L"", 5)}));
 
     // A copy carries the rows, path, flag, state and bottom.
     table.Draw(0, false, kPage, dc);
