@@ -32,6 +32,7 @@
 #include "model/Switch.h"
 #include "model/Telecom.h"
 #include "pages/PageFile.h"
+#include "pages/PartsList.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -307,6 +308,24 @@ public:
         scrollX_ = x;
         scrollY_ = y;
     }
+
+    // --- the parts list: each appends to the texts it is given (pages/PartsList.h) ---
+    // Each answers true when it met an unconnected symbol of its family, which
+    // it counts only with includeUnconnected set. Outlets count their sockets;
+    // linked switches count once per group, at the group's first switch.
+    bool CountSwitchParts(std::wstring& text, bool includeUnconnected) const;
+    bool CountPlugParts(std::wstring& text, bool includeUnconnected) const;
+    bool CountAccessoryParts(std::wstring& bellsAndSirens, std::wstring& earthDisconnector,
+                             std::wstring& chargingStations, std::wstring& meterCabinet,
+                             std::wstring& distributionBoxes, std::wstring& transformers, std::wstring& kwhMeters,
+                             std::wstring& junctionBoxes, bool includeUnconnected) const;
+    // The inverters, and the panels of their PV strings counted by panel count.
+    bool CountOmvormerParts(std::wstring& inverterTexts, std::wstring& panelTexts, bool includeUnconnected) const;
+    bool CountAlarmParts(AlarmPartTexts& texts, bool includeUnconnected) const;
+    // Whether a light point, appliance or solar panel has no circuit designation.
+    bool HasElementWithoutCircuit() const;
+    // Telecom outlets are never unconnected.
+    void CountTelecomParts(std::wstring& text) const;
 
 private:
     // The nine lists, for the operations that choose one by a symbol's kind.

@@ -10,29 +10,14 @@
 #include <algorithm>
 
 using situation_plan_detail::ForEachIn;
-using situation_plan_detail::ViewOrNobody;
+using situation_plan_detail::IsUnconnectedAccessory;
+using situation_plan_detail::IsUnconnectedAlarm;
+using situation_plan_detail::IsUnconnectedSwitchGroup;
 
 namespace {
 
-constexpr std::int32_t kDistributionBox = 531;
-constexpr std::int32_t kMeterCabinet = 534;
-constexpr std::int32_t kEarthingDisconnector = 720;
-constexpr std::int32_t kJunctionBox = 845;
-// The alarm kinds that are wired to a circuit themselves: the panels and
-// centrals; detectors, sirens and batteries hang on those.
-constexpr std::int32_t kWiredAlarmKinds[] = {746, 755, 759, 760, 763};
-// Makes the view stop at its first finding: only whether there is one counts.
-constexpr wchar_t kStopAtFirst[] = L"StopAt1";
-
 bool IsOnCircuit(const CSituatieschemaObject& element) {
     return !element.GetCircuitName().empty();
-}
-
-// Whether the view finds anything the element works with or is switched by.
-bool HasSwitchingLink(std::int32_t elementId) {
-    std::wstring found = kStopAtFirst;
-    ViewOrNobody().OnQuerySwitchingElements(elementId, found);
-    return !found.empty();
 }
 
 } // namespace
@@ -48,32 +33,12 @@ void SituatieSchemaData::CollectUnconnectedElements(std::vector<CQuorvantelixDra
 
     for (Switch& s : switches_) {
         // A group is judged once, through its first switch.
-        if (!s.GetSwitchedBy().empty() || s.GetPositionInLinks() != L"1" || HasSwitchingLink(s.GetId())) {
-            continue;
-        }
-        if (s.GetLinkCount() == 1) {
-            selection.push_back(&s);
-            continue;
-        }
-        // Any connected member connects the group. The search token starts
-        // with '_', so the first switch of the list is not asked again.
-        const bool groupConnected = std::any_of(switches_.begin(), switches_.end(), [&](const Switch& member) {
-            return platform::Find(s.GetLinks(), L"_" + member.GetIdPrefix()) >= 0 && HasSwitchingLink(member.GetId());
-        });
-        if (!groupConnected) {
+        if (s.GetPositionInLinks() == L"1" && IsUnconnectedSwitchGroup(s, switches_)) {
             selection.push_back(&s);
         }
     }
-
     for (Accessory& accessory : accessories_) {
-        const std::int32_t kind = accessory.GetKindId();
-        if (kind == kJunctionBox) {
-            // A junction box is connected when some element's cable runs through it.
-            if (ViewOrNobody().OnQueryJunctionBoxUsed(accessory.GetIdPrefix()) == 0) {
-                selection.push_back(&accessory);
-            }
-        } else if (kind != kDistributionBox && kind != kMeterCabinet && kind != kEarthingDisconnector &&
-                   accessory.GetSwitchedBy().empty()) {
+        if (IsUnconnectedAccessory(accessory)) {
             selection.push_back(&accessory);
         }
     }
@@ -84,8 +49,7 @@ void SituatieSchemaData::CollectUnconnectedElements(std::vector<CQuorvantelixDra
         }
     }
     for (Alarm& alarm : alarms_) {
-        if (!IsOnCircuit(alarm) && std::find(std::begin(kWiredAlarmKinds), std::end(kWiredAlarmKinds),
-                                             alarm.GetKindId()) != std::end(kWiredAlarmKinds)) {
+        if (IsUnconnectedAlarm(alarm)) {
             selection.push_back(&alarm);
         }
     }

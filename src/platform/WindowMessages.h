@@ -80,6 +80,10 @@ public:
     virtual void OnIntro() {}
     virtual void OnFilmpjes() {}
     virtual void OnHandleiding() {}
+
+    // Whether the open project has at least one home-automation (SELV) page.
+    // Not a message: a direct call on the main window.
+    virtual bool HasSelvPages() { return false; }
 };
 
 // Receiver of the drawing view's messages.
@@ -314,6 +318,17 @@ public:
     static constexpr std::uint32_t kOnQueryJunctionBoxUsed = kWmApp + 0x3b;
     virtual std::int32_t OnQueryJunctionBoxUsed(const std::wstring& token) {
         (void)token;
+        return 0;
+    }
+
+    // --- what the parts-list contributions ask ---
+
+    // The text names a cabinet design page: when one of that name exists, the
+    // text becomes its row count, ";" and its modules per row, and the answer
+    // is 1; otherwise the text is emptied and the answer is 0.
+    static constexpr std::uint32_t kOnQueryDesignLayout = kWmApp + 0x8e;
+    virtual std::int32_t OnQueryDesignLayout(std::wstring& designName) {
+        designName.clear();
         return 0;
     }
 };
