@@ -44,7 +44,8 @@
 //   A box's time switches and internal dimmers are one CountPart each with
 //   their number in the box.
 // - a home-automation page (SELVData): AddSuppliesToPartsList (1 text) and
-//   AddModulesToPartsList (10 texts), each (texts..., includeUnconnected) -> bool.
+//   AddModulesToPartsList (10 texts in one array, one per module kind), each
+//   (texts, includeUnconnected) -> bool. A module counts once, at its part 1.
 // - a situation plan (SituatieSchemaData): CountSwitchParts, CountPlugParts,
 //   CountAccessoryParts (8 texts), CountOmvormerParts (2 texts),
 //   CountAlarmParts (AlarmPartTexts), HasElementWithoutCircuit, CountTelecomParts.

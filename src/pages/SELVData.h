@@ -44,6 +44,8 @@
 #include "model/SELVElement.h"
 #include "pages/PageFile.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -227,6 +229,20 @@ public:
     // Appends every supply that something switches: the display designation
     // and its label suffix.
     void ListSwitchedSupplies(std::wstring& text) const;
+
+    // --- what the page adds to the parts list ---
+    // The texts of the modules, one per kind: relay, dimmer, input,
+    // 0-10V/1-10V control, valve control, DALI gateway, gateway, server/PC,
+    // general and shutter modules.
+    static constexpr std::size_t kModulePartTexts = 10;
+    // Counts every supply into the text, those that nothing switches only with
+    // the flag; true when the page holds such a supply.
+    bool AddSuppliesToPartsList(std::wstring& supplies, bool includeUnconnected) const;
+    // Counts every module once, at its part 1, with its channel count as its
+    // inputs or outputs, into the text of its kind; a module connected through
+    // nothing counts only with the flag. True when any part of the page is
+    // connected through nothing.
+    bool AddModulesToPartsList(std::array<std::wstring, kModulePartTexts>& modules, bool includeUnconnected) const;
 
     // --- what the view keeps and reads ---
     std::list<SELVElement>& Modules() { return modules_; }

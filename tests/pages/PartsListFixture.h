@@ -10,10 +10,12 @@
 
 #include "model/ModelFixture.h"
 #include "pages/PartsList.h"
+#include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
 #include "project/ProjectTestFixture.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <ostream>
 #include <set>
@@ -74,6 +76,9 @@ struct PlanPartTexts {
     std::wstring inverters, panels;
     AlarmPartTexts alarms;
     std::wstring telecoms;
+    // Of the home-automation pages.
+    std::wstring selvSupplies;
+    std::array<std::wstring, SELVData::kModulePartTexts> selvModules;
     // The pages holding unconnected elements, each followed by ";".
     std::wstring unconnectedPages;
 
@@ -84,6 +89,10 @@ struct PlanPartTexts {
                               junctionBoxes;
         for (const std::wstring& slot : alarms.slots) {
             joined += slot;
+        }
+        joined += selvSupplies;
+        for (const std::wstring& modules : selvModules) {
+            joined += modules;
         }
         return joined;
     }
@@ -116,10 +125,21 @@ protected:
         return s;
     }
 
-    // The situation plans' contributions in page order, as the builder asks them.
-    static PlanPartTexts Count(const std::vector<const SituatieSchemaData*>& pages, bool includeUnconnected) {
+    // The contributions of the home-automation pages, then of the situation
+    // plans, each kind in page order, as the builder asks them.
+    static PlanPartTexts Count(const std::vector<const SituatieSchemaData*>& pages, bool includeUnconnected,
+                               const std::vector<const SELVData*>& selvPages = {}) {
         PlanPartTexts t;
         std::int32_t number = 0;
+        for (const SELVData* page : selvPages) {
+            ++number;
+            bool unconnected = page->AddSuppliesToPartsList(t.selvSupplies, includeUnconnected);
+            unconnected = page->AddModulesToPartsList(t.selvModules, includeUnconnected) || unconnected;
+            if (unconnected) {
+                t.unconnectedPages += L"SELV" + std::to_wstring(number) + L";";
+            }
+        }
+        number = 0;
         for (const SituatieSchemaData* page : pages) {
             ++number;
             bool unconnected = page->CountSwitchParts(t.switches, includeUnconnected);
@@ -158,10 +178,29 @@ protected:
         return rows;
     }
 
+    // A home-automation module part with its channel list, connected through
+    // the via reference unless it is empty.
+    static SELVElement MakeModule(std::int32_t kind, std::int32_t id, const std::wstring& typeName,
+                                  const std::wstring& channels, const std::wstring& via = L"T1") {
+        SELVElement part = Make<SELVElement>(kind, id, typeName, L"SELV:1");
+        part.SetChannelList(channels, false);
+        part.SetConnectedTo(via, false);
+        return part;
+    }
+    // A supply of a protocol, switched by the element unless it is empty.
+    static ExternalElement MakeSupply(std::int32_t id, const std::wstring& protocol,
+                                      const std::wstring& switchedBy = L"1_") {
+        ExternalElement supply = Make<ExternalElement>(SELVData::kSupplyKind, id, L"Voeding", L"A:1");
+        supply.SetProtocol(protocol);
+        supply.SetSwitchedBy(switchedBy, false);
+        return supply;
+    }
+
     static void SetLanguage(const std::wstring& language) { Config::Instance()->SetLanguage(language); }
 
     PartsListFrame project;
     PartsListView parts;
     platform::ScopedReceiver<platform::ViewMessages> partsReceiver{&parts};
     SituatieSchemaData plan1, plan2;
+    SELVData selv1, selv2;
 };

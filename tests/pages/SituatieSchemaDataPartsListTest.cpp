@@ -500,7 +500,9 @@ TEST_F(PartsListTest, TelecomOutletsAndElementsWithoutCircuit) {
 
 // Two plans of a small house: a kitchen with outlets, a switch pair, a
 // doorbell, the meter cabinet and a box; a garage with an unconnected outlet,
-// a loose switch, a second doorbell, an inverter and a smoke detector.
+// a loose switch, a second doorbell, an inverter and a smoke detector. Its
+// home-automation panel: a supply, a two-channel relay module and an input
+// module connected through nothing.
 class TwoPlanProjectTest : public PartsListTest {
 protected:
     TwoPlanProjectTest() {
@@ -527,6 +529,13 @@ protected:
         plan2.Inverters().push_back(inverter);
         plan2.Alarms().push_back(Make<Alarm>(745, 16, L"Detector", L""));
         plan2.Telecoms().push_back(Make<Telecom>(521, 17, L"UTP"));
+
+        selv1.Supplies().push_back(MakeSupply(30, L"KNX"));
+        selv1.Modules().push_back(MakeModule(653, 31, L"Relaismodule", L"31_32_"));
+        selv1.Modules().push_back(MakeModule(653, 32, L"Relaismodule", L"31_32_"));
+        SELVElement input = MakeModule(656, 33, L"Inputmodule", L"33_", L"");
+        input.SetInputType(L"Spanningsloos", false);
+        selv1.Modules().push_back(input);
     }
 };
 
@@ -547,7 +556,9 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Omvormer", L"?kVA Fabrikant=? Model=?", L"1"},
           {L"Paneel", L"Fabrikant=? Model=? Vermogen=?", L"6"},
           {L"Verdeelkast", L"", L"1"},
-          {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"}}},
+          {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"},
+          {L"Voeding", L"KNX", L"1"},
+          {L"Relaismodule", L"I/O=2 Fabrikant=? Model=?", L"1"}}},
         {L"NL",
          true,
          {{L"Tellerkast met lastscheider", L"", L"1"},
@@ -559,7 +570,10 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Omvormer", L"?kVA Fabrikant=? Model=?", L"1"},
           {L"Paneel", L"Fabrikant=? Model=? Vermogen=?", L"6"},
           {L"Verdeelkast", L"", L"1"},
-          {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"}}},
+          {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"},
+          {L"Voeding", L"KNX", L"1"},
+          {L"Relaismodule", L"I/O=2 Fabrikant=? Model=?", L"1"},
+          {L"Inputmodule", L"I/O=1 Spanningsloos Fabrikant=? Model=?", L"1"}}},
         {L"FR",
          false,
          {{L"Coffret de Comptage avec interrupteur-sectionneur", L"", L"1"},
@@ -570,7 +584,9 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Onduleur", L"?kVA Fabricant=? Modèle=?", L"1"},
           {L"Panneau", L"Fabricant=? Modèle=? Puissance=?", L"6"},
           {L"Tableau de Distribution", L"", L"1"},
-          {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"}}},
+          {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"},
+          {L"Alimentation", L"KNX", L"1"},
+          {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"}}},
         {L"FR",
          true,
          {{L"Coffret de Comptage avec interrupteur-sectionneur", L"", L"1"},
@@ -582,15 +598,18 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Onduleur", L"?kVA Fabricant=? Modèle=?", L"1"},
           {L"Panneau", L"Fabricant=? Modèle=? Puissance=?", L"6"},
           {L"Tableau de Distribution", L"", L"1"},
-          {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"}}},
+          {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"},
+          {L"Alimentation", L"KNX", L"1"},
+          {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"},
+          {L"Module Entrée", L"I/O=1 Libre de Potentiel Fabricant=? Modèle=?", L"1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::ToUtf8(c.language) + (c.include ? " with unconnected" : " without unconnected"));
         SetLanguage(c.language);
-        const PlanPartTexts texts = Count({&plan1, &plan2}, c.include);
+        const PlanPartTexts texts = Count({&plan1, &plan2}, c.include, {&selv1});
         EXPECT_EQ(Rows(texts.Joined()), c.rows);
         // The garage's outlet and switch have no circuit; the detector needs none.
-        EXPECT_EQ(texts.unconnectedPages, L"Plan2;");
+        EXPECT_EQ(texts.unconnectedPages, L"SELV1;Plan2;");
     }
 }
 
