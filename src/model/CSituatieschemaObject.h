@@ -92,6 +92,8 @@ public:
     void AddPositionRect(const platform::Rect& rect);
     // The other element's rectangles, sheet names and placed bits, appended index by index.
     void AppendPositionsFrom(const CSituatieschemaObject& other);
+    // Forgets every rectangle, sheet name and placed bit the diagram recorded; no snapshot.
+    void ClearPositions();
     // Forgets where the element's junction boxes were drawn, before the diagram is drawn again.
     void ClearJunctionBoxPositions();
     // This element when a click at the point on the sheet lies left of one of
@@ -177,8 +179,7 @@ public:
 protected:
     // Variant B of the setter pattern, for the concrete classes: a heap copy
     // of the element as its own class goes into the undo step being built.
-    template <typename Concrete>
-    static void RecordConcreteSnapshot(const Concrete& self) {
+    template <typename Concrete> static void RecordConcreteSnapshot(const Concrete& self) {
         if (self.NeedsUndoSnapshot()) {
             UndoManager::Instance()->RecordChange(std::make_unique<Concrete>(self), AtomicUndo::kChanged, true);
         }

@@ -282,6 +282,34 @@ public:
     // connection chain of every element on every page anew before it returns.
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
+
+    // --- what the distribution boxes ask ---
+
+    // Builds the element's connection chain and answers 1 when a time switch
+    // (641) other than the element selected in the view stands in it after
+    // the element itself; 0 otherwise.
+    static constexpr std::uint32_t kOnQueryTimeSwitchInChain = kWmApp + 0x5e;
+    virtual std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
+
+    // The supply voltage that feeds the element with the id, in volts (230
+    // for mains, 12 or 24 for a home-automation input module); -1 when no
+    // element has the id.
+    static constexpr std::uint32_t kOnQuerySwitchingVoltage = kWmApp + 0x57;
+    virtual std::int32_t OnQuerySwitchingVoltage(std::int32_t elementId) {
+        (void)elementId;
+        return -1;
+    }
+
+    // Builds the element's connection chain and answers 1 when it holds
+    // exactly two elements and the second is a controller (537); 0 otherwise.
+    static constexpr std::uint32_t kOnQueryFedByController = kWmApp + 0x74;
+    virtual std::int32_t OnQueryFedByController(const CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
