@@ -179,7 +179,8 @@ public:
 protected:
     // Variant B of the setter pattern, for the concrete classes: a heap copy
     // of the element as its own class goes into the undo step being built.
-    template <typename Concrete> static void RecordConcreteSnapshot(const Concrete& self) {
+    template <typename Concrete>
+    static void RecordConcreteSnapshot(const Concrete& self) {
         if (self.NeedsUndoSnapshot()) {
             UndoManager::Instance()->RecordChange(std::make_unique<Concrete>(self), AtomicUndo::kChanged, true);
         }
