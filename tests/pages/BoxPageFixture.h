@@ -7,7 +7,8 @@
 // own class when asked for a snapshot, applies undo steps through
 // ApplyUndoEntry and then re-sorts the devices, counts the chain rebuilds,
 // and answers the boxes' questions (time switch in the chain, switching
-// voltage, fed by a controller, what switches an element) from tables.
+// voltage, fed by a controller, what switches an element, which box pages
+// exist) from tables.
 
 #include "model/ModelFixture.h"
 #include "pages/BoxData.h"
@@ -57,6 +58,8 @@ public:
     std::int32_t OnQueryFedByController(const CSituatieschemaObject& element) override {
         return fedByController.count(element.GetId()) ? 1 : 0;
     }
+    // Every box page the view knows keeps its name (display forms convert only those).
+    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return knownBoxes.count(boxPageName) ? 1 : 0; }
     std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) override {
         auto it = switchedBy.find(elementId);
         text = it == switchedBy.end() ? std::wstring() : it->second;
@@ -83,6 +86,7 @@ public:
     std::map<std::int32_t, std::int32_t> voltage;
     std::set<std::int32_t> fedByController;
     std::map<std::int32_t, std::wstring> switchedBy;
+    std::set<std::wstring> knownBoxes{L"K"};
     std::vector<std::int32_t> timeSwitchAsked;
     std::vector<std::int32_t> voltageAsked;
 };
