@@ -256,6 +256,18 @@ TEST_F(BoxChoicesTest, EntriesShowDesignationsInDisplayFormButResidualCurrentDev
     });
 }
 
+TEST_F(BoxPageTest, ASurgeProtectorSwitchedByNothingNamesNoDevice) {
+    // Read as a number, an empty list would be 0, the id of the first device here.
+    box.ProtectionDevices().push_back(Device(CProtectObject::kCircuitBreaker, L"K:A", 0));
+    box.ProtectionDevices().push_back(Device(CProtectObject::kSurgeProtector, L"", 5));
+    std::wstring text;
+    box.ListUnplacedComponents(text, 0);
+    EXPECT_EQ(text, L"K:A;Overspanningsbeveiliging;");
+    box.ProtectionDevices().back().SetSwitchedBy(L"0_", false);
+    box.ListUnplacedComponents(text, 0);
+    EXPECT_EQ(text, L"K:A;Overspanningsbeveiliging K:A;");
+}
+
 TEST_F(BoxPageTest, AnEmptyBoxEmptiesAReplacedTextAndLeavesAnAppendedOne) {
     struct Case {
         const char* what;

@@ -365,6 +365,8 @@ TEST_F(BoxComponentsTest, TheLocationIsCheckedAgainstTheBuildingsFloors) {
              {"building 0 has its own range", L"0", L"-1", {L"0", L"-1", L"Hal"}},
              {"a removed building empties the location", L"2", L"1", {L"", L"", L""}},
              {"no building: nothing is checked", L"", L"9", {L"", L"9", L"Hal"}},
+             // The walk over the lists ends with them instead of counting on to the number.
+             {"a building number far past the list", L"2147483647", L"1", {L"2147483647", L"0", L"Hal"}},
          }) {
         box.SetBuilding(c.building);
         box.SetFloor(c.floor);
