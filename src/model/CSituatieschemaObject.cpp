@@ -200,12 +200,6 @@ std::vector<CSituatieschemaObject*> CSituatieschemaObject::ResolveJunctionBoxes(
     return boxes;
 }
 
-void CSituatieschemaObject::ClearPositions() {
-    positionRects_.clear();
-    positionSheets_.clear();
-    positionPlaced_.clear();
-}
-
 void CSituatieschemaObject::ClearJunctionBoxPositions() {
     for (CSituatieschemaObject* box : ResolveJunctionBoxes()) {
         box->positionRects_.clear();

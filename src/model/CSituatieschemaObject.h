@@ -94,8 +94,6 @@ public:
     void ClearPositions();
     // The other element's rectangles, sheet names and placed bits, appended index by index.
     void AppendPositionsFrom(const CSituatieschemaObject& other);
-    // Forgets every rectangle, sheet name and placed bit the diagram recorded; no snapshot.
-    void ClearPositions();
     // Forgets where the element's junction boxes were drawn, before the diagram is drawn again.
     void ClearJunctionBoxPositions();
     // This element when a click at the point on the sheet lies left of one of
