@@ -292,7 +292,7 @@ public:
     // 1 when the element's connection chain, built anew, holds after the
     // element a time switch (kind 641) other than the element selected in the view.
     static constexpr std::uint32_t kOnQueryTimeSwitchInChain = kWmApp + 0x5e;
-    virtual std::int32_t OnQueryTimeSwitchInChain(CSituatieschemaObject& element) {
+    virtual std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) {
         (void)element;
         return 0;
     }
@@ -329,6 +329,25 @@ public:
     static constexpr std::uint32_t kOnQueryDesignLayout = kWmApp + 0x8e;
     virtual std::int32_t OnQueryDesignLayout(std::wstring& designName) {
         designName.clear();
+        return 0;
+    }
+
+    // --- what the distribution boxes ask ---
+
+    // The supply voltage that feeds the element with the id, in volts (230
+    // for mains, 12 or 24 for a home-automation input module); -1 when no
+    // element has the id.
+    static constexpr std::uint32_t kOnQuerySwitchingVoltage = kWmApp + 0x57;
+    virtual std::int32_t OnQuerySwitchingVoltage(std::int32_t elementId) {
+        (void)elementId;
+        return -1;
+    }
+
+    // Builds the element's connection chain and answers 1 when it holds
+    // exactly two elements and the second is a controller (537); 0 otherwise.
+    static constexpr std::uint32_t kOnQueryFedByController = kWmApp + 0x74;
+    virtual std::int32_t OnQueryFedByController(const CSituatieschemaObject& element) {
+        (void)element;
         return 0;
     }
 };

@@ -18,7 +18,7 @@
 
 class PlanWorkView : public PlanPageView {
 public:
-    std::int32_t OnQueryTimeSwitchInChain(CSituatieschemaObject& element) override {
+    std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) override {
         timeSwitchAsked.push_back(element.GetId());
         return behindTimeSwitch.count(element.GetId()) ? 1 : 0;
     }

@@ -65,7 +65,7 @@ public:
         channelName = it == channelSupplies.end() ? std::wstring() : it->second;
     }
 
-    std::int32_t OnQueryTimeSwitchInChain(CSituatieschemaObject& element) override {
+    std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) override {
         timeSwitchAsked.push_back(element.GetId());
         return behindTimeSwitch.count(element.GetId()) ? 1 : 0;
     }
