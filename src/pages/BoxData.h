@@ -289,6 +289,27 @@ public:
     // designation or one that is not a whole entry of that list.
     void GetDesignationsAfter(std::wstring& designation) const;
 
+    // --- what the box adds to the parts list ---
+    // Each counts the box's components of one list into the texts of their
+    // kinds, those that nothing connects only with the flag, and answers
+    // true when the box holds such a component. Devices: residual-current
+    // devices, residual-current breakers, circuit breakers, fuses, surge
+    // protections. Other components: switching components, general
+    // components, power supplies. Switches: time switches and internally
+    // controlled dimmers (one entry each, counted up by the box's number),
+    // disconnectors, switch-disconnectors, load switches; a switch is
+    // connected when it is switched by something or the view finds what
+    // switches it.
+    bool CountProtectionDeviceParts(std::wstring& residualCurrentDevices, std::wstring& residualCurrentBreakers,
+                                    std::wstring& circuitBreakers, std::wstring& fuses, std::wstring& surgeProtections,
+                                    bool includeUnconnected) const;
+    bool CountOtherComponentParts(std::wstring& switchingComponents, std::wstring& generalComponents,
+                                  std::wstring& powerSupplies, bool includeUnconnected) const;
+    bool CountSwitchParts(std::wstring& timeSwitches, std::wstring& internalDimmers, std::wstring& disconnectors,
+                          std::wstring& switchDisconnectors, std::wstring& loadSwitches, bool includeUnconnected) const;
+    // Appends the unconnected other components, switches and devices, in that order.
+    void CollectUnconnectedElements(std::vector<CQuorvantelixDraw*>& found);
+
     // --- what the view keeps and reads ---
     std::list<CProtectObject>& ProtectionDevices() { return protectionDevices_; }
     std::list<ExternalElement>& OtherComponents() { return otherComponents_; }

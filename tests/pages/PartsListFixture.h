@@ -9,6 +9,7 @@
 // a text as the parts-list dialog shows it.
 
 #include "model/ModelFixture.h"
+#include "pages/BoxData.h"
 #include "pages/PartsList.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
@@ -79,6 +80,10 @@ struct PlanPartTexts {
     // Of the home-automation pages.
     std::wstring selvSupplies;
     std::array<std::wstring, SELVData::kModulePartTexts> selvModules;
+    // Of the distribution boxes, each array in the order of its counting operation's texts.
+    std::array<std::wstring, 5> boxDevices;
+    std::array<std::wstring, 3> boxComponents;
+    std::array<std::wstring, 5> boxSwitches;
     // The pages holding unconnected elements, each followed by ";".
     std::wstring unconnectedPages;
 
@@ -93,6 +98,14 @@ struct PlanPartTexts {
         joined += selvSupplies;
         for (const std::wstring& modules : selvModules) {
             joined += modules;
+        }
+        for (const auto* box : {&boxDevices, &boxSwitches}) {
+            for (const std::wstring& text : *box) {
+                joined += text;
+            }
+        }
+        for (const std::wstring& text : boxComponents) {
+            joined += text;
         }
         return joined;
     }
@@ -125,12 +138,30 @@ protected:
         return s;
     }
 
-    // The contributions of the home-automation pages, then of the situation
-    // plans, each kind in page order, as the builder asks them.
+    // The contributions of the distribution boxes, the home-automation pages
+    // and the situation plans, each kind in page order, as the builder asks them.
     static PlanPartTexts Count(const std::vector<const SituatieSchemaData*>& pages, bool includeUnconnected,
-                               const std::vector<const SELVData*>& selvPages = {}) {
+                               const std::vector<const SELVData*>& selvPages = {},
+                               const std::vector<const BoxData*>& boxes = {}) {
         PlanPartTexts t;
         std::int32_t number = 0;
+        for (const BoxData* box : boxes) {
+            ++number;
+            auto& [rcds, rcbos, breakers, fuses, surges] = t.boxDevices;
+            auto& [switching, general, supplies] = t.boxComponents;
+            auto& [clocks, dimmers, disconnectors, switchDisconnectors, loadSwitches] = t.boxSwitches;
+            bool unconnected =
+                box->CountProtectionDeviceParts(rcds, rcbos, breakers, fuses, surges, includeUnconnected);
+            unconnected =
+                box->CountOtherComponentParts(switching, general, supplies, includeUnconnected) || unconnected;
+            unconnected = box->CountSwitchParts(clocks, dimmers, disconnectors, switchDisconnectors, loadSwitches,
+                                                includeUnconnected) ||
+                          unconnected;
+            if (unconnected) {
+                t.unconnectedPages += L"Box" + std::to_wstring(number) + L";";
+            }
+        }
+        number = 0;
         for (const SELVData* page : selvPages) {
             ++number;
             bool unconnected = page->AddSuppliesToPartsList(t.selvSupplies, includeUnconnected);
@@ -196,6 +227,41 @@ protected:
         return supply;
     }
 
+    // A protection device with its ratings, switched by the element unless it is empty.
+    static CProtectObject MakeDevice(std::int32_t kind, std::int32_t id, const std::wstring& poles,
+                                     const std::wstring& current, const std::wstring& residual,
+                                     const std::wstring& type, const std::wstring& curve, const std::wstring& ka,
+                                     const std::wstring& switchedBy = L"1_") {
+        CProtectObject device = Make<CProtectObject>(kind, id, L"", L"Box:A");
+        device.SetPoles(poles);
+        device.SetRatedCurrent(current);
+        device.SetResidualCurrent(residual);
+        device.SetDeviceType(type);
+        device.SetTrippingCurve(curve);
+        device.SetKaRating(ka);
+        device.SetSwitchedBy(switchedBy, false);
+        return device;
+    }
+    // An other component of a box and its contact of the poles, switched by the element unless it is empty.
+    static ExternalElement MakeComponent(std::int32_t kind, std::int32_t id, const std::wstring& typeName,
+                                         const std::wstring& poles, const std::wstring& current,
+                                         const std::wstring& switchedBy = L"1_") {
+        ExternalElement component = Make<ExternalElement>(kind, id, typeName, L"Box:A1");
+        component.GetContact().SetPoles(poles, false);
+        component.SetRatedCurrent(current);
+        component.SetSwitchedBy(switchedBy, false);
+        return component;
+    }
+    // A switch of a box, switched by the element unless it is empty.
+    static Switch MakeBoxSwitch(std::int32_t kind, std::int32_t id, const std::wstring& poles,
+                                const std::wstring& current, const std::wstring& switchedBy = L"1_") {
+        Switch s = Make<Switch>(kind, id, L"", L"Box:A2");
+        s.SetPoles(poles, false);
+        s.SetMaxCurrent(current, false);
+        s.SetSwitchedBy(switchedBy, false);
+        return s;
+    }
+
     static void SetLanguage(const std::wstring& language) { Config::Instance()->SetLanguage(language); }
 
     PartsListFrame project;
@@ -203,4 +269,5 @@ protected:
     platform::ScopedReceiver<platform::ViewMessages> partsReceiver{&parts};
     SituatieSchemaData plan1, plan2;
     SELVData selv1, selv2;
+    BoxData box1, box2;
 };

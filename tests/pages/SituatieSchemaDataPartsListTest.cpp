@@ -502,7 +502,9 @@ TEST_F(PartsListTest, TelecomOutletsAndElementsWithoutCircuit) {
 // doorbell, the meter cabinet and a box; a garage with an unconnected outlet,
 // a loose switch, a second doorbell, an inverter and a smoke detector. Its
 // home-automation panel: a supply, a two-channel relay module and an input
-// module connected through nothing.
+// module connected through nothing. Its two boxes: each a residual-current
+// device of the same ratings and time switches, the first a pump, the second
+// a fuse that nothing feeds.
 class TwoPlanProjectTest : public PartsListTest {
 protected:
     TwoPlanProjectTest() {
@@ -536,6 +538,16 @@ protected:
         SELVElement input = MakeModule(656, 33, L"Inputmodule", L"33_", L"");
         input.SetInputType(L"Spanningsloos", false);
         selv1.Modules().push_back(input);
+
+        box1.ProtectionDevices().push_back(MakeDevice(430, 40, L"2P", L"40", L"30", L"A", L"", L"3"));
+        box1.Switches().push_back(MakeBoxSwitch(641, 41, L"1P", L""));
+        box1.Switches().push_back(MakeBoxSwitch(641, 42, L"1P", L""));
+        ExternalElement pump = MakeComponent(533, 43, L"Algemeen Component", L"1P", L"");
+        pump.SetLabel(L"Pomp", false);
+        box1.OtherComponents().push_back(pump);
+        box2.ProtectionDevices().push_back(MakeDevice(430, 50, L"2P", L"40", L"30", L"A", L"", L"3"));
+        box2.ProtectionDevices().push_back(MakeDevice(431, 51, L"1P", L"16", L"", L"", L"gG", L"", L""));
+        box2.Switches().push_back(MakeBoxSwitch(641, 52, L"1P", L""));
     }
 };
 
@@ -558,7 +570,10 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Verdeelkast", L"", L"1"},
           {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"},
           {L"Voeding", L"KNX", L"1"},
-          {L"Relaismodule", L"I/O=2 Fabrikant=? Model=?", L"1"}}},
+          {L"Relaismodule", L"I/O=2 Fabrikant=? Model=?", L"1"},
+          {L"Verliesstroomschakelaar", L"2P 40A 30mA Type=A 3kA", L"2"},
+          {L"Schakelklok", L"", L"3"},
+          {L"Algemeen Component", L"Pomp", L"1"}}},
         {L"NL",
          true,
          {{L"Tellerkast met lastscheider", L"", L"1"},
@@ -573,7 +588,11 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Detector: Rook", L"Fabrikant=? Model=?", L"1"},
           {L"Voeding", L"KNX", L"1"},
           {L"Relaismodule", L"I/O=2 Fabrikant=? Model=?", L"1"},
-          {L"Inputmodule", L"I/O=1 Spanningsloos Fabrikant=? Model=?", L"1"}}},
+          {L"Inputmodule", L"I/O=1 Spanningsloos Fabrikant=? Model=?", L"1"},
+          {L"Verliesstroomschakelaar", L"2P 40A 30mA Type=A 3kA", L"2"},
+          {L"Smeltzekering", L"1P 16A gG ?kA", L"1"},
+          {L"Schakelklok", L"", L"3"},
+          {L"Algemeen Component", L"Pomp", L"1"}}},
         {L"FR",
          false,
          {{L"Coffret de Comptage avec interrupteur-sectionneur", L"", L"1"},
@@ -586,7 +605,10 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Tableau de Distribution", L"", L"1"},
           {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"},
           {L"Alimentation", L"KNX", L"1"},
-          {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"}}},
+          {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"},
+          {L"Disjoncteur Différentiel", L"2P 40A 30mA Type=A 3kA", L"2"},
+          {L"Interrupteur Horaire", L"", L"3"},
+          {L"Composant Général", L"Pomp", L"1"}}},
         {L"FR",
          true,
          {{L"Coffret de Comptage avec interrupteur-sectionneur", L"", L"1"},
@@ -601,15 +623,19 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"},
           {L"Alimentation", L"KNX", L"1"},
           {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"},
-          {L"Module Entrée", L"I/O=1 Libre de Potentiel Fabricant=? Modèle=?", L"1"}}},
+          {L"Module Entrée", L"I/O=1 Libre de Potentiel Fabricant=? Modèle=?", L"1"},
+          {L"Disjoncteur Différentiel", L"2P 40A 30mA Type=A 3kA", L"2"},
+          {L"Fusible", L"1P 16A gG ?kA", L"1"},
+          {L"Interrupteur Horaire", L"", L"3"},
+          {L"Composant Général", L"Pomp", L"1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(platform::ToUtf8(c.language) + (c.include ? " with unconnected" : " without unconnected"));
         SetLanguage(c.language);
-        const PlanPartTexts texts = Count({&plan1, &plan2}, c.include, {&selv1});
+        const PlanPartTexts texts = Count({&plan1, &plan2}, c.include, {&selv1}, {&box1, &box2});
         EXPECT_EQ(Rows(texts.Joined()), c.rows);
         // The garage's outlet and switch have no circuit; the detector needs none.
-        EXPECT_EQ(texts.unconnectedPages, L"SELV1;Plan2;");
+        EXPECT_EQ(texts.unconnectedPages, L"Box2;SELV1;Plan2;");
     }
 }
 
