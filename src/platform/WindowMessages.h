@@ -282,6 +282,14 @@ public:
     // connection chain of every element on every page anew before it returns.
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
+
+    // --- what the floor plans ask ---
+
+    // Replaces a distribution box's name by the building stored with that box
+    // (for "Tellerkast" the meter cabinet's building from the installation
+    // data); empty when no box has that name.
+    static constexpr std::uint32_t kOnQueryBoxBuilding = kWmApp + 0x62;
+    virtual void OnQueryBoxBuilding(std::wstring& boxName) { boxName.clear(); }
 };
 
 // Receiver of the attribute pane's messages.
