@@ -283,6 +283,7 @@ void Obstruction::ReadLine(std::wstring_view& line) {
     SetGroupNumber(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
     SetColour(TakeLineNumber(line));
+    // The line width is the line's last field: a section's lines are read
+    // joined, so a field taken after it would be the next element's first.
     SetLineWidth(TakeLineNumber(line));
-    TakeLineField(line);
 }
