@@ -236,11 +236,14 @@ bool FloorplanData::UpdateMeterCabinetBlock() {
         return FindBlockByLabel(kMeterCabinet, Obstruction::kBoxBlock) == -1;
     }
     if (planKind_ == kCableRoute) {
+        // A building block is labelled with the building's number, its place
+        // in the list counted from 0 as the installation data numbers it; a
+        // removed building keeps its place, marked by a leading "-".
         const std::vector<std::wstring> buildings = platform::SplitItems(data.GetBuildings(), L';');
         for (std::size_t i = 0; i < buildings.size(); ++i) {
-            if (buildings[i] == L"-") {
+            if (platform::StartsWith(buildings[i], L"-")) {
                 RemoveObstruction(
-                    FindBlockByLabel(platform::ToText(static_cast<std::int64_t>(i) + 1), Obstruction::kBuildingBlock),
+                    FindBlockByLabel(platform::ToText(static_cast<std::int64_t>(i)), Obstruction::kBuildingBlock),
                     false);
             }
         }
