@@ -137,8 +137,8 @@ template <typename Visit> void FloorplanData::VisitFixtureLists(Visit&& visit) {
 }
 
 template <typename Visit> void FloorplanData::VisitFixtureLists(Visit&& visit) const {
-    for (const auto* list : {&gates_, &windows_, &straightStairs_, &spiralStairs_, &baths_, &showers_,
-                             &washBasins_, &toilets_, &cornerStairs_, &doors_, &texts_}) {
+    for (const auto* list : {&gates_, &windows_, &straightStairs_, &spiralStairs_, &baths_, &showers_, &washBasins_,
+                             &toilets_, &cornerStairs_, &doors_, &texts_}) {
         visit(*list);
     }
 }
@@ -187,8 +187,8 @@ bool FloorplanData::RemoveElement(std::int32_t kind, std::int32_t index, bool fo
 }
 
 std::int32_t FloorplanData::FindElementById(std::int32_t id) const {
-    for (const auto* list : {&gates_, &windows_, &straightStairs_, &cornerStairs_, &baths_, &showers_,
-                             &washBasins_, &toilets_}) {
+    for (const auto* list :
+         {&gates_, &windows_, &straightStairs_, &cornerStairs_, &baths_, &showers_, &washBasins_, &toilets_}) {
         if (const std::int32_t index = IndexOfId(*list, id); index != -1) {
             return index;
         }
@@ -216,8 +216,8 @@ CQuorvantelixDraw* FloorplanData::GetElement(std::int32_t kind, std::int32_t ind
 }
 
 std::int32_t FloorplanData::HitTest(Point point, std::int32_t& index) const {
-    for (const auto* list : {&gates_, &doors_, &cornerStairs_, &straightStairs_, &spiralStairs_, &showers_,
-                             &toilets_}) {
+    for (const auto* list :
+         {&gates_, &doors_, &cornerStairs_, &straightStairs_, &spiralStairs_, &showers_, &toilets_}) {
         if (const std::int32_t kind = HitIn(*list, point, index); kind != kNothingHit) {
             return kind;
         }

@@ -235,9 +235,9 @@ private:
     // The floor bands of the page's building.
     struct Bands {
         std::int32_t lowest = 0;
-        std::int32_t count = 1;       // n + 1
-        std::int32_t height = 750;    // of one band
-        bool drawn = true;            // false for a building whose floors make no range
+        std::int32_t count = 1;    // n + 1
+        std::int32_t height = 750; // of one band
+        bool drawn = true;         // false for a building whose floors make no range
     };
     Bands GetBands() const;
     // The fixture and text lists in the order the file holds them.

@@ -48,7 +48,8 @@ bool FloorplanData::MoveBlock(Obstruction& block, std::int32_t dx, std::int32_t 
             return false;
         }
         for (Obstruction& box : obstructions_) {
-            if (box.GetBlockType() == Obstruction::kBoxBlock && BuildingOfBox(box.GetTypeName()) == block.GetTypeName()) {
+            if (box.GetBlockType() == Obstruction::kBoxBlock &&
+                BuildingOfBox(box.GetTypeName()) == block.GetTypeName()) {
                 MoveAllPoints(box, dx, dy);
                 MoveLinksOfBlock(box, dx, dy);
             }
@@ -173,8 +174,7 @@ std::int32_t FloorplanData::RemoveObstruction(std::int32_t index, bool force) {
     const std::int32_t type = element->GetBlockType();
     // Links go with their blocks or on their own; a block diagram keeps a box
     // block as long as its box exists, unless forced.
-    if (type == Obstruction::kCableLink ||
-        (type == Obstruction::kBoxBlock && !force && planKind_ != kCableRoute)) {
+    if (type == Obstruction::kCableLink || (type == Obstruction::kBoxBlock && !force && planKind_ != kCableRoute)) {
         return 0;
     }
     EraseObstruction(index);

@@ -77,8 +77,7 @@ void FloorplanData::AddLabelledBlock(const std::wstring& label, std::int32_t x, 
     probe.SetTextSize(12);
     probe.SetPoints({x, slotY}, {ClampCoordinate(x + width), slotY}, true, false);
     probe.KeepInside({ClampCoordinate(std::int64_t{rect.left} + 15), ClampCoordinate(std::int64_t{rect.top} + 15),
-                      ClampCoordinate(std::int64_t{rect.right} - 15),
-                      ClampCoordinate(std::int64_t{rect.bottom} - 15)});
+                      ClampCoordinate(std::int64_t{rect.right} - 15), ClampCoordinate(std::int64_t{rect.bottom} - 15)});
     const Point start = probe.GetStart();
     const std::int32_t top = start.y == slotY ? start.y : ClampCoordinate(start.y - 30 * std::int64_t{slot});
     const std::int32_t right = ClampCoordinate(start.x + width + 8);
@@ -111,8 +110,8 @@ Point FloorplanData::FindFreeBlockPosition(std::int32_t floor, std::int32_t widt
     std::int64_t x = first.x;
     std::int64_t y = first.y;
     for (;;) {
-        const Region candidate = Region::FromRect({ClampCoordinate(x), ClampCoordinate(y), ClampCoordinate(x + width),
-                                                   ClampCoordinate(y + kBlockHeight)});
+        const Region candidate = Region::FromRect(
+            {ClampCoordinate(x), ClampCoordinate(y), ClampCoordinate(x + width), ClampCoordinate(y + kBlockHeight)});
         if (candidate.Combined(free, platform::RegionCombine::Difference).IsEmpty()) {
             return {ClampCoordinate(x), ClampCoordinate(y)};
         }
@@ -312,8 +311,7 @@ void FloorplanData::DrawFloorBands(std::int32_t pageIndex, platform::DeviceConte
             const std::wstring label =
                 LoadLanguageString(kFloorText) + L" " + platform::ToText(std::int64_t{bands.lowest} + i - 1);
             const std::int64_t width = MeasureTextWidth(label, 0.0, false, dc, -1);
-            AddDeferredText(ClampCoordinate(211 - width), 799 + b / 2 - i * b, 0.0, false, label, pageIndex, -1, -1,
-                            0);
+            AddDeferredText(ClampCoordinate(211 - width), 799 + b / 2 - i * b, 0.0, false, label, pageIndex, -1, -1, 0);
         }
         if (std::int64_t{bands.lowest} + i == 0) {
             dc.MoveTo(15, y);

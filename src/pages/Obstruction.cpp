@@ -152,8 +152,8 @@ void Obstruction::RebuildRegion() {
         }
         const Point p0 = points_[0];
         const Point p2 = points_[2];
-        region_ = Region::FromRect({p0.x, p0.y, ClampCoordinate(std::int64_t{p2.x} + 1),
-                                    ClampCoordinate(std::int64_t{p2.y} + 1)});
+        region_ = Region::FromRect(
+            {p0.x, p0.y, ClampCoordinate(std::int64_t{p2.x} + 1), ClampCoordinate(std::int64_t{p2.y} + 1)});
         return;
     }
     Region region;

@@ -137,9 +137,8 @@ bool Wall::AlignElementToStraightWall(CQuorvantelixDraw& element, std::int32_t o
         }
     } else if (element.GetStart().y == element.GetEnd().y) {
         auto lineY = [&] {
-            return ClampCoordinate(
-                start_.y +
-                std::int64_t{TruncateCoordinate((static_cast<double>(element.GetStart().x) - start_.x) * m)});
+            return ClampCoordinate(start_.y + std::int64_t{TruncateCoordinate(
+                                                  (static_cast<double>(element.GetStart().x) - start_.x) * m)});
         };
         std::int32_t y = lineY();
         side = (alpha == 0.0 && cursorY > y) || (alpha == kPi && cursorY < y);
@@ -246,10 +245,9 @@ bool Wall::AlignElementToRoundWall(CQuorvantelixDraw& element, Point cursor, std
 
     // The element lies inside the wall when its region stays within the disc the wall bounds.
     const std::int64_t discRadius = static_cast<std::int64_t>(radius) + 10;
-    const Region disc = Region::FromEllipse({ClampCoordinate(centre.x - discRadius),
-                                             ClampCoordinate(centre.y - discRadius),
-                                             ClampCoordinate(centre.x + discRadius),
-                                             ClampCoordinate(centre.y + discRadius)});
+    const Region disc =
+        Region::FromEllipse({ClampCoordinate(centre.x - discRadius), ClampCoordinate(centre.y - discRadius),
+                             ClampCoordinate(centre.x + discRadius), ClampCoordinate(centre.y + discRadius)});
     Region elementRegion;
     element.CopyRegionTo(elementRegion);
     const bool withinDisc = elementRegion.Combined(disc, platform::RegionCombine::Intersect) == elementRegion;

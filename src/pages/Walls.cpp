@@ -556,8 +556,8 @@ Point Walls::ProjectPointOntoWall(const Wall& wall, Point point) const {
     const std::int64_t x = std::min(p1.x, p2.x) + (std::int64_t{std::max(p1.x, p2.x)} - std::min(p1.x, p2.x)) / 2;
     Point result{ClampCoordinate(x), point.y};
     if (IsRound(wall)) {
-        result.y = ClampCoordinate(std::min(p1.y, p2.y) +
-                                   (std::int64_t{std::max(p1.y, p2.y)} - std::min(p1.y, p2.y)) / 2);
+        result.y =
+            ClampCoordinate(std::min(p1.y, p2.y) + (std::int64_t{std::max(p1.y, p2.y)} - std::min(p1.y, p2.y)) / 2);
     } else {
         result.y = ClampCoordinate(
             wall.GetStart().y +

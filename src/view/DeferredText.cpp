@@ -1,8 +1,8 @@
 #include "view/DeferredText.h"
 
 #include "platform/DeviceContext.h"
-#include "view/CurrentPageIndices.h"
 #include "platform/TextMeasurer.h"
+#include "view/CurrentPageIndices.h"
 
 #include <cmath>
 #include <numbers>

@@ -245,10 +245,9 @@ TEST_F(FloorplanDataTest, PageIndexesAndRenewedIds) {
     RaiseElementId(10);
     page.RenewIdsAndSetPage(4);
     std::vector<std::int32_t> ids;
-    for (CQuorvantelixDraw* e : {page.GetElement(FloorplanData::kBathKind, 0),
-                                 page.GetElement(CQuorvantelixDraw::kKindFixedConstruction, 0),
-                                 page.GetElement(CQuorvantelixDraw::kKindText, 0),
-                                 page.GetElement(CQuorvantelixDraw::kKindStraightWall, 0)}) {
+    for (CQuorvantelixDraw* e :
+         {page.GetElement(FloorplanData::kBathKind, 0), page.GetElement(CQuorvantelixDraw::kKindFixedConstruction, 0),
+          page.GetElement(CQuorvantelixDraw::kKindText, 0), page.GetElement(CQuorvantelixDraw::kKindStraightWall, 0)}) {
         EXPECT_EQ(e->GetPageIndex(), 4);
         ids.push_back(e->GetId());
     }

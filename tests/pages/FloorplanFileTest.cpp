@@ -107,7 +107,9 @@ TEST_F(FloorplanFileTest, DamagedFilesStopAtTheirFirstMissingPart) {
          DataFile("Grondplan_Full.txt").substr(0, DataFile("Grondplan_Full.txt").find("Tekst")),
          false,
          {2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 0}},
-        {"sections out of order", Edited("Deur\r\n====", "Dxxr\r\n====") + "Deur\r\n====\r\n\r\n", false,
+        {"sections out of order",
+         Edited("Deur\r\n====", "Dxxr\r\n====") + "Deur\r\n====\r\n\r\n",
+         false,
          {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"a record without any \";\" ends its section only",
          Edited("50;60;10;20;30;20;5;true;", "50;60;10;20;30;20;5;true;junk"),
@@ -129,6 +131,20 @@ TEST_F(FloorplanFileTest, DamagedFilesStopAtTheirFirstMissingPart) {
     EXPECT_TRUE(Notices().empty()) << "a missing part is no file error";
 }
 
+TEST_F(FloorplanFileTest, AFixtureLongerThanAnyPageReadsWithoutAPicture) {
+    // Stretched as long as its line, this door's symbol would take 5000 × 5000 pixels.
+    const std::string bytes = Edited("10;20;50;20;21;false;", "10;20;5010;20;21;false;");
+    project.Write("Grondplan_L.txt", bytes);
+    ASSERT_TRUE(page.Load(L"Woning", L"L", FloorplanData::kFloorPlan));
+    const CQuorvantelixDraw& door = page.FixtureList(FloorplanData::kDoorKind)->front();
+    EXPECT_EQ(door.GetEnd(), (platform::Point{5010, 20})) << "it keeps its length";
+    EXPECT_EQ(door.GetBitmapSize(), (platform::Point{})) << "and has no picture";
+    ASSERT_TRUE(page.Save());
+    EXPECT_EQ(project.Read("Grondplan_L.txt"), bytes);
+    // A door on the page keeps its picture.
+    EXPECT_NE(page.FixtureList(FloorplanData::kGateKind)->front().GetBitmapSize(), (platform::Point{}));
+}
+
 TEST_F(FloorplanFileTest, HeaderLinesAreReadByPosition) {
     struct Case {
         const char* what;
@@ -141,7 +157,8 @@ TEST_F(FloorplanFileTest, HeaderLinesAreReadByPosition) {
         {"no number", "Background Set:      true", "Calibration Length:      x", true, 0.0},
         {"an empty first line is no new file", "", "Calibration Length:      7", false, 7.0},
     };
-    const std::string sections = DataFile("Grondplan_Empty.txt").substr(DataFile("Grondplan_Empty.txt").find("\r\n\r\n"));
+    const std::string sections =
+        DataFile("Grondplan_Empty.txt").substr(DataFile("Grondplan_Empty.txt").find("\r\n\r\n"));
     for (const auto& c : cases) {
         const std::string bytes = c.first + "\r\n" + c.second + sections;
         project.Write("Grondplan_H.txt", bytes);
@@ -180,8 +197,8 @@ TEST_F(FloorplanFileTest, ABusyOrUnwritableFileIsReported) {
         EXPECT_EQ(Sizes(page), std::vector<std::size_t>(13, 0));
         EXPECT_FALSE(page.Save());
     }
-    EXPECT_EQ(Notices(), (std::vector<Notice>{FileErrorMessage(L"FloorplanData", 2),
-                                              FileErrorMessage(L"FloorplanData", 2)}));
+    EXPECT_EQ(Notices(),
+              (std::vector<Notice>{FileErrorMessage(L"FloorplanData", 2), FileErrorMessage(L"FloorplanData", 2)}));
 
     // The new text is lost before it can take the old file's place.
     project.notices.Clear();

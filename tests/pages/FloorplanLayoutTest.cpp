@@ -154,7 +154,8 @@ TEST_F(FloorplanLayoutTest, AHandDrawnLinkEndsOnItsBlocksEdges) {
     EXPECT_EQ(page.FindLinkEndPoint(label, {610, 212}, {610, 300}), (Point{-610, 213}))
         << "a unit past the second block's edge, away from the previous point, x negated";
     EXPECT_EQ(page.FindLinkEndPoint(L"Box1:Q1<->Tellerkast", {810, 201}, {810, 100}), (Point{-810, 201}));
-    EXPECT_EQ(page.FindLinkEndPoint(label, {810, 201}, {810, 100}), (Point{-1, -1})) << "a block the link does not name";
+    EXPECT_EQ(page.FindLinkEndPoint(label, {810, 201}, {810, 100}), (Point{-1, -1}))
+        << "a block the link does not name";
     EXPECT_EQ(page.FindLinkEndPoint(label, {500, 500}, {0, 0}), (Point{-1, -1}));
 }
 

@@ -65,7 +65,8 @@ TEST_F(WallPlacementTest, WallLinesReadTheirFieldsAndRaiseTheIdCounter) {
 }
 
 TEST_F(WallPlacementTest, AWallLineReadsBackAsTheSameWall) {
-    for (const Wall& wall : {MakeWall({100, 200}, {400, 200}, false, 12), MakeWall({0, 0}, {40, 0}, true, 3, {20, 0})}) {
+    for (const Wall& wall :
+         {MakeWall({100, 200}, {400, 200}, false, 12), MakeWall({0, 0}, {40, 0}, true, 3, {20, 0})}) {
         std::wstring line;
         wall.WriteLine(line);
         Wall read;
@@ -153,12 +154,9 @@ TEST_F(WallPlacementTest, ParallelDirections) {
         WallDirection direction;
         bool parallel;
     } cases[] = {
-        {"level to vertical", level, {true, 0}, false},
-        {"level to slope 0.11", level, {false, 0.11}, true},
-        {"level to slope 0.12", level, {false, 0.12}, false},
-        {"vertical to vertical", upright, {true, 0}, true},
-        {"vertical to any slope", upright, {false, 1e9}, false},
-        {"slope -1 to -1.1", falling, {false, -1.1}, true},
+        {"level to vertical", level, {true, 0}, false},          {"level to slope 0.11", level, {false, 0.11}, true},
+        {"level to slope 0.12", level, {false, 0.12}, false},    {"vertical to vertical", upright, {true, 0}, true},
+        {"vertical to any slope", upright, {false, 1e9}, false}, {"slope -1 to -1.1", falling, {false, -1.1}, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.wall.IsParallelTo(c.direction), c.parallel) << c.what;

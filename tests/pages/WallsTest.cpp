@@ -85,8 +85,7 @@ TEST_F(WallsTest, AWallEndSnapsOntoItsNeighboursLineOrCorner) {
         EXPECT_EQ(At(index).GetEnd(), (Point{100, 300})) << c.what;
         EXPECT_EQ(At(0).GetEnd(), c.newNeighbourEnd) << c.what;
         const bool moved = c.newNeighbourEnd != c.neighbourEnd;
-        EXPECT_EQ(Step(), moved ? (decltype(Step()){{1, L""}, {2, L"d"}}) : (decltype(Step()){{2, L"d"}}))
-            << c.what;
+        EXPECT_EQ(Step(), moved ? (decltype(Step()){{1, L""}, {2, L"d"}}) : (decltype(Step()){{2, L"d"}})) << c.what;
     }
 }
 
