@@ -118,7 +118,11 @@ void Wall::GetStripCorners(Point out[4], std::int32_t width, bool oneSide, bool 
         std::swap(p0, p1);
     }
     const double length = PointDistance(p0, p1);
-    // A wall of length 0 has no direction: f and g come out as not-a-number, which is 0.
+    if (length == 0) {
+        // A wall of length 0 has no direction, and no strip.
+        out[0] = out[1] = out[2] = out[3] = p0;
+        return;
+    }
     const std::int32_t f = TruncateCoordinate((static_cast<double>(p1.y) - p0.y) * width / length);
     const std::int32_t g = TruncateCoordinate((static_cast<double>(p0.x) - p1.x) * width / length);
     if (oneSide) {
