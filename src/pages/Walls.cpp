@@ -374,8 +374,13 @@ std::int32_t Walls::FindJoinableWall(std::int32_t w) const {
 
 bool Walls::NeighbourBandHolds(const Wall& wall, Point point) const {
     // A straight band reaches 20 beyond the ends and 20 to the side; a round
-    // one 20 around the circle. Truncation adds at most a unit.
-    if (!IsNear(wall, point, 42)) {
+    // one 20 to either side of the circle. Truncation adds at most a unit.
+    if (IsRound(wall)) {
+        const double radius = static_cast<double>(std::llround(PointDistance(wall.GetArcCenter(), wall.GetStart())));
+        if (std::fabs(PointDistance(wall.GetArcCenter(), point) - radius) > 22) {
+            return false;
+        }
+    } else if (!IsNear(wall, point, 42)) {
         return false;
     }
     Region band;
