@@ -330,6 +330,11 @@ std::wstring CMainFrame::GetCurrentProjectName() {
     return CQuorvantelixApp::GetCurrentProjectName();
 }
 
+bool CMainFrame::HasSelvPages() {
+    // Page kind 2 is the home-automation pages.
+    return GetPageCount(2) > 0;
+}
+
 void CMainFrame::OnClose() {
     if (skin_) {
         skin_->CloseWindow();

@@ -149,6 +149,8 @@ public:
     void OnClose() override;
     void ShowProgressDialog(bool show) override;
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
+    // Whether the home-automation page menu holds a page.
+    bool HasSelvPages() override;
 
     // The help commands of the Home tab, also reached from the start page.
     // The video addresses are settings (WebServiceSettings) and open in the

@@ -171,6 +171,12 @@ void CSituatieschemaObject::AddPositionRect(const platform::Rect& rect) {
     positionPlaced_.push_back(false);
 }
 
+void CSituatieschemaObject::ClearPositions() {
+    positionRects_.clear();
+    positionSheets_.clear();
+    positionPlaced_.clear();
+}
+
 void CSituatieschemaObject::AppendPositionsFrom(const CSituatieschemaObject& other) {
     const std::vector<platform::Rect> rects = other.positionRects_;
     const std::vector<std::wstring> sheets = other.positionSheets_;

@@ -90,6 +90,8 @@ public:
 
     // --- where the diagram drew the element ---
     void AddPositionRect(const platform::Rect& rect);
+    // Forgets every rectangle, sheet name and placed bit, recording nothing.
+    void ClearPositions();
     // The other element's rectangles, sheet names and placed bits, appended index by index.
     void AppendPositionsFrom(const CSituatieschemaObject& other);
     // Forgets where the element's junction boxes were drawn, before the diagram is drawn again.

@@ -6,11 +6,15 @@
 #include "project/UserNotices.h"
 #include "settings/ConfigFile.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 constexpr std::wstring_view kExtension = L".txt";
+// The general message that a name is taken: the user picks another one.
+constexpr std::int32_t kNameUsedMessage = 5;
 
 } // namespace
 
@@ -64,6 +68,14 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
         return false;
     }
     platform::Path target = path_.parent_path() / platform::ToPath(fileName);
+    std::error_code ec;
+    const std::filesystem::file_type existing = std::filesystem::symlink_status(target, ec).type();
+    if (existing != std::filesystem::file_type::not_found && existing != std::filesystem::file_type::none) {
+        // Another page's file: not a failure of the file system, so not one
+        // of the file errors, which end the program.
+        ShowNotice(L"", kNameUsedMessage, false, L"");
+        return false;
+    }
     if (!platform::RenameNoReplace(path_, target)) {
         ReportError(kWriteError);
         return false;

@@ -81,8 +81,8 @@ public:
     std::wstring PageName() const;
 
     // Moves the file to the new page name in the same folder. An existing
-    // target is refused and a failed move keeps the old path; both report the
-    // write error and answer false.
+    // target is refused with the message that the name is taken; a failed
+    // move reports the write error. Both keep the old path and answer false.
     bool RenamePageFile(const std::wstring& newName);
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it. An existing target is refused; a copy that

@@ -32,11 +32,13 @@
 #include "model/Switch.h"
 #include "model/Telecom.h"
 #include "pages/PageFile.h"
+#include "pages/PartsList.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <list>
 #include <string>
+#include <vector>
 
 class SituatieSchemaData {
 public:
@@ -72,8 +74,8 @@ public:
     // True when the file is AccessoryTemp.txt itself, not a page named "AccessoryTemp".
     bool IsAccessoryTempPage() const;
     // Moves the file to the new page name in its folder. An existing target
-    // or a failed move keeps the old path and file, reports file error 4 and
-    // answers false.
+    // (the message that the name is taken) or a failed move (file error 4)
+    // keeps the old path and file and answers false.
     bool Rename(const std::wstring& newName);
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it; an existing target is refused. False after
@@ -173,6 +175,111 @@ public:
     // Whether a symbol's junction path holds the id token.
     bool IsJunctionPathUsed(const std::wstring& token) const;
 
+    // --- page geometry: the calibration, the symbol size, the positioning pad, the rubber band ---
+    // Each walks the lists in its own order. Only a group's leading switch is
+    // moved; the other members follow it when the view answers its change
+    // (OnElementChanged). Unplaced accessories are skipped except by the
+    // rubber band. Every change goes through the setters (snapshot, notice).
+    // Scales the symbols' points and the placed solar panels by the factor.
+    void ScaleAll(double factor);
+    // Whether every symbol's region box lies inside (right and bottom
+    // exclusive); unplaced accessories and panels are not tested.
+    bool FitsInRect(const platform::Rect& rect) const;
+    // Gives every symbol the length of the symbol size factor; appliances on
+    // an outlet take the outlet's points, solar panels keep their size.
+    void ResizeSymbols(double factor);
+    // Shifts every symbol by direction · step (kNoStep: none) and answers
+    // whether any box then reaches the bound on that side. An empty region
+    // (an unplaced panel) never reaches it, nor lies inside a rubber band.
+    bool ShiftAllHorizontally(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
+    bool ShiftAllVertically(std::int32_t direction, const platform::Rect& bound, std::int32_t step);
+    // Widens the bounds by every symbol's region box; an empty region (an
+    // unplaced panel) adds nothing.
+    void ExtendBounds(std::int32_t& left, std::int32_t& right, std::int32_t& top, std::int32_t& bottom) const;
+    // Appends the symbols inside the rectangle; true when the list is not empty afterwards.
+    bool CollectElementsInRect(std::vector<CQuorvantelixDraw*>& found, const platform::Rect& rect);
+
+    // --- single-line diagram positions (telecom outlets keep none) ---
+    void ClearDiagramPositions();
+    // The rectangles placed on a sheet, times the factors.
+    void ScaleDiagramPositions(double fx, double fy);
+    // The symbol whose rectangle on the sheet holds the point, its index
+    // written out; the first hit decides. An earthing disconnector gives
+    // index -2, a meter cabinet ("Tellerkast") -3, both with nullptr; a miss -1.
+    CSituatieschemaObject* FindElementAtDiagramPoint(platform::Point point, const std::wstring& sheet,
+                                                     std::int32_t& index);
+    // The symbol drawn nearest right of the point on the sheet whose chain
+    // holds the upstream element, nearer than distance (carried from page to
+    // page); switches, alarms, transformers and meter cabinets are not searched.
+    CSituatieschemaObject* FindElementAtPointOnSheet(const CQuorvantelixDraw& upstream, platform::Point point,
+                                                     const std::wstring& sheet, std::int32_t& index,
+                                                     std::int32_t& distance);
+    // The page's placed meter cabinets (earthing: its earthing disconnectors,
+    // placed or not); matchIndex takes a match's index while it is -1 or
+    // count < limit, count rising with each such match.
+    std::int32_t CountMeterCabinets(std::int32_t& count, std::int32_t limit, std::int32_t& matchIndex,
+                                    bool earthing) const;
+
+    // --- junction boxes, meters, transformers, alarms and appliances on outlets ---
+    // A number counts only when all of a label after its prefix is digits ("AFT" alone is 0).
+    // One more than the highest "AFT" number of the junction boxes; at least 1.
+    std::int32_t NextJunctionBoxNumber() const;
+    // False when a junction box (kind 845) has exactly this label.
+    bool IsJunctionBoxLabelFree(const std::wstring& label) const;
+    Accessory* FindJunctionBoxByLabel(const std::wstring& label);
+    // Raises the counter to the highest "kWh" number of the kWh meters and,
+    // with transformers, the highest "TR" number of the transformers.
+    void RaiseHighestNameNumber(std::int32_t& counter, bool transformers) const;
+    // The accessory takes over the id, option, switched-by list and junction
+    // path of the transformer accessory labelled name, and the label; that
+    // transformer is removed. Undo brings both back as they were. The lists'
+    // indexes shift: look the named transformer up again.
+    void MergeTransformer(const std::wstring& name, Accessory& accessory);
+    // True for an empty address or one that no alarm element has.
+    bool IsAlarmAddressFree(const std::wstring& address) const;
+    // The first outlet that may take the appliance and whose region overlaps
+    // the appliance's by more than 15 scaled units in height or width.
+    Plug* FindOverlappedPlug(const Machine& machine);
+    // The appliances plugged into the outlet, or into any outlet for nullptr.
+    std::int32_t CountMachinesOnPlug(const Plug* plug) const;
+    // The appliances plugged into `before` (by id: it may be a copy) take `now`'s points.
+    void RepositionMachinesOnPlug(const Plug& now, const Plug& before, const platform::Rect& bound);
+    void RebuildMachineRegionsOnPlug(const Plug& plug);
+
+    // --- choice lists for the attribute pane ---
+    // Each appends ';'-ended entries to the result in list order and changes
+    // nothing. A candidate is switched by something and, with a reference,
+    // on a circuit of exactly that reference. With timeSwitchTest, a symbol
+    // behind a time switch other than the selection is left out.
+    // One entry per circuit: "D;" or "D (description);".
+    void ListLightPointChoices(std::wstring& result, bool timeSwitchTest, const std::wstring& reference);
+    // Mode 1 every appliance, 2 climate, motor and general appliances, 3 motors.
+    void ListMachineChoices(std::wstring& result, std::int32_t mode, bool timeSwitchTest,
+                            const std::wstring& reference);
+    // Mode 1 every outlet, 2 no USB and only feeding climate, motor or general
+    // appliances, others no USB.
+    void ListPlugChoices(std::wstring& result, std::int32_t mode, bool timeSwitchTest, const std::wstring& reference);
+    // Locks, door bells, charging points, intercoms, loudspeakers and sirens without a controller.
+    void ListAccessoryChoices(std::wstring& result, bool timeSwitchTest, const std::wstring& reference);
+    void ListOmvormerChoices(std::wstring& result, bool timeSwitchTest, const std::wstring& reference);
+    // One entry "D.string;" per PV string.
+    void ListSolarPanelChoices(std::wstring& result, bool timeSwitchTest);
+    // Selector 0 manual switches, 1 push buttons, 625/834/835 detectors, others
+    // that kind; never the excluded one nor one driven directly by a
+    // controller or dimmer. Entries are the switches' parallel texts.
+    void ListSwitchesOfKind(std::wstring& result, std::int32_t excludedId, std::int32_t selector);
+    // Labelled transformers the view accepts when a reference is given:
+    // "label_option;", or unplaced ones only as "label;".
+    void ListTransformers(std::wstring& result, const std::wstring& reference, bool unplacedOnly);
+    // The kWh meters the view accepts: "label_linked name;".
+    void ListKwhMeters(std::wstring& result);
+    void ListJunctionBoxes(std::wstring& result) const;
+
+    // --- unconnected elements ---
+    // Appends the symbols not yet connected into the installation (a switch
+    // group through its first switch); the page is not changed.
+    void CollectUnconnectedElements(std::vector<CQuorvantelixDraw*>& selection);
+
     // --- what the view keeps and reads ---
     std::list<Plug>& Plugs() { return plugs_; }
     std::list<LightPoint>& LightPoints() { return lightPoints_; }
@@ -201,6 +308,24 @@ public:
         scrollX_ = x;
         scrollY_ = y;
     }
+
+    // --- the parts list: each appends to the texts it is given (pages/PartsList.h) ---
+    // Each answers true when it met an unconnected symbol of its family, which
+    // it counts only with includeUnconnected set. Outlets count their sockets;
+    // linked switches count once per group, at the group's first switch.
+    bool CountSwitchParts(std::wstring& text, bool includeUnconnected) const;
+    bool CountPlugParts(std::wstring& text, bool includeUnconnected) const;
+    bool CountAccessoryParts(std::wstring& bellsAndSirens, std::wstring& earthDisconnector,
+                             std::wstring& chargingStations, std::wstring& meterCabinet,
+                             std::wstring& distributionBoxes, std::wstring& transformers, std::wstring& kwhMeters,
+                             std::wstring& junctionBoxes, bool includeUnconnected) const;
+    // The inverters, and the panels of their PV strings counted by panel count.
+    bool CountOmvormerParts(std::wstring& inverterTexts, std::wstring& panelTexts, bool includeUnconnected) const;
+    bool CountAlarmParts(AlarmPartTexts& texts, bool includeUnconnected) const;
+    // Whether a light point, appliance or solar panel has no circuit designation.
+    bool HasElementWithoutCircuit() const;
+    // Telecom outlets are never unconnected.
+    void CountTelecomParts(std::wstring& text) const;
 
 private:
     // The nine lists, for the operations that choose one by a symbol's kind.

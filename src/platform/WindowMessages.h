@@ -80,6 +80,10 @@ public:
     virtual void OnIntro() {}
     virtual void OnFilmpjes() {}
     virtual void OnHandleiding() {}
+
+    // Whether the open project has at least one home-automation (SELV) page.
+    // Not a message: a direct call on the main window.
+    virtual bool HasSelvPages() { return false; }
 };
 
 // Receiver of the drawing view's messages.
@@ -282,6 +286,70 @@ public:
     // connection chain of every element on every page anew before it returns.
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
+
+    // --- what the situation plans' choice lists and checks ask ---
+
+    // 1 when the element's connection chain, built anew, holds after the
+    // element a time switch (kind 641) other than the element selected in the view.
+    static constexpr std::uint32_t kOnQueryTimeSwitchInChain = kWmApp + 0x5e;
+    virtual std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
+
+    // 1 when the element with that designation has a thermostat (kind 530) in
+    // its chain after its first entry; 0 for an empty name or none.
+    static constexpr std::uint32_t kOnQueryThermostatControlled = kWmApp + 0x5c;
+    virtual std::int32_t OnQueryThermostatControlled(const std::wstring& designation) {
+        (void)designation;
+        return 0;
+    }
+
+    // 1 when the transformer or kWh meter may serve the element selected in
+    // the view (always when nothing switches it); anything else means not.
+    static constexpr std::uint32_t kOnQueryLinkCandidateAllowed = kWmApp + 0x36;
+    virtual std::int32_t OnQueryLinkCandidateAllowed(CSituatieschemaObject& candidate) {
+        (void)candidate;
+        return 0;
+    }
+
+    // 1 when an element of any situation-plan, box or home-automation page
+    // holds the junction box's id token in its junction path, else 0.
+    static constexpr std::uint32_t kOnQueryJunctionBoxUsed = kWmApp + 0x3b;
+    virtual std::int32_t OnQueryJunctionBoxUsed(const std::wstring& token) {
+        (void)token;
+        return 0;
+    }
+
+    // --- what the parts-list contributions ask ---
+
+    // The text names a cabinet design page: when one of that name exists, the
+    // text becomes its row count, ";" and its modules per row, and the answer
+    // is 1; otherwise the text is emptied and the answer is 0.
+    static constexpr std::uint32_t kOnQueryDesignLayout = kWmApp + 0x8e;
+    virtual std::int32_t OnQueryDesignLayout(std::wstring& designName) {
+        designName.clear();
+        return 0;
+    }
+
+    // --- what the distribution boxes ask ---
+
+    // The supply voltage that feeds the element with the id, in volts (230
+    // for mains, 12 or 24 for a home-automation input module); -1 when no
+    // element has the id.
+    static constexpr std::uint32_t kOnQuerySwitchingVoltage = kWmApp + 0x57;
+    virtual std::int32_t OnQuerySwitchingVoltage(std::int32_t elementId) {
+        (void)elementId;
+        return -1;
+    }
+
+    // Builds the element's connection chain and answers 1 when it holds
+    // exactly two elements and the second is a controller (537); 0 otherwise.
+    static constexpr std::uint32_t kOnQueryFedByController = kWmApp + 0x74;
+    virtual std::int32_t OnQueryFedByController(const CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
 
     // --- what the floor plans ask ---
 

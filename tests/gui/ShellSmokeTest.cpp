@@ -142,6 +142,23 @@ public:
 
     const std::string& Name() const { return name_; }
 
+    // On a busy machine the first client can still be turned away just after the server
+    // reported its number: wait until a client (the screenshot tool) gets through.
+    bool AcceptsClients() {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            Child probe;
+            if (!probe.Start({"import", "-silent", "-window", "root", "-depth", "8", "null:"}, {"DISPLAY=" + name_})) {
+                return false;
+            }
+            const auto status = probe.WaitFor(std::chrono::seconds(10));
+            if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+
 private:
     Child server_;
     std::string name_;
@@ -284,6 +301,7 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     if (!display.Start()) {
         GTEST_SKIP() << "no X server (Xvfb) could be started";
     }
+    ASSERT_TRUE(display.AcceptsClients()) << "the X server turns every client away";
     testing_support::TestHome home;
     AcceptTermsBefore();
     ASSERT_TRUE(std::filesystem::exists(home.ConfigDir() / "config.cfg"));
@@ -294,7 +312,7 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
 
     bool shown = false;
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    const auto deadline = Clock::now() + std::chrono::seconds(40);
     while (!shown && Clock::now() < deadline) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before showing its window";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {
@@ -319,6 +337,7 @@ TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
     if (!display.Start()) {
         GTEST_SKIP() << "no X server (Xvfb) could be started";
     }
+    ASSERT_TRUE(display.AcceptsClients()) << "the X server turns every client away";
     testing_support::TestHome home;
     testing_support::TempDir shots;
     const std::string shotPath = (shots.Path() / "shot.ppm").string();
@@ -326,7 +345,7 @@ TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
     Child editor;
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
     bool shown = false;
-    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    const auto deadline = Clock::now() + std::chrono::seconds(40);
     while (!shown && Clock::now() < deadline) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before asking";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {

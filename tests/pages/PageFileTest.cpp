@@ -248,7 +248,8 @@ TEST_F(PageFileTest, RenamingRefusesAnExistingTargetAndKeepsThePathOnFailure) {
     EXPECT_EQ(project.Read("Verdeelkast_B.txt"), "b");
     EXPECT_FALSE(file.RenamePageFile(L"../C"));
     EXPECT_EQ(file.Path(), project.Folder() / "Verdeelkast_A.txt");
-    EXPECT_EQ(Notices(), (std::vector<Notice>{FileErrorMessage(L"BoxData", 4), FileErrorMessage(L"BoxData", 4)}));
+    // A taken name is the user's to change, not a file error that ends the program.
+    EXPECT_EQ(Notices(), (std::vector<Notice>{Message(L"", 5), FileErrorMessage(L"BoxData", 4)}));
 
     project.notices.Clear();
     ASSERT_TRUE(file.RenamePageFile(L"C"));

@@ -243,7 +243,7 @@ TEST_F(SituatieSchemaDataFileTest, RenamingMovesTheFileWithinItsFolderAndRefuses
     EXPECT_FALSE(page.Rename(L"C"));
     EXPECT_EQ(page.GetName(), L"B");
     EXPECT_TRUE(std::filesystem::exists(project.Projects() / "Situatieschema_Oud" / "Situatieschema_B.txt"));
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 4)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{Message(L"", 5)});
 }
 
 TEST_F(SituatieSchemaDataFileTest, CopyingAndDeletingPageFilesOfTheOpenProject) {

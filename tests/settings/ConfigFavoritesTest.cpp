@@ -369,6 +369,22 @@ TEST_F(ConfigFavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) 
     relay.SetModel(L"550-00108", false);
     relay.SetInputType(L"Spanningsloos", false);
     relay.SetBusType(L"Niko Home Control");
+    // The stored battery "BYD 10kWh" and PV string "Zuid dak", and the same
+    // with one value changed.
+    Alarm byd = Battery(L"10");
+    byd.SetManufacturer(L"BYD", false);
+    byd.SetModel(L"HVS 10.2", false);
+    byd.SetCableType(L"XVB");
+    byd.SetWireSection(L"6");
+    Alarm thinnerByd = byd;
+    thinnerByd.SetWireSection(L"4");
+    // Distance, panel count and label are no values of a favourite string.
+    PvStringRecord south{L"25", L"Jinko", L"Tiger Neo", L"6", L"Solar", L"14", L"400", L"Dak", L"Ja", L"6", L"VOB"};
+    PvStringRecord thinnerSouth = south;
+    thinnerSouth.cableSection = L"4";
+    Omvormer withSouth;
+    withSouth.AddString(south);
+    withSouth.AddString(thinnerSouth);
     const Case cases[] = {
         {"a circuit breaker of a stored favourite's values",
          [](Config& c) { c.AddProtectionFavorite(CircuitBreaker()); }, L"theFavoritesMutex", false},
@@ -387,6 +403,14 @@ TEST_F(ConfigFavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) 
          L"theSituatieschemasMutex", false},
         {"a module's channels count by their number", [&](Config& c) { c.AddSelvFavorite(relay); }, L"theSELVsMutex",
          false},
+        {"a battery of a stored favourite's values", [&](Config& c) { c.AddBatteryFavorite(byd); },
+         L"theSituatieschemasMutex", false},
+        {"a battery's wire section counts", [&](Config& c) { c.AddBatteryFavorite(thinnerByd); },
+         L"theSituatieschemasMutex", true},
+        {"a PV string of a stored favourite's values", [&](Config& c) { c.AddPvStringFavorite(withSouth, 1); },
+         L"theSituatieschemasMutex", false},
+        {"a PV string's cable section counts", [&](Config& c) { c.AddPvStringFavorite(withSouth, 2); },
+         L"theSituatieschemasMutex", true},
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();

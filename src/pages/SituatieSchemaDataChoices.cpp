@@ -1,0 +1,224 @@
+// The candidates a situation plan offers when the attribute pane links the
+// selected element to another symbol: each list appends ';'-ended entries to
+// the one result text that the view passes to every plan in page order. The
+// page and its symbols stay as they are; only the view is asked.
+#include "pages/SituatieSchemaData.h"
+
+#include "common/ComponentNames.h"
+#include "pages/SituatieSchemaDataWalks.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+using situation_plan_detail::ViewOrNobody;
+
+namespace {
+
+constexpr std::int32_t kMotor = 454;
+constexpr std::int32_t kTransformer = 796;
+constexpr std::int32_t kJunctionBox = 845;
+constexpr std::int32_t kController = 537;
+constexpr std::int32_t kInternallyControlledDimmer = 813;
+constexpr wchar_t kUsbPlugType[] = L"USB";
+constexpr wchar_t kSirenType[] = L"Sirene";
+constexpr wchar_t kPushButtonType[] = L"Drukknop";
+constexpr wchar_t kDetectorType[] = L"Melder";
+constexpr wchar_t kKwhMeterType[] = L"kWh Teller";
+
+bool IsOneOf(std::int32_t kind, std::initializer_list<std::int32_t> kinds) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Something switches the symbol and, with a reference, it is on a circuit of
+// exactly that reference.
+bool IsCandidate(const CSituatieschemaObject& element, const std::wstring& reference) {
+    return !element.GetSwitchedBy().empty() &&
+           (reference.empty() || GetCircuitReference(element.GetCircuitName()) == reference);
+}
+
+// With the test asked for: false when the symbol is fed through a time
+// switch other than the element selected in the view. Made last, for a
+// symbol that met every other condition.
+bool PassesTimeSwitchTest(CSituatieschemaObject& element, bool timeSwitchTest) {
+    return !timeSwitchTest || ViewOrNobody().OnQueryTimeSwitchInChain(element) == 0;
+}
+
+// Whether the result already holds an entry for the name: one that is the
+// name alone or the name and a description, at the start or after a ';'.
+// "A1" is no entry for "A".
+bool HoldsEntryFor(const std::wstring& result, const std::wstring& name) {
+    return platform::StartsWith(result, name + L";") || platform::StartsWith(result, name + L" (") ||
+           platform::Find(result, L";" + name + L";") >= 0 || platform::Find(result, L";" + name + L" (") >= 0;
+}
+
+// The display designation, then the label suffix " (label);" or ";".
+void AppendEntry(std::wstring& result, const CSituatieschemaObject& element) {
+    result += FormatCircuitNamesForDisplay(element.GetCircuitName());
+    element.AppendLabel(result, true);
+}
+
+// Selector 1 push buttons, 625, 834 and 835 detectors of either kind or
+// type, 0 the manual switches, any other selector exactly that kind.
+bool MatchesSwitchSelector(const Switch& s, std::int32_t selector) {
+    switch (selector) {
+    case 1:
+        return s.GetTypeName() == kPushButtonType;
+    case 625:
+    case 834:
+    case 835:
+        return s.GetTypeName() == kDetectorType || s.GetKindId() == selector;
+    case 0:
+        return s.IsManualSwitchKind();
+    default:
+        return s.GetKindId() == selector;
+    }
+}
+
+// A switch that a box's controller or internally controlled dimmer drives
+// directly is no switch to link to.
+bool IsDrivenByController(const Switch& s) {
+    const auto& chain = s.GetConnectionChain();
+    return chain.size() == 2 && chain[1] != nullptr &&
+           IsOneOf(chain[1]->GetKindId(), {kController, kInternallyControlledDimmer});
+}
+
+} // namespace
+
+void SituatieSchemaData::ListLightPointChoices(std::wstring& result, bool timeSwitchTest,
+                                               const std::wstring& reference) {
+    for (LightPoint& light : lightPoints_) {
+        if (!IsCandidate(light, reference)) {
+            continue;
+        }
+        // One entry per circuit, also across pages: the view describes the circuit.
+        const std::wstring name = FormatCircuitNamesForDisplay(light.GetCircuitName());
+        if (HoldsEntryFor(result, name) || !PassesTimeSwitchTest(light, timeSwitchTest)) {
+            continue;
+        }
+        result += name;
+        std::wstring description = name;
+        ViewOrNobody().OnQueryCommonLabel(0, description);
+        result += description.empty() ? L";" : L" (" + description + L");";
+    }
+}
+
+void SituatieSchemaData::ListMachineChoices(std::wstring& result, std::int32_t mode, bool timeSwitchTest,
+                                            const std::wstring& reference) {
+    for (Machine& machine : machines_) {
+        if (!IsCandidate(machine, reference)) {
+            continue;
+        }
+        const bool ofMode = mode == 1 || (mode == 2 && machine.IsClimateMotorOrGeneralKind()) ||
+                            (mode == 3 && machine.GetKindId() == kMotor);
+        if (!ofMode || !PassesTimeSwitchTest(machine, timeSwitchTest)) {
+            continue;
+        }
+        result += FormatCircuitNamesForDisplay(machine.GetCircuitName());
+        // A machine on no circuit wrote nothing and gets no label either.
+        if (!result.empty() && result.back() != L';') {
+            machine.AppendLabel(result, true);
+        }
+    }
+}
+
+void SituatieSchemaData::ListPlugChoices(std::wstring& result, std::int32_t mode, bool timeSwitchTest,
+                                         const std::wstring& reference) {
+    for (Plug& plug : plugs_) {
+        if (!IsCandidate(plug, reference)) {
+            continue;
+        }
+        const bool usb = plug.GetPlugType() == kUsbPlugType;
+        if (mode == 2) {
+            // An outlet feeding another appliance is no outlet for a climate, motor or general appliance.
+            const bool feedsOthers = std::any_of(machines_.begin(), machines_.end(), [&](const Machine& machine) {
+                return machine.IsPluggedInto(&plug) && !machine.IsClimateMotorOrGeneralKind();
+            });
+            if (usb || feedsOthers) {
+                continue;
+            }
+        } else if (mode != 1 && usb) {
+            continue;
+        }
+        if (PassesTimeSwitchTest(plug, timeSwitchTest)) {
+            AppendEntry(result, plug);
+        }
+    }
+}
+
+void SituatieSchemaData::ListAccessoryChoices(std::wstring& result, bool timeSwitchTest,
+                                              const std::wstring& reference) {
+    for (Accessory& accessory : accessories_) {
+        const bool ofKind =
+            IsOneOf(accessory.GetKindId(), {526, 524, 723, 819, 820}) || accessory.GetTypeName() == kSirenType;
+        if (ofKind && accessory.GetController().empty() && IsCandidate(accessory, reference) &&
+            PassesTimeSwitchTest(accessory, timeSwitchTest)) {
+            AppendEntry(result, accessory);
+        }
+    }
+}
+
+void SituatieSchemaData::ListOmvormerChoices(std::wstring& result, bool timeSwitchTest, const std::wstring& reference) {
+    for (Omvormer& inverter : inverters_) {
+        if (IsCandidate(inverter, reference) && PassesTimeSwitchTest(inverter, timeSwitchTest)) {
+            AppendEntry(result, inverter);
+        }
+    }
+}
+
+void SituatieSchemaData::ListSolarPanelChoices(std::wstring& result, bool timeSwitchTest) {
+    for (SolarPanel& panel : solarPanels_) {
+        if (panel.GetSwitchedBy().empty() || panel.GetPvString().empty()) {
+            continue;
+        }
+        // The panels of one PV string give one entry.
+        const std::wstring entry = FormatCircuitNamesForDisplay(panel.GetCircuitName()) + L"." + panel.GetPvString();
+        if (platform::StartsWith(result, entry + L";") || platform::Find(result, L";" + entry + L";") >= 0) {
+            continue;
+        }
+        if (PassesTimeSwitchTest(panel, timeSwitchTest)) {
+            result += entry + L";";
+        }
+    }
+}
+
+void SituatieSchemaData::ListSwitchesOfKind(std::wstring& result, std::int32_t excludedId, std::int32_t selector) {
+    for (Switch& s : switches_) {
+        if (MatchesSwitchSelector(s, selector) && s.GetId() != excludedId && !IsDrivenByController(s)) {
+            // The switch's own builder writes its entry and registers it with the pane.
+            s.BuildParallelText(result, excludedId);
+        }
+    }
+}
+
+void SituatieSchemaData::ListTransformers(std::wstring& result, const std::wstring& reference, bool unplacedOnly) {
+    for (Accessory& accessory : accessories_) {
+        if (accessory.GetLabel().empty() || accessory.GetKindId() != kTransformer) {
+            continue;
+        }
+        if (!reference.empty() && ViewOrNobody().OnQueryLinkCandidateAllowed(accessory) != 1) {
+            continue;
+        }
+        if (!unplacedOnly) {
+            result += accessory.GetLabel() + L"_" + accessory.GetOption() + L";";
+        } else if (accessory.GetStart().x == -1) {
+            result += accessory.GetLabel() + L";";
+        }
+    }
+}
+
+void SituatieSchemaData::ListKwhMeters(std::wstring& result) {
+    for (Accessory& accessory : accessories_) {
+        if (accessory.GetTypeName() == kKwhMeterType && ViewOrNobody().OnQueryLinkCandidateAllowed(accessory) == 1) {
+            result += accessory.GetLabel() + L"_" + accessory.GetLinkedName() + L";";
+        }
+    }
+}
+
+void SituatieSchemaData::ListJunctionBoxes(std::wstring& result) const {
+    for (const Accessory& accessory : accessories_) {
+        if (accessory.GetKindId() == kJunctionBox) {
+            result += accessory.GetLabel() + L";";
+        }
+    }
+}
