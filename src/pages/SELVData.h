@@ -109,11 +109,11 @@ public:
     // step with "a" and the view rebuilds the chains; later entries move up,
     // the other parts of the module stay. An index outside the list does nothing.
     void RemoveElement(const CQuorvantelixDraw& element, std::int32_t index);
-    // Applies one undo entry to the list of the entry's kind: add appends a
-    // copy, remove erases the entry with its id, neither exchanges the stored
-    // entry's values with the entry's (so that applying it again restores
-    // them). An entry whose id is absent, or of the wrong class, does nothing.
-    // Records nothing.
+    // Applies one undo entry to the supplies for an external-component kind,
+    // else to the modules: add appends a copy, remove erases the entry with
+    // its id, neither exchanges the stored entry's values with the entry's
+    // (so that applying it again restores them). An entry whose id is absent,
+    // or whose class is not that of the list, does nothing. Records nothing.
     void ApplyUndoEntry(CQuorvantelixDraw& entry, bool add, bool remove);
 
     // --- lookups and hit tests ---

@@ -124,9 +124,12 @@ template <typename T> void ApplyTo(std::list<T>& list, CQuorvantelixDraw& entry,
 } // namespace
 
 void SELVData::ApplyUndoEntry(CQuorvantelixDraw& entry, bool add, bool remove) {
+    // Every entry that is no supply belongs to the modules, whatever its kind:
+    // a part read with a type name of no module kind is still a module part,
+    // and its removal or change must undo like any other.
     if (entry.IsExternalElementKind()) {
         ApplyTo(supplies_, entry, add, remove);
-    } else if (entry.IsSELVModuleKind()) {
+    } else {
         ApplyTo(modules_, entry, add, remove);
     }
 }

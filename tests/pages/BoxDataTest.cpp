@@ -265,7 +265,7 @@ TEST_F(BoxDataFileTest, NamesComeFromTheFileAndRenamingStaysInTheFolderWithoutRe
     EXPECT_FALSE(named.RenamePageFile(L"Zolder"));
     EXPECT_EQ(named.GetName(), L"Kelder");
     EXPECT_EQ(ReadBytes(other.GetFilePath()).substr(0, 10), "Id:      B");
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 4)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{Message(L"", 5)}) << "the name is taken";
 
     // Deleting goes by page name in the open project.
     box.DeletePageFile(L"K");

@@ -172,6 +172,30 @@ TEST_F(SELVDataElementsTest, UndoEntriesAppendEraseOrSwapButNeverTouchAnAbsentId
     EXPECT_EQ(absent.GetCircuitName(), L"Kelder:9");
 }
 
+TEST_F(SELVDataElementsTest, APartReadWithAnUnknownTypeNameIsRemovedAndChangedUndoably) {
+    // A record whose type name names no module kind reads as a part of no kind.
+    SELVElement unknown;
+    std::wstring_view record = L"200;300;31;31_;Onbekend;Kelder:1;;;;;;;;;;;;;;-1;-1;4;";
+    unknown.ReadLine(record);
+    ASSERT_EQ(unknown.GetKindId(), CQuorvantelixDraw::kKindNone);
+    unknown.SetPageIndex(0);
+    page.Modules().push_back(unknown);
+    page.Modules().push_back(Module(653, 32, L"Kelder:2", L"32_"));
+
+    page.RemoveElement(Part(31), 0);
+    EXPECT_EQ(ModuleIds(), std::vector<std::int32_t>{32});
+    History().Commit(true);
+    History().Undo(false);
+    ASSERT_EQ(ModuleIds(), (std::vector<std::int32_t>{32, 31})) << "undone, the removed part is back";
+
+    Part(31).SetLabel(L"Hal", false);
+    History().Commit(true);
+    History().Undo(false);
+    EXPECT_EQ(Part(31).GetLabel(), L"") << "undone, the change is gone";
+    History().Redo();
+    EXPECT_EQ(Part(31).GetLabel(), L"Hal");
+}
+
 TEST_F(SELVDataElementsTest, LookupsByTypeCodeAndId) {
     AddThreePartModule();
     page.Supplies().push_back(Supply(40, L"Bord:C3"));

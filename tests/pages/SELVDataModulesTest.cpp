@@ -223,6 +223,24 @@ TEST_F(SELVDataModulesTest, RenumberingReferencesMovesLaterCircuitsDownByOne) {
     EXPECT_EQ(page.Modules().front().GetInputSupply(), L"Bord:C8");
     EXPECT_EQ(page.Supplies().front().GetCircuitName(), L"Bord:C5");
     EXPECT_EQ(page.Supplies().back().GetCircuitName(), L"Bord:C2");
+
+    // Every part of a three-part module follows, each change recorded, none notified.
+    page.Modules().clear();
+    page.Supplies().clear();
+    AddThreePartModule();
+    for (SELVElement& part : page.Modules()) {
+        part.SetExtraSupplyCircuit(L"Bord:C5", false);
+        part.SetConnectedTo(L"Bord:C8", false);
+    }
+    History().ClearHistory();
+    selv.changed.clear();
+    page.RenumberReferences(L"Bord:C", 3);
+    for (std::int32_t id : {31, 32, 33}) {
+        EXPECT_EQ(Part(id).GetExtraSupplyCircuit(), L"Bord:C4") << id;
+        EXPECT_EQ(Part(id).GetConnectedTo(), L"Bord:C7") << id;
+    }
+    EXPECT_EQ(History().BuildingStep().Size(), 3);
+    EXPECT_TRUE(selv.changed.empty());
 }
 
 TEST_F(SELVDataModulesTest, AJunctionBoxIsInUseOnlyByItsWholeToken) {
