@@ -127,13 +127,13 @@ TEST_F(FloorplanPlansTest, RenamingMovesThePageFileAndItsBackground) {
     EXPECT_EQ(project.Read("Background_B.bmp"), "picture A");
     EXPECT_FALSE(Exists("Background_A.bmp"));
 
-    // A move that fails keeps the old name.
+    // A rename onto another page's name keeps the old name.
     FloorplanData other;
     ASSERT_TRUE(other.Load(L"Woning", L"C", FloorplanData::kBlockDiagram));
     EXPECT_FALSE(other.Rename(L"B"));
     EXPECT_EQ(other.GetFilePath(), project.Folder() / "Grondplan_Blokschema_C.txt");
     EXPECT_TRUE(Exists("Grondplan_Blokschema_C.txt"));
-    EXPECT_EQ(project.notices.notices, std::vector<Notice>{FileErrorMessage(L"FloorplanData", 4)});
+    EXPECT_EQ(project.notices.notices, std::vector<Notice>{Message(L"", 5)}) << "the name is taken";
     EXPECT_FALSE(other.Rename(L"x/y"));
     EXPECT_EQ(other.GetFilePath(), project.Folder() / "Grondplan_Blokschema_C.txt");
 
