@@ -89,6 +89,28 @@ TEST_F(WallsTest, AWallEndSnapsOntoItsNeighboursLineOrCorner) {
     }
 }
 
+TEST_F(WallsTest, EndsNearASlantedOrLevelWallLandOnItsLine) {
+    struct Case {
+        const char* what;
+        Wall neighbour, drawn;
+        Point start, end;
+    } cases[] = {
+        {"a vertical wall onto a slanted one", MakeWall({0, 0}, {200, 100}, true, 1),
+         MakeWall({100, 60}, {100, 300}, true, 2), {100, 50}, {100, 300}},
+        {"a slanted wall onto a level one", MakeWall({0, 0}, {300, 0}, true, 1),
+         MakeWall({100, 10}, {200, 110}, true, 2), {100, 0}, {200, 110}},
+        {"a level wall onto a vertical one's corner", MakeWall({300, 0}, {300, 200}, true, 1),
+         MakeWall({0, 190}, {290, 190}, true, 2), {0, 190}, {300, 190}},
+    };
+    for (const auto& c : cases) {
+        page.GetWalls().Clear();
+        Existing({c.neighbour});
+        const std::int32_t index = Draw(c.drawn);
+        EXPECT_EQ(At(index).GetStart(), c.start) << c.what;
+        EXPECT_EQ(At(index).GetEnd(), c.end) << c.what;
+    }
+}
+
 TEST_F(WallsTest, AWallThatHungOnAMovedCornerFollowsIt) {
     // A slanted wall ends on the corner of the horizontal wall that the new vertical wall moves.
     Existing({MakeWall({0, 0}, {95, 0}, true, 1), MakeWall({95, 0}, {150, -60}, true, 3)});
