@@ -18,6 +18,9 @@ namespace {
 // A turn by three quarters: the icons of some symbols stand upright in the diagram.
 constexpr double kThreeQuarterTurn = 4.71238898038469;
 
+// The largest side a drawn symbol may take, above the page's diagonal of 1653 units.
+constexpr double kMaxSymbolSide = 2048.0;
+
 // The resource of the icon for kind 796, which has no diagram symbol of its own.
 constexpr std::int32_t kIconOf796 = 536;
 
@@ -58,6 +61,12 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
     // width of 0 would give an infinite factor.
     if (!IsSizedSymbol() && hasSymbol) {
         scale = PointDistance(start_, end_) / bitmapWidth_;
+    }
+    // No page needs a symbol larger than its diagonal; a line that long comes
+    // from a damaged file, and its picture would take more memory than every
+    // page of the project. It is left without one, as a factor of 0 leaves it.
+    if (hasSymbol && (scale * bitmapWidth_ > kMaxSymbolSide || scale * bitmapHeight_ > kMaxSymbolSide)) {
+        scale = 0.0;
     }
 
     CDisplayedBitmap scaled;

@@ -17,6 +17,13 @@ template <typename T> T* ElementAt(std::list<T>& elements, std::int32_t index) {
     return &*std::next(elements.begin(), index);
 }
 
+template <typename T> const T* ElementAt(const std::list<T>& elements, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {
+        return nullptr;
+    }
+    return &*std::next(elements.begin(), index);
+}
+
 // Removes the element at an index; false when there is none.
 template <typename T> bool EraseAt(std::list<T>& elements, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= elements.size()) {

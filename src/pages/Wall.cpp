@@ -1,8 +1,10 @@
 #include "pages/Wall.h"
 
 #include "common/Geometry.h"
+#include "model/ElementLine.h"
 #include "model/UndoManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -55,6 +57,48 @@ void Wall::SetThin(bool thin) {
     RebuildRegion();
 }
 
+void Wall::WriteLine(std::wstring& line) const {
+    AppendLineNumber(line, arcCenter_.x);
+    AppendLineNumber(line, arcCenter_.y);
+    AppendLineNumber(line, start_.x);
+    AppendLineNumber(line, start_.y);
+    AppendLineNumber(line, end_.x);
+    AppendLineNumber(line, end_.y);
+    AppendLineNumber(line, id_);
+    line += thin_ ? L"true;\n" : L"false;\n";
+}
+
+void Wall::ReadLine(std::wstring_view& line) {
+    const std::int32_t cx = TakeLineNumber(line);
+    const std::int32_t cy = TakeLineNumber(line);
+    SetArcCenter({cx, cy}, false);
+    const std::int32_t x1 = TakeLineNumber(line);
+    const std::int32_t y1 = TakeLineNumber(line);
+    const std::int32_t x2 = TakeLineNumber(line);
+    const std::int32_t y2 = TakeLineNumber(line);
+    SetPoints({x1, y1}, {x2, y2}, false, false);
+    SetId(TakeLineId(line), false);
+    RecordUndoSnapshot();
+    thin_ = line.starts_with(L"true");
+    TakeLineField(line);
+    SetKindId(arcCenter_ == Point{} ? kKindStraightWall : kKindRoundWall, true, false);
+}
+
+WallDirection Wall::GetDirection() const {
+    if (start_.x == end_.x) {
+        return {true, 0.0};
+    }
+    return {false, GetSlope()};
+}
+
+bool Wall::IsParallelTo(const WallDirection& direction) const {
+    const bool vertical = start_.x == end_.x;
+    if (direction.vertical) {
+        return vertical;
+    }
+    return !vertical && std::fabs(direction.slope - GetSlope()) < 0.12;
+}
+
 double Wall::GetLineAngle() const {
     if (start_.x == end_.x) {
         return std::numbers::pi / 2;
@@ -74,7 +118,11 @@ void Wall::GetStripCorners(Point out[4], std::int32_t width, bool oneSide, bool 
         std::swap(p0, p1);
     }
     const double length = PointDistance(p0, p1);
-    // A wall of length 0 has no direction: f and g come out as not-a-number, which is 0.
+    if (length == 0) {
+        // A wall of length 0 has no direction, and no strip.
+        out[0] = out[1] = out[2] = out[3] = p0;
+        return;
+    }
     const std::int32_t f = TruncateCoordinate((static_cast<double>(p1.y) - p0.y) * width / length);
     const std::int32_t g = TruncateCoordinate((static_cast<double>(p0.x) - p1.x) * width / length);
     if (oneSide) {
@@ -135,4 +183,55 @@ void Wall::BuildRegion(Region& region, std::int32_t halfWidth) const {
 
 void Wall::RebuildRegion() {
     BuildRegion(region_, thin_ ? 6 : 10);
+}
+
+bool Wall::ContainsPoint(Point point) const {
+    const std::int32_t width = thin_ ? 4 : 10;
+    Region band;
+    if (arcCenter_ == Point{}) {
+        AddStripToRegion(band, width, false, false);
+    } else {
+        BuildRegion(band, width);
+    }
+    return band.Contains(point);
+}
+
+bool Wall::ContainsElement(const CQuorvantelixDraw& element, bool useRegion) const {
+    const std::int32_t offset = element.GetWallOffset();
+    std::int32_t halfWidth = 0;
+    if (thin_) {
+        halfWidth = offset >= 0 ? offset + 9 : 9;
+    } else {
+        halfWidth = std::max(offset, 0) + 15;
+    }
+    Region band;
+    BuildRegion(band, halfWidth);
+    if (useRegion && offset != -1) {
+        Region region;
+        element.CopyRegionTo(region);
+        return !region.Combined(band, platform::RegionCombine::Intersect).IsEmpty();
+    }
+    return band.Contains(element.GetStart()) && band.Contains(element.GetEnd());
+}
+
+void Wall::MoveHorizontally(std::int32_t direction, std::int32_t distance) {
+    if (distance == kNoStep) {
+        return;
+    }
+    const std::int64_t d = std::int64_t{direction} * distance;
+    if (arcCenter_ != Point{}) {
+        SetArcCenter(Offset(arcCenter_, d, 0), false);
+    }
+    SetPoints(Offset(start_, d, 0), Offset(end_, d, 0), true, false);
+}
+
+void Wall::MoveVertically(std::int32_t direction, std::int32_t distance) {
+    if (distance == kNoStep) {
+        return;
+    }
+    const std::int64_t d = std::int64_t{direction} * distance;
+    if (arcCenter_ != Point{}) {
+        SetArcCenter(Offset(arcCenter_, 0, d), false);
+    }
+    SetPoints(Offset(start_, 0, d), Offset(end_, 0, d), true, false);
 }

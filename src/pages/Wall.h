@@ -14,6 +14,14 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+// The direction of a wall or a line: vertical, or the slope of a line that is not.
+struct WallDirection {
+    bool vertical = false;
+    double slope = 0.0;
+};
 
 class Wall : public CQuorvantelixDraw {
 public:
@@ -30,6 +38,19 @@ public:
     void SetArcCenter(platform::Point centre, bool rebuild);
     // Always rebuilds the region.
     void SetThin(bool thin);
+
+    // Appends the wall line: arc centre, start, end and id, each "%ld;", then
+    // "true;" for a thin wall or "false;" and a line break.
+    void WriteLine(std::wstring& line) const override;
+    // Consumes a wall line from the front: a stored id of -1 takes a fresh id,
+    // every id raises the project's counter, anything but "true" gives a thick
+    // wall, and the kind (round when the centre is not (0, 0)) rebuilds the region.
+    void ReadLine(std::wstring_view& line) override;
+
+    // Vertical when start and end share x, else the slope of the line.
+    WallDirection GetDirection() const;
+    // Vertical for vertical, else a slope within 0.12 of the wall's.
+    bool IsParallelTo(const WallDirection& direction) const;
 
     // The direction of the wall's line, the same for both ways along it:
     // π/2 when vertical, else in [0, π/2] ∪ (3π/2, 2π), 0 within about a degree
@@ -52,6 +73,35 @@ public:
     void BuildRegion(platform::Region& region, std::int32_t halfWidth) const;
     // The hit region: the band of half-width 6 for a thin wall, 10 for a thick one.
     void RebuildRegion();
+
+    // Whether a point lies on the wall: within 4 units of a thin wall, 10 of
+    // a thick one; a straight wall's band also reaches that far past its ends.
+    bool ContainsPoint(platform::Point point) const;
+    // Whether an element stands on the wall, in a band that grows with the
+    // element's distance from walls: its hit region meets the band (useRegion,
+    // for elements beside the wall), or both its points lie in it (always for
+    // doors, windows and gates).
+    bool ContainsElement(const CQuorvantelixDraw& element, bool useRegion) const;
+
+    // Moves the wall, and a round wall's centre, by direction × distance along
+    // x (y); a distance of kNoStep moves nothing.
+    void MoveHorizontally(std::int32_t direction, std::int32_t distance);
+    void MoveVertically(std::int32_t direction, std::int32_t distance);
+
+    // Sets an element onto the wall: turned to the wall's direction (the
+    // smallest turn), onto its line, and for offset > 0 moved beside it to the
+    // left of its own direction. Offset is the element's wall-placement class
+    // (-1 set into the wall). The answer is the side decision: the cursor lies
+    // on the element's other side; with allowTurn the element was turned over
+    // to the cursor's side.
+    bool AlignElementToStraightWall(CQuorvantelixDraw& element, std::int32_t offset, bool allowTurn,
+                                    std::int32_t cursorX, std::int32_t cursorY) const;
+    // The same onto a round wall: the element becomes the chord of the arc
+    // piece under it, nearest its own direction. With offset -1 an element
+    // further than 25 units from that chord is not moved, and the answer is
+    // then its mirror flag.
+    bool AlignElementToRoundWall(CQuorvantelixDraw& element, platform::Point cursor, std::int32_t offset,
+                                 bool allowTurn) const;
 
 private:
     // Records a copy of the wall as it still is in the undo step, when one is due.

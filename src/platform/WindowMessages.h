@@ -350,6 +350,14 @@ public:
         (void)element;
         return 0;
     }
+
+    // --- what the floor plans ask ---
+
+    // Replaces a distribution box's name by the building stored with that box
+    // (for "Tellerkast" the meter cabinet's building from the installation
+    // data); empty when no box has that name.
+    static constexpr std::uint32_t kOnQueryBoxBuilding = kWmApp + 0x62;
+    virtual void OnQueryBoxBuilding(std::wstring& boxName) { boxName.clear(); }
 };
 
 // Receiver of the attribute pane's messages.

@@ -2,6 +2,7 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
+#include "view/CurrentPageIndices.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,8 +10,6 @@
 bool DraggingSelection = false;
 
 namespace {
-
-DeferredTextPageKind gPageKind = DeferredTextPageKind::None;
 
 const wchar_t* LabelOf(DeferredTextPageKind kind, std::int32_t pageNumber) {
     switch (kind) {
@@ -50,16 +49,67 @@ std::vector<DeferredText>& DeferredTexts() {
     return list;
 }
 
+void ClearDeferredTexts() {
+    DeferredTexts().clear();
+}
+
 void SetDeferredTextPageKind(DeferredTextPageKind kind) {
-    gPageKind = kind;
+    ClearCurrentPageIndices();
+    switch (kind) {
+    case DeferredTextPageKind::Floorplan:
+        CurrentPageIndices[kCurrentFloorplan] = 0;
+        break;
+    case DeferredTextPageKind::Situatieschema:
+        CurrentPageIndices[kCurrentSituationPlan] = 0;
+        break;
+    case DeferredTextPageKind::Box:
+        CurrentPageIndices[kCurrentBox] = 0;
+        break;
+    case DeferredTextPageKind::SELV:
+        CurrentPageIndices[kCurrentSelv] = 0;
+        break;
+    case DeferredTextPageKind::Eendraad:
+        CurrentPageIndices[kCurrentEendraadSheet] = 0;
+        break;
+    case DeferredTextPageKind::Table:
+        CurrentPageIndices[kCurrentTable] = 0;
+        break;
+    case DeferredTextPageKind::Ontwerp:
+        CurrentPageIndices[kCurrentOntwerp] = 0;
+        break;
+    case DeferredTextPageKind::None:
+        break;
+    }
 }
 
 DeferredTextPageKind GetDeferredTextPageKind() {
-    return gPageKind;
+    const auto& current = CurrentPageIndices;
+    if (current[kCurrentFloorplan] != -1 && current[kCurrentSituationPlan] == -1) {
+        return DeferredTextPageKind::Floorplan;
+    }
+    if (current[kCurrentSituationPlan] != -1) {
+        return DeferredTextPageKind::Situatieschema;
+    }
+    if (current[kCurrentBox] != -1) {
+        return DeferredTextPageKind::Box;
+    }
+    if (current[kCurrentSelv] != -1) {
+        return DeferredTextPageKind::SELV;
+    }
+    if (current[kCurrentEendraadSheet] != -1) {
+        return DeferredTextPageKind::Eendraad;
+    }
+    if (current[kCurrentTable] != -1) {
+        return DeferredTextPageKind::Table;
+    }
+    if (current[kCurrentOntwerp] != -1) {
+        return DeferredTextPageKind::Ontwerp;
+    }
+    return DeferredTextPageKind::None;
 }
 
 std::int32_t DefaultDeferredTextHeight() {
-    switch (gPageKind) {
+    switch (GetDeferredTextPageKind()) {
     case DeferredTextPageKind::Situatieschema:
     case DeferredTextPageKind::Box:
     case DeferredTextPageKind::SELV:
@@ -82,7 +132,7 @@ void AddDeferredText(std::int32_t x, std::int32_t y, double angle, bool bold, co
     record.text = text;
     record.height = height == -1 ? DefaultDeferredTextHeight() : height;
     record.pageNumber = pageNumber;
-    record.label = LabelOf(gPageKind, pageNumber);
+    record.label = LabelOf(GetDeferredTextPageKind(), pageNumber);
     record.elementId = elementId;
     record.colour = colour;
 }

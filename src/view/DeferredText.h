@@ -48,9 +48,16 @@ std::vector<DeferredText>& DeferredTexts();
 // is queued meanwhile (the next full redraw queues everything again).
 extern bool DraggingSelection;
 
+// Empties the list: a full rebuild of the page, a cleared project and the
+// print pipeline start from none.
+void ClearDeferredTexts();
+
 // The kind of page the view shows, as far as the deferred texts care: it gives a
-// queued text its label and its default height. Until the view keeps its current
-// pages itself, whoever shows a page sets it; None is the start page.
+// queued text its label and its default height. It is read from the current page
+// indexes (CurrentPageIndices), the first kind with a current page winning, a
+// floor plan only while no situation plan on it is current; None is the start
+// page. Setting it makes page 0 of that kind the only current page, for code
+// that shows a page before the view keeps its pages itself.
 enum class DeferredTextPageKind { None, Floorplan, Situatieschema, Box, SELV, Eendraad, Table, Ontwerp };
 void SetDeferredTextPageKind(DeferredTextPageKind kind);
 DeferredTextPageKind GetDeferredTextPageKind();

@@ -1,0 +1,195 @@
+// The floor-plan page file.
+#include "pages/FloorplanData.h"
+
+#include "platform/Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr std::wstring_view kBackgroundKey = L"Background Set:";
+constexpr std::wstring_view kCalibrationKey = L"Calibration Length:";
+constexpr std::wstring_view kBackgroundOn = L"Background Set:      true";
+// The calibration's number starts after this many characters of its line.
+constexpr std::int32_t kCalibrationValueColumn = 21;
+
+constexpr std::wstring_view kWallsTitle = L"Walls";
+constexpr std::wstring_view kObstructionsTitle = L"Vaste Constructie";
+constexpr std::wstring_view kTextsTitle = L"Tekst";
+
+// A fixture section: its title, which is also its elements' type name, and their kind.
+struct FixtureSection {
+    std::wstring_view title;
+    std::int32_t kind;
+};
+
+constexpr std::array<FixtureSection, 8> kSectionsBeforeObstructions{{
+    {L"Deur", FloorplanData::kDoorKind},
+    {L"Poort", FloorplanData::kGateKind},
+    {L"Raam", FloorplanData::kWindowKind},
+    {L"Rechte Trap", FloorplanData::kStraightStairKind},
+    {L"Bad", FloorplanData::kBathKind},
+    {L"Douche", FloorplanData::kShowerKind},
+    {L"Lavabo", FloorplanData::kWashBasinKind},
+    {L"Toilet", FloorplanData::kToiletKind},
+}};
+
+constexpr std::array<FixtureSection, 2> kSectionsAfterObstructions{{
+    {L"Draaitrap", FloorplanData::kSpiralStairKind},
+    {L"Hoektrap", FloorplanData::kCornerStairKind},
+}};
+
+// Takes elements off a section's text with one scratch element until the
+// text is empty; a record the reader cannot take anything from (no ";" is
+// left) ends the section, and the rest of its text is dropped.
+template <typename Read, typename Keep> void ReadElements(std::wstring_view text, Read&& read, Keep&& keep) {
+    while (!text.empty()) {
+        const std::size_t before = text.size();
+        read(text);
+        if (text.size() >= before) {
+            return;
+        }
+        keep();
+    }
+}
+
+} // namespace
+
+std::wstring FormatCalibrationLength(double length) {
+    // The shortest text that reads back as the same double; "%.1f" made a
+    // scale drift on every save and turned a small one into 0.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, length, std::chars_format::fixed);
+    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    if (text.find_first_not_of("-0123456789") == std::string::npos) {
+        text += ".0";
+    }
+    return platform::FromUtf8(text);
+}
+
+bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pageName, std::int32_t kind) {
+    planKind_ = kind;
+    file_ = PageFile(FloorplanPrefixOf(kind), L"FloorplanData");
+    if (!file_.SetPage(projectName, pageName)) {
+        file_.ReportError(PageFile::kOpenError);
+        return false;
+    }
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileReader reader(file_);
+    if (!reader.Ok()) {
+        return false;
+    }
+    if (reader.IsEmpty()) {
+        PageFileWriter skeleton(file_);
+        skeleton.WriteLine(L"Background Set:      false");
+        skeleton.WriteLine(L"Calibration Length:      -1");
+        skeleton.WriteLine({});
+        skeleton.WriteLine({});
+        skeleton.WriteEmptySection(kWallsTitle);
+        for (const FixtureSection& section : kSectionsBeforeObstructions) {
+            skeleton.WriteEmptySection(section.title);
+        }
+        skeleton.WriteEmptySection(kObstructionsTitle);
+        for (const FixtureSection& section : kSectionsAfterObstructions) {
+            skeleton.WriteEmptySection(section.title);
+        }
+        skeleton.WriteEmptySection(kTextsTitle);
+        return skeleton.Commit();
+    }
+
+    reader.ReadLine();
+    backgroundSet_ = reader.Line() == kBackgroundOn;
+    reader.ReadLine();
+    calibrationLength_ = platform::Atof(platform::Mid(reader.Line(), kCalibrationValueColumn));
+    reader.ReadLine();
+
+    std::wstring text;
+    auto section = [&](std::wstring_view title) {
+        text.clear();
+        return reader.ReadSection(title, text);
+    };
+
+    if (!section(kWallsTitle)) {
+        return false;
+    }
+    // The walls go in unjoined, and their union is built once at the end.
+    std::vector<Wall> walls;
+    Wall wall;
+    ReadElements(
+        text, [&](std::wstring_view& rest) { wall.ReadLine(rest); }, [&] { walls.push_back(wall); });
+    walls_.AppendWalls(walls);
+
+    auto readFixtures = [&](const FixtureSection& fixtures) {
+        if (!section(fixtures.title)) {
+            return false;
+        }
+        CQuorvantelixDraw scratch;
+        scratch.SetKindId(fixtures.kind, false, false);
+        scratch.SetTypeName(std::wstring(fixtures.title), false);
+        std::list<CQuorvantelixDraw>& list = *FixtureList(fixtures.kind);
+        ReadElements(
+            text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); }, [&] { list.push_back(scratch); });
+        return true;
+    };
+    for (const FixtureSection& fixtures : kSectionsBeforeObstructions) {
+        if (!readFixtures(fixtures)) {
+            return false;
+        }
+    }
+    if (!section(kObstructionsTitle)) {
+        return false;
+    }
+    Obstruction obstruction;
+    ReadElements(
+        text,
+        [&](std::wstring_view& rest) {
+            obstruction.ClearPoints();
+            obstruction.ReadLine(rest);
+        },
+        [&] { obstructions_.push_back(obstruction); });
+    for (const FixtureSection& fixtures : kSectionsAfterObstructions) {
+        if (!readFixtures(fixtures)) {
+            return false;
+        }
+    }
+    if (!section(kTextsTitle)) {
+        return false;
+    }
+    CQuorvantelixDraw scratch;
+    scratch.SetMirrored(false, false);
+    scratch.SetKindId(CQuorvantelixDraw::kKindText, false, false);
+    ReadElements(
+        text, [&](std::wstring_view& rest) { scratch.ReadFloorplanLine(rest); }, [&] { texts_.push_back(scratch); });
+    return true;
+}
+
+bool FloorplanData::Save() const {
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileWriter writer(file_);
+    writer.WriteHeaderLine(kBackgroundKey, backgroundSet_ ? L"true" : L"false");
+    writer.WriteHeaderLine(kCalibrationKey, FormatCalibrationLength(calibrationLength_));
+    writer.WriteLine({});
+    writer.WriteSection(kWallsTitle, PageFileWriter::RecordsOf(walls_.GetWalls()));
+    for (const FixtureSection& section : kSectionsBeforeObstructions) {
+        writer.WriteSection(section.title, PageFileWriter::RecordsOf(*FixtureList(section.kind)));
+    }
+    writer.WriteSection(kObstructionsTitle, PageFileWriter::RecordsOf(obstructions_));
+    for (const FixtureSection& section : kSectionsAfterObstructions) {
+        writer.WriteSection(section.title, PageFileWriter::RecordsOf(*FixtureList(section.kind)));
+    }
+    std::wstring texts;
+    for (const CQuorvantelixDraw& text : texts_) {
+        text.WriteFloorplanLine(texts);
+    }
+    writer.WriteSection(kTextsTitle, texts);
+    return writer.Commit();
+}
