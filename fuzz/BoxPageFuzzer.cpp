@@ -5,6 +5,7 @@
 // the same bytes (the switches' geometry aside). The names, lookups, choice
 // lists and hit tests then run over whatever was read.
 #include "FuzzCheck.h"
+#include "FuzzProject.h"
 
 #include "model/UndoManager.h"
 #include "pages/BoxData.h"
@@ -22,22 +23,9 @@
 
 namespace {
 
-constexpr wchar_t kProject[] = L"Fuzz";
-
-// A home of its own for the whole run, with the project's folder in it.
+// The page file every input is written to.
 const std::filesystem::path& PageFilePath() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-        static const std::filesystem::path home = mkdtemp(pattern.data());
-        setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(home, ec);
-        });
-        const std::filesystem::path folder = home / "Projects" / "Fuzz";
-        std::filesystem::create_directories(folder);
-        return folder / "Verdeelkast_K.txt";
-    }();
+    static const std::filesystem::path path = FuzzProjectFolder() / "Verdeelkast_K.txt";
     return path;
 }
 
@@ -145,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     BoxData box;
-    const bool loaded = box.Load(kProject, L"K", L"A");
+    const bool loaded = box.Load(kFuzzProject, L"K", L"A");
     QV_FUZZ_CHECK(notices.notices.size() <= 1);
     if (!notices.notices.empty()) {
         const Notice& notice = notices.notices.front();
@@ -160,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(box.Save());
     const std::string saved = Bytes(file);
     BoxData again;
-    QV_FUZZ_CHECK(again.Load(kProject, L"K", L"A"));
+    QV_FUZZ_CHECK(again.Load(kFuzzProject, L"K", L"A"));
     QV_FUZZ_CHECK(State(again) == State(box));
     QV_FUZZ_CHECK(again.Save());
     // Byte for byte up to the switches: a switch re-applies its symbol's

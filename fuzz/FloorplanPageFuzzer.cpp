@@ -5,6 +5,7 @@
 // tests, layout, block moves and deletions and the joining of walls then run
 // over whatever was read.
 #include "FuzzCheck.h"
+#include "FuzzProject.h"
 
 #include "pages/FloorplanData.h"
 #include "platform/Bitmap.h"
@@ -25,22 +26,9 @@
 
 namespace {
 
-constexpr wchar_t kProject[] = L"Fuzz";
-
-// A home of its own for the whole run, with the project's folder in it.
+// The page file every input is written to.
 const std::filesystem::path& PageFilePath() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-        static const std::filesystem::path home = mkdtemp(pattern.data());
-        setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(home, ec);
-        });
-        const std::filesystem::path folder = home / "Projects" / "Fuzz";
-        std::filesystem::create_directories(folder);
-        return folder / "Grondplan_Blokschema_A.txt";
-    }();
+    static const std::filesystem::path path = FuzzProjectFolder() / "Grondplan_Blokschema_A.txt";
     return path;
 }
 
@@ -147,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     FloorplanData page;
-    const bool loaded = page.Load(kProject, L"A", FloorplanData::kBlockDiagram);
+    const bool loaded = page.Load(kFuzzProject, L"A", FloorplanData::kBlockDiagram);
     QV_FUZZ_CHECK(notices.notices.empty());
     if (!loaded) {
         QV_FUZZ_CHECK(Bytes(file) == input);
@@ -164,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UsePage(page);
     page = FloorplanData();
     FloorplanData again;
-    QV_FUZZ_CHECK(again.Load(kProject, L"A", FloorplanData::kBlockDiagram));
+    QV_FUZZ_CHECK(again.Load(kFuzzProject, L"A", FloorplanData::kBlockDiagram));
     QV_FUZZ_CHECK(Ids(again) == ids);
     QV_FUZZ_CHECK(again.IsBackgroundSet() == background);
     QV_FUZZ_CHECK(FormatCalibrationLength(again.GetCalibrationLength()) == calibration);

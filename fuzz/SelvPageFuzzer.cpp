@@ -5,6 +5,7 @@
 // The lookups, hit tests, module operations and choice lists then run over
 // whatever was read.
 #include "FuzzCheck.h"
+#include "FuzzProject.h"
 
 #include "pages/SELVData.h"
 #include "platform/TextFile.h"
@@ -20,22 +21,9 @@
 
 namespace {
 
-constexpr wchar_t kProject[] = L"Fuzz";
-
-// A home of its own for the whole run, with the project's folder in it.
+// The page file every input is written to.
 const std::filesystem::path& PageFilePath() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-        static const std::filesystem::path home = mkdtemp(pattern.data());
-        setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(home, ec);
-        });
-        const std::filesystem::path folder = home / "Projects" / "Fuzz";
-        std::filesystem::create_directories(folder);
-        return folder / "SELV_A.txt";
-    }();
+    static const std::filesystem::path path = FuzzProjectFolder() / "SELV_A.txt";
     return path;
 }
 
@@ -119,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     SELVData page;
-    const bool loaded = page.Load(kProject, L"A");
+    const bool loaded = page.Load(kFuzzProject, L"A");
     QV_FUZZ_CHECK(notices.notices.size() <= 1);
     if (!notices.notices.empty()) {
         const Notice& notice = notices.notices.front();
@@ -134,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(page.Save());
     const std::string saved = Bytes(file);
     SELVData again;
-    QV_FUZZ_CHECK(again.Load(kProject, L"A"));
+    QV_FUZZ_CHECK(again.Load(kFuzzProject, L"A"));
     QV_FUZZ_CHECK(Ids(again) == Ids(page));
     QV_FUZZ_CHECK(again.Save());
     QV_FUZZ_CHECK(Bytes(file) == saved);

@@ -4,6 +4,7 @@
 // a file that loads again into the same symbols and saves the same lines.
 // The lookups, hit tests and renames then run over whatever was read.
 #include "FuzzCheck.h"
+#include "FuzzProject.h"
 
 #include "pages/SituatieSchemaData.h"
 #include "platform/TextFile.h"
@@ -21,22 +22,9 @@
 
 namespace {
 
-constexpr wchar_t kProject[] = L"Fuzz";
-
-// A home of its own for the whole run, with the project's folder in it.
+// The page file every input is written to.
 const std::filesystem::path& PageFilePath() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-        static const std::filesystem::path home = mkdtemp(pattern.data());
-        setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(home, ec);
-        });
-        const std::filesystem::path folder = home / "Projects" / "Fuzz";
-        std::filesystem::create_directories(folder);
-        return folder / "Situatieschema_A.txt";
-    }();
+    static const std::filesystem::path path = FuzzProjectFolder() / "Situatieschema_A.txt";
     return path;
 }
 
@@ -104,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     SituatieSchemaData page;
-    const bool loaded = page.Load(kProject, L"A", false);
+    const bool loaded = page.Load(kFuzzProject, L"A", false);
     QV_FUZZ_CHECK(notices.notices.size() <= 1);
     if (!notices.notices.empty()) {
         const Notice& notice = notices.notices.front();
@@ -119,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(page.Save());
     const std::string saved = Bytes(file);
     SituatieSchemaData again;
-    QV_FUZZ_CHECK(again.Load(kProject, L"A", false));
+    QV_FUZZ_CHECK(again.Load(kFuzzProject, L"A", false));
     QV_FUZZ_CHECK(Ids(again) == Ids(page));
     QV_FUZZ_CHECK(again.Save());
     // Byte for byte only up to the symbols' geometry: a light point re-applies

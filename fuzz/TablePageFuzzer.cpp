@@ -5,6 +5,7 @@
 // file that is no table is never written. Drawing the table and clicking
 // over it stay inside its rows.
 #include "FuzzCheck.h"
+#include "FuzzProject.h"
 
 #include "pages/TableData.h"
 #include "platform/DeviceContext.h"
@@ -22,22 +23,9 @@
 
 namespace {
 
-constexpr wchar_t kProject[] = L"Fuzz";
-
-// A home of its own for the whole run, with the project's folder in it.
+// The page file every input is written to.
 const std::filesystem::path& TableFilePath() {
-    static const std::filesystem::path path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-fuzz-XXXXXX").string();
-        static const std::filesystem::path home = mkdtemp(pattern.data());
-        setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(home, ec);
-        });
-        const std::filesystem::path folder = home / "Projects" / "Fuzz";
-        std::filesystem::create_directories(folder);
-        return folder / "Table_A.txt";
-    }();
+    static const std::filesystem::path path = FuzzProjectFolder() / "Table_A.txt";
     return path;
 }
 
@@ -77,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     TableData table;
-    QV_FUZZ_CHECK(table.Load(kProject, L"A", -1));
+    QV_FUZZ_CHECK(table.Load(kFuzzProject, L"A", -1));
     QV_FUZZ_CHECK(notices.notices.empty());
     QV_FUZZ_CHECK(Bytes(file) == input);
     for (const std::wstring& row : table.Rows()) {
@@ -95,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QV_FUZZ_CHECK(Bytes(file) == input);
     }
     TableData again;
-    QV_FUZZ_CHECK(again.Load(kProject, L"A", -1));
+    QV_FUZZ_CHECK(again.Load(kFuzzProject, L"A", -1));
     QV_FUZZ_CHECK(again.Rows() == table.Rows());
     QV_FUZZ_CHECK(again.GetState() == table.GetState());
     QV_FUZZ_CHECK(notices.notices.empty());
