@@ -99,6 +99,23 @@ TEST_F(FloorplanBlocksTest, AMovedBuildingTakesItsBoxesLinksAndCaption) {
     EXPECT_EQ((*std::next(page.Texts().begin())).GetStart(), (Point{900, 60}));
 }
 
+TEST_F(FloorplanBlocksTest, UndoingABuildingMovePutsBackEverythingItTookAlong) {
+    const std::vector<Point> link8 = ById(8).GetPoints();
+    ASSERT_TRUE(Move(1, 0, 20));
+    // One snapshot of each element as it stood before the move.
+    auto step = Step();
+    std::sort(step.begin(), step.end());
+    EXPECT_EQ(step,
+              (decltype(Step()){{1, L""}, {2, L""}, {3, L""}, {4, L""}, {8, L""}, {9, L""}, {10, L""}, {12, L""}}));
+    History().Commit(true);
+    History().Undo(false);
+    EXPECT_EQ(ById(1).GetPoint(0), (Point{200, 50}));
+    EXPECT_EQ(ById(4).GetRegionBox().top, 250);
+    EXPECT_EQ(ById(8).GetPoints(), link8);
+    EXPECT_EQ(ById(10).GetPointCount(), 3);
+    EXPECT_EQ(page.Texts().front().GetStart(), (Point{400, 60}));
+}
+
 TEST_F(FloorplanBlocksTest, ABuildingIsNotMovedOntoAnotherBuildingOrItsBoxes) {
     struct Case {
         const char* what;

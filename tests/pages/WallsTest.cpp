@@ -39,6 +39,19 @@ TEST_F(WallsTest, TouchingCollinearThinWallsMergeIntoTheFirst) {
     EXPECT_NE(dynamic_cast<const Wall*>(&History().BuildingStep().CopyAt(0)), nullptr);
 }
 
+TEST_F(WallsTest, AWallBridgingTwoWallsMergesAllThree) {
+    Existing({MakeWall({0, 100}, {100, 100}, true, 1), MakeWall({200, 100}, {300, 100}, true, 2)});
+    EXPECT_EQ(Draw(MakeWall({105, 100}, {195, 100}, true, 3)), 0);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(At(0).GetId(), 2) << "the first merge grows wall 1, which then merges into wall 2";
+    EXPECT_EQ(At(0).GetStart(), (Point{300, 100}));
+    EXPECT_EQ(At(0).GetEnd(), (Point{0, 100}));
+    // Wall 1 is given back as it was before the first merge; nothing of the new wall stays.
+    ASSERT_EQ(Step(), (decltype(Step()){{1, L"a"}, {2, L""}}));
+    EXPECT_EQ(History().BuildingStep().CopyAt(0).GetEnd(), (Point{100, 100}));
+    EXPECT_EQ(History().BuildingStep().CopyAt(1).GetStart(), (Point{200, 100}));
+}
+
 TEST_F(WallsTest, DiagonalWallsOfOneSlopeMergeLikeAnyOther) {
     Existing({MakeWall({0, 100}, {100, 0}, true, 1)});
     EXPECT_EQ(Draw(MakeWall({105, -5}, {200, -100}, true, 2)), 0);
@@ -95,12 +108,21 @@ TEST_F(WallsTest, EndsNearASlantedOrLevelWallLandOnItsLine) {
         Wall neighbour, drawn;
         Point start, end;
     } cases[] = {
-        {"a vertical wall onto a slanted one", MakeWall({0, 0}, {200, 100}, true, 1),
-         MakeWall({100, 60}, {100, 300}, true, 2), {100, 50}, {100, 300}},
-        {"a slanted wall onto a level one", MakeWall({0, 0}, {300, 0}, true, 1),
-         MakeWall({100, 10}, {200, 110}, true, 2), {100, 0}, {200, 110}},
-        {"a level wall onto a vertical one's corner", MakeWall({300, 0}, {300, 200}, true, 1),
-         MakeWall({0, 190}, {290, 190}, true, 2), {0, 190}, {300, 190}},
+        {"a vertical wall onto a slanted one",
+         MakeWall({0, 0}, {200, 100}, true, 1),
+         MakeWall({100, 60}, {100, 300}, true, 2),
+         {100, 50},
+         {100, 300}},
+        {"a slanted wall onto a level one",
+         MakeWall({0, 0}, {300, 0}, true, 1),
+         MakeWall({100, 10}, {200, 110}, true, 2),
+         {100, 0},
+         {200, 110}},
+        {"a level wall onto a vertical one's corner",
+         MakeWall({300, 0}, {300, 200}, true, 1),
+         MakeWall({0, 190}, {290, 190}, true, 2),
+         {0, 190},
+         {300, 190}},
     };
     for (const auto& c : cases) {
         page.GetWalls().Clear();
