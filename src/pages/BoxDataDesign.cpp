@@ -16,19 +16,20 @@ constexpr std::int32_t kSurgeProtectionWord = 4895;
 // visit changes nothing.
 template <typename Devices, typename Components, typename Switches>
 auto ComponentsOf(const Devices& devices, const Components& components, const Switches& switches) {
-    return [&](auto&& visit) {
-        for (auto& d : const_cast<Devices&>(devices)) {
-            if (visit(d, false)) {
+    return [d = &const_cast<Devices&>(devices), c = &const_cast<Components&>(components),
+            s = &const_cast<Switches&>(switches)](auto&& visit) {
+        for (auto& device : *d) {
+            if (visit(device, false)) {
                 return;
             }
         }
-        for (auto& c : const_cast<Components&>(components)) {
-            if (visit(c, false)) {
+        for (auto& component : *c) {
+            if (visit(component, false)) {
                 return;
             }
         }
-        for (auto& s : const_cast<Switches&>(switches)) {
-            if (visit(s, false)) {
+        for (auto& boxSwitch : *s) {
+            if (visit(boxSwitch, false)) {
                 return;
             }
         }
