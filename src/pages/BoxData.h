@@ -240,6 +240,31 @@ public:
     // component covering it (the component with excludedId left out).
     bool IsModuleBoundary(const std::wstring& designName, std::int32_t row, std::int32_t column,
                           std::int32_t excludedId) const;
+    // --- placement on cabinet designs (protection devices, other components,
+    // switches; an id other than -1 is left out) ---
+    // The positions from the column to the row's end that components cover.
+    std::int32_t CountRowModulesFrom(const std::wstring& designName, std::int32_t row, std::int32_t column,
+                                     std::int32_t excludedId) const;
+    bool IsRowPositionTaken(const std::wstring& designName, std::int32_t row, std::int32_t column,
+                            std::int32_t excludedId) const;
+    // Components of the row right of the column move one column left.
+    void CloseDesignColumnGap(const std::wstring& designName, std::int32_t row, std::int32_t column);
+    // Components of the row starting in from .. to - 1 move one column right.
+    void ShiftDesignRow(const std::wstring& designName, std::int32_t row, std::int32_t from, std::int32_t to,
+                        std::int32_t excludedId);
+    // Row `from` goes to `to`, the rows between shift by one toward `from`.
+    void MoveDesignRow(const std::wstring& designName, std::int32_t from, std::int32_t to);
+    bool HasElementsInDesignRow(const std::wstring& designName, std::int32_t row) const;
+    // Components below the row move one row up.
+    void CloseDesignRowGap(const std::wstring& designName, std::int32_t row);
+    // The components of the old design take the new name; an empty name takes
+    // them off the design (row and column -1).
+    void ReassignDesignPage(const std::wstring& oldName, const std::wstring& newName);
+    // The surge protector a design's component list offers as the surge
+    // word alone (the first one not placed and linked to nothing) or as the
+    // word, one separating character and the displayed designation of this
+    // box's device it is linked to. nullptr when none.
+    CProtectObject* FindSurgeProtectionDevice(const std::wstring& text);
     // By exact designation or label; nullptr when none.
     CProtectObject* GetProtectionDeviceByDesignation(const std::wstring& designation);
     Switch* GetSwitchByLabel(const std::wstring& label);

@@ -244,6 +244,36 @@ public:
     // connected through nothing.
     bool AddModulesToPartsList(std::array<std::wstring, kModulePartTexts>& modules, bool includeUnconnected) const;
 
+    // --- placement on cabinet designs: the module parts that stand for their
+    // module (channel "1") or every part, as each operation says, then the
+    // supplies; an id other than -1 is left out ---
+    // The positions from the column to the row's end that first parts and supplies cover.
+    std::int32_t CountRowModulesFrom(const std::wstring& designName, std::int32_t row, std::int32_t column,
+                                     std::int32_t excludedId) const;
+    bool IsRowPositionTaken(const std::wstring& designName, std::int32_t row, std::int32_t column,
+                            std::int32_t excludedId) const;
+    // Free, or the start of the first covering first part or supply.
+    bool IsModuleBoundary(const std::wstring& designName, std::int32_t row, std::int32_t column,
+                          std::int32_t excludedId) const;
+    // Every part and supply of the row right of the column moves one column left.
+    void CloseDesignColumnGap(const std::wstring& designName, std::int32_t row, std::int32_t column);
+    // First parts (notified, so the other parts follow) and supplies of the
+    // row starting in from .. to - 1 move one column right.
+    void ShiftDesignRow(const std::wstring& designName, std::int32_t row, std::int32_t from, std::int32_t to,
+                        std::int32_t excludedId);
+    // Row `from` goes to `to` for first parts (notified) and supplies.
+    void MoveDesignRow(const std::wstring& designName, std::int32_t from, std::int32_t to);
+    bool HasElementsInDesignRow(const std::wstring& designName, std::int32_t row) const;
+    void CloseDesignRowGap(const std::wstring& designName, std::int32_t row);
+    // Every part and supply of the old design takes the new name; an empty
+    // name takes them off the design (row and column -1).
+    void ReassignDesignPage(const std::wstring& oldName, const std::wstring& newName);
+    // The first first part or supply starting exactly at the row and column.
+    CQuorvantelixDraw* FindElementAtDesignSlot(const std::wstring& designName, std::int32_t row, std::int32_t column);
+    // The first first part or supply whose module rectangle holds the point.
+    CQuorvantelixDraw* FindModuleAtPointOnDesign(const std::wstring& designName, platform::Point point,
+                                                 double modulePitch, double rowPitch, platform::Point origin);
+
     // --- what the view keeps and reads ---
     std::list<SELVElement>& Modules() { return modules_; }
     std::list<ExternalElement>& Supplies() { return supplies_; }
@@ -261,6 +291,10 @@ public:
 
 private:
     const SELVElement* FindModule(std::int32_t id) const;
+    // Calls visit(element, leads) for the first parts (leads) or every part,
+    // then for the supplies, until visit answers true.
+    // The queries and the changes share it; a query's visit changes nothing.
+    template <typename Visit> void WalkDesignElements(bool firstPartsOnly, Visit&& visit) const;
 
     std::list<SELVElement> modules_;
     std::list<ExternalElement> supplies_;

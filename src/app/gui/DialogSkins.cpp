@@ -9,6 +9,7 @@
 #include "dialogs/gui/PrintPreviewSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
+#include "pages/gui/OntwerpInputDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
@@ -35,6 +36,7 @@ void RegisterDialogSkins() {
     Register<CConfigInputDlg>("CConfigInputDlg", ShowCConfigInputDlg);
     Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
     Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
+    Register<OntwerpInputDlg>(OntwerpInputDlg::kFormName, ShowOntwerpInputDlg);
     Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);
     Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
