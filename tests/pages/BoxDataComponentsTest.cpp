@@ -219,6 +219,21 @@ TEST_F(BoxComponentsTest, UndoAndRedoOfAdditionsAndChangesKeepTheOrder) {
     EXPECT_EQ(box.ProtectionDevices().front().GetRatedCurrent(), L"");
     History().Redo();
     EXPECT_EQ(box.ProtectionDevices().front().GetRatedCurrent(), L"20");
+
+    // A rename that moved a device to the front: undoing it gives the old
+    // name back to the same device, and the view's re-sort puts it back.
+    CProtectObject* b = &*std::next(box.ProtectionDevices().begin());
+    const std::int32_t id = b->GetId();
+    CProtectObject* renamed = box.RenameProtectionDevice(b, L"0", true);
+    EXPECT_EQ(renamed, &box.ProtectionDevices().front());
+    History().Commit(true);
+    ASSERT_EQ(Designations(), (Names{L"K:0", L"K:A", L"K:diffA", L""}));
+    History().Undo(false);
+    EXPECT_EQ(Designations(), (Names{L"K:A", L"K:B", L"K:diffA", L""}));
+    EXPECT_EQ(std::next(box.ProtectionDevices().begin())->GetId(), id);
+    History().Redo();
+    EXPECT_EQ(Designations(), (Names{L"K:0", L"K:A", L"K:diffA", L""}));
+    EXPECT_EQ(box.ProtectionDevices().front().GetId(), id);
 }
 
 TEST_F(BoxComponentsTest, UndoEntriesOfEveryFamilyAndOfAbsentIds) {
