@@ -1,4 +1,5 @@
 #include "pages/BoxData.h"
+#include "pages/PageLists.h"
 
 #include "platform/Text.h"
 #include "settings/ConfigFile.h"
@@ -20,13 +21,6 @@ constexpr std::wstring_view kFloorKey = L"Verdiep:";
 constexpr std::wstring_view kRoomKey = L"Lokaal:";
 // What tells the current layout's fourth line from the older layout's.
 constexpr std::wstring_view kBuildingMark = L"Gebouw: ";
-
-template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
-    target.clear();
-    for (const T& element : source) {
-        target.push_back(element);
-    }
-}
 
 } // namespace
 

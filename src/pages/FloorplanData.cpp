@@ -15,13 +15,6 @@ using platform::Rect;
 
 namespace {
 
-template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
-    target.clear();
-    for (const T& element : source) {
-        target.push_back(element);
-    }
-}
-
 bool IsWallKind(std::int32_t kind) {
     return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
 }

@@ -49,3 +49,19 @@ template <typename T> std::int32_t IndexOfId(const std::list<T>& elements, std::
 template <typename T> std::int32_t LastIndex(const std::list<T>& elements) {
     return static_cast<std::int32_t>(elements.size()) - 1;
 }
+
+// Makes the target a copy of the source, element by element copy-constructed,
+// as a page copy takes over another page's lists.
+template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
+    target.clear();
+    for (const T& element : source) {
+        target.push_back(element);
+    }
+}
+
+// Gives every element of the list the page's index.
+template <typename T> void GivePageIndex(std::list<T>& elements, std::int32_t pageIndex) {
+    for (T& element : elements) {
+        element.SetPageIndex(pageIndex);
+    }
+}

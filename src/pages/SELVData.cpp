@@ -1,5 +1,6 @@
 // The home-automation page itself: its copies, its page file and its index.
 #include "pages/SELVData.h"
+#include "pages/PageLists.h"
 
 #include <string_view>
 
@@ -7,19 +8,6 @@ namespace {
 
 constexpr std::wstring_view kModulesTitle = L"SELV Componeneten";
 constexpr std::wstring_view kSuppliesTitle = L"Voeding";
-
-template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
-    target.clear();
-    for (const T& element : source) {
-        target.push_back(element);
-    }
-}
-
-template <typename T> void GivePageIndex(std::list<T>& elements, std::int32_t pageIndex) {
-    for (T& element : elements) {
-        element.SetPageIndex(pageIndex);
-    }
-}
 
 // One section's records, each read by one scratch element and appended as a copy.
 template <typename T, typename Read>

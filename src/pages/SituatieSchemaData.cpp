@@ -1,4 +1,5 @@
 #include "pages/SituatieSchemaData.h"
+#include "pages/PageLists.h"
 
 #include "platform/Text.h"
 
@@ -21,19 +22,6 @@ constexpr std::wstring_view kSolarPanelsTitle = L"Solar Panel";
 constexpr std::array<std::wstring_view, 9> kSectionTitles{kPlugsTitle,    kLightPointsTitle, kMachinesTitle,
                                                           kSwitchesTitle, kTelecomsTitle,    kAccessoriesTitle,
                                                           kAlarmsTitle,   kInvertersTitle,   kSolarPanelsTitle};
-
-template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {
-    target.clear();
-    for (const T& element : source) {
-        target.push_back(element);
-    }
-}
-
-template <typename T> void GivePageIndex(std::list<T>& elements, std::int32_t pageIndex) {
-    for (T& element : elements) {
-        element.SetPageIndex(pageIndex);
-    }
-}
 
 // Reads one section's records with one scratch element of the family, a
 // copy of it appended per record; after reads the scratch element's state
