@@ -6,6 +6,7 @@
 // (Walls::AddWall) against appending it unjoined (Walls::AppendWall), both of
 // which rebuild the walls' union; and the page's hit test at 1,000 points
 // spread over the page.
+#include "PrivateHome.h"
 #include "pages/FloorplanData.h"
 #include "platform/TextFile.h"
 #include "project/ProjectData.h"
@@ -208,14 +209,5 @@ BENCHMARK(BM_AppendWall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The settings and the project live under a home of their own, never the user's.
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data());
-    setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
-    return 0;
+    return RunBenchmarksInPrivateHome(argc, argv);
 }

@@ -4,6 +4,7 @@
 // into a 1430 by 830 page and its plan texts laid out with the pango
 // measurer, as the view draws a plan; against it, in the same run, the same
 // blits alone. The ratio of the two is what the texts cost.
+#include "PrivateHome.h"
 #include "common/Geometry.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
@@ -212,14 +213,5 @@ BENCHMARK(BM_BlitsAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlitsAndPlanTexts)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The settings and the project globals live under a home of their own, never the user's.
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data());
-    setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
-    return 0;
+    return RunBenchmarksInPrivateHome(argc, argv);
 }

@@ -5,6 +5,7 @@
 // first takes its snapshot copy and the history keeps ten such steps, against
 // the same click with recording off, in the same run. The click stays
 // interactive when both stay well under the time of a frame.
+#include "PrivateHome.h"
 #include "SituationPlanBench.h"
 #include "model/UndoManager.h"
 #include "pages/SituatieSchemaData.h"
@@ -115,14 +116,5 @@ BENCHMARK(BM_ShiftClickRecording)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShiftClickNotRecording)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // The settings live under a home of their own, never the user's.
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data());
-    setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
-    return 0;
+    return RunBenchmarksInPrivateHome(argc, argv);
 }

@@ -7,6 +7,7 @@
 // layout cost on top of the file itself); and a hit test at a point that hits
 // nothing, so that every region is tried, against a loop over the same
 // symbols' region boxes.
+#include "PrivateHome.h"
 #include "SituationPlanBench.h"
 #include "pages/SituatieSchemaData.h"
 #include "platform/TextFile.h"
@@ -126,14 +127,5 @@ BENCHMARK(BM_HitTestMiss)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegionBoxLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    // The settings and the project live under a home of their own, never the user's.
-    std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
-    const std::filesystem::path home = mkdtemp(pattern.data());
-    setenv("QUORVANTELIX_HOME", home.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ec;
-    std::filesystem::remove_all(home, ec);
-    return 0;
+    return RunBenchmarksInPrivateHome(argc, argv);
 }
