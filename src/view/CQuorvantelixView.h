@@ -5,13 +5,22 @@
 // holds the view's logic; the window only hands it paint, input and timer
 // events. For now it shows the empty page area.
 
+#include "pages/BoxData.h"
+#include "pages/FloorplanData.h"
+#include "pages/OntwerpData.h"
+#include "pages/SELVData.h"
+#include "pages/SituatieSchemaData.h"
+#include "pages/TableData.h"
 #include "platform/Region.h"
 
 #include <cstdint>
+#include <list>
+#include <vector>
 
 namespace platform {
 class DeviceContext;
 }
+class CQuorvantelixDraw;
 
 enum class MouseButton { Left, Middle, Right };
 
@@ -80,6 +89,24 @@ public:
     // by index, or the start page when all three are -1; answers the zoom
     // percentage of what it shows. For now every page is the start page.
     std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex);
+
+    // --- the open project ---
+    // Every page of every kind, by value and in page order: a page's index is
+    // its position in its list. Lists, never vectors, because pointers to
+    // pages and to their elements are borrowed everywhere.
+    std::list<FloorplanData> FloorplanPages;
+    std::list<SituatieSchemaData> SituatieSchemaPages;
+    std::list<BoxData> BoxPages;
+    std::list<SELVData> SELVPages;
+    std::list<TableData> TablePages;
+    std::list<OntwerpData> OntwerpPages;
+
+    // The selection: the selected element's position in the list of its kind
+    // on the current page (-1 none) and its type code (-100 none, -3 a text
+    // element), and the borrowed elements of a multi-selection.
+    std::int32_t SelectedId = -1;
+    std::int32_t SelectedType = -100;
+    std::vector<CQuorvantelixDraw*> MultiSelection;
 
 private:
     // The tool of the last StartSymbolPlacement; code 0 while none was started.
