@@ -328,25 +328,15 @@ void CQuorvantelixView::OnPaint(platform::DeviceContext& dc, std::int32_t client
     dc.RestoreState();
 }
 
-void CQuorvantelixView::OnMouseDown(MouseButton, platform::Point position, InputModifiers) {
-    LastPointerPosition = position;
-}
+void CQuorvantelixView::OnMouseDown(MouseButton, platform::Point, InputModifiers) {}
 
-void CQuorvantelixView::OnMouseUp(MouseButton, platform::Point position, InputModifiers) {
-    LastPointerPosition = position;
-}
+void CQuorvantelixView::OnMouseUp(MouseButton, platform::Point, InputModifiers) {}
 
-void CQuorvantelixView::OnMouseMove(platform::Point position, InputModifiers) {
-    LastPointerPosition = position;
-}
+void CQuorvantelixView::OnMouseMove(platform::Point, InputModifiers) {}
 
-void CQuorvantelixView::OnMouseDoubleClick(MouseButton, platform::Point position, InputModifiers) {
-    LastPointerPosition = position;
-}
+void CQuorvantelixView::OnMouseDoubleClick(MouseButton, platform::Point, InputModifiers) {}
 
-void CQuorvantelixView::OnMouseWheel(std::int32_t, platform::Point position, InputModifiers) {
-    LastPointerPosition = position;
-}
+void CQuorvantelixView::OnMouseWheel(std::int32_t, platform::Point, InputModifiers) {}
 
 void CQuorvantelixView::OnKeyDown(std::int32_t, InputModifiers) {}
 

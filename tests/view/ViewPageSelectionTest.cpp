@@ -2,6 +2,7 @@
 
 #include "ViewTestDoubles.h"
 #include "model/UndoManager.h"
+#include "project/ProjectTestFixture.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 #include "view/CurrentPageIndices.h"
@@ -249,6 +250,34 @@ TEST_F(ViewPageSelectionTest, PendingDeferredTextsAreMovedOntoTheirSheetBackToTh
         EXPECT_EQ(texts[i].y, expectedX[i] == 105 ? 193 : 200) << i;
     }
     ClearDeferredTexts();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ViewSaveAllPagesTest, EveryPageIsSavedAndAFailedOneLeavesTheProjectUnsaved) {
+    OpenProjectFixture project;
+    CQuorvantelixView view;
+    for (const wchar_t* name : {L"A", L"B"}) {
+        ASSERT_TRUE(view.SituatieSchemaPages.emplace_back().Load(L"Woning", name, false));
+    }
+    view.ProjectSaved = false;
+    EXPECT_TRUE(view.SaveAllPages());
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_TRUE(project.notices.notices.empty());
+
+    // A folder where the first page's file belongs: that page cannot be written, the second still is.
+    std::filesystem::remove(project.Folder() / "Situatieschema_A.txt");
+    std::filesystem::create_directories(project.Folder() / "Situatieschema_A.txt");
+    std::filesystem::remove(project.Folder() / "Situatieschema_B.txt");
+    view.ProjectSaved = false;
+    EXPECT_FALSE(view.SaveAllPages());
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_FALSE(project.notices.notices.empty());
+    EXPECT_TRUE(project.Exists("Situatieschema_B.txt"));
+    EXPECT_FALSE(view.SaveLock);
+    view.ClearProject(false);
 }
 
 } // namespace

@@ -101,8 +101,8 @@ DrawingCanvas::DrawingCanvas(wxWindow* parent)
     }
     Bind(wxEVT_MOTION, &DrawingCanvas::OnMouseMove, this);
     Bind(wxEVT_MOUSEWHEEL, &DrawingCanvas::OnMouseWheel, this);
-    // Where the pointer left the window stays the zoom anchor, as a zoom from
-    // the ribbon finds the pointer outside the view.
+    // The view anchors a zoom at the pointer as last seen here, also where it
+    // left the window (a zoom from the ribbon finds the pointer outside).
     Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
         view_.LastPointerPosition = Position(event);
         event.Skip();
@@ -200,26 +200,31 @@ void DrawingCanvas::OnPaint(wxPaintEvent&) {
 
 void DrawingCanvas::OnMouseDown(wxMouseEvent& event) {
     SetFocus();
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseDown(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseUp(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseUp(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseDoubleClick(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseDoubleClick(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseMove(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseMove(Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseWheel(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseWheel(event.GetWheelRotation(), Position(event), Modifiers(event));
 }
 
