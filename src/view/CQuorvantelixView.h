@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 class CQuorvantelixDraw;
@@ -133,6 +134,8 @@ public:
 
     // The window the view shows itself in; borrowed, null while there is none.
     void SetWindow(ViewWindow* window) { window_ = window; }
+    // Invalidates the whole client area and paints it at once (nothing without a window).
+    void RepaintNow();
 
     // Once the window exists: the page area, the memory surfaces, the
     // single-line diagram surface, the fit of the client area of that size,
@@ -230,6 +233,12 @@ public:
     bool PrintRenderAllowed = false;
     bool PrintingLabels = false;
     bool PrintingCircuitList = false;
+    // The rendered print pages (owned, one per page rendered), the pages in
+    // print order (borrowed from them, one per printed page) and the page-kind
+    // label of each entry of the queue.
+    std::list<platform::Bitmap> PrintBitmaps;
+    std::vector<const platform::Bitmap*> PrintQueue;
+    std::vector<std::wstring> PrintPageNames;
     // Lines are drawn horizontal or vertical only.
     bool HorizontalVerticalOnly = false;
     // Clear while ApplyZoom runs: no zoom request from a re-fit, no page move from a scroll.
@@ -306,7 +315,6 @@ private:
     void SetPageZoomPercent(std::int32_t percent);
     // The common part of the page selections after the indexes are set.
     std::int32_t ShowSelectedPage(bool zoomOfRecord, std::int32_t drawMode);
-    void RepaintNow();
 
     ViewWindow* window_ = nullptr;
     bool windowReady_ = false;
