@@ -84,6 +84,15 @@ public:
     // Whether the open project has at least one home-automation (SELV) page.
     // Not a message: a direct call on the main window.
     virtual bool HasSelvPages() { return false; }
+
+    // --- what the deferred-text overlay asks of the main window (direct calls) ---
+
+    // The index in the floor-plan page menu of the page name's part before
+    // '_'; -1 when none.
+    virtual std::int32_t FindFloorPlanIndex(const std::wstring& pageName) {
+        (void)pageName;
+        return -1;
+    }
 };
 
 // Receiver of the drawing view's messages.

@@ -207,6 +207,8 @@ void FlushDeferredTexts(bool first, bool second, bool third, platform::DeviceCon
     }
     dc.SetTextColour(list.back().colour);
     dc.SetBackgroundMode(platform::BackgroundMode::Transparent);
+    // A text's point is the top-left corner of its box.
+    dc.SetTextAlign(platform::TextAlignH::Left, platform::TextAlignV::Top);
     while (!list.empty() && list.back().pageNumber == kPendingPage) {
         const DeferredText& t = list.back();
         SelectTextFont(dc, t.height, t.bold, t.angle);
