@@ -114,6 +114,11 @@ public:
         return {};
     }
     // The floor-plan menu index of the part of the page name before '_'; -1 when none.
+
+    // --- what the deferred-text overlay asks of the main window (direct calls) ---
+
+    // The index in the floor-plan page menu of the page name's part before
+    // '_'; -1 when none.
     virtual std::int32_t FindFloorPlanIndex(const std::wstring& pageName) {
         (void)pageName;
         return -1;
@@ -128,6 +133,7 @@ public:
         (void)situationPlanIndex;
         return false;
     }
+
 };
 
 // Receiver of the drawing view's messages.

@@ -1,4 +1,5 @@
 #include "view/CQuorvantelixView.h"
+#include "view/DeferredText.h"
 
 #include "pages/PageLists.h"
 #include "platform/WindowMessages.h"
@@ -86,8 +87,7 @@ CQuorvantelixView::CQuorvantelixView() {
 CQuorvantelixView::~CQuorvantelixView() = default;
 
 const platform::Font& CQuorvantelixView::TextFont() {
-    static const platform::Font font{L"Verdana", 10, 400, false, false, 0};
-    return font;
+    return ::TextFont();
 }
 
 void CQuorvantelixView::OnInitialUpdate(std::int32_t clientWidth, std::int32_t clientHeight) {

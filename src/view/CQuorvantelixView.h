@@ -220,7 +220,8 @@ public:
         platform::Brush::Hatched(platform::HatchStyle::BackwardDiagonal, platform::Rgb(136, 194, 252));
     const platform::Brush LightBlueBrush = platform::Brush::Solid(platform::Rgb(136, 194, 252));
     const platform::Brush WhiteBrush = platform::Brush::Solid(platform::Rgb(255, 255, 255));
-    // The one "Verdana" font of height 10 the view's texts start from.
+    // The one process-wide "Verdana" font the view's texts are drawn in; it
+    // starts at height 10 and follows the text last selected (DeferredText.h).
     static const platform::Font& TextFont();
 
     // Nothing changed since all pages were last saved.
@@ -305,6 +306,44 @@ public:
     void OffsetPendingDeferredTexts(std::int32_t dx, std::int32_t dy, std::int32_t pageNumber);
     // The circuit-list page (step) shown past the table pages.
     std::int32_t TableStep = 0;
+
+    // --- deferred text overlay ---
+
+    // Draws the deferred texts, then the text elements of the floor plan the
+    // call is for, directly onto the target at its own resolution: a text of
+    // page point (x, y) lands on origin + scale * (x, y), rounded, in a font
+    // of scale times its height. With page number -1 every queued text is
+    // drawn; otherwise only those of that page number and page-kind label. A
+    // label that starts with the situation-plan caption of the user's
+    // language (the print pipeline's name of such a page, a space and the
+    // page name) matches the texts labelled "Situatieschema" and draws the
+    // floor plan of that name. The title block's texts, from its address
+    // caption on, and every cover and legend text were queued on the print
+    // page, 30 units lower than the page. While the selection is dragged on
+    // the screen, its texts (and those of the appliances plugged into a
+    // dragged socket outlet) follow the mouse, or are left out while the
+    // dragged element would leave the drawing area. A floor-plan text is
+    // shown as the user reads it (room names in the user's language,
+    // building numbers as names, cable labels with their displayed names and
+    // cable data), and its hit region is refitted to what is shown.
+    void DrawTextOverlay(platform::Point origin, double scale, const std::wstring& label, std::int32_t pageNumber,
+                         platform::DeviceContext& dc);
+    // Appends the cable data of a cable link to its label ("from<->to", the
+    // names in their displayed form): the meter cabinet's connecting cable
+    // from the installation data when it goes to the meter cabinet, else the
+    // cable of the protection device that the box reference after "<->"
+    // names. A label that names no such device, or holds no "<->", stays.
+    void AppendCableDescription(std::wstring& text);
+
+    // What the overlay reads of the view's selection, drawing area and text
+    // editing.
+    CQuorvantelixDraw* GetSelectedElement();
+    bool IsRectInDrawingArea(const platform::Rect& rect) const;
+    // Turns a text element by an angle (0 only refits its hit region to its
+    // text); false when it is refused. Virtual, so that a test can see the refits.
+    virtual bool RotateTextElement(double angle, CQuorvantelixDraw& element, bool markChanged);
+
+    // --- end of deferred text overlay ---
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.

@@ -16,7 +16,8 @@
 
 namespace platform {
 class DeviceContext;
-}
+struct Font;
+} // namespace platform
 
 // One queued text.
 struct DeferredText {
@@ -71,6 +72,46 @@ std::int32_t DefaultDeferredTextHeight();
 // default height. Nothing happens while the selection is dragged.
 void AddDeferredText(std::int32_t x, std::int32_t y, double angle, bool bold, const std::wstring& text,
                      std::int32_t pageNumber, std::int32_t elementId, std::int32_t height, platform::Colour colour);
+
+// Removes the single-line diagram's texts (label "Eendraad"), keeping the
+// others in their order; the diagram is about to be generated again.
+void RemoveEendraadDeferredTexts();
+
+// Scales the single-line diagram's texts to sheets drawn smaller or larger
+// than the page: x and y times the factors, truncated, and the height times
+// fy, rounded.
+void ScaleEendraadDeferredTexts(double fx, double fy);
+
+// Moves the texts of page `source` to another page number and closes the gap.
+// With marker -1, for every label: page source becomes target, then each page
+// from source + 1 up to target moves down by one, so that with the page count
+// as target the source page becomes the last page. With any other marker,
+// for the texts of that label only: page source moves down to target (below
+// it) and the pages target to source - 1 move up by one; the marker is a page
+// number no text uses, which parks the source page's texts meanwhile. The
+// last argument is not used.
+void RenumberDeferredTextPages(std::int32_t source, std::int32_t target, std::int32_t marker, const std::wstring& label,
+                               std::int32_t unused = -1);
+
+// Draws and removes the pending texts at the end of the list, unscaled, in
+// the colour of the last text and on a transparent background. With all
+// three flags clear the first text of that run (the one before it not
+// pending) is removed without being drawn.
+void FlushDeferredTexts(bool first, bool second, bool third, platform::DeviceContext& dc);
+
+// The one font of every deferred text, measured or drawn: "Verdana", its
+// height in device units, 400 or 700 and the escapement in tenths of a
+// degree. It starts at height 10, normal weight, unturned.
+const platform::Font& TextFont();
+
+// The escapement of an angle (radians): tenths of a degree, rounded half up.
+std::int32_t TextEscapement(double angle);
+
+// Makes the text font the one for the height, weight and angle and selects it
+// into the context. The font is made anew only when its height, weight or
+// escapement in whole degrees differ from what it holds, so a turned text
+// whose angle is a fraction of a degree makes it anew every time.
+void SelectTextFont(platform::DeviceContext& dc, std::int32_t height, bool bold, double angle);
 
 // The width of the text in the device context's logical units, in a "Verdana"
 // font of the height (-1 the default height), bold or normal weight and the
