@@ -170,12 +170,18 @@ public:
     void SetLightPointChainSplit(LightPoint* lightPoint);
     // Builds every chain of every situation plan, box and home-automation page anew.
     void RebuildAllConnectionChains();
+    // The element a chain reaches through an id token: a situation plan's
+    // accessory, switch, plug or inverter, else a box component (a switching
+    // component as its contact), else a home-automation module or supply.
+    CSituatieschemaObject* FindChainMember(std::int32_t id);
 
     // --- queries on connection chains ---
     // Protection devices, supplies, socket outlets, the meter cabinet, inverters.
     static bool IsChainEnd(const CSituatieschemaObject& element);
     // Whether the walk may stop at the last entry of the element's stored chain as it stands.
     bool IsChainComplete(const CSituatieschemaObject& element);
+    // The same for a chain as it stands while it is built.
+    bool IsChainCompleteFor(const CSituatieschemaObject& element, const std::vector<CSituatieschemaObject*>& chain);
     // Whether an entry after the first of the element's chain has the id.
     bool IsInConnectionChain(CSituatieschemaObject& element, std::int32_t id);
     // The first input module whose chain holds the id after its first entry.
