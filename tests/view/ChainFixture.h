@@ -101,6 +101,10 @@ protected:
             Set(d1().Modules().emplace_back(), id, 645, L"Schakelmodule", L"D1:2", L"42_")
                 .SetChannelList(L"44_45_46_", false);
         }
+        plan().SetPageIndex(0);
+        k1().SetPageIndex(0);
+        k2().SetPageIndex(1);
+        d1().SetPageIndex(0);
     }
     ~ChainFixture() override { ClearCurrentPageIndices(); }
 
