@@ -44,6 +44,13 @@ public:
     void SetTubeCount(std::int32_t count);
     void SetWaterproof(bool value);
 
+    // The position in the light point's connection chain from which the
+    // chain is shared with the light points it was connected together with.
+    // The view sets it directly (no undo copy); it is not stored in the page
+    // file, and a copy starts at 0.
+    std::int32_t GetChainSplitIndex() const { return chainSplitIndex_; }
+    void SetChainSplitIndex(std::int32_t index) { chainSplitIndex_ = index; }
+
     // The type text of the kind ("TL" for every kind without one of its own).
     std::wstring GetDefaultTypeName() override;
     // The kind of the type text, the symbol rebuilt (an unknown type keeps the
@@ -100,4 +107,5 @@ public:
 private:
     std::int32_t tubeCount_ = 1;
     bool waterproof_ = false;
+    std::int32_t chainSplitIndex_ = 0;
 };

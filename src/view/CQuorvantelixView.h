@@ -335,15 +335,119 @@ public:
     // names. A label that names no such device, or holds no "<->", stays.
     void AppendCableDescription(std::wstring& text);
 
-    // What the overlay reads of the view's selection, drawing area and text
-    // editing.
-    CQuorvantelixDraw* GetSelectedElement();
-    bool IsRectInDrawingArea(const platform::Rect& rect) const;
     // Turns a text element by an angle (0 only refits its hit region to its
     // text); false when it is refused. Virtual, so that a test can see the refits.
     virtual bool RotateTextElement(double angle, CQuorvantelixDraw& element, bool markChanged);
 
     // --- end of deferred text overlay ---
+
+    // --- element lookup and connection chains ---
+    // Every pointer these hand out is borrowed from the page lists and stays
+    // valid only until the list it points into changes. A connection chain is
+    // the element itself, then the elements reached upstream through
+    // switched-by texts; it is cached in the element and rebuilt when a text
+    // along it changed.
+
+    // The box component, home-automation module or design module the current
+    // cabinet-design page works on; null for none.
+    CSituatieschemaObject* CurrentDesignPart = nullptr;
+
+    // The selected element of the current page (on a cabinet design its
+    // current part), its chain refreshed; null when nothing is selected.
+    CQuorvantelixDraw* GetSelectedElement();
+    // The element with the id as far as chains reach it: situation-plan
+    // accessories, switches, plugs and inverters, then box components, then
+    // home-automation modules and supplies.
+    CSituatieschemaObject* FindElementById(std::int32_t id);
+    // The element a displayed name refers to. Scope 0 situation plans, 1 boxes,
+    // 2 home-automation pages, -1 boxes then home-automation pages, -2 all
+    // three, other negative values home-automation pages, other positive
+    // values nothing. The options go to the situation plan's search by
+    // designation; the machine option also has the plans' machines build
+    // their chains first.
+    CSituatieschemaObject* FindElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly = false,
+                                             std::int32_t mode = -1, bool machineOption = false,
+                                             std::int32_t machineId = -1);
+    // The protection device of a circuit designation ("box:circuit"): takes
+    // its next circuit number and writes the designation followed by it.
+    // Null, the text unchanged, when no box holds the device.
+    CProtectObject* TakeNextCircuitPointName(const std::wstring& designation, std::wstring& nameOut);
+    // Whether an unplaced circuit breaker of the same feeding device follows
+    // the current design part in its box; with move it becomes the current part.
+    bool AdvanceToNextUnplacedBreaker(bool move);
+
+    // Builds or revalidates the element's chain and copies it out.
+    void BuildConnectionChain(CSituatieschemaObject& element, std::vector<CSituatieschemaObject*>& chain, bool force);
+    // Whether the element's stored chain can be used unchanged.
+    bool IsChainCacheValid(CSituatieschemaObject& element);
+    // How many elements hold the id in their chain: 0, 1 or 2 (capped; with
+    // stopAtOne at 1). Light points count once per circuit, solar panels
+    // once per circuit and string.
+    std::int32_t CountElementsFedBy(std::int32_t id, bool stopAtOne);
+    // Gives the chain entry at the position the text, and every entry but the
+    // last that shares its old text; an entry that already had the new text
+    // and feeds nothing is cleared.
+    void SetChainLinks(const std::vector<CSituatieschemaObject*>& chain, std::int32_t position,
+                       const std::wstring& text);
+    // Entries equal by element id at the upstream ends of the two chains.
+    static std::int32_t CountCommonChainTail(const std::vector<CSituatieschemaObject*>& a,
+                                             const std::vector<CSituatieschemaObject*>& b);
+    // The nearest position below the given one whose switched-by text differs from its; -1 when none.
+    static std::int32_t FindPreviousGroupIndex(const std::vector<CSituatieschemaObject*>& chain, std::int32_t position);
+    // Where the light point's chain starts being shared with the light points
+    // of its circuit (null: with the multi-selection, stored in its first member).
+    void SetLightPointChainSplit(LightPoint* lightPoint);
+    // Builds every chain of every situation plan, box and home-automation page anew.
+    void RebuildAllConnectionChains();
+    // The element a chain reaches through an id token: a situation plan's
+    // accessory, switch, plug or inverter, else a box component (a switching
+    // component as its contact), else a home-automation module or supply.
+    CSituatieschemaObject* FindChainMember(std::int32_t id);
+
+    // --- queries on connection chains ---
+    // Protection devices, supplies, socket outlets, the meter cabinet, inverters.
+    static bool IsChainEnd(const CSituatieschemaObject& element);
+    // Whether the walk may stop at the last entry of the element's stored chain as it stands.
+    bool IsChainComplete(const CSituatieschemaObject& element);
+    // The same for a chain as it stands while it is built.
+    bool IsChainCompleteFor(const CSituatieschemaObject& element, const std::vector<CSituatieschemaObject*>& chain);
+    // Whether an entry after the first of the element's chain has the id.
+    bool IsInConnectionChain(CSituatieschemaObject& element, std::int32_t id);
+    // The first input module whose chain holds the id after its first entry.
+    SELVElement* FindInputModuleOfElement(std::int32_t id);
+    // The protection device that ends the element's chain (kind 1); null with
+    // kind 0 at the meter cabinet, with -1 otherwise.
+    CProtectObject* GetFeedingProtectionDevice(CSituatieschemaObject& element, std::int32_t& kind);
+    // Whether both corners lie in the drawing area (on box and home-automation pages widened by margins).
+    bool IsRectInDrawingArea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) const;
+    // Whether a member's switched-by text of two or more tokens holds the token.
+    static bool ChainPathsContainId(const std::vector<CSituatieschemaObject*>& chain, const std::wstring& token);
+    static bool IsInSwitchGroup(const std::vector<CSituatieschemaObject*>& chain, const std::wstring& token) {
+        return ChainPathsContainId(chain, token);
+    }
+    // Where a new switch joins the chain (mode in: -1 two-way, -2 cross, -3
+    // other; out: the position taken); -1 when none, the mode then the
+    // position right above the element and its transformers.
+    static std::int32_t FindSwitchInsertPosition(const std::vector<CSituatieschemaObject*>& chain, std::int32_t& mode,
+                                                 std::int32_t skipId);
+    static std::int32_t FindSeriesPositionForSwitch(const std::vector<CSituatieschemaObject*>& chain,
+                                                    std::int32_t& mode, std::int32_t skipId) {
+        return FindSwitchInsertPosition(chain, mode, skipId);
+    }
+    // Where a push button, valve control or shutter control of the type name
+    // joins the chain; -1 when the control is in it already or nothing fits.
+    static std::int32_t FindChainInsertPosition(const std::vector<CSituatieschemaObject*>& chain,
+                                                const std::wstring& typeName, std::int32_t controlId);
+    static std::int32_t FindSameControlInChain(const std::vector<CSituatieschemaObject*>& chain,
+                                               const std::wstring& typeName, std::int32_t controlId) {
+        return FindChainInsertPosition(chain, typeName, controlId);
+    }
+    // Whether the element with the id lies in the chain of the named box
+    // element, or of a protection device feeding it further upstream.
+    bool IsFedByCircuit(std::int32_t id, const std::wstring& name);
+    bool IsInFeedingChainOf(const std::wstring& designation, std::int32_t id) {
+        return IsFedByCircuit(id, designation);
+    }
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.

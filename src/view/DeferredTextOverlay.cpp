@@ -102,7 +102,7 @@ void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, co
         platform::Rect box = selected->GetRegionBox();
         box = {ClampCoordinate(std::int64_t{box.left} + dx), ClampCoordinate(std::int64_t{box.top} + dy),
                ClampCoordinate(std::int64_t{box.right} + dx), ClampCoordinate(std::int64_t{box.bottom} + dy)};
-        movedInside = IsRectInDrawingArea(box);
+        movedInside = IsRectInDrawingArea(box.left, box.top, box.right, box.bottom);
         SituatieSchemaData* situationPlan = ElementAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
         platform::ViewMessages* messages = platform::View();
         if (selected->IsPlugKind() && situationPlan != nullptr && messages != nullptr) {
