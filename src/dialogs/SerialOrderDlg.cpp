@@ -1113,10 +1113,12 @@ void SerialOrderDlg::BuildPreview() {
         if ((previewWidth >= needW && previewHeight >= needH) || attempt == 1) {
             break;
         }
-        // A bitmap never grows past what a 32-bit coordinate holds.
-        constexpr std::int64_t kMaxSide = 1 << 15;
-        previewWidth = static_cast<std::int32_t>(std::clamp<std::int64_t>(needW, previewWidth, kMaxSide));
-        previewHeight = static_cast<std::int32_t>(std::clamp<std::int64_t>(needH, previewHeight, kMaxSide));
+        // A damaged or runaway drawing may claim any size; the bitmap stops
+        // at a size memory holds, and the drawing is then shown cut.
+        constexpr std::int64_t kMaxWidth = 8192;
+        constexpr std::int64_t kMaxHeight = 4096;
+        previewWidth = static_cast<std::int32_t>(std::max<std::int64_t>(previewWidth, std::min(needW, kMaxWidth)));
+        previewHeight = static_cast<std::int32_t>(std::max<std::int64_t>(previewHeight, std::min(needH, kMaxHeight)));
         ReplaceBitmap();
     }
 

@@ -231,6 +231,10 @@ protected:
 
 TEST_F(SerialOrderDlgTest, OpeningShowsTheCircuitTheLiteralsAndTheSortedJunctionBoxes) {
     SetLanguage(L"EN");
+    // A step made before the dialog opened cannot be undone from it.
+    c1->SetLabel(L"S1", false);
+    UndoManager::Instance()->Commit(true);
+    ASSERT_TRUE(UndoManager::Instance()->CanUndo());
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.Text(D::kCaption), L"A:1");
     EXPECT_EQ(dlg.Text(D::kAddGroup), L"Add");
@@ -545,6 +549,37 @@ TEST_F(SerialOrderDlgTest, CommitTypedTextChecksTheNameBeforeRenaming) {
     // Escape never closes the dialog, and a click elsewhere commits first.
     EXPECT_TRUE(dlg.PreTranslateMessage(D::Input::EscapeKey));
     EXPECT_FALSE(dlg.PreTranslateMessage(D::Input::Other));
+}
+
+// The message box runs a nested loop in which a click commits again: that
+// nested commit returns at once.
+TEST_F(SerialOrderDlgTest, ACommitWhileOneRunsReturnsAtOnce) {
+    class ReentrantUi : public testing_support::ScriptedUi {
+    public:
+        void ShowMessageBox(const std::wstring& caption, const std::wstring& text,
+                            platform::MessageIcon icon) override {
+            ScriptedUi::ShowMessageBox(caption, text, icon);
+            if (during) {
+                auto nested = std::move(during);
+                during = nullptr;
+                nested();
+            }
+        }
+        std::function<void()> during;
+    } reentrant;
+    auto& meter = view.Add<Accessory>(60, 534, L"13_", L"kWh1");
+    c2->SetSwitchedBy(L"60_", false);
+    Chain({e0, c1, c2, &meter, end});
+    dlg.OnInitDialog();
+    dlg.selected = &meter;
+    dlg.ShowSelection();
+    dlg.OnEditText(D::kNameCombo, L"");
+    reentrant.during = [&] {
+        dlg.OnEditText(D::kNameCombo, L"true");
+        dlg.PreTranslateMessage(D::Input::LeftButtonDown);
+    };
+    dlg.CommitTypedText();
+    EXPECT_EQ(reentrant.Messages().size(), 1u);
 }
 
 TEST_F(SerialOrderDlgTest, RenamingReselectsTheTransformerUnderItsNewName) {
