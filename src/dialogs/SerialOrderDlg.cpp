@@ -1011,14 +1011,29 @@ void SerialOrderDlg::SelectById(std::int32_t id, bool junctionBox) {
     ShowSelection();
 }
 
+// The view may have put other objects in place of the chain's elements: the
+// owner is found again by its id, so that no pointer outlives its element.
+void SerialOrderDlg::ReFindOwner(std::int32_t ownerId) {
+    CSituatieschemaObject* found = nullptr;
+    for (std::int32_t i = 0; i <= ChainSize() - 2 && ownerId != -1; ++i) {
+        if (C(i)->GetId() == ownerId) {
+            found = C(i);
+            break;
+        }
+    }
+    owner = found;
+}
+
 void SerialOrderDlg::OnUndo() {
     const std::int32_t id = selected != nullptr ? selected->GetId() : -1;
     const bool junctionBox = SelectedIsJunctionBox();
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     ResetChainPreviewState();
     UndoManager::Instance()->Undo(false);
     if (auto* view = platform::View()) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
     SelectById(id, junctionBox);
 }
@@ -1026,11 +1041,13 @@ void SerialOrderDlg::OnUndo() {
 void SerialOrderDlg::OnRedo() {
     const std::int32_t id = selected != nullptr ? selected->GetId() : -1;
     const bool junctionBox = SelectedIsJunctionBox();
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     ResetChainPreviewState();
     UndoManager::Instance()->Redo();
     if (auto* view = platform::View()) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
     SelectById(id, junctionBox);
 }

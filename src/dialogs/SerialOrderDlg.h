@@ -210,6 +210,7 @@ private:
     // Sends the light-point or other pair of chain requests.
     std::int32_t SendChainRequest(std::int32_t code, const std::wstring& text) const;
     void Move(std::int32_t direction);
+    void ReFindOwner(std::int32_t ownerId);
     // The owner's path rebuilt token by token from the tokens given.
     void RebuildOwnerPath(const std::vector<std::wstring>& tokens);
     // Display and bitmap coordinates of a grown bitmap.

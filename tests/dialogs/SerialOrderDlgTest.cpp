@@ -4,6 +4,7 @@
 #include "dialogs/SerialOrderDrawing.h"
 #include "model/Accessory.h"
 #include "model/CSituatieschemaObject.h"
+#include "model/Machine.h"
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "platform/Text.h"
@@ -164,7 +165,10 @@ public:
         text = kind == 662 ? L"GW1;" : kind == 659 ? L"DALI1;" : L"";
     }
 
+    std::int32_t OnQueryFeedingSocketId(const CSituatieschemaObject&) override { return feedingSocket; }
+
     std::vector<std::unique_ptr<CSituatieschemaObject>> elements;
+    std::int32_t feedingSocket = -1;
     std::vector<std::wstring> calls;
     std::wstring junctionBoxLabels = L"AD2;AD1;AD3;";
     std::wstring transformers;
@@ -493,6 +497,21 @@ TEST_F(SerialOrderDlgTest, TransformerTypesStartWithTheFiveBuiltInOnesAndNeverRe
     EXPECT_EQ(dlg.Text(D::kTypeCombo), L"230VAC/24VDC");
     EXPECT_EQ(dlg.Text(D::kSelectionGroup), L"Transfo");
     EXPECT_EQ(view.calls.back(), L"0x64 2 A:"); // the circuit reference
+}
+
+TEST_F(SerialOrderDlgTest, AnAppliancePluggedIntoAnOutletGetsNoNameListButItsOwnName) {
+    auto& appliance = view.Add<Machine>(70, 441, L"61_");
+    auto& transformer = view.Add<Accessory>(61, 796, L"10_", L"TR1");
+    Chain({&appliance, &transformer, e0, c1, c2, end});
+    view.transformers = L"TR1_230VAC/24VDC;TR2_400V/42V;";
+    view.feedingSocket = 10;
+    dlg.SetElement(&appliance);
+    dlg.OnInitDialog();
+    EXPECT_EQ(drawing.flags, (std::array<bool, 3>{false, false, true}));
+    dlg.selected = &transformer;
+    dlg.ShowSelection();
+    EXPECT_EQ(dlg.Items(D::kNameCombo), (Items{L"TR1"}));
+    EXPECT_EQ(dlg.Items(D::kTypeCombo).back(), L"400V/42V"); // the types are still offered
 }
 
 TEST_F(SerialOrderDlgTest, FillComboFromListPutsTheEmptyEntryFirstOnlyInTheTypeAndConnectionLists) {
