@@ -84,6 +84,50 @@ public:
     // Whether the open project has at least one home-automation (SELV) page.
     // Not a message: a direct call on the main window.
     virtual bool HasSelvPages() { return false; }
+
+    // --- what the drawing view asks of the main window ---
+
+    // The zoom box: step 0 shows "100%" and applies it to the view through
+    // the zoom command; a step n adds 10 x n to the percent shown and applies
+    // it only within 30 to 500. Returns 0.
+    static constexpr std::uint32_t kOnZoomStep = kWmApp + 0x90;
+    virtual std::int32_t OnZoomStep(std::int32_t step) {
+        (void)step;
+        return 0;
+    }
+
+    // Direct calls: the text of an item of a page menu (the page's name), by index.
+    virtual std::wstring GetFloorPlanName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
+    virtual std::wstring GetSituationPlanName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
+    virtual std::wstring GetTablePageName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
+    virtual std::wstring GetOntwerpPageName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
+    // The floor-plan menu index of the part of the page name before '_'; -1 when none.
+    virtual std::int32_t FindFloorPlanIndex(const std::wstring& pageName) {
+        (void)pageName;
+        return -1;
+    }
+    // The floor plan a situation plan belongs to; -1 when none.
+    virtual std::int32_t FloorPlanIndexOfSituationPlan(std::int32_t situationPlanIndex) {
+        (void)situationPlanIndex;
+        return -1;
+    }
+    // Whether the situation plan belongs to the current floor plan.
+    virtual bool IsSituationPlanOnCurrentFloorPlan(std::int32_t situationPlanIndex) {
+        (void)situationPlanIndex;
+        return false;
+    }
 };
 
 // Receiver of the drawing view's messages.
@@ -464,6 +508,11 @@ public:
     // the pane's list queries, so that the pane can map the list back to elements.
     static constexpr std::uint32_t kAddListedElementId = kWmApp + 0x54;
     virtual void AddListedElementId(std::int32_t elementId) { (void)elementId; }
+
+    // Not a message: a direct call from the view after its selection or page
+    // changed. The pane shows the view's selected element, else its
+    // multi-selection, else the current page.
+    virtual void ShowViewSelection() {}
 };
 
 // The one live receiver of an interface, or nullptr.

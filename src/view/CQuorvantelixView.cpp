@@ -1,44 +1,329 @@
 #include "view/CQuorvantelixView.h"
 
-#include "platform/DeviceContext.h"
+#include "pages/PageLists.h"
+#include "platform/WindowMessages.h"
+#include "view/CurrentPageIndices.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
 constexpr platform::Colour kSurroundColour = platform::Rgb(160, 160, 160);
 
+// The page records: every page but a table keeps its own zoom percent and
+// scroll position; the single-line sheets share the diagram manager's.
+platform::Point ScrollOf(const FloorplanData& page) {
+    return page.GetScrollPosition();
+}
+platform::Point ScrollOf(const EendraadschemaManager& manager) {
+    return manager.GetScrollPosition();
+}
+template <typename Page> platform::Point ScrollOf(const Page& page) {
+    return {page.GetScrollX(), page.GetScrollY()};
+}
+void SetScrollOf(FloorplanData& page, platform::Point position) {
+    page.SetScrollPosition(position);
+}
+void SetScrollOf(EendraadschemaManager& manager, platform::Point position) {
+    manager.SetScrollPosition(position);
+}
+template <typename Page> void SetScrollOf(Page& page, platform::Point position) {
+    page.SetScroll(position.x, position.y);
+}
+
+// Calls visit with the record of the current page, first match winning: the
+// situation plan, the floor plan, the box, the home-automation page, the
+// single-line sheets, the cabinet design. False when there is none (the start
+// page, a table or circuit list, or an index that names no page).
+template <typename View, typename Visit> bool VisitCurrentRecord(View& view, Visit&& visit) {
+    if (CurrentPageIndices[kCurrentSituationPlan] != -1) {
+        if (auto* page = ElementAt(view.SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan])) {
+            visit(*page);
+            return true;
+        }
+    }
+    if (CurrentPageIndices[kCurrentFloorplan] != -1) {
+        if (auto* page = ElementAt(view.FloorplanPages, CurrentPageIndices[kCurrentFloorplan])) {
+            visit(*page);
+            return true;
+        }
+    }
+    if (CurrentPageIndices[kCurrentBox] != -1) {
+        if (auto* page = ElementAt(view.BoxPages, CurrentPageIndices[kCurrentBox])) {
+            visit(*page);
+            return true;
+        }
+    }
+    if (CurrentPageIndices[kCurrentSelv] != -1) {
+        if (auto* page = ElementAt(view.SELVPages, CurrentPageIndices[kCurrentSelv])) {
+            visit(*page);
+            return true;
+        }
+    }
+    if (CurrentPageIndices[kCurrentEendraadSheet] != -1) {
+        visit(view.DiagramManager);
+        return true;
+    }
+    if (CurrentPageIndices[kCurrentOntwerp] != -1) {
+        if (auto* page = ElementAt(view.OntwerpPages, CurrentPageIndices[kCurrentOntwerp])) {
+            visit(*page);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-CQuorvantelixView::CQuorvantelixView() = default;
+CQuorvantelixView::CQuorvantelixView() {
+    ApplyZoom(1.0);
+    ClearProject(false);
+}
 
 CQuorvantelixView::~CQuorvantelixView() = default;
 
-platform::Rect CQuorvantelixView::PageRect(std::int32_t clientWidth, std::int32_t clientHeight) {
-    const std::int32_t roomWidth = clientWidth - 2 * kPageMargin;
-    const std::int32_t roomHeight = clientHeight - 2 * kPageMargin;
-    if (roomWidth <= 0 || roomHeight <= 0) {
-        return {};
+const platform::Font& CQuorvantelixView::TextFont() {
+    static const platform::Font font{L"Verdana", 10, 400, false, false, 0};
+    return font;
+}
+
+void CQuorvantelixView::OnInitialUpdate(std::int32_t clientWidth, std::int32_t clientHeight) {
+    PageRect = {0, 0, kPageWidth, kPageHeight};
+    FrameRect = {PageRect.left + 15, PageRect.top + 15, PageRect.right - 15, PageRect.bottom - 15};
+    InnerFrameRect = {FrameRect.left + 10, FrameRect.top + 10, FrameRect.right - 10, FrameRect.bottom - 10};
+    PageBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
+    CompositionBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
+    DiagramManager.SetupPageSurface(SituatieSchemaPages, BoxPages, SELVPages, FrameRect, PageRect);
+    windowReady_ = true;
+    ClientRect = {0, 0, clientWidth, clientHeight};
+    UpdateFitFactor();
+    LastAutoSaveTime = static_cast<std::int64_t>(std::time(nullptr));
+    if (window_) {
+        window_->StartTimer(kTimerIntervalMs);
     }
-    const double scale =
-        std::min(static_cast<double>(roomWidth) / kPageWidth, static_cast<double>(roomHeight) / kPageHeight);
-    const auto width = std::clamp(static_cast<std::int32_t>(std::lround(kPageWidth * scale)), 1, roomWidth);
-    const auto height = std::clamp(static_cast<std::int32_t>(std::lround(kPageHeight * scale)), 1, roomHeight);
-    const std::int32_t left = (clientWidth - width) / 2;
-    const std::int32_t top = (clientHeight - height) / 2;
-    return {left, top, left + width, top + height};
+}
+
+void CQuorvantelixView::OnSize(std::int32_t clientWidth, std::int32_t clientHeight) {
+    if (PageRect.Height() == 0) {
+        return;
+    }
+    ClientRect = {0, 0, clientWidth, clientHeight};
+    UpdateFitFactor();
+}
+
+void CQuorvantelixView::UpdateFitFactor() {
+    const double h = (ClientRect.Height() - 2.0 * kPageMargin) / kPageHeight;
+    const double w = (ClientRect.Width() - 2.0 * kPageMargin) / kPageWidth;
+    // No room inside the margins: a fit of 0 or below would make every page
+    // point the origin, so the last fit stays and the paint shows the surround.
+    if (h <= 0.0 || w <= 0.0) {
+        return;
+    }
+    FitFactor = h <= w ? h : w;
+    FittedPageSize = {static_cast<std::int32_t>(kPageWidth * FitFactor),
+                      static_cast<std::int32_t>(kPageHeight * FitFactor)};
+    if (ZoomReady) {
+        if (auto* frame = platform::MainFrame()) {
+            frame->OnZoomStep(0);
+        }
+    }
+}
+
+void CQuorvantelixView::ApplyZoom(double zoom) {
+    if (!windowReady_) {
+        return;
+    }
+    const std::int32_t oldPercent = GetPageZoomPercent();
+    // Without a record the zoom counts from the one shown, so that the anchor
+    // rule keeps the page in place rather than mirroring it by a negative ratio.
+    const double old = oldPercent != -1 ? oldPercent / 100.0 : Zoom;
+    ZoomReady = false;
+    Zoom = zoom;
+    const std::int32_t width = ClientRect.Width();
+    const std::int32_t height = ClientRect.Height();
+    const std::int32_t centredX =
+        std::max(static_cast<std::int32_t>(width - FittedPageSize.cx * zoom) / 2, kPageMargin);
+    const std::int32_t centredY =
+        std::max(static_cast<std::int32_t>(height - FittedPageSize.cy * zoom) / 2, kPageMargin);
+    if (zoom <= 1.0) {
+        PageOrigin = {centredX, centredY};
+        ScrollSizes = {1, 1};
+        SetPageScrollPosition({0, 0});
+        MirrorScrollBars();
+    } else {
+        ScrollSizes = {static_cast<std::int32_t>(width * zoom), static_cast<std::int32_t>(height * zoom)};
+        if (oldPercent != -1 && zoom == old) {
+            const platform::Point stored = GetPageScrollPosition();
+            SetScrollBarPosition(true, stored.x);
+            SetScrollBarPosition(false, stored.y);
+            PageOrigin = {centredX - stored.x, centredY - stored.y};
+            MirrorScrollBars();
+        } else {
+            const platform::Point anchor =
+                LastPointerPosition.x > 0 ? LastPointerPosition : platform::Point{width / 2, height / 2};
+            const double ratio = old > 0.0 ? zoom / old : 1.0;
+            PageOrigin.x = anchor.x - static_cast<std::int32_t>((anchor.x - PageOrigin.x) * ratio);
+            PageOrigin.y = anchor.y - static_cast<std::int32_t>((anchor.y - PageOrigin.y) * ratio);
+            platform::Point topLeft{0, 0};
+            ClientToPagePoint(topLeft);
+            SetPageScrollPosition({0, 0});
+            MirrorScrollBars();
+            OnScrollBy(static_cast<std::int32_t>(topLeft.x * zoom), static_cast<std::int32_t>(topLeft.y * zoom), false);
+        }
+    }
+    ZoomReady = true;
+}
+
+bool CQuorvantelixView::OnScrollBy(std::int32_t dx, std::int32_t dy, bool doScroll) {
+    (void)doScroll;
+    const platform::Point stored = GetPageScrollPosition();
+    if (dx != 0) {
+        SetScrollBarPosition(true, stored.x + dx);
+        SetPageScrollPosition(ScrollPosition);
+    }
+    if (dy != 0) {
+        SetScrollBarPosition(false, stored.y + dy);
+        SetPageScrollPosition(ScrollPosition);
+    }
+    MirrorScrollBars();
+    if (!ZoomReady) {
+        return true;
+    }
+    if (dx != 0) {
+        PageOrigin.x += stored.x - ScrollPosition.x;
+    }
+    if (dy != 0) {
+        PageOrigin.y += stored.y - ScrollPosition.y;
+    }
+    DrawMode = -1;
+    RepaintNow();
+    return true;
+}
+
+void CQuorvantelixView::OnScrollBar(bool horizontal, ScrollAction action, std::int32_t thumbPosition) {
+    const std::int32_t total = horizontal ? ScrollSizes.cx : ScrollSizes.cy;
+    const std::int32_t current = horizontal ? ScrollPosition.x : ScrollPosition.y;
+    const std::int32_t page = total / 10;
+    const std::int32_t line = page / 10;
+    std::int32_t target = current;
+    switch (action) {
+    case ScrollAction::LineUp:
+        target = current - line;
+        break;
+    case ScrollAction::LineDown:
+        target = current + line;
+        break;
+    case ScrollAction::PageUp:
+        target = current - page;
+        break;
+    case ScrollAction::PageDown:
+        target = current + page;
+        break;
+    case ScrollAction::Top:
+        target = 0;
+        break;
+    case ScrollAction::Bottom:
+        target = total;
+        break;
+    case ScrollAction::Thumb:
+        target = thumbPosition;
+        break;
+    }
+    const std::int32_t clientExtent = horizontal ? ClientRect.Width() : ClientRect.Height();
+    target = std::clamp(target, 0, std::max(0, total - clientExtent));
+    if (target == current) {
+        return;
+    }
+    if (horizontal) {
+        OnScrollBy(target - current, 0, true);
+    } else {
+        OnScrollBy(0, target - current, true);
+    }
+}
+
+platform::Point CQuorvantelixView::GetPageScrollPosition() const {
+    platform::Point position{-1, -1};
+    VisitCurrentRecord(*this, [&](const auto& record) { position = ScrollOf(record); });
+    return position;
+}
+
+void CQuorvantelixView::SetPageScrollPosition(platform::Point position) {
+    if (position == platform::Point{0, 0}) {
+        ScrollPosition = {0, 0};
+    }
+    VisitCurrentRecord(*this, [&](auto& record) { SetScrollOf(record, position); });
+}
+
+std::int32_t CQuorvantelixView::GetPageZoomPercent() const {
+    std::int32_t percent = -1;
+    VisitCurrentRecord(*this, [&](const auto& record) { percent = record.GetZoomPercent(); });
+    return percent;
+}
+
+void CQuorvantelixView::SetPageZoomPercent(std::int32_t percent) {
+    VisitCurrentRecord(*this, [&](auto& record) { record.SetZoomPercent(percent); });
+}
+
+void CQuorvantelixView::SetScrollBarPosition(bool horizontal, std::int32_t position) {
+    // A scroll bar clamps its position to its range: the scroll size less the
+    // client extent, nothing when the scroll size fits the client area.
+    if (horizontal) {
+        ScrollPosition.x = std::clamp(position, 0, std::max(0, ScrollSizes.cx - ClientRect.Width()));
+    } else {
+        ScrollPosition.y = std::clamp(position, 0, std::max(0, ScrollSizes.cy - ClientRect.Height()));
+    }
+}
+
+void CQuorvantelixView::MirrorScrollBars() {
+    if (window_) {
+        window_->MirrorScrollBars(ScrollSizes, ScrollPosition, ClientSize());
+    }
+}
+
+void CQuorvantelixView::RepaintNow() {
+    if (window_) {
+        window_->RepaintNow();
+    }
+}
+
+void CQuorvantelixView::SetSelection(std::int32_t id, std::int32_t type) {
+    if (type != -100 && id == SelectedId && type == SelectedType) {
+        return;
+    }
+    SelectedId = id;
+    SelectedType = type;
+    if (type != -100 || MultiSelection.empty()) {
+        SyncPanesWithSelection();
+    }
+}
+
+bool CQuorvantelixView::IsUndoRecordingActive() const {
+    return ::IsUndoRecordingActive();
+}
+
+void CQuorvantelixView::ClientToPagePoint(platform::Point& point) const {
+    const double scale = Zoom * FitFactor;
+    point.x = static_cast<std::int32_t>(((point.x - PageOrigin.x) / scale + 2.5) / kGridStep) * kGridStep;
+    point.y = static_cast<std::int32_t>(((point.y - PageOrigin.y) / scale + 2.5) / kGridStep) * kGridStep;
 }
 
 void CQuorvantelixView::OnPaint(platform::DeviceContext& dc, std::int32_t clientWidth, std::int32_t clientHeight) {
     dc.FillRect({0, 0, clientWidth, clientHeight}, platform::Brush::Solid(kSurroundColour));
-    const platform::Rect page = PageRect(clientWidth, clientHeight);
+    if (clientWidth <= 2 * kPageMargin || clientHeight <= 2 * kPageMargin) {
+        return;
+    }
+    const platform::Rect page{PageOrigin.x, PageOrigin.y,
+                              PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
+                              PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
     if (page.IsEmpty()) {
         return;
     }
     dc.SaveState();
-    dc.SetPen(platform::Pen::Solid(platform::kBlack));
-    dc.SetBrush(platform::Brush::Solid(platform::kWhite));
+    dc.SetPen(BlackPen);
+    dc.SetBrush(WhiteBrush);
     dc.Rectangle(page);
     dc.RestoreState();
 }
@@ -57,18 +342,12 @@ void CQuorvantelixView::OnKeyDown(std::int32_t, InputModifiers) {}
 
 void CQuorvantelixView::OnKeyUp(std::int32_t, InputModifiers) {}
 
-void CQuorvantelixView::OnTimer() {}
-
 void CQuorvantelixView::StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
-    toolCode_ = toolCode;
+    ToolCode = toolCode;
     toolCursor_ = cursorId;
-    toolVariant_ = variant;
+    ToolVariant = variant;
 }
 
 bool CQuorvantelixView::HasMeterCabinet(bool) {
     return false;
-}
-
-std::int32_t CQuorvantelixView::SelectDiagramPage(std::int32_t, std::int32_t, std::int32_t) {
-    return 100;
 }

@@ -2,24 +2,32 @@
 
 // The drawing view: the right pane of the main window, which shows the current
 // page and turns mouse and key input on the canvas into work on it. This class
-// holds the view's logic; the window only hands it paint, input and timer
-// events. For now it shows the empty page area.
+// holds the view's logic and owns the open project; the window (ViewWindow)
+// only hands it paint, size, scroll, input and timer events and mirrors the
+// scroll bars the view keeps.
 
+#include "diagram/EendraadschemaManager.h"
+#include "model/Alarm.h"
+#include "model/CProtectObject.h"
+#include "model/SolarPanel.h"
 #include "pages/BoxData.h"
 #include "pages/FloorplanData.h"
+#include "pages/Obstruction.h"
 #include "pages/OntwerpData.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
 #include "pages/TableData.h"
+#include "pages/Wall.h"
+#include "platform/Bitmap.h"
+#include "platform/DeviceContext.h"
 #include "platform/Region.h"
+#include "platform/TextMeasurer.h"
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
-namespace platform {
-class DeviceContext;
-}
 class CQuorvantelixDraw;
 
 enum class MouseButton { Left, Middle, Right };
@@ -31,6 +39,26 @@ struct InputModifiers {
     bool alt = false;
 };
 
+// What the view asks of its window. The canvas implements it; without one
+// (before the window exists, and in tests) nothing is shown.
+class ViewWindow {
+public:
+    virtual ~ViewWindow() = default;
+    // Invalidates the whole client area and paints it before returning.
+    virtual void RepaintNow() {}
+    // The scroll sizes or positions changed: the scroll bars show them.
+    virtual void MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) {
+        (void)scrollSizes;
+        (void)position;
+        (void)clientSize;
+    }
+    // Starts the view's periodic timer.
+    virtual void StartTimer(std::int32_t periodMs) { (void)periodMs; }
+};
+
+// How a scroll bar was moved, in the terms of a Windows scroll message.
+enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
+
 class CQuorvantelixView {
 public:
     // The page area every page is drawn on, in page units.
@@ -38,6 +66,8 @@ public:
     static constexpr std::int32_t kPageHeight = 830;
     // Pixels kept free around the page on every side, so its frame stays visible.
     static constexpr std::int32_t kPageMargin = 10;
+    // The grid every page point lies on.
+    static constexpr std::int32_t kGridStep = 5;
     // The view's timer ticks once a minute.
     static constexpr std::int32_t kTimerIntervalMs = 60 * 1000;
 
@@ -46,12 +76,9 @@ public:
     CQuorvantelixView(const CQuorvantelixView&) = delete;
     CQuorvantelixView& operator=(const CQuorvantelixView&) = delete;
 
-    // Where the page lies in a client area of the given pixel size: scaled to
-    // fit inside the margins with its aspect ratio kept, and centred. Empty
-    // when the client area has no room for it.
-    static platform::Rect PageRect(std::int32_t clientWidth, std::int32_t clientHeight);
-
-    // Paints the whole client area: a grey surround and the white page with a black frame.
+    // Paints the whole client area: a grey surround and, at PageOrigin, the
+    // white page of FittedPageSize x Zoom with a black frame. A client area
+    // too small for any fit shows the surround only.
     void OnPaint(platform::DeviceContext& dc, std::int32_t clientWidth, std::int32_t clientHeight);
 
     // Input in client pixels.
@@ -65,7 +92,7 @@ public:
     void OnKeyDown(std::int32_t virtualKey, InputModifiers modifiers);
     void OnKeyUp(std::int32_t virtualKey, InputModifiers modifiers);
 
-    // The one-minute tick.
+    // The one-minute tick: the automatic save (see the page-selection block).
     void OnTimer();
 
     // --- what the main window asks of the view ---
@@ -76,19 +103,14 @@ public:
     // and the variant picks a wall kind or a favourite. A new tool replaces the
     // one before. For now the view only keeps the triple.
     void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant);
-    std::int32_t GetToolCode() const { return toolCode_; }
+    std::int32_t GetToolCode() const { return ToolCode; }
     std::int32_t GetToolCursor() const { return toolCursor_; }
-    std::int32_t GetToolVariant() const { return toolVariant_; }
+    std::int32_t GetToolVariant() const { return ToolVariant; }
 
     // Whether a meter cabinet stands on any situation plan (allPages) or on the
     // current one. Without pages there is none. Virtual, so that a test can
     // stand in a project.
     virtual bool HasMeterCabinet(bool allPages);
-
-    // Shows a distribution box, a home-automation page or a single-line sheet
-    // by index, or the start page when all three are -1; answers the zoom
-    // percentage of what it shows. For now every page is the start page.
-    std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex);
 
     // --- the open project ---
     // Every page of every kind, by value and in page order: a page's index is
@@ -108,9 +130,194 @@ public:
     std::int32_t SelectedType = -100;
     std::vector<CQuorvantelixDraw*> MultiSelection;
 
+    // --- the view object: display state, fit, zoom and scrolling ---
+
+    // The window the view shows itself in; borrowed, null while there is none.
+    void SetWindow(ViewWindow* window) { window_ = window; }
+    // Invalidates the whole client area and paints it at once (nothing without a window).
+    void RepaintNow();
+
+    // Once the window exists: the page area, the memory surfaces, the
+    // single-line diagram surface, the fit of the client area of that size,
+    // and the one-minute timer.
+    void OnInitialUpdate(std::int32_t clientWidth, std::int32_t clientHeight);
+    // The client area has a new size (ignored before OnInitialUpdate).
+    void OnSize(std::int32_t clientWidth, std::int32_t clientHeight);
+    // Fits the page into ClientRect with 10 pixels to spare on every side,
+    // then (when ZoomReady) has the main window put the zoom back to 100 %.
+    // A client area of 20 pixels or less keeps the fit it had.
+    void UpdateFitFactor();
+    // Sets Zoom, the scroll sizes, PageOrigin and the scroll position.
+    void ApplyZoom(double zoom);
+    // Scrolls by device pixels: moves the scroll bars (clamped to their
+    // range), stores their position in the current page record and, when
+    // ZoomReady, moves the page by what was scrolled and repaints. Always true.
+    bool OnScrollBy(std::int32_t dx, std::int32_t dy, bool doScroll);
+    // A scroll bar was used (horizontal or vertical); thumbPosition for Thumb.
+    // Lines are a tenth of a page, pages a tenth of the scroll size.
+    void OnScrollBar(bool horizontal, ScrollAction action, std::int32_t thumbPosition);
+    // The scroll position stored in the current page record; (-1, -1) without one.
+    platform::Point GetPageScrollPosition() const;
+    // Stores the position in the current page record (nothing without one);
+    // (0, 0) first puts both scroll bars at 0.
+    void SetPageScrollPosition(platform::Point position);
+    // Stores a new selection and brings the panes in line with it. The same
+    // id and type again is ignored, except that type -100 is always stored;
+    // type -100 while a multi-selection exists leaves the panes showing it.
+    void SetSelection(std::int32_t id, std::int32_t type);
+    // Whether changes record undo snapshots now.
+    bool IsUndoRecordingActive() const;
+    // A client point, in place, to page units on the 5-unit grid.
+    void ClientToPagePoint(platform::Point& point) const;
+    // The zoom percent of the current page record; -1 without one.
+    std::int32_t GetPageZoomPercent() const;
+
+    // The last pointer position the canvas reported, in client pixels: the
+    // zoom anchor. x <= 0 anchors a zoom at the client area's centre.
+    platform::Point LastPointerPosition{-1, -1};
+
+    // The scroll bars: total sizes in device pixels (1 x 1: no scrolling) and positions.
+    platform::Size ScrollSizes{1, 1};
+    platform::Point ScrollPosition;
+
+    // The page area in page units, the drawing frame 15 inside it and the inner frame 10 further in.
+    platform::Rect PageRect;
+    platform::Rect FrameRect;
+    platform::Rect InnerFrameRect;
+    platform::Rect ClientRect;
+    double FitFactor = 1.0;
+    platform::Size FittedPageSize{kPageWidth, kPageHeight};
+    double Zoom = 1.0;
+    // The client position of the page's top-left corner.
+    platform::Point PageOrigin;
+    // What the next paint renders: 3 after an edit, 2 the selection only, -1
+    // the cached page, -2 a plan switch, -3 another page switch, -4 a
+    // single-line sheet switch, -5 the cover and -6 the legend.
+    std::int32_t DrawMode = -3;
+
+    // The single-line diagram: its sheets, their one zoom and scroll position.
+    EendraadschemaManager DiagramManager;
+
+    // The static content of the current page, the page with its elements over
+    // it, and a third surface for temporary bitmaps (assign one to WorkBitmap).
+    platform::Bitmap PageBitmap;
+    platform::DeviceContext PageDC{PageBitmap};
+    platform::Bitmap CompositionBitmap;
+    platform::DeviceContext CompositionDC{CompositionBitmap};
+    platform::Bitmap WorkBitmap;
+    platform::DeviceContext WorkDC{WorkBitmap};
+
+    // The pens and brushes the page renderers share.
+    const platform::Pen LightGreyPen = platform::Pen::Solid(platform::Rgb(239, 239, 245));
+    const platform::Pen BlackPen = platform::Pen::Solid(platform::Rgb(0, 0, 0));
+    const platform::Pen LightGreyWidePen = platform::Pen::Solid(platform::Rgb(224, 224, 235), 2);
+    const platform::Pen RedPen = platform::Pen::Solid(platform::Rgb(255, 0, 0));
+    const platform::Brush RedBrush = platform::Brush::Solid(platform::Rgb(255, 0, 0));
+    const platform::Brush BlueHatchBrush =
+        platform::Brush::Hatched(platform::HatchStyle::BackwardDiagonal, platform::Rgb(100, 100, 255));
+    const platform::Brush DarkBlueBrush = platform::Brush::Solid(platform::Rgb(0, 0, 200));
+    const platform::Brush LightBlueHatchBrush =
+        platform::Brush::Hatched(platform::HatchStyle::BackwardDiagonal, platform::Rgb(136, 194, 252));
+    const platform::Brush LightBlueBrush = platform::Brush::Solid(platform::Rgb(136, 194, 252));
+    const platform::Brush WhiteBrush = platform::Brush::Solid(platform::Rgb(255, 255, 255));
+    // The one "Verdana" font of height 10 the view's texts start from.
+    static const platform::Font& TextFont();
+
+    // Nothing changed since all pages were last saved.
+    bool ProjectSaved = true;
+    // Elements were copied and may be pasted.
+    bool PasteAvailable = false;
+    // Print pages are being rendered (into the print bitmaps, when also allowed);
+    // module labels or the circuit list are being printed.
+    bool PrintRendering = false;
+    bool PrintRenderAllowed = false;
+    bool PrintingLabels = false;
+    bool PrintingCircuitList = false;
+    // The rendered print pages (owned, one per page rendered), the pages in
+    // print order (borrowed from them, one per printed page) and the page-kind
+    // label of each entry of the queue.
+    std::list<platform::Bitmap> PrintBitmaps;
+    std::vector<const platform::Bitmap*> PrintQueue;
+    std::vector<std::wstring> PrintPageNames;
+    // Lines are drawn horizontal or vertical only.
+    bool HorizontalVerticalOnly = false;
+    // Clear while ApplyZoom runs: no zoom request from a re-fit, no page move from a scroll.
+    bool ZoomReady = true;
+    // Busy flags against re-entry through nested message loops (the timer
+    // firing while a save or a dialog runs): saving all pages, the timer's save.
+    bool SaveLock = false;
+    bool TimerLock = false;
+    // When the timer last saved (seconds since the epoch), and whether it is saving now.
+    std::int64_t LastAutoSaveTime = 0;
+    bool AutoSaveRunning = false;
+
+    // The active tool: -100 none, else a kind id or a negative special code;
+    // its variant and its step.
+    std::int32_t ToolCode = -100;
+    std::int32_t ToolVariant = -1;
+    std::int32_t ToolState = 0;
+
+    // Page points on the grid: the last mouse position and where the left
+    // button went down; the Ctrl key as last seen.
+    platform::Point CurrentPoint;
+    platform::Point PressPoint;
+    bool CtrlDown = false;
+
+    // The wall being drawn, the wall lifted by a move and its copy where it
+    // was, the internal copy buffers, and the points of a fixed construction
+    // or closed wall being drawn.
+    Wall PendingWall;
+    Wall MovingWall;
+    Wall MoveOriginWall;
+    CProtectObject CopiedDevice;
+    Alarm CopiedAlarm;
+    SolarPanel CopiedPanel;
+    Obstruction ToolPolyline;
+
+    // --- page selection, saving and clearing the project ---
+
+    // Each makes its page current with every other page index -1, drops the
+    // single-line sheets, ends the tool, clears the selection and the paste
+    // buffer, applies the page's stored zoom, repaints with draw mode -2
+    // (plans) or -3 and answers the zoom percent.
+    std::int32_t SelectPlanPage(std::int32_t floorplanIndex, std::int32_t situationPlanIndex);
+    // A distribution box, a home-automation page or a single-line sheet by
+    // index, or the start page when all three are -1.
+    std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex);
+    std::int32_t SelectOntwerpPage(std::int32_t designIndex);
+    // A table page, or past them a circuit list (step: its 26-row page); always at zoom 1.
+    std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t step);
+    // Makes a single-line sheet current, the other page indexes unchanged.
+    void SelectEendraadSheet(std::int32_t sheetIndex);
+    // Applies percent / 100 and stores it in the current page record; -1 only
+    // asks. Answers the zoom x 100.
+    std::int32_t SetZoomPercent(std::int32_t percent);
+    // The ribbon shows the current page kind's tab and the attribute pane the selection.
+    void SyncPanesWithSelection();
+    // Saves every page of the project; ProjectSaved only when all were saved.
+    // False while a save runs already or when a page failed.
+    bool SaveAllPages();
+    // No project: every page list, the deferred texts and the undo history
+    // emptied, no page current, no tool, no selection; undo recording as given.
+    void ClearProject(bool undoRecording);
+    // The deferred texts still waiting for a single-line sheet, from the end
+    // of the list back to the first placed one, get the page number and the offset.
+    void OffsetPendingDeferredTexts(std::int32_t dx, std::int32_t dy, std::int32_t pageNumber);
+    // The circuit-list page (step) shown past the table pages.
+    std::int32_t TableStep = 0;
+
 private:
-    // The tool of the last StartSymbolPlacement; code 0 while none was started.
-    std::int32_t toolCode_ = 0;
+    // The client size reported last (ClientRect), for the scroll clamp.
+    platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
+    void SetScrollBarPosition(bool horizontal, std::int32_t position);
+    void MirrorScrollBars();
+    // Stores the zoom percent in the current page record, if any.
+    void SetPageZoomPercent(std::int32_t percent);
+    // The common part of the page selections after the indexes are set.
+    std::int32_t ShowSelectedPage(bool zoomOfRecord, std::int32_t drawMode);
+
+    ViewWindow* window_ = nullptr;
+    bool windowReady_ = false;
+    // The cursor of the last StartSymbolPlacement.
     std::int32_t toolCursor_ = 0;
-    std::int32_t toolVariant_ = -1;
 };

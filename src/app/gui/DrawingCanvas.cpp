@@ -84,7 +84,8 @@ std::int32_t VirtualKey(int wxKey) {
 } // namespace
 
 DrawingCanvas::DrawingCanvas(wxWindow* parent)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+               wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS | wxHSCROLL | wxVSCROLL),
       timer_(this) {
     // Every pixel is painted in OnPaint, so no background erase (and no flicker).
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -100,14 +101,87 @@ DrawingCanvas::DrawingCanvas(wxWindow* parent)
     }
     Bind(wxEVT_MOTION, &DrawingCanvas::OnMouseMove, this);
     Bind(wxEVT_MOUSEWHEEL, &DrawingCanvas::OnMouseWheel, this);
+    // The view anchors a zoom at the pointer as last seen here, also where it
+    // left the window (a zoom from the ribbon finds the pointer outside).
+    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        view_.LastPointerPosition = Position(event);
+        event.Skip();
+    });
     Bind(wxEVT_KEY_DOWN, &DrawingCanvas::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &DrawingCanvas::OnKeyUp, this);
     Bind(wxEVT_TIMER, &DrawingCanvas::OnTimer, this);
-    timer_.Start(CQuorvantelixView::kTimerIntervalMs);
+    Bind(wxEVT_SIZE, &DrawingCanvas::OnSize, this);
+    for (auto type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
+        Bind(type, &DrawingCanvas::OnScroll, this);
+    }
+    view_.SetWindow(this);
+    SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+    SetScrollbar(wxVERTICAL, 0, 0, 0);
 }
 
 DrawingCanvas::~DrawingCanvas() {
     timer_.Stop();
+    view_.SetWindow(nullptr);
+}
+
+void DrawingCanvas::RepaintNow() {
+    Refresh(true);
+    Update();
+}
+
+void DrawingCanvas::MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) {
+    // A scroll size that fits the client area gives a range of 0: no bar.
+    const auto mirror = [this](int orientation, std::int32_t total, std::int32_t pos, std::int32_t client) {
+        if (total <= client) {
+            SetScrollbar(orientation, 0, 0, 0);
+        } else {
+            SetScrollbar(orientation, pos, client, total);
+        }
+    };
+    mirror(wxHORIZONTAL, scrollSizes.cx, position.x, clientSize.cx);
+    mirror(wxVERTICAL, scrollSizes.cy, position.y, clientSize.cy);
+}
+
+void DrawingCanvas::StartTimer(std::int32_t periodMs) {
+    timer_.Start(periodMs);
+}
+
+void DrawingCanvas::OnSize(wxSizeEvent& event) {
+    // The view hears the window's size, scroll bars included, and only when it
+    // changed: every size it hears re-fits the page and puts the zoom back to
+    // 100 %, so scroll bars that come and go with a zoom must not count.
+    const wxSize size = GetSize();
+    if (!initialised_) {
+        // The first size is the window's arrival: the view makes its page area then.
+        initialised_ = true;
+        view_.OnInitialUpdate(size.GetWidth(), size.GetHeight());
+    } else if (size != reportedSize_) {
+        view_.OnSize(size.GetWidth(), size.GetHeight());
+    }
+    reportedSize_ = size;
+    event.Skip();
+}
+
+void DrawingCanvas::OnScroll(wxScrollWinEvent& event) {
+    const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
+    const wxEventType type = event.GetEventType();
+    ScrollAction action = ScrollAction::Thumb;
+    if (type == wxEVT_SCROLLWIN_TOP) {
+        action = ScrollAction::Top;
+    } else if (type == wxEVT_SCROLLWIN_BOTTOM) {
+        action = ScrollAction::Bottom;
+    } else if (type == wxEVT_SCROLLWIN_LINEUP) {
+        action = ScrollAction::LineUp;
+    } else if (type == wxEVT_SCROLLWIN_LINEDOWN) {
+        action = ScrollAction::LineDown;
+    } else if (type == wxEVT_SCROLLWIN_PAGEUP) {
+        action = ScrollAction::PageUp;
+    } else if (type == wxEVT_SCROLLWIN_PAGEDOWN) {
+        action = ScrollAction::PageDown;
+    }
+    view_.OnScrollBar(horizontal, action, event.GetPosition());
 }
 
 void DrawingCanvas::OnPaint(wxPaintEvent&) {
@@ -126,26 +200,31 @@ void DrawingCanvas::OnPaint(wxPaintEvent&) {
 
 void DrawingCanvas::OnMouseDown(wxMouseEvent& event) {
     SetFocus();
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseDown(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseUp(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseUp(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseDoubleClick(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseDoubleClick(Button(event), Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseMove(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseMove(Position(event), Modifiers(event));
     event.Skip();
 }
 
 void DrawingCanvas::OnMouseWheel(wxMouseEvent& event) {
+    view_.LastPointerPosition = Position(event);
     view_.OnMouseWheel(event.GetWheelRotation(), Position(event), Modifiers(event));
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
 // The drawing view's window: the right pane of the main frame. It owns the
-// view's logic (CQuorvantelixView) and hands it paint, mouse, key and the
-// one-minute timer events; painting goes through the core device context over
-// the window's cairo context.
+// view's logic (CQuorvantelixView) and hands it paint, size, scroll, mouse,
+// key and the one-minute timer events; painting goes through the core device
+// context over the window's cairo context. The view keeps the scroll sizes and
+// positions; the window's scroll bars only show them.
 
 #include "view/CQuorvantelixView.h"
 
 #include <wx/timer.h>
 #include <wx/window.h>
 
-class DrawingCanvas : public wxWindow {
+class DrawingCanvas : public wxWindow, private ViewWindow {
 public:
     explicit DrawingCanvas(wxWindow* parent);
     ~DrawingCanvas() override;
@@ -18,7 +19,14 @@ public:
     CQuorvantelixView& View() { return view_; }
 
 private:
+    // ViewWindow
+    void RepaintNow() override;
+    void MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) override;
+    void StartTimer(std::int32_t periodMs) override;
+
     void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
     void OnMouseDown(wxMouseEvent& event);
     void OnMouseUp(wxMouseEvent& event);
     void OnMouseDoubleClick(wxMouseEvent& event);
@@ -30,4 +38,6 @@ private:
 
     CQuorvantelixView view_;
     wxTimer timer_;
+    bool initialised_ = false;
+    wxSize reportedSize_;
 };
