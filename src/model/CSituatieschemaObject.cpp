@@ -171,6 +171,20 @@ void CSituatieschemaObject::AddPositionRect(const platform::Rect& rect) {
     positionPlaced_.push_back(false);
 }
 
+void CSituatieschemaObject::SetPositionRect(std::size_t index, const platform::Rect& rect) {
+    if (index < positionRects_.size()) {
+        positionRects_[index] = rect;
+    }
+}
+
+void CSituatieschemaObject::PlacePositionRect(std::size_t index, const platform::Rect& rect, const std::wstring& tag) {
+    if (index < positionRects_.size()) {
+        positionRects_[index] = rect;
+        positionPlaced_[index] = true;
+        positionSheets_.push_back(tag);
+    }
+}
+
 void CSituatieschemaObject::ClearPositions() {
     positionRects_.clear();
     positionSheets_.clear();

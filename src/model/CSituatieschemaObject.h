@@ -106,6 +106,11 @@ public:
     const std::vector<platform::Rect>& GetPositionRects() const { return positionRects_; }
     const std::vector<std::wstring>& GetPositionSheets() const { return positionSheets_; }
     const std::vector<bool>& GetPositionPlaced() const { return positionPlaced_; }
+    // The series-order preview moves and scales single rectangles into its
+    // display: the rectangle at index becomes rect; placing also sets its bit
+    // and appends the tag. An index past the list changes nothing.
+    void SetPositionRect(std::size_t index, const platform::Rect& rect);
+    void PlacePositionRect(std::size_t index, const platform::Rect& rect, const std::wstring& tag);
 
     // The element, then the elements through which it is fed, up to the end
     // of its chain. The view builds it; the pointers are borrowed from the

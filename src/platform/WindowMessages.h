@@ -408,6 +408,101 @@ public:
     // data); empty when no box has that name.
     static constexpr std::uint32_t kOnQueryBoxBuilding = kWmApp + 0x62;
     virtual void OnQueryBoxBuilding(std::wstring& boxName) { boxName.clear(); }
+
+    // --- what the series-order dialog asks ---
+
+    // Moves the element one place in the selected element's chain (-1 toward
+    // the chain end, 1 toward the selected element), relinks and commits the
+    // undo step. Returns 0.
+    static constexpr std::uint32_t kOnApplySeriesOrder = kWmApp + 0x71;
+    virtual std::int32_t OnApplySeriesOrder(std::int32_t direction, CSituatieschemaObject& element) {
+        (void)direction;
+        (void)element;
+        return 0;
+    }
+
+    // For the chain of a light point (0x1c) or of any other element (0x6b).
+    // code -3 with "source->target" links a kWh meter (an empty source makes
+    // a new one); -2 (0x1c) or 0 (0x6b) the same for a transformer; both
+    // answer the id of the element linked. code the id of a meter or
+    // transformer renames it to the text, or takes it out of the chain when
+    // the text is empty. 0x6b with -4 and " TheType:" and a type takes the
+    // switching element of that type out of the selected element's chain.
+    // Without a view nothing is linked: -1.
+    static constexpr std::uint32_t kOnEditLightPointChain = kWmApp + 0x1c;
+    virtual std::int32_t OnEditLightPointChain(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return -1;
+    }
+    static constexpr std::uint32_t kOnEditSupplyChain = kWmApp + 0x6b;
+    virtual std::int32_t OnEditSupplyChain(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return -1;
+    }
+
+    // Finds the switch with that id in the element's chain and relinks the
+    // two so that it no longer lies in the chain; rebuilds both chains and
+    // commits the undo step.
+    static constexpr std::uint32_t kOnLinkSwitchToElement = kWmApp + 0x29;
+    virtual void OnLinkSwitchToElement(std::int32_t switchId, CSituatieschemaObject& element) {
+        (void)switchId;
+        (void)element;
+    }
+
+    // Appends the id token of the junction box with that label to the
+    // junction path of the element with that id and commits. Returns 0.
+    static constexpr std::uint32_t kOnAddJunctionBox = kWmApp + 0x84;
+    virtual std::int32_t OnAddJunctionBox(std::int32_t elementId, const std::wstring& label) {
+        (void)elementId;
+        (void)label;
+        return 0;
+    }
+
+    // mode 0: the junction-box value-and-list reply of the selection; mode
+    // 1: the labels of every junction box, each followed by ";".
+    static constexpr std::uint32_t kOnQueryJunctionBoxes = kWmApp + 0x82;
+    virtual void OnQueryJunctionBoxes(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+    }
+
+    // The view hands its selected element to its series-order dialog again
+    // (SetElement), since an edit may have replaced the element. Returns 0.
+    static constexpr std::uint32_t kOnRetargetSerialOrder = kWmApp + 0x41;
+    virtual std::int32_t OnRetargetSerialOrder() { return 0; }
+
+    // mode 0: the feed reply of the selection; mode 2 (transformers, 0x64) or
+    // 1 (kWh meters, 0x65) with a circuit reference: the ones offered for it,
+    // each "label_value;" (a transformer's type, a meter's linked name).
+    static constexpr std::uint32_t kOnQueryTransformers = kWmApp + 0x64;
+    virtual void OnQueryTransformers(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+    }
+    static constexpr std::uint32_t kOnQueryKwhMeters = kWmApp + 0x65;
+    virtual void OnQueryKwhMeters(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+    }
+
+    // mode 0: the power-supply choices; mode 1: the feeding elements (also
+    // what a kWh meter can be connected to); a choice list.
+    static constexpr std::uint32_t kOnQueryFeedingElements = kWmApp + 0x43;
+    virtual void OnQueryFeedingElements(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+    }
+
+    // A module kind (645, 649, 653, 659, 662, 666, 672): the choice list of
+    // the home-automation modules of that kind; other codes: the inputs of
+    // the input modules.
+    static constexpr std::uint32_t kOnQueryModulesOfKind = kWmApp + 0x45;
+    virtual void OnQueryModulesOfKind(std::int32_t kind, std::wstring& text) {
+        (void)kind;
+        text.clear();
+    }
 };
 
 // Receiver of the attribute pane's messages.

@@ -4,8 +4,10 @@
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
 #include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/SerialOrderDlgSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
 #include "dialogs/gui/WxDocumentPrinter.h"
+#include "model/CSituatieschemaObject.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 
@@ -407,4 +409,48 @@ TEST(WxDocumentPrinter, ThePrintersPixelsBecomeLayoutUnits) {
     EXPECT_EQ(paper.printableHeight, 6856);
     EXPECT_EQ(paper.physicalOffsetX, 60);
     EXPECT_EQ(paper.physicalOffsetY, 80);
+}
+
+TEST_F(DialogSkins, SerialOrderHasItsControlsNoCloseBoxAndClosesOnlyWithOk) {
+    using D = SerialOrderDlg;
+    CSituatieschemaObject element;
+    element.SetKindId(406, false, false);
+    element.SetCircuitName(L"A:3", false);
+    element.SetConnectionChain({&element});
+    platform::Bitmap textBitmap(10, 10);
+    platform::DeviceContext textDC(textBitmap);
+    D form;
+    form.CreatePreviewSurface(textDC);
+    form.SetElement(&element);
+    wxString title;
+    int controls = 0;
+    bool closeBox = true;
+    bool openAfterKeys = false;
+    wxSize preview;
+    Later later([&](wxDialog& dialog) {
+        title = dialog.GetTitle();
+        closeBox = dialog.HasFlag(wxCLOSE_BOX) || dialog.HasFlag(wxSYSTEM_MENU);
+        for (int id : {1428, 1429, 1431, 1432, 1433, 1434, 1436, 1437, 1438, 1439, 1440, 1441, 1442, 1443, 1444, 1445,
+                       1455, 1456}) {
+            controls += dialog.FindWindow(id) != nullptr ? 1 : 0;
+        }
+        preview = dialog.FindWindow(D::kPreview)->GetSize();
+        for (int key : {WXK_RETURN, WXK_ESCAPE}) {
+            wxKeyEvent event(wxEVT_CHAR_HOOK);
+            event.m_keyCode = key;
+            event.SetEventObject(&dialog);
+            dialog.ProcessWindowEvent(event);
+        }
+        openAfterKeys = OpenModalDialog() == &dialog;
+        wxCommandEvent ok(wxEVT_BUTTON, D::kOkButton);
+        ok.SetEventObject(dialog.FindWindow(D::kOkButton));
+        dialog.FindWindow(D::kOkButton)->ProcessWindowEvent(ok);
+    });
+    EXPECT_EQ(ShowSerialOrderDlg(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(title, "A:3");
+    EXPECT_EQ(controls, 18);
+    EXPECT_FALSE(closeBox);
+    EXPECT_TRUE(openAfterKeys);
+    EXPECT_GE(preview.x, D::kDisplayWidth);
+    EXPECT_GE(preview.y, D::kDisplayHeight);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
 #include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/SerialOrderDlgSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
 #include "pages/gui/OntwerpInputDlgSkin.h"
@@ -41,6 +42,7 @@ void RegisterDialogSkins() {
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);
     Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
     Register<TextDlg>("TextDlg", ShowTextDlg);
+    Register<SerialOrderDlg>("SerialOrderDlg", ShowSerialOrderDlg);
     Register<AboutDlg>(AboutDlg::kFormName, ShowAboutDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }
