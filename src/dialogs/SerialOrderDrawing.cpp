@@ -77,27 +77,7 @@ void SerialOrderDrawing::DrawElement(CSituatieschemaObject& element, platform::R
 // undrawn, as the diagram pages place it themselves.
 void SerialOrderDrawing::FlushTexts(bool protectionDevice, bool solarPanel, bool pluggedAppliance,
                                     platform::DeviceContext& target) {
-    std::vector<DeferredText>& list = DeferredTexts();
-    if (list.empty()) {
-        return;
-    }
-    target.SetTextColour(list.back().colour);
-    target.SetBackgroundMode(platform::BackgroundMode::Transparent);
-    const bool anyFlag = protectionDevice || solarPanel || pluggedAppliance;
-    while (!list.empty() && list.back().pageNumber == kPendingPage) {
-        const DeferredText& record = list.back();
-        const bool previousPending = list.size() >= 2 && list[list.size() - 2].pageNumber == kPendingPage;
-        if (anyFlag || previousPending) {
-            platform::Font font;
-            font.height = record.height;
-            font.weight = record.bold ? 700 : 400;
-            const double tenths = record.angle * 1800.0 / std::numbers::pi + 0.5;
-            font.escapement = std::isfinite(tenths) ? static_cast<std::int32_t>(std::fmod(tenths, 3600.0)) : 0;
-            target.SetFont(font);
-            target.TextOut(record.x, record.y, record.text);
-        }
-        list.pop_back();
-    }
+    FlushDeferredTexts(protectionDevice, solarPanel, pluggedAppliance, target);
 }
 
 SerialOrderDrawing& FamilySerialOrderDrawing() {

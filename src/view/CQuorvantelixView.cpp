@@ -97,6 +97,7 @@ void CQuorvantelixView::OnInitialUpdate(std::int32_t clientWidth, std::int32_t c
     PageBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
     CompositionBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
     DiagramManager.SetupPageSurface(SituatieSchemaPages, BoxPages, SELVPages, FrameRect, PageRect);
+    SerialOrder.CreatePreviewSurface(WorkDC);
     windowReady_ = true;
     ClientRect = {0, 0, clientWidth, clientHeight};
     UpdateFitFactor();

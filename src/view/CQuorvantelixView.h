@@ -10,6 +10,7 @@
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
 #include "model/SolarPanel.h"
+#include "dialogs/SerialOrderDlg.h"
 #include "pages/BoxData.h"
 #include "pages/FloorplanData.h"
 #include "pages/Obstruction.h"
@@ -197,6 +198,10 @@ public:
 
     // The single-line diagram: its sheets, their one zoom and scroll position.
     EendraadschemaManager DiagramManager;
+
+    // The series-order editor, made once with the view; its preview surface
+    // is set up when the window exists, and reset after each run.
+    SerialOrderDlg SerialOrder;
 
     // The static content of the current page, the page with its elements over
     // it, and a third surface for temporary bitmaps (assign one to WorkBitmap).
