@@ -168,7 +168,7 @@ public:
 
     // Hands the attribute pane the shown page of a kind: its prefix word, '_'
     // and the page's caption (tables: a table, or a design's or box's circuit list).
-    void ShowPageAttributes(const std::wstring& prefixWord, std::int32_t flag);
+    void ShowPageAttributes(const std::wstring& prefixWord, std::int32_t flag) override;
     // Whether a name may be given to a new page (or a page) of the kind of
     // that file prefix; refusals are told (general messages 1, 5, 8 and 4).
     bool CheckNewPageName(const std::wstring& filePrefix, const std::wstring& pageName);

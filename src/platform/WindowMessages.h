@@ -159,6 +159,12 @@ public:
     virtual void FillSheetMenu(const std::vector<std::wstring>& sheetNames) { (void)sheetNames; }
     // The single-line sheet the view shows.
     virtual void SetCurrentSheetIndex(std::int32_t index) { (void)index; }
+    // Hands the attribute pane the shown page of a kind by its prefix word
+    // ("Grondplan", "Situatieschema", "Eendraadschema", "SELV", "Table", ...).
+    virtual void ShowPageAttributes(const std::wstring& prefixWord, std::int32_t flag) {
+        (void)prefixWord;
+        (void)flag;
+    }
 
     // --- the ribbon's boxes ---
 
