@@ -286,11 +286,12 @@ private:
     bool OnPageMenuCommand(std::int32_t commandId);
     void ShowCategoryPage(std::int32_t category);
     void SelectSituationPlan(std::int32_t index);
-    // The name checks of a rename whose new name becomes part of a file name.
+    // The name checks of a rename: in use (its kind's file, without regard to
+    // case), empty, longer than 50, and for designs "true" or "false".
     bool CheckRenameName(const std::wstring& filePrefix, const std::wstring& name, bool designRules);
     bool ConfirmSaveAll();
-    std::int32_t RenameSituationPlan(std::int32_t typedByUser, const std::wstring& oldName,
-                                     const std::wstring& newName);
+    std::int32_t RenameSituationPlan(std::int32_t typedByUser, const std::wstring& oldName, const std::wstring& newName,
+                                     std::wstring& request);
     bool OnFavoriteManageCommand(std::int32_t commandId);
     void StartTool(std::int32_t commandId);
     void OnAbout();

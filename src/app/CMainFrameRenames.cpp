@@ -69,6 +69,17 @@ std::wstring OneDecimalWithComma(double value) {
     return text;
 }
 
+// A new name becomes part of a file name: one with a separator, ".." or a
+// control character is refused, and the pane is given the old name to show.
+bool RefusedAsFileName(const std::wstring& oldName, const std::wstring& newName, std::wstring& request) {
+    if (newName.empty() || platform::IsValidFileName(newName)) {
+        return false;
+    }
+    ShowMessage(L"", kSymbolNotAllowed, false, L"");
+    request = oldName;
+    return true;
+}
+
 } // namespace
 
 bool CMainFrame::ConfirmSaveAll() {
@@ -76,10 +87,6 @@ bool CMainFrame::ConfirmSaveAll() {
 }
 
 bool CMainFrame::CheckRenameName(const std::wstring& filePrefix, const std::wstring& name, bool designRules) {
-    if (!name.empty() && !platform::IsValidFileName(name)) {
-        ShowMessage(L"", kSymbolNotAllowed, false, L"");
-        return false;
-    }
     std::int32_t refusal = 0;
     if (PageFileExists(filePrefix, name)) {
         refusal = kNameUsed;
@@ -129,6 +136,9 @@ std::int32_t CMainFrame::OnRenameSelvPage(std::wstring& request) {
 
 std::int32_t CMainFrame::OnRenameDesignPage(std::wstring& request) {
     const auto [oldName, newName] = SplitRequest(request);
+    if (RefusedAsFileName(oldName, newName, request)) {
+        return 0;
+    }
     if (!CheckRenameName(L"Ontwerp_", newName, true) || !ConfirmSaveAll()) {
         return 0;
     }
@@ -143,6 +153,9 @@ std::int32_t CMainFrame::OnRenameDesignPage(std::wstring& request) {
 
 std::int32_t CMainFrame::OnRenameTablePage(std::wstring& request) {
     const auto [oldName, newName] = SplitRequest(request);
+    if (RefusedAsFileName(oldName, newName, request)) {
+        return 0;
+    }
     if (!CheckRenameName(L"Table_", newName, false) || !ConfirmSaveAll()) {
         return 0;
     }
@@ -158,7 +171,10 @@ std::int32_t CMainFrame::OnRenameTablePage(std::wstring& request) {
 std::int32_t CMainFrame::OnRenamePlanPage(std::int32_t typedByUser, std::wstring& request) {
     const auto [oldName, newName] = SplitRequest(request);
     if (oldName.find(L'_') != std::wstring::npos) {
-        return RenameSituationPlan(typedByUser, oldName, newName);
+        return RenameSituationPlan(typedByUser, oldName, newName, request);
+    }
+    if (RefusedAsFileName(oldName, newName, request)) {
+        return 0;
     }
     const std::wstring prefix = View().GetCurrentFloorplanKind() == 0 ? L"Grondplan_" : L"Grondplan_KabelTrace_";
     if (!CheckRenameName(prefix, newName, false)) {
@@ -202,7 +218,7 @@ std::int32_t CMainFrame::OnRenamePlanPage(std::int32_t typedByUser, std::wstring
 }
 
 std::int32_t CMainFrame::RenameSituationPlan(std::int32_t typedByUser, const std::wstring& oldName,
-                                             const std::wstring& newName) {
+                                             const std::wstring& newName, std::wstring& request) {
     const bool typed = typedByUser == 1;
     if (typed) {
         const bool hasUnderscore = newName.find(L'_') != std::wstring::npos;
@@ -219,8 +235,7 @@ std::int32_t CMainFrame::RenameSituationPlan(std::int32_t typedByUser, const std
             ShowMessage(L"CMainFrame", refusal, false, L"");
             return 0;
         }
-        if (!platform::IsValidFileName(newName)) {
-            ShowMessage(L"", kSymbolNotAllowed, false, L"");
+        if (RefusedAsFileName(oldName, newName, request)) {
             return 0;
         }
         if (PageFileExists(L"Situatieschema_", newName)) {
