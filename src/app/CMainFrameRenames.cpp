@@ -11,7 +11,6 @@
 #include "platform/FileSystem.h"
 #include "settings/Config.h"
 
-#include <charconv>
 #include <utility>
 
 using namespace command_ids;
@@ -53,20 +52,6 @@ std::wstring BeforeUnderscore(const std::wstring& name) {
 std::wstring AfterUnderscore(const std::wstring& name) {
     const std::size_t at = name.find(L'_');
     return at == std::wstring::npos ? std::wstring() : name.substr(at + 1);
-}
-
-// One decimal and a comma as decimal separator, whatever the locale.
-std::wstring OneDecimalWithComma(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (error != std::errc{}) {
-        return {};
-    }
-    std::wstring text;
-    for (const char* c = buffer; c != end; ++c) {
-        text += *c == '.' ? L',' : static_cast<wchar_t>(*c);
-    }
-    return text;
 }
 
 // A new name becomes part of a file name: one with a separator, ".." or a
@@ -268,7 +253,7 @@ void CMainFrame::OnCalibrateLength() {
     }
     CalibrateDlg dialog;
     if (scale != -1.0) {
-        dialog.SetLengthText(OneDecimalWithComma(scale * kWidthUnits));
+        dialog.SetInitialLength(scale * kWidthUnits);
     }
     if (dialog.DoModal() != platform::DialogResult::Ok) {
         return;
@@ -279,7 +264,7 @@ void CMainFrame::OnCalibrateLength() {
         return;
     }
     if (length != -1.0) {
-        length /= dialog.IsWidthChosen() ? kWidthUnits : kHeightUnits;
+        length /= dialog.IsWidth() ? kWidthUnits : kHeightUnits;
     }
     View().SetCurrentFloorplanScale(length);
     if (scale == -1.0 || length == -1.0) {

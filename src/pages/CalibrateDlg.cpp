@@ -1,26 +1,54 @@
 #include "pages/CalibrateDlg.h"
 
+#include "common/MessageCatalogue.h"
 #include "platform/Text.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
-void CalibrateDlg::OnOK(const std::wstring& lengthText, bool widthChosen) {
-    lengthText_ = lengthText;
-    widthChosen_ = widthChosen;
-    const std::wstring trimmed = platform::Trim(lengthText);
-    if (trimmed.empty()) {
-        length_ = -1.0;
+namespace {
+
+constexpr double kSmallestLength = 1.0;
+
+} // namespace
+
+void CalibrateDlg::SetInitialLength(double metres) {
+    char buffer[64];
+    // Printed without the process locale, which could make the point a comma already.
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, metres, std::chars_format::fixed, 1);
+    initialText_.clear();
+    if (error != std::errc{}) {
         return;
     }
-    std::string narrow;
-    for (wchar_t c : trimmed) {
-        narrow += c == L',' ? '.' : (c < 0x80 ? static_cast<char>(c) : '?');
+    for (const char* c = buffer; c != end; ++c) {
+        initialText_ += *c == '.' ? L',' : static_cast<wchar_t>(*c);
+    }
+}
+
+bool CalibrateDlg::OnClickedOk(const std::wstring& lengthText, bool widthChecked) {
+    const std::wstring typed = platform::Trim(lengthText);
+    std::string number;
+    for (wchar_t c : typed) {
+        number += c == L',' ? '.' : (c < 0x80 ? static_cast<char>(c) : '?');
+    }
+    if (number.empty() || number == "0" || typed == L"0,0") {
+        length_ = -1.0;
+        return true;
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
-    length_ = error == std::errc{} ? value : 0.0;
+    if (error != std::errc{}) {
+        value = 0.0;
+    }
+    length_ = std::trunc(value * 10.0 + 0.5) / 10.0;
+    isWidth_ = widthChecked;
+    if (length_ < kSmallestLength) {
+        ShowMessage(L"CalibrateDlg", 1, false, L"");
+        return false;
+    }
+    return true;
 }
 
 platform::DialogResult CalibrateDlg::DoModal() {

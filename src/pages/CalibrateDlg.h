@@ -1,9 +1,10 @@
 #pragma once
 
-// The length calibration of a floor plan ("Kalibreer Lengte"): the user gives
-// the real length, in metres, of the page's width or of its height, and the
-// plan's scale follows from it. This class holds the dialog's values; a skin
-// shows the two choices and the length field and hands OK its text.
+// The length calibration of a floor plan ("Kalibreer Lengte", dialog 840):
+// the user gives the real width or height of the page in metres, so that
+// walls are drawn and measured to scale; an emptied field ends drawing to
+// scale. This class holds the dialog's values and its OK; a skin shows the
+// two choices ("Breedte", the default, and "Hoogte") and the length field.
 
 #include "platform/UiServices.h"
 
@@ -15,22 +16,24 @@ public:
 
     std::string FormName() const override { return kFormName; }
 
-    // The text the length field starts with (one decimal, a comma as decimal separator).
-    void SetLengthText(const std::wstring& text) { lengthText_ = text; }
-    const std::wstring& GetLengthText() const { return lengthText_; }
+    // What the length field shows when the dialog opens: the metres with one
+    // decimal and a comma as decimal separator; empty unless set.
+    void SetInitialLength(double metres);
+    const std::wstring& GetInitialText() const { return initialText_; }
 
-    // OK with the field's text and the choice: an empty field gives -1, a
-    // comma or a point separates the decimals, and a text that is no number
-    // reads as 0.
-    void OnOK(const std::wstring& lengthText, bool widthChosen);
+    // OK with the field's text and the choice. The text may use ',' or '.';
+    // an empty text, "0" or "0,0" empties the calibration (length -1, the
+    // choice kept), any other is rounded to 0.1. A length below 1 is refused
+    // ("CalibrateDlg" 1) and the dialog stays open: false.
+    bool OnClickedOk(const std::wstring& lengthText, bool widthChecked);
+    // The accepted length in metres, -1 when the field was emptied.
     double GetLength() const { return length_; }
-    // The width is the default choice.
-    bool IsWidthChosen() const { return widthChosen_; }
+    bool IsWidth() const { return isWidth_; }
 
     platform::DialogResult DoModal();
 
 private:
-    std::wstring lengthText_;
+    std::wstring initialText_;
     double length_ = -1.0;
-    bool widthChosen_ = true;
+    bool isWidth_ = true;
 };

@@ -239,8 +239,32 @@ TEST_F(PageRenamesTest, ACalibrationStoresTheScaleAndRescalesWhenItChanged) {
          {L"scale 4.000000", L"calibrate 0.500000", L"scale 2.000000"},
          L"Deze kalibratie verandering is niet mogelijk"},
         {"an empty field: no scale", 2.0, true, L"", true, true, L"26,0", {L"scale -1.000000", L"calibrate -1.000000"}},
-        {"a length of 0 changes nothing", 2.0, true, L"0", true, true, L"26,0", {}},
-        {"a negative length changes nothing", 2.0, true, L"-13", true, true, L"26,0", {}},
+        {"a length of 0 empties the field",
+         2.0,
+         true,
+         L"0,0",
+         true,
+         true,
+         L"26,0",
+         {L"scale -1.000000", L"calibrate -1.000000"}},
+        {"a length below 1 is refused by the dialog",
+         2.0,
+         true,
+         L"0,5",
+         true,
+         true,
+         L"26,0",
+         {},
+         L"De waarde moet groter dan of gelijk zijn aan 1."},
+        {"a negative length too", 2.0, true, L"-13", true, true, L"26,0", {}, L"De waarde moet groter"},
+        {"a length rounded to 0.1",
+         -1.0,
+         true,
+         L" 13.04 ",
+         true,
+         true,
+         L"",
+         {L"scale 1.000000", L"calibrate -1.000000"}},
         {"cancelled", 2.0, true, L"cancel", true, true, L"26,0", {}},
         {"not confirmed: no dialog", 2.0, false, L"26", true, true, L"", {}},
     };
@@ -253,11 +277,11 @@ TEST_F(PageRenamesTest, ACalibrationStoresTheScaleAndRescalesWhenItChanged) {
         std::wstring preset;
         ui.dialogs[CalibrateDlg::kFormName] = [&](platform::DialogForm& form) {
             auto& dialog = dynamic_cast<CalibrateDlg&>(form);
-            preset = dialog.GetLengthText();
-            if (c.typed == L"cancel") {
+            preset = dialog.GetInitialText();
+            // A refused OK keeps the dialog open; the user then cancels.
+            if (c.typed == L"cancel" || !dialog.OnClickedOk(c.typed, c.width)) {
                 return platform::DialogResult::Cancel;
             }
-            dialog.OnOK(c.typed, c.width);
             return platform::DialogResult::Ok;
         };
         frame.OnCommand(ID_CALIBRATELENGTH);
