@@ -125,7 +125,7 @@ TEST_F(PageMenusTest, ATabShowsItsKindsPageOrStartsItsNewPageCommand) {
         bool project;
         std::vector<std::wstring> files;
         std::int32_t category;
-        std::int32_t currentBefore; // of the tab's kind
+        std::int32_t currentBefore; // of the tab's page kind, whose number is the tab's
         std::vector<std::wstring> calls;
     } cases[] = {
         {"Home shows the start page", true, kVilla, 0, -1, {L"diagram -1 -1 -1"}},
@@ -142,12 +142,11 @@ TEST_F(PageMenusTest, ATabShowsItsKindsPageOrStartsItsNewPageCommand) {
         {"no box: the new-box command", true, {L"SELV_Domo.txt"}, 1, -1, {}},
         {"no table and no list: the new-table command", true, {L"SELV_Domo.txt"}, 7, -1, {}},
     };
-    const std::int32_t kindOf[] = {0, 1, 2, 3, 4, 5, 6, 7};
     for (const Case& c : cases) {
         std::filesystem::remove_all(Folder());
         OpenVilla(c.files);
         if (c.category > 0) {
-            frame.SetCurrentPageIndex(kindOf[c.category], c.currentBefore);
+            frame.SetCurrentPageIndex(c.category, c.currentBefore);
         }
         view.calls.clear();
         view.zoom = 80;
@@ -158,7 +157,7 @@ TEST_F(PageMenusTest, ATabShowsItsKindsPageOrStartsItsNewPageCommand) {
         }
         if (c.category > 0) {
             const std::int32_t expected = c.calls.empty() ? -1 : c.currentBefore == -1 ? 0 : c.currentBefore;
-            EXPECT_EQ(frame.GetCurrentPageIndex(kindOf[c.category]), expected) << c.what;
+            EXPECT_EQ(frame.GetCurrentPageIndex(c.category), expected) << c.what;
         }
         ChooseTab(0);
     }
