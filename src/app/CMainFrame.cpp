@@ -16,7 +16,6 @@
 #include "platform/Text.h"
 #include "project/ProjectFolders.h"
 #include "settings/Config.h"
-#include "view/CQuorvantelixView.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,7 +38,7 @@ CMainFrame::CMainFrame() : ribbon_(LoadRibbonResource()), receiver_(this) {
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::Attach(MainFrameSkin* skin, CQuorvantelixView* view) {
+void CMainFrame::Attach(MainFrameSkin* skin, FrameView* view) {
     skin_ = skin;
     view_ = view;
 }
@@ -65,9 +64,7 @@ bool CMainFrame::OnCreateClient() {
 }
 
 void CMainFrame::ActivateFrame() {
-    if (view_) {
-        view_->SelectDiagramPage(-1, -1, -1);
-    }
+    View().SelectDiagramPage(-1, -1, -1);
     for (std::int32_t category : {1, 2, 3, 4, 5, 6, 7, 0}) {
         if (skin_) {
             skin_->SetActiveCategory(category);
@@ -164,8 +161,8 @@ void CMainFrame::OnSetFocus() {
     categoryFlags_.fill(false);
     categoryFlags_[0] = true;
     RebuildPageMenus(4);
-    if (skin_ && skin_->ActiveCategory() == 0 && view_) {
-        view_->SelectDiagramPage(-1, -1, -1);
+    if (skin_ && skin_->ActiveCategory() == 0) {
+        View().SelectDiagramPage(-1, -1, -1);
     }
 }
 
@@ -181,9 +178,7 @@ void CMainFrame::OnChangeLanguage() {
     categoryFlags_.fill(false);
     categoryFlags_[0] = true;
     RebuildPageMenus(4);
-    if (view_) {
-        view_->SelectDiagramPage(-1, -1, -1);
-    }
+    View().SelectDiagramPage(-1, -1, -1);
 }
 
 void CMainFrame::ApplyRibbonLanguage(const std::wstring& oldLanguage) {
@@ -191,24 +186,6 @@ void CMainFrame::ApplyRibbonLanguage(const std::wstring& oldLanguage) {
     if (skin_) {
         skin_->SetStatusPaneText(kCreditPane, CreditLine());
         skin_->ShowRibbonChanges();
-    }
-}
-
-void CMainFrame::OnChangeRibbonCategory() {
-    if (!categoryFlags_[0] || !skin_) {
-        return;
-    }
-    const std::int32_t category = skin_->ActiveCategory();
-    // Showing the tab's page, or asking for a project first, comes with the page menus.
-    if (category > 0 && category < static_cast<std::int32_t>(categoryFlags_.size()) && !categoryFlags_[category]) {
-        skin_->ShowRibbonChanges();
-        categoryFlags_[category] = true;
-    }
-    if (padExists_) {
-        skin_->ShowPositionPad(category == 4 && padFlag_);
-    }
-    if (category == 0 && view_) {
-        view_->SelectDiagramPage(-1, -1, -1);
     }
 }
 
@@ -221,6 +198,9 @@ void CMainFrame::ActivateRibbonCategory(std::int32_t category) {
 }
 
 void CMainFrame::OnCommand(std::int32_t commandId) {
+    if (OnPageMenuCommand(commandId) || OnFavoriteManageCommand(commandId)) {
+        return;
+    }
     if (FindToolCommand(commandId)) {
         StartTool(commandId);
         return;
@@ -228,6 +208,12 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     switch (commandId) {
     case ID_CHANGELANGUAGE:
         OnChangeLanguage();
+        break;
+    case ID_CALIBRATELENGTH:
+        OnCalibrateLength();
+        break;
+    case ID_SAMENSCHAKELT:
+        OnToggleCollapseSwitches();
         break;
     case ID_ABOUT:
         OnAbout();
@@ -259,7 +245,20 @@ void CMainFrame::OnComboChanged(std::int32_t commandId, const std::wstring& text
     OnCommand(commandId);
 }
 
-CMainFrame::CommandState CMainFrame::GetCommandState(std::int32_t) const {
+CMainFrame::CommandState CMainFrame::GetCommandState(std::int32_t commandId) {
+    switch (commandId) {
+    case ID_ADD_AUTOMATISCHESCHAKELAAR:
+        SyncProtectionFavoriteMenus();
+        break;
+    case ID_ADD_RELAIS:
+        SyncSelvFavoriteMenus();
+        break;
+    case ID_OMVORMER:
+        SyncPvFavoriteMenus();
+        break;
+    default:
+        break;
+    }
     return {};
 }
 
@@ -279,8 +278,6 @@ void CMainFrame::OnAbout() {
     AboutDlg about;
     about.DoModal();
 }
-
-void CMainFrame::RebuildPageMenus(std::int32_t) {}
 
 // --- help commands ----------------------------------------------------------
 
@@ -328,11 +325,6 @@ bool CMainFrame::OpenLocalFile(const platform::Path& file) {
 
 std::wstring CMainFrame::GetCurrentProjectName() {
     return CQuorvantelixApp::GetCurrentProjectName();
-}
-
-bool CMainFrame::HasSelvPages() {
-    // Page kind 2 is the home-automation pages.
-    return GetPageCount(2) > 0;
 }
 
 void CMainFrame::OnClose() {

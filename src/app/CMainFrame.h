@@ -7,6 +7,7 @@
 // skin, builds the toolkit's frame from it and hands it commands, keys,
 // focus, tab changes and resizes; the drawing view is the right pane.
 
+#include "app/FrameView.h"
 #include "app/ProgressDlg.h"
 #include "app/RibbonModel.h"
 #include "platform/FileSystem.h"
@@ -17,8 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-
-class CQuorvantelixView;
+#include <vector>
 
 // What the main frame asks of its window.
 class MainFrameSkin {
@@ -31,6 +31,8 @@ public:
     virtual void SetActiveCategory(std::int32_t category) = 0;
     // The model's texts, menus or combo texts changed: show them and lay the ribbon out again.
     virtual void ShowRibbonChanges() = 0;
+    // Only menus or the texts and lists of combo boxes changed: show them.
+    virtual void RepaintRibbon() = 0;
     virtual void SetStatusPaneText(std::int32_t pane, const std::wstring& text) = 0;
 
     // The positioning pad: made once (false when it could not be), moved to a
@@ -83,7 +85,7 @@ public:
     const RibbonModel& Ribbon() const { return ribbon_; }
 
     // The window exists: its skin and the drawing view (both borrowed for the frame's life).
-    void Attach(MainFrameSkin* skin, CQuorvantelixView* view);
+    void Attach(MainFrameSkin* skin, FrameView* view);
     // The credit line in the user-interface language, and the Dutch one whose width the pane keeps.
     static std::wstring CreditLine();
     static std::wstring CreditLineDutch();
@@ -125,7 +127,8 @@ public:
         bool enabled = true;
         bool checked = false;
     };
-    CommandState GetCommandState(std::int32_t commandId) const;
+    // The favourite menus follow the settings from the updates of three of their buttons.
+    CommandState GetCommandState(std::int32_t commandId);
 
     // Puts the ribbon from the language it shows (`oldLanguage`) into the
     // configured one: texts, panel and tab names, the credit line.
@@ -133,16 +136,62 @@ public:
     // The language combo box: stores the chosen language and translates.
     void OnChangeLanguage();
 
-    // Page-menu state and flags, as the frame keeps them.
+    // Page-menu state and flags, as the frame keeps them. Kinds 1 boxes, 2
+    // home-automation pages, 3 designs, 4 floor-plan pages, 5 situation plans,
+    // 6 single-line sheets, 7 tables; the tables' index space goes on with the
+    // current-path lists (table count + k).
     std::int32_t GetCurrentPageIndex(std::int32_t kind) const { return currentPage_.at(kind - 1); }
+    void SetCurrentPageIndex(std::int32_t kind, std::int32_t index) { currentPage_.at(kind - 1) = index; }
     std::int32_t GetPageCount(std::int32_t kind) const { return pageCount_.at(kind - 1); }
+    // The row pages of the table or circuit list shown, and the one shown.
+    std::int32_t GetTableRowPageCount() const { return tableRowPages_; }
+    std::int32_t GetTableRowPage() const { return tableRowPage_; }
     bool GetCategoryFlag(std::int32_t category) const { return categoryFlags_.at(category); }
     bool HasPositionPad() const { return padExists_; }
     ProgressDlg* GetProgressDlg() const { return progress_.get(); }
     bool IsPadFlagSet() const { return padFlag_; }
+    std::int32_t GetDisplayScaleMaximum() const { return displayScaleMaximum_; }
 
-    // Rebuilds the page menu of a page kind from the project folder. Not yet built: does nothing.
+    // --- page menus ---
+
+    // Rebuilds the "Selecteer" menu and the page count of a kind from the
+    // project folder, in the folder's listing order (the order the page
+    // loader uses, so item k is the view's page k): floor plans, then
+    // cable-route plans, then block diagrams. Kind 1 also rebuilds the
+    // box-block menu, kind 6 only empties the sheet menu. A menu stops at the
+    // width of its id range. The current index stays.
     void RebuildPageMenus(std::int32_t kind);
+    // The circuit lists of the tables tab: one per design and box page file,
+    // in folder order; the current list keeps its place by its caption.
+    void RebuildCurrentPathMenu();
+    void FillBuildingMenu(const std::wstring& buildings) override;
+
+    // Hands the attribute pane the shown page of a kind: its prefix word, '_'
+    // and the page's caption (tables: a table, or a design's or box's circuit list).
+    void ShowPageAttributes(const std::wstring& prefixWord, std::int32_t flag) override;
+    // Whether a name may be given to a new page (or a page) of the kind of
+    // that file prefix; refusals are told (general messages 1, 5, 8 and 4).
+    bool CheckNewPageName(const std::wstring& filePrefix, const std::wstring& pageName);
+    // Whether the project folder holds a plain floor plan.
+    bool HasFloorPlanFile();
+    // Deletes a situation plan through the view and mends the kind's state.
+    void OnSituationPlanDeleted(std::int32_t index, bool selectAfterwards);
+
+    // The zoom box of the active tab, when it has one, and the page-format
+    // box of the situation-plan tab, whichever tab is active ("%ld%").
+    void ShowZoomPercent(std::int32_t percent);
+    void ShowPageFormat(std::int32_t percent);
+
+    // The favourite menus are brought in line with the settings; each costs a
+    // look at the settings file's stamp when nothing changed, and a menu is
+    // rebuilt only when its list differs.
+    void SyncProtectionFavoriteMenus();
+    void SyncSelvFavoriteMenus();
+    void SyncPvFavoriteMenus();
+
+    // The length calibration of the floor-plan tab and the switch-collapse check box.
+    void OnCalibrateLength();
+    void OnToggleCollapseSwitches();
 
     // MainFrameMessages
     std::wstring GetCurrentProjectName() override;
@@ -151,6 +200,30 @@ public:
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
     // Whether the home-automation page menu holds a page.
     bool HasSelvPages() override;
+    std::wstring GetBoxName(std::int32_t index) override;
+    std::wstring GetSelvName(std::int32_t index) override;
+    std::wstring GetDesignName(std::int32_t index) override;
+    std::wstring GetFloorPlanName(std::int32_t index) override;
+    std::wstring GetSituationPlanName(std::int32_t index) override;
+    std::wstring GetTableName(std::int32_t index) override;
+    std::wstring GetMenuItemText(std::int32_t commandId) override;
+    std::int32_t FindPageMenuIndex(const std::wstring& text, std::int32_t menuId) override;
+    std::int32_t FindBoxOrSelvIndex(const std::wstring& name) override;
+    std::int32_t FindFloorPlanIndex(const std::wstring& pageName) override;
+    std::int32_t FloorPlanIndexOfSituationPlan(std::int32_t situationPlanIndex) override;
+    bool IsSituationPlanOnCurrentFloorPlan(std::int32_t situationPlanIndex) override;
+    void FillSheetMenu(const std::vector<std::wstring>& sheetNames) override;
+    void SetCurrentSheetIndex(std::int32_t index) override;
+    void OnZoomStep(std::int32_t steps) override;
+    void OnDiagramScaleRange(std::int32_t current, std::int32_t maximum) override;
+    void OnGetApplianceTypeList(std::wstring& list) override;
+    void OnGetBoxPageList(std::wstring& list) override;
+    std::int32_t OnFindBuildingDiagramPage(const std::wstring& buildingName) override;
+    std::int32_t OnRenamePlanPage(std::int32_t typedByUser, std::wstring& request) override;
+    std::int32_t OnRenameBoxPage(std::wstring& request) override;
+    std::int32_t OnRenameSelvPage(std::wstring& request) override;
+    std::int32_t OnRenameTablePage(std::wstring& request) override;
+    std::int32_t OnRenameDesignPage(std::wstring& request) override;
 
     // The help commands of the Home tab, also reached from the start page.
     // The video addresses are settings (WebServiceSettings) and open in the
@@ -172,6 +245,54 @@ protected:
     virtual bool OpenLocalFile(const platform::Path& file);
 
 private:
+    // One page kind's menu: its button, the first item id and the width of the id range.
+    struct PageMenu {
+        std::int32_t buttonId;
+        std::int32_t firstId;
+        std::int32_t width;
+    };
+    static const PageMenu& PageMenuOf(std::int32_t kind);
+    // One favourite menu: its button, the id of its first item, the images of
+    // its items and of its manage item, and the manage item's command.
+    struct FavoriteMenu {
+        std::int32_t buttonId;
+        std::int32_t firstId;
+        std::int32_t itemImage;
+        std::int32_t manageId;
+        std::int32_t manageImage;
+    };
+    // The fourteen: two protection menus, the ten module kinds in the order of
+    // the settings' grouped list, and two PV menus.
+    static const std::array<FavoriteMenu, 14>& FavoriteMenus();
+    static const FavoriteMenu* FavoriteMenuOfItem(std::int32_t commandId);
+    void FillFavoriteMenu(const FavoriteMenu& menu, std::wstring names);
+    void AddManageItem(const FavoriteMenu& menu);
+    // Gives an empty favourite menu its manage item.
+    void EnsureManageItems(std::size_t first, std::size_t count);
+    // A menu's favourite names as its items show them, each followed by ';'.
+    std::wstring FavoriteNamesShown(const FavoriteMenu& menu);
+    // The view, or one that shows and does nothing while there is none.
+    FrameView& View();
+    RibbonElement* MenuButton(std::int32_t buttonId);
+    // The caption of item `index` of a menu; empty when there is none.
+    std::wstring ItemCaption(std::int32_t buttonId, std::int32_t index);
+    std::int32_t ItemCount(std::int32_t buttonId);
+    void AddMenuItem(std::int32_t buttonId, std::int32_t id, const std::wstring& caption, std::int32_t stripImage);
+    void RepaintRibbon();
+    bool IsProjectOpen();
+    // The new page's file under the open project's folder exists (names compared without case).
+    bool PageFileExists(const std::wstring& filePrefix, const std::wstring& name);
+    // A page-selection or tool menu item; false when the id is none of theirs.
+    bool OnPageMenuCommand(std::int32_t commandId);
+    void ShowCategoryPage(std::int32_t category);
+    void SelectSituationPlan(std::int32_t index);
+    // The name checks of a rename: in use (its kind's file, without regard to
+    // case), empty, longer than 50, and for designs "true" or "false".
+    bool CheckRenameName(const std::wstring& filePrefix, const std::wstring& name, bool designRules);
+    bool ConfirmSaveAll();
+    std::int32_t RenameSituationPlan(std::int32_t typedByUser, const std::wstring& oldName, const std::wstring& newName,
+                                     std::wstring& request);
+    bool OnFavoriteManageCommand(std::int32_t commandId);
     void StartTool(std::int32_t commandId);
     void OnAbout();
     void ActivateDrawingView();
@@ -179,7 +300,7 @@ private:
 
     RibbonModel ribbon_;
     MainFrameSkin* skin_ = nullptr;
-    CQuorvantelixView* view_ = nullptr;
+    FrameView* view_ = nullptr;
     bool padExists_ = false;
     std::unique_ptr<ProgressDlg> progress_;
     std::array<std::int32_t, kPageKinds> pageCount_{};

@@ -85,6 +85,11 @@ std::vector<RibbonElement*> RibbonModel::AllElements() {
     return all;
 }
 
+void RibbonModel::ClearMenu(RibbonElement& element) {
+    element.subItems.clear();
+    ++menuClears_;
+}
+
 void SplitDescriptionAndTooltip(const std::wstring& text, std::wstring& description, std::wstring& tooltip) {
     const std::size_t lineBreak = text.find(L'\n');
     if (lineBreak == std::wstring::npos) {

@@ -86,6 +86,10 @@ struct RibbonElement {
     // The state the command-state update gave it last.
     bool enabled = true;
     bool checked = false;
+    // A menu item's small image by its number in the picture strip of its tab
+    // (the floor-plan menu: 28 floor plan, 29 cable-route plan, 30 block
+    // diagram); -1 for none.
+    std::int32_t stripImage = -1;
 };
 
 struct RibbonPanel {
@@ -116,6 +120,14 @@ public:
     RibbonElement* FindInCategory(std::int32_t category, std::int32_t id);
     // Every element and menu item, in the order of Find.
     std::vector<RibbonElement*> AllElements();
+
+    // Removes every item of an element's menu. The removals are counted, so
+    // that a caller can tell a menu built anew from one left as it was.
+    void ClearMenu(RibbonElement& element);
+    std::int32_t MenuClearCount() const { return menuClears_; }
+
+private:
+    std::int32_t menuClears_ = 0;
 };
 
 // "description\ntooltip" split at its first line break: the description before

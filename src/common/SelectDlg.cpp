@@ -256,7 +256,7 @@ void SelectDlg::FillBuildings() {
             continue;
         }
         // Only buildings without a block diagram yet.
-        if (!frame || frame->OnFindBuildingPage(building) == -1) {
+        if (!frame || frame->OnFindBuildingDiagramPage(building) == -1) {
             entries_.push_back(building);
         }
     }

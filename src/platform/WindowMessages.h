@@ -43,9 +43,10 @@ public:
     static constexpr std::uint32_t kOnClose = kWmClose;
     virtual void OnClose() {}
 
-    // The index of the floor-plan "Selecteer" menu item for a building, or -1.
-    static constexpr std::uint32_t kOnFindBuildingPage = kWmApp + 0x63;
-    virtual std::int32_t OnFindBuildingPage(const std::wstring& buildingName) {
+    // The index of the floor-plan "Selecteer" menu item of a building's block
+    // diagram (the word for building, '_' and the name), or -1.
+    static constexpr std::uint32_t kOnFindBuildingDiagramPage = kWmApp + 0x63;
+    virtual std::int32_t OnFindBuildingDiagramPage(const std::wstring& buildingName) {
         (void)buildingName;
         return -1;
     }
@@ -74,7 +75,11 @@ public:
     // unless it is shown, and runs the tab's category change.
     virtual void ActivateRibbonCategory(std::int32_t category) { (void)category; }
     // Opens the project of that name in the projects folder and loads its pages.
-    virtual void OpenProject(const std::wstring& projectName) { (void)projectName; }
+    // True when a project was opened; an empty name lets the user choose one.
+    virtual bool OpenProject(const std::wstring& projectName) {
+        (void)projectName;
+        return false;
+    }
     // The Home tab's help commands: the introduction video (ID_INTRO), the
     // list of instruction videos (ID_FILMPJES) and the manual (ID_HANDLEIDING).
     virtual void OnIntro() {}
@@ -85,18 +90,22 @@ public:
     // Not a message: a direct call on the main window.
     virtual bool HasSelvPages() { return false; }
 
-    // --- what the drawing view asks of the main window ---
+    // --- the page menus (direct calls on the main window) ---
+    // An index is an item position from 0 and must name an item of its menu;
+    // the names are the items' captions.
 
-    // The zoom box: step 0 shows "100%" and applies it to the view through
-    // the zoom command; a step n adds 10 x n to the percent shown and applies
-    // it only within 30 to 500. Returns 0.
-    static constexpr std::uint32_t kOnZoomStep = kWmApp + 0x90;
-    virtual std::int32_t OnZoomStep(std::int32_t step) {
-        (void)step;
-        return 0;
+    virtual std::wstring GetBoxName(std::int32_t index) {
+        (void)index;
+        return {};
     }
-
-    // Direct calls: the text of an item of a page menu (the page's name), by index.
+    virtual std::wstring GetSelvName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
+    virtual std::wstring GetDesignName(std::int32_t index) {
+        (void)index;
+        return {};
+    }
     virtual std::wstring GetFloorPlanName(std::int32_t index) {
         (void)index;
         return {};
@@ -105,35 +114,115 @@ public:
         (void)index;
         return {};
     }
-    virtual std::wstring GetTablePageName(std::int32_t index) {
+    virtual std::wstring GetTableName(std::int32_t index) {
         (void)index;
         return {};
     }
-    virtual std::wstring GetOntwerpPageName(std::int32_t index) {
-        (void)index;
+    // The same two look-ups under the names the drawing view knows them by.
+    virtual std::wstring GetTablePageName(std::int32_t index) { return GetTableName(index); }
+    virtual std::wstring GetOntwerpPageName(std::int32_t index) { return GetDesignName(index); }
+    // The caption of the first ribbon element with that command id (a box-block
+    // or building-block menu item), empty when there is none.
+    virtual std::wstring GetMenuItemText(std::int32_t commandId) {
+        (void)commandId;
         return {};
     }
-    // The floor-plan menu index of the part of the page name before '_'; -1 when none.
-
-    // --- what the deferred-text overlay asks of the main window (direct calls) ---
-
-    // The index in the floor-plan page menu of the page name's part before
-    // '_'; -1 when none.
+    // The index of the first item of a page menu (its button's command id)
+    // whose caption equals the text exactly; -1 when none.
+    virtual std::int32_t FindPageMenuIndex(const std::wstring& text, std::int32_t menuId) {
+        (void)text;
+        (void)menuId;
+        return -1;
+    }
+    // A name's index in the box page menu, else in the home-automation page menu, else -1.
+    virtual std::int32_t FindBoxOrSelvIndex(const std::wstring& name) {
+        (void)name;
+        return -1;
+    }
+    // The floor-plan menu index of the part of a page name before its first '_'; -1 when none.
     virtual std::int32_t FindFloorPlanIndex(const std::wstring& pageName) {
         (void)pageName;
         return -1;
     }
-    // The floor plan a situation plan belongs to; -1 when none.
+    // The floor-plan menu index of the floor plan a situation plan is drawn on; -1 when none.
     virtual std::int32_t FloorPlanIndexOfSituationPlan(std::int32_t situationPlanIndex) {
         (void)situationPlanIndex;
         return -1;
     }
-    // Whether the situation plan belongs to the current floor plan.
+    // Whether a situation plan is drawn on the current floor plan.
     virtual bool IsSituationPlanOnCurrentFloorPlan(std::int32_t situationPlanIndex) {
         (void)situationPlanIndex;
         return false;
     }
+    // Appends one single-line sheet menu item per name and takes the list's
+    // length as the sheet count; earlier items stay.
+    virtual void FillSheetMenu(const std::vector<std::wstring>& sheetNames) { (void)sheetNames; }
+    // The single-line sheet the view shows.
+    virtual void SetCurrentSheetIndex(std::int32_t index) { (void)index; }
+    // Hands the attribute pane the shown page of a kind by its prefix word
+    // ("Grondplan", "Situatieschema", "Eendraadschema", "SELV", "Table", ...).
+    virtual void ShowPageAttributes(const std::wstring& prefixWord, std::int32_t flag) {
+        (void)prefixWord;
+        (void)flag;
+    }
 
+    // --- the ribbon's boxes ---
+
+    // A number of zoom steps of 10 percent (0: back to 100 percent), asked by
+    // the view on Ctrl + wheel and when its fit changes.
+    static constexpr std::uint32_t kOnZoomStep = kWmApp + 0x90;
+    virtual void OnZoomStep(std::int32_t steps) { (void)steps; }
+    // The single-line diagram's display scale in use and the largest one that
+    // fits, in percent, after it was generated.
+    static constexpr std::uint32_t kOnDiagramScaleRange = kWmApp + 0x72;
+    virtual void OnDiagramScaleRange(std::int32_t current, std::int32_t maximum) {
+        (void)current;
+        (void)maximum;
+    }
+
+    // --- lists read out of the ribbon's menus (the attribute pane) ---
+
+    // Replaces the text by the appliance types, each followed by ';', in the
+    // user-interface language.
+    static constexpr std::uint32_t kOnGetApplianceTypeList = kWmApp + 0x21;
+    virtual void OnGetApplianceTypeList(std::wstring& list) { list.clear(); }
+    // Replaces the text by the box, home-automation and design page names, each
+    // followed by ';', without the boxes placed on the current situation plan.
+    static constexpr std::uint32_t kOnGetBoxPageList = kWmApp + 0x2d;
+    virtual void OnGetBoxPageList(std::wstring& list) { list.clear(); }
+
+    // --- page renames asked by the attribute pane ---
+    // The request is the old name, ';' and the new name. The answer is 1 when
+    // the page got the new name and 0 when it was refused; a refused box or
+    // home-automation rename leaves the old name in the request, to be shown again.
+
+    static constexpr std::uint32_t kOnRenamePlanPage = kWmApp + 0x07;
+    // typedByUser 1 from the pane; a situation plan's checks run only then.
+    virtual std::int32_t OnRenamePlanPage(std::int32_t typedByUser, std::wstring& request) {
+        (void)typedByUser;
+        (void)request;
+        return 0;
+    }
+    static constexpr std::uint32_t kOnRenameBoxPage = kWmApp + 0x14;
+    virtual std::int32_t OnRenameBoxPage(std::wstring& request) {
+        (void)request;
+        return 0;
+    }
+    static constexpr std::uint32_t kOnRenameSelvPage = kWmApp + 0x46;
+    virtual std::int32_t OnRenameSelvPage(std::wstring& request) {
+        (void)request;
+        return 0;
+    }
+    static constexpr std::uint32_t kOnRenameTablePage = kWmApp + 0x50;
+    virtual std::int32_t OnRenameTablePage(std::wstring& request) {
+        (void)request;
+        return 0;
+    }
+    static constexpr std::uint32_t kOnRenameDesignPage = kWmApp + 0x85;
+    virtual std::int32_t OnRenameDesignPage(std::wstring& request) {
+        (void)request;
+        return 0;
+    }
 };
 
 // Receiver of the drawing view's messages.
@@ -514,6 +603,17 @@ public:
     // the pane's list queries, so that the pane can map the list back to elements.
     static constexpr std::uint32_t kAddListedElementId = kWmApp + 0x54;
     virtual void AddListedElementId(std::int32_t elementId) { (void)elementId; }
+
+    // Ends a property edit in progress and leaves no property selected.
+    static constexpr std::uint32_t kOnEndPropertyEdit = kWmApp + 0x38;
+    virtual void OnEndPropertyEdit() {}
+    // Fills the grid with a page's attributes: the page identifier is the
+    // kind's prefix word, '_' and the page's caption (for a circuit list
+    // "Table_" and the word for design or box, ": " and its name).
+    virtual void ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) {
+        (void)pageIdentifier;
+        (void)flag;
+    }
 
     // Not a message: a direct call from the view after its selection or page
     // changed. The pane shows the view's selected element, else its

@@ -131,6 +131,7 @@ TEST_F(CMainFrameTest, ActivationVisitsEveryTabTranslatesAndThenWorks) {
     EXPECT_EQ(CMainFrame::CreditLineDutch(), L"Quorvantelix Gemaakt Door Havriotelunk");
 
     // After it a tab shown for the first time is laid out once.
+    CQuorvantelixApp::SetCurrentProjectName(L"Villa");
     skin.active = 2;
     frame->OnChangeRibbonCategory();
     frame->OnChangeRibbonCategory();

@@ -129,11 +129,12 @@ TEST_F(HelpCommandsTest, TheStartPageReachesTheFramesHelpCommands) {
                                                          "https://video.example.be/lijst"}));
     EXPECT_EQ(frame.online.size(), 1u);
 
-    // A tile switches the ribbon through the frame.
+    // A tile switches the ribbon through the frame; with no project open and
+    // none chosen the frame goes back to Home.
     frame.ActivateFrame();
     skin.activated.clear();
     EXPECT_EQ(Home::ExecuteEntry(4, {}), -4);
-    EXPECT_EQ(skin.activated, std::vector<std::int32_t>{5});
+    EXPECT_EQ(skin.activated, (std::vector<std::int32_t>{5, 0}));
 }
 
 } // namespace app_tests

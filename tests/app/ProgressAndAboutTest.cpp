@@ -51,7 +51,7 @@ TEST_F(ProgressAndAbout, PositionZeroSetsTheRangeOfAtMost65535) {
 
 TEST_F(ProgressAndAbout, TheFrameShowsAdvancesAndPumpsTheProgress) {
     FakeSkin skin;
-    CQuorvantelixView view;
+    RecordingView view;
     CMainFrame frame;
     frame.Attach(&skin, &view);
     frame.OnCreateClient();

@@ -40,11 +40,12 @@ public:
     void ActivateRibbonCategory(std::int32_t category) override {
         calls.push_back(L"tab " + std::to_wstring(category));
     }
-    void OpenProject(const std::wstring& name) override {
+    bool OpenProject(const std::wstring& name) override {
         calls.push_back(L"open " + name);
         if (onOpen) {
             onOpen();
         }
+        return true;
     }
     void OnIntro() override { calls.push_back(L"ID_INTRO"); }
     void OnFilmpjes() override { calls.push_back(L"ID_FILMPJES"); }

@@ -2,12 +2,14 @@
 // opened from its drop-down button, and the ribbon put into French. Each step
 // leaves a screenshot of the frame alone under screenshots/ in the test's
 // working folder, to be looked at.
+#include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/AboutDlgSkin.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
 #include "common/UseConditionsDlg.h"
+#include "platform/AppFolders.h"
 #include "platform/gui/WxUiServices.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
@@ -166,6 +168,9 @@ protected:
             GTEST_SKIP() << "no display";
         }
         AcceptTermsBefore();
+        // A project is open, so that every tab shows its own page kind.
+        CQuorvantelixApp::SetCurrentProjectName(L"Villa");
+        std::filesystem::create_directories(platform::ProjectsFolder() / "Villa");
         frame = new MainFrame();
         wxTheApp->SetTopWindow(frame);
         frame->Activate();
@@ -177,6 +182,7 @@ protected:
             frame->Destroy();
             Settle();
         }
+        CQuorvantelixApp::SetCurrentProjectName(L"");
         Config::ReleaseInstance();
     }
 
@@ -269,6 +275,33 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
         }
         Screenshot(frame, "narrow" + std::to_string(category));
     }
+}
+
+TEST_F(MainFrameSkinTest, APageMenuAndThePercentageBoxesShowTheModel) {
+    for (const char* file : {"Grondplan_Kelder.txt", "Grondplan_KabelTrace_Tuin.txt"}) {
+        std::ofstream(platform::ProjectsFolder() / "Villa" / file) << "x";
+    }
+    frame->Core().RebuildPageMenus(4);
+    std::unique_ptr<wxMenu> menu = frame->MakeMenu(ribbon_categories::kFloorPlans, ID_PAGINAS_GRONDPLAN);
+    ASSERT_EQ(menu->GetMenuItemCount(), 2u);
+    EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Kelder");
+    EXPECT_EQ(menu->FindItemByPosition(1)->GetItemLabelText(), "Tuin");
+    EXPECT_TRUE(menu->FindItemByPosition(1)->GetBitmap().IsOk()) << "a cable-route plan has its picture";
+
+    frame->SetActiveCategory(ribbon_categories::kFloorPlans);
+    frame->Core().OnChangeRibbonCategory();
+    frame->Core().OnZoomStep(-3);
+    Settle();
+    EXPECT_EQ(frame->ComboOf(ribbon_categories::kFloorPlans, ID_ZOOM)->GetValue(), "70%");
+
+    frame->SetActiveCategory(ribbon_categories::kSingleLine);
+    frame->Core().OnChangeRibbonCategory();
+    frame->Core().OnDiagramScaleRange(80, 137);
+    Settle();
+    wxComboBox* scale = frame->ComboOf(ribbon_categories::kSingleLine, ID_WEERGAVE);
+    EXPECT_EQ(scale->GetValue(), "80%");
+    ASSERT_EQ(scale->GetCount(), 10u);
+    EXPECT_EQ(scale->GetString(0), "137%");
 }
 
 TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {

@@ -32,7 +32,7 @@ public:
 
     std::wstring GetCurrentProjectName() override { return name; }
     void FillBuildingMenu(const std::wstring& buildings) override { buildingMenus.push_back(buildings); }
-    std::int32_t OnFindBuildingPage(const std::wstring& building) override {
+    std::int32_t OnFindBuildingDiagramPage(const std::wstring& building) override {
         return buildingPages.count(building) ? 0 : -1;
     }
 

@@ -29,12 +29,11 @@ public:
 // Answers the zoom request of a re-fit as the main window does: back to 100 %.
 class RecordingFrame : public platform::MainFrameMessages {
 public:
-    std::int32_t OnZoomStep(std::int32_t step) override {
+    void OnZoomStep(std::int32_t step) override {
         zoomSteps.push_back(step);
         if (step == 0 && view) {
             view->SetZoomPercent(100);
         }
-        return 0;
     }
     void ActivateRibbonCategory(std::int32_t category) override { categories.push_back(category); }
     std::wstring GetCurrentProjectName() override { return projectName; }

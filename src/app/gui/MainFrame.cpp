@@ -47,6 +47,20 @@ wxRibbonButtonKind ButtonKind(RibbonElementKind kind) {
 }
 
 // The tooltip, and the description below it.
+// The pictures of the floor-plan menu's page kinds, drawn as glyphs.
+RibbonImage StripImage(std::int32_t stripImage) {
+    switch (stripImage) {
+    case 28:
+        return RibbonImage::Glyph(RibbonGlyph::Document);
+    case 29:
+        return RibbonImage::Glyph(RibbonGlyph::List);
+    case 30:
+        return RibbonImage::Glyph(RibbonGlyph::Building);
+    default:
+        return {};
+    }
+}
+
 wxString HelpText(const RibbonElement& element) {
     wxString help = ToWx(element.tooltip.empty() ? element.caption : element.tooltip);
     if (!element.description.empty()) {
@@ -150,7 +164,8 @@ MainFrame::MainFrame()
     sizer->Add(splitter_, 1, wxEXPAND);
     SetSizer(sizer);
 
-    core_.Attach(this, &canvas_->View());
+    viewAdapter_ = std::make_unique<FrameViewAdapter>(canvas_->View());
+    core_.Attach(this, viewAdapter_.get());
     core_.OnCreateClient();
 
     Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &MainFrame::OnButtonClicked, this);
@@ -352,7 +367,7 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(std::int32_t category, std::int32_t 
         auto* entry =
             new wxMenuItem(menu.get(), kFirstMenuItemId + static_cast<int>(menuCommands_.size()), ToWx(item.caption));
         menuCommands_.push_back(item.id);
-        const wxBitmap icon = RibbonIcon(item.image, kSmallIcon);
+        const wxBitmap icon = RibbonIcon(item.image.IsNone() ? StripImage(item.stripImage) : item.image, kSmallIcon);
         if (icon.IsOk()) {
             entry->SetBitmap(icon);
         }
@@ -407,6 +422,38 @@ void MainFrame::ShowRibbonChanges() {
     FitAllPanels();
     Layout();
     ApplyStates(ActiveCategory(), true);
+}
+
+void MainFrame::RepaintRibbon() {
+    // Menus are made from the model as they open; only the combo boxes show model texts.
+    const RibbonModel& model = core_.Ribbon();
+    for (std::size_t c = 0; c < model.categories.size(); ++c) {
+        const RibbonCategory& category = model.categories[c];
+        for (std::size_t p = 0; p < category.panels.size(); ++p) {
+            const BuiltPanel& built = panels_[c][p];
+            std::size_t comboIndex = 0;
+            for (const RibbonElement& element : category.panels[p].elements) {
+                if (element.kind != RibbonElementKind::Combo || comboIndex >= built.combos.size()) {
+                    continue;
+                }
+                wxComboBox* combo = built.combos[comboIndex++].box;
+                if (combo->HasFlag(wxCB_READONLY)) {
+                    continue;
+                }
+                wxArrayString items;
+                for (const std::wstring& item : element.comboItems) {
+                    items.Add(ToWx(item));
+                }
+                if (combo->GetStrings() != items) {
+                    combo->Set(items);
+                }
+                if (combo->GetValue() != ToWx(element.comboText)) {
+                    combo->ChangeValue(ToWx(element.comboText));
+                }
+            }
+        }
+    }
+    ribbon_->Refresh();
 }
 
 void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {

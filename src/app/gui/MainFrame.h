@@ -7,6 +7,7 @@
 // frame's logic (CMainFrame) and shows what that changes.
 
 #include "app/CMainFrame.h"
+#include "app/FrameViewAdapter.h"
 
 #include <wx/frame.h>
 
@@ -57,6 +58,7 @@ public:
     std::int32_t ActiveCategory() const override;
     void SetActiveCategory(std::int32_t category) override;
     void ShowRibbonChanges() override;
+    void RepaintRibbon() override;
     void SetStatusPaneText(std::int32_t pane, const std::wstring& text) override;
     bool CreatePositionPad() override;
     void MovePositionPad(platform::Point topLeft) override;
@@ -110,6 +112,7 @@ private:
     wxSplitterWindow* splitter_ = nullptr;
     wxPanel* attributePane_ = nullptr;
     DrawingCanvas* canvas_ = nullptr;
+    std::unique_ptr<FrameViewAdapter> viewAdapter_;
     wxDialog* pad_ = nullptr;
     std::unique_ptr<RibbonClickFilter> clickFilter_;
     // Menu ids stop below the command ids: the items of the menu made last are

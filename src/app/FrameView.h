@@ -1,0 +1,136 @@
+#pragma once
+
+// The drawing view as the main frame uses it: the page it shows, the tools it
+// starts, and the page renames, moves, saves and rescales the ribbon's
+// commands ask of it. The frame keeps the page menus; the view keeps the
+// pages, in the order of those menus. Every operation has a body that answers
+// as "nothing shown / nothing done", so a view implements what it has.
+
+#include <cstdint>
+#include <string>
+
+class FrameView {
+public:
+    virtual ~FrameView() = default;
+
+    // --- tools ---
+
+    // Starts a placing tool: a kind id or a negative code, the cursor's bitmap
+    // id and the variant (a wall kind, a favourite, a block's menu item id).
+    virtual void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
+        (void)toolCode;
+        (void)cursorId;
+        (void)variant;
+    }
+    // Ends or cancels the current tool, repainting when asked.
+    virtual void FinishDrawingTool(bool redraw) { (void)redraw; }
+    // Whether a meter cabinet stands on any situation plan (allPages) or on the current one.
+    virtual bool HasMeterCabinet(bool allPages) {
+        (void)allPages;
+        return false;
+    }
+
+    // --- showing a page (each -1 for none); the answer is the zoom percentage ---
+
+    virtual std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex) {
+        (void)boxIndex;
+        (void)selvIndex;
+        (void)sheetIndex;
+        return 100;
+    }
+    virtual std::int32_t SelectPlanPage(std::int32_t floorPlanIndex, std::int32_t situationPlanIndex) {
+        (void)floorPlanIndex;
+        (void)situationPlanIndex;
+        return 100;
+    }
+    virtual std::int32_t SelectOntwerpPage(std::int32_t designIndex) {
+        (void)designIndex;
+        return 100;
+    }
+    // A table, or a circuit list (table count + k), with a row-page step (-2:
+    // back to the first row page); the answer is the list's number of 26-row pages.
+    virtual std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) {
+        (void)tableIndex;
+        (void)rowPageStep;
+        return 0;
+    }
+    virtual void SelectEendraadSheet(std::int32_t sheetIndex) { (void)sheetIndex; }
+
+    // --- saving, renaming and moving pages ---
+
+    virtual void SaveAllPages() {}
+    // Each gives the current page of its kind (the situation plan of that
+    // index) the new name, in its file and wherever it is referred to, saves
+    // all pages and clears the undo history.
+    virtual void RenameFloorplanPage(const std::wstring& newName) { (void)newName; }
+    virtual void RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index) {
+        (void)newName;
+        (void)index;
+    }
+    virtual void RenameBoxPage(const std::wstring& newName) { (void)newName; }
+    virtual void RenameSELVPage(const std::wstring& newName) { (void)newName; }
+    virtual void RenameOntwerpPage(const std::wstring& newName) { (void)newName; }
+    virtual void RenameTablePage(const std::wstring& newName) { (void)newName; }
+    // Each moves a page from the source index (-1: the page appended last) to
+    // the target index, selects it and answers its zoom percentage.
+    virtual std::int32_t MoveFloorplanPage(std::int32_t target, std::int32_t source) {
+        (void)target;
+        (void)source;
+        return 100;
+    }
+    virtual std::int32_t MoveBoxPage(std::int32_t target, std::int32_t source) {
+        (void)target;
+        (void)source;
+        return 100;
+    }
+    virtual std::int32_t MoveSELVPage(std::int32_t target, std::int32_t source) {
+        (void)target;
+        (void)source;
+        return 100;
+    }
+    virtual std::int32_t MoveOntwerpPage(std::int32_t target, std::int32_t source) {
+        (void)target;
+        (void)source;
+        return 100;
+    }
+    virtual void MoveTablePage(std::int32_t target, std::int32_t source) {
+        (void)target;
+        (void)source;
+    }
+    // Puts a situation plan at the target index on the floor plan of that
+    // index; typedByUser when the move follows a rename typed in the pane.
+    virtual std::int32_t MoveSituatieSchemaPage(std::int32_t floorPlanIndex, std::int32_t target, std::int32_t source,
+                                                bool typedByUser) {
+        (void)floorPlanIndex;
+        (void)target;
+        (void)source;
+        (void)typedByUser;
+        return 100;
+    }
+    // Deletes the situation plan of that index and menu caption with its file.
+    virtual void DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& caption) {
+        (void)index;
+        (void)caption;
+    }
+
+    // --- the current floor plan's scale ---
+
+    // 0 floor plan, 1 cable-route plan, 2 block diagram, -1 none current.
+    virtual std::int32_t GetCurrentFloorplanKind() { return -1; }
+    // The calibration length; -1 when the plan is not drawn to scale.
+    virtual double GetCurrentFloorplanScale() { return -1.0; }
+    virtual void SetCurrentFloorplanScale(double scale) { (void)scale; }
+    // Scales the current floor plan and its situation plans by the factor (-1:
+    // only redraws); false, with the plan as it was, when an element would
+    // leave the drawing area.
+    virtual bool ApplyCalibration(double factor) {
+        (void)factor;
+        return true;
+    }
+
+    // --- the box list of an accessory's link ---
+
+    // Takes out of a list of names, each followed by ';', the labels of the
+    // distribution boxes placed on the current situation plan.
+    virtual void RemovePlacedBoxesFromList(std::wstring& list) { (void)list; }
+};
