@@ -18,9 +18,11 @@ constexpr std::int32_t kController = 537;
 constexpr std::int32_t kInternalDimmer = 813;
 constexpr std::int32_t kResidualCurrentDevice = 430;
 
-// The box components that stand for what they switch as their contact.
+// The box components that stand in connection chains as their contact: not
+// controllers and supplies, which chains hold as themselves, so that their
+// own id is the one to look for.
 bool IsSwitchingComponentKind(std::int32_t kind) {
-    return kind == 533 || kind == 537 || kind == 540 || kind == 630 || (kind >= 635 && kind <= 637) || kind == 648;
+    return kind == 533 || kind == 630 || (kind >= 635 && kind <= 637);
 }
 
 std::wstring WithoutLastCharacter(std::wstring text) {

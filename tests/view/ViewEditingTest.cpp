@@ -206,6 +206,7 @@ TEST_F(ViewEditingTest, ModulesLeaveABusOnlyAfterOneYes) {
     };
     EXPECT_EQ(connections.calls, expected);
     EXPECT_EQ(ui.shown.size(), 2u) << "one question per release";
+    EXPECT_TRUE(ui.shown.back().text.starts_with(L"Deze component van de bus halen zal de volledige configuratie"));
 
     connections.calls.clear();
     EXPECT_TRUE(view.ReleaseModulesOnBus(L""));

@@ -35,6 +35,8 @@ TEST_F(ViewSwitchingTest, WhatAnElementSwitchesIsListedOrFoundFirst) {
     Set(plan().Machines().emplace_back(), 303, 441, L"Machine", L"K2:A2", L"110_");
     SELVElement& input = static_cast<SELVElement&>(Element(41));
     input.SetChannelList(L"43_41_", false);
+    Element(33).SetSwitchedBy(L"13_", false);
+    Set(plan().Plugs().emplace_back(), 113, 406, L"Contactdoos", L"K1:V1", L"33_");
 
     struct Case {
         const char* name;
@@ -51,6 +53,7 @@ TEST_F(ViewSwitchingTest, WhatAnElementSwitchesIsListedOrFoundFirst) {
         {"sorted, one entry per circuit, a box component too", 11, false, 0, L"K1:A2;K1:B1;K1:TL1", 1, -1, 0},
         {"first only: the first one found, and it is returned", 11, true, 0, L"K1:TL1", 1, 30, 0},
         {"a component stands as its contact", 30, false, 0, L"K1:B1", 1, -1, 0},
+        {"a supply stands as itself, as in the chains", 33, false, 0, L"K1:V1", 1, -1, 0},
         {"a controller in the chain, whatever first only says", 112, true, 0, L"K1:CTRL", 3, 32, 0},
         {"a voltage-free push button: the input and its channel", 108, false, 0, L"D1:IN#2", 1, -1, 0},
         {"a machine plugged into the outlet is marked", 110, false, 0, L"K2:A2;;", 1, -1, 0},
