@@ -5,9 +5,6 @@
 // holds the view's logic; the window only hands it paint, input and timer
 // events. For now it shows the empty page area.
 
-#include "model/CProtectObject.h"
-#include "model/LightPoint.h"
-#include "model/SELVElement.h"
 #include "pages/BoxData.h"
 #include "pages/FloorplanData.h"
 #include "pages/OntwerpData.h"
@@ -20,7 +17,6 @@
 
 #include <cstdint>
 #include <list>
-#include <string>
 #include <vector>
 
 namespace platform {

@@ -40,6 +40,16 @@ bool InDrawingArea(std::int64_t x, std::int64_t y) {
     return x >= kAreaLeft && x < kAreaRight && y >= kAreaTop && y < kAreaBottom;
 }
 
+// The element's chain, built or revalidated as BuildConnectionChain does
+// without force, read where it is stored: no copy unless it is rebuilt.
+const Chain& RefreshedChain(CQuorvantelixView& view, CSituatieschemaObject& element) {
+    if (!view.IsChainCacheValid(element)) {
+        Chain built;
+        view.BuildConnectionChain(element, built, true);
+    }
+    return element.GetConnectionChain();
+}
+
 } // namespace
 
 bool CQuorvantelixView::IsChainEnd(const CSituatieschemaObject& element) {
@@ -76,20 +86,22 @@ bool CQuorvantelixView::IsChainCompleteFor(const CSituatieschemaObject& element,
 }
 
 bool CQuorvantelixView::IsInConnectionChain(CSituatieschemaObject& element, std::int32_t id) {
-    Chain chain;
-    BuildConnectionChain(element, chain, false);
-    return std::any_of(chain.begin() + std::min<std::ptrdiff_t>(1, std::ssize(chain)), chain.end(),
-                       [id](const CSituatieschemaObject* entry) { return entry->GetId() == id; });
+    const Chain& chain = RefreshedChain(*this, element);
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (chain[i]->GetId() == id) {
+            return true;
+        }
+    }
+    return false;
 }
 
 SELVElement* CQuorvantelixView::FindInputModuleOfElement(std::int32_t id) {
-    Chain chain;
     for (SELVData& page : SELVPages) {
         for (SELVElement& module : page.Modules()) {
             if (module.GetKindId() != 656) {
                 continue;
             }
-            BuildConnectionChain(module, chain, false);
+            const Chain& chain = RefreshedChain(*this, module);
             for (std::size_t i = 1; i < chain.size(); ++i) {
                 if (chain[i]->GetId() == id) {
                     return &module;
@@ -102,8 +114,7 @@ SELVElement* CQuorvantelixView::FindInputModuleOfElement(std::int32_t id) {
 
 CProtectObject* CQuorvantelixView::GetFeedingProtectionDevice(CSituatieschemaObject& element, std::int32_t& kind) {
     kind = -1;
-    Chain chain;
-    BuildConnectionChain(element, chain, false);
+    const Chain& chain = RefreshedChain(*this, element);
     if (chain.size() < 2) {
         return nullptr;
     }

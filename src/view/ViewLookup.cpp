@@ -2,14 +2,12 @@
 // the open project: the selection, an element id, a displayed name. Every
 // look-up is a linear scan over the pages in list order; nothing is indexed.
 
+#include "platform/Text.h"
 #include "view/CQuorvantelixView.h"
-#include "view/ChainText.h"
 #include "view/CurrentPageIndices.h"
 
 #include <iterator>
 #include <string>
-
-using view_detail::DecimalValue;
 
 namespace {
 
@@ -116,10 +114,10 @@ CSituatieschemaObject* CQuorvantelixView::FindElementByName(const std::wstring& 
         std::wstring designation = name;
         std::int32_t channel = -1;
         if (const std::size_t at = name.find(L" : "); at != std::wstring::npos) {
-            channel = DecimalValue(std::wstring_view{name}.substr(at + 3));
+            channel = platform::Atol(std::wstring_view{name}.substr(at + 3));
             designation.resize(at);
         } else if (const std::size_t hash = name.find(L'#'); hash != std::wstring::npos) {
-            channel = DecimalValue(std::wstring_view{name}.substr(hash + 1));
+            channel = platform::Atol(std::wstring_view{name}.substr(hash + 1));
             designation.resize(hash);
         }
         for (SELVData& page : SELVPages) {
