@@ -276,7 +276,7 @@ public:
     // ends upstream of it, from the stored chains.
     void AppendUpstreamPathText(bool includeAll, CSituatieschemaObject& element, std::wstring& text);
 
-    // The messages of the connection model.
+    // The messages of the connection model, and the pages' questions about boxes and outlets.
     void OnRebuildChains() override;
     void OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) override;
     void OnElementChanged(CQuorvantelixDraw& element) override;
