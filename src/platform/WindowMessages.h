@@ -426,6 +426,16 @@ public:
     static constexpr std::uint32_t kOnRebuildChains = kWmApp + 0x7a;
     virtual void OnRebuildChains() {}
 
+    // --- what the series-order dialog asks ---
+
+    // Moves the chosen member of the selected element's chain one place back
+    // (-1, "<<<") or forward (+1, ">>>") in its series order, as one undo step.
+    static constexpr std::uint32_t kOnMoveInSeries = kWmApp + 0x71;
+    virtual void OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) {
+        (void)direction;
+        (void)chosen;
+    }
+
     // --- what the situation plans' choice lists and checks ask ---
 
     // 1 when the element's connection chain, built anew, holds after the

@@ -7,10 +7,10 @@
 // scroll bars the view keeps.
 
 #include "diagram/EendraadschemaManager.h"
+#include "dialogs/SerialOrderDlg.h"
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
 #include "model/SolarPanel.h"
-#include "dialogs/SerialOrderDlg.h"
 #include "pages/BoxData.h"
 #include "pages/FloorplanData.h"
 #include "pages/Obstruction.h"
@@ -24,12 +24,20 @@
 #include "platform/Region.h"
 #include "platform/TextMeasurer.h"
 
+#include "platform/WindowMessages.h"
+#include "view/ViewConnections.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
 
+namespace platform {
+class DeviceContext;
+}
+class Accessory;
 class CQuorvantelixDraw;
+class Switch;
 
 enum class MouseButton { Left, Middle, Right };
 
@@ -60,7 +68,7 @@ public:
 // How a scroll bar was moved, in the terms of a Windows scroll message.
 enum class ScrollAction { LineUp, LineDown, PageUp, PageDown, Top, Bottom, Thumb };
 
-class CQuorvantelixView {
+class CQuorvantelixView : public platform::ViewMessages {
 public:
     // The page area every page is drawn on, in page units.
     static constexpr std::int32_t kPageWidth = 1430;
@@ -341,7 +349,8 @@ public:
     void AppendCableDescription(std::wstring& text);
 
     // Turns a text element by an angle (0 only refits its hit region to its
-    // text); false when it is refused. Virtual, so that a test can see the refits.
+    // text) through the connecting operations; false when it is refused.
+    // Virtual, so that a test can see the refits.
     virtual bool RotateTextElement(double angle, CQuorvantelixDraw& element, bool markChanged);
 
     // --- end of deferred text overlay ---
@@ -453,6 +462,76 @@ public:
     bool IsInFeedingChainOf(const std::wstring& designation, std::int32_t id) {
         return IsFedByCircuit(id, designation);
     }
+
+    // --- view editing, switching modules and connection upkeep ---
+    // Operations the editing code calls while it connects, switches and
+    // names elements, the texts that say what an element switches or what
+    // feeds it, and the view's answers to the messages that keep the
+    // connection model consistent. Changes go through the elements' setters,
+    // which record their undo snapshots; only the series-order message commits.
+
+    // The connecting operations the view calls; they do nothing until the
+    // connecting code is installed. Null puts back the ones that do nothing.
+    ViewConnections& Connections() { return *connections_; }
+    void SetConnections(ViewConnections* connections);
+
+    // Takes along, into the list, the other light points of the circuits of
+    // the light points in it, on every situation plan. Unless silent the user
+    // is asked once per circuit; No leaves that circuit's light points out.
+    void ConfirmCircuitLightPointsChange(std::vector<CQuorvantelixDraw*>& elements, bool silent);
+    // In the element's chain, the new switch joins the twin's group: the
+    // entry the group switches is also switched by the new switch, which is
+    // fed like the twin. Nothing when the chain holds the new switch or not the twin.
+    void LinkInParallelInChain(CSituatieschemaObject& element, CSituatieschemaObject& twin,
+                               CSituatieschemaObject& added);
+    // The same for every element of the project (light points once per circuit).
+    void AddSwitchInParallel(CSituatieschemaObject& twin, CSituatieschemaObject& added);
+    // Puts the new switch (first entry of its own chain) into the switched
+    // element's chain at the place its kind takes among the manual switches.
+    void InsertSwitchInSeries(const std::vector<CSituatieschemaObject*>& switchedChain,
+                              const std::vector<CSituatieschemaObject*>& newChain);
+    // When the element with the id lies upstream in the element's chain, adds
+    // the element's displayed name to the sorted ';' list and answers true;
+    // the reference id becomes 1 when it stands in the same group.
+    bool AddIfSwitchedThrough(CSituatieschemaObject& element, std::int32_t id, std::wstring& list, bool namesOnly,
+                              std::int32_t& referenceId);
+    // A meter or transformer that feeds nothing any more: true when the
+    // caller should delete it, else it keeps its place without its texts.
+    bool ReleaseIfUnused(Accessory& accessory);
+    // Takes the home-automation modules off the bus component of that name,
+    // after one question; false when the user refused (nothing changed).
+    bool ReleaseModulesOnBus(const std::wstring& busName);
+    // Whether a module's via reference or an accessory's linked name is the name.
+    bool IsNameReferenced(const std::wstring& name);
+    // "AFT" and the next junction-box number of the project.
+    void NameNewJunctionBox(Accessory& junctionBox);
+    // The next switch number of the project for the switch's kind, with its prefix.
+    void NameNewBoxSwitch(Switch& boxSwitch);
+
+    // What the element with the id switches: the controller or box dimmer
+    // driving it, else the ';' list of what is switched or fed through it.
+    // Kind (preset by the caller): 1 a list or first element, 2 a box dimmer,
+    // 3 a controller, 4 solar panels. Answers the controller, the dimmer or,
+    // with firstOnly, the first element found; null otherwise.
+    CSituatieschemaObject* FindSwitchingModule(std::int32_t id, std::wstring& text, bool firstOnly, bool namesOnly,
+                                               std::int32_t& kind, std::int32_t& referenceId);
+    // Appends the element's designation and the designations of the chain
+    // ends upstream of it, from the stored chains.
+    void AppendUpstreamPathText(bool includeAll, CSituatieschemaObject& element, std::wstring& text);
+
+    // The messages of the connection model, and the pages' questions about boxes and outlets.
+    void OnRebuildChains() override;
+    void OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) override;
+    void OnElementChanged(CQuorvantelixDraw& element) override;
+    void OnRenameSwitchedBy(const std::wstring& renaming) override;
+    void OnQueryBoxBuilding(std::wstring& boxName) override;
+    std::int32_t OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) override;
+
+private:
+    ViewConnections* connections_ = &noConnections_;
+    ViewConnections noConnections_;
+    // Reused by the queries that the drawing code asks per element.
+    std::vector<CSituatieschemaObject*> upkeepChain_;
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
