@@ -14,3 +14,24 @@ std::int32_t FrameViewAdapter::SelectDiagramPage(std::int32_t boxIndex, std::int
                                                  std::int32_t sheetIndex) {
     return view_.SelectDiagramPage(boxIndex, selvIndex, sheetIndex);
 }
+
+std::int32_t FrameViewAdapter::SelectPlanPage(std::int32_t floorPlanIndex, std::int32_t situationPlanIndex) {
+    return view_.SelectPlanPage(floorPlanIndex, situationPlanIndex);
+}
+
+std::int32_t FrameViewAdapter::SelectOntwerpPage(std::int32_t designIndex) {
+    return view_.SelectOntwerpPage(designIndex);
+}
+
+std::int32_t FrameViewAdapter::SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) {
+    view_.SelectTablePage(tableIndex, rowPageStep);
+    return 0;
+}
+
+void FrameViewAdapter::SelectEendraadSheet(std::int32_t sheetIndex) {
+    view_.SelectEendraadSheet(sheetIndex);
+}
+
+void FrameViewAdapter::SaveAllPages() {
+    view_.SaveAllPages();
+}

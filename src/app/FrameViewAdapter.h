@@ -15,6 +15,13 @@ public:
     void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) override;
     bool HasMeterCabinet(bool allPages) override;
     std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex) override;
+    std::int32_t SelectPlanPage(std::int32_t floorPlanIndex, std::int32_t situationPlanIndex) override;
+    std::int32_t SelectOntwerpPage(std::int32_t designIndex) override;
+    // Shows the table or circuit list; the count of row pages stays 0 until
+    // the view builds the circuit lists.
+    std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) override;
+    void SelectEendraadSheet(std::int32_t sheetIndex) override;
+    void SaveAllPages() override;
 
 private:
     CQuorvantelixView& view_;

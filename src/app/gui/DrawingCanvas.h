@@ -37,6 +37,8 @@ private:
     void OnTimer(wxTimerEvent& event);
 
     CQuorvantelixView view_;
+    // The view answers the view messages of the panes, dialogs and pages for as long as it lives.
+    platform::ScopedReceiver<platform::ViewMessages> viewReceiver_{&view_};
     wxTimer timer_;
     bool initialised_ = false;
     wxSize reportedSize_;
