@@ -180,7 +180,10 @@ void CQuorvantelixView::ApplyZoom(double zoom) {
 
 bool CQuorvantelixView::OnScrollBy(std::int32_t dx, std::int32_t dy, bool doScroll) {
     (void)doScroll;
-    const platform::Point stored = GetPageScrollPosition();
+    // Without a page record (a zoomed table or circuit list) the scroll bars
+    // alone hold the position, so that scrolling goes on from where they stand.
+    const bool recorded = VisitCurrentRecord(*this, [](const auto&) {});
+    const platform::Point stored = recorded ? GetPageScrollPosition() : ScrollPosition;
     if (dx != 0) {
         SetScrollBarPosition(true, stored.x + dx);
         SetPageScrollPosition(ScrollPosition);

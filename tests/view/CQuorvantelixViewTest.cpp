@@ -212,6 +212,13 @@ TEST_F(CQuorvantelixViewTest, ZoomAboveOneWithoutAPageRecordKeepsThePageInPlace)
     // The anchor's page point stays: (725 - 10) / 1 -> (725 - o) / 2.
     EXPECT_EQ(view.PageOrigin, (Point{-705, -405}));
     EXPECT_EQ(view.GetPageScrollPosition(), (Point{-1, -1}));
+    // Scrolling it goes on from where the bars stand and moves the page by as much.
+    const Point bars = view.ScrollPosition;
+    const Point origin = view.PageOrigin;
+    view.OnScrollBy(50, 20, true);
+    view.OnScrollBy(50, 20, true);
+    EXPECT_EQ(view.ScrollPosition, (Point{bars.x + 100, bars.y + 40}));
+    EXPECT_EQ(view.PageOrigin, (Point{origin.x - 100, origin.y - 40}));
 }
 
 TEST_F(CQuorvantelixViewTest, ThePageRecordIsTheFirstCurrentKindInTheRuleOrder) {
