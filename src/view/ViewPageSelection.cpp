@@ -157,7 +157,9 @@ bool CQuorvantelixView::SaveAllPages() {
 }
 
 void CQuorvantelixView::ClearProject(bool undoRecording) {
+    // Borrowed pointers into the lists emptied below.
     MultiSelection.clear();
+    CurrentDesignPart = nullptr;
     FloorplanPages.clear();
     SituatieSchemaPages.clear();
     BoxPages.clear();

@@ -165,6 +165,9 @@ TEST_F(ViewPageSelectionTest, ClearProjectLeavesNothingOpen) {
     MakeBusy();
     CQuorvantelixDraw* member = nullptr;
     view.MultiSelection.push_back(member);
+    // The design part is borrowed from a page list like the multi-selection.
+    CProtectObject designPart;
+    view.CurrentDesignPart = &designPart;
     view.CurrentPoint = {10, 20};
     view.PressPoint = {30, 40};
     view.ProjectSaved = false;
@@ -182,6 +185,7 @@ TEST_F(ViewPageSelectionTest, ClearProjectLeavesNothingOpen) {
         EXPECT_EQ(view.SelectedId, -1);
         EXPECT_EQ(view.SelectedType, -100);
         EXPECT_TRUE(view.MultiSelection.empty());
+        EXPECT_EQ(view.CurrentDesignPart, nullptr);
         EXPECT_EQ(view.CurrentPoint, (Point{0, 0}));
         EXPECT_EQ(view.PressPoint, (Point{0, 0}));
         EXPECT_FALSE(view.PasteAvailable || view.PrintRendering || view.PrintRenderAllowed || view.PrintingLabels ||
