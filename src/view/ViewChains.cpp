@@ -295,22 +295,8 @@ void CQuorvantelixView::SetLightPointChainSplit(LightPoint* lightPoint) {
     LightPoint* target = lightPoint;
     if (lightPoint) {
         listed.push_back(lightPoint);
-        // The other light points of its circuit on every situation plan (a
-        // lone temporary page is none), as the silent circuit extension adds them.
-        const std::wstring& circuit = lightPoint->GetCircuitName();
-        const bool onlyTemporary = SituatieSchemaPages.size() == 1 && SituatieSchemaPages.front().IsAccessoryTempPage();
-        if (lightPoint->IsLightPointKind() && !circuit.empty() && !onlyTemporary) {
-            for (SituatieSchemaData& plan : SituatieSchemaPages) {
-                for (LightPoint& other : plan.LightPoints()) {
-                    const bool listedAlready = std::any_of(listed.begin(), listed.end(), [&](CQuorvantelixDraw* e) {
-                        return e->GetId() == other.GetId();
-                    });
-                    if (other.GetCircuitName() == circuit && !listedAlready) {
-                        listed.push_back(&other);
-                    }
-                }
-            }
-        }
+        // With the other light points of its circuit, taken along without a question.
+        ConfirmCircuitLightPointsChange(listed, true);
     } else {
         listed = MultiSelection;
         target = listed.empty() ? nullptr : dynamic_cast<LightPoint*>(listed.front());
