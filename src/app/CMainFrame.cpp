@@ -209,6 +209,9 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_CHANGELANGUAGE:
         OnChangeLanguage();
         break;
+    case ID_ZOOM:
+        OnZoom();
+        break;
     case ID_CALIBRATELENGTH:
         OnCalibrateLength();
         break;

@@ -215,6 +215,10 @@ public:
     void FillSheetMenu(const std::vector<std::wstring>& sheetNames) override;
     void SetCurrentSheetIndex(std::int32_t index) override;
     void OnZoomStep(std::int32_t steps) override;
+    // The zoom command: applies the active tab's zoom box to the view when it
+    // holds a whole number of 30 to 500 (a trailing '%' allowed), else puts
+    // the view's zoom back into the box.
+    void OnZoom();
     void OnDiagramScaleRange(std::int32_t current, std::int32_t maximum) override;
     void OnGetApplianceTypeList(std::wstring& list) override;
     void OnGetBoxPageList(std::wstring& list) override;

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "settings/Config.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -54,6 +55,31 @@ void CMainFrame::ShowPageFormat(std::int32_t percent) {
         format->comboText = Percent(percent);
         RepaintRibbon();
     }
+}
+
+void CMainFrame::OnZoom() {
+    RibbonElement* zoom = skin_ ? ribbon_.FindInCategory(skin_->ActiveCategory(), ID_ZOOM) : nullptr;
+    if (!zoom) {
+        return;
+    }
+    std::wstring text = zoom->comboText;
+    if (!text.empty() && text.back() == L'%') {
+        text.pop_back();
+    }
+    // At most three digits: anything longer lies above 500 anyway.
+    const bool digits = !text.empty() && text.size() <= 3 &&
+                        std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    const std::int32_t number = digits ? static_cast<std::int32_t>(platform::Atol(text)) : -1;
+    const bool valid = number >= kZoomMinimum && number <= kZoomMaximum;
+    std::int32_t shown = valid ? number : -1;
+    if (view_) {
+        const std::int32_t answer = view_->SetZoomPercent(valid ? number : -1);
+        if (!valid) {
+            shown = answer;
+        }
+    }
+    zoom->comboText = Percent(shown == -1 ? 100 : shown);
+    RepaintRibbon();
 }
 
 void CMainFrame::OnZoomStep(std::int32_t steps) {

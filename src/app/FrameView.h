@@ -55,6 +55,12 @@ public:
         return 0;
     }
     virtual void SelectEendraadSheet(std::int32_t sheetIndex) { (void)sheetIndex; }
+    // Applies percent / 100 to the page shown and stores it with the page; -1
+    // only asks. The answer is the zoom percentage now shown.
+    virtual std::int32_t SetZoomPercent(std::int32_t percent) {
+        (void)percent;
+        return 100;
+    }
 
     // --- saving, renaming and moving pages ---
 

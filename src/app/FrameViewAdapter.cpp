@@ -35,3 +35,7 @@ void FrameViewAdapter::SelectEendraadSheet(std::int32_t sheetIndex) {
 void FrameViewAdapter::SaveAllPages() {
     view_.SaveAllPages();
 }
+
+std::int32_t FrameViewAdapter::SetZoomPercent(std::int32_t percent) {
+    return view_.SetZoomPercent(percent);
+}

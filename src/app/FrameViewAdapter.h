@@ -21,6 +21,7 @@ public:
     // the view builds the circuit lists.
     std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) override;
     void SelectEendraadSheet(std::int32_t sheetIndex) override;
+    std::int32_t SetZoomPercent(std::int32_t percent) override;
     void SaveAllPages() override;
 
 private:

@@ -87,6 +87,10 @@ public:
         return rowPages;
     }
     void SelectEendraadSheet(std::int32_t sheet) override { Log(L"sheet " + Numbers({sheet})); }
+    std::int32_t SetZoomPercent(std::int32_t percent) override {
+        Log(L"zoom " + Numbers({percent}));
+        return percent == -1 ? zoom : percent;
+    }
     void SaveAllPages() override { Log(L"save"); }
     void RenameFloorplanPage(const std::wstring& name) override { Log(L"rename plan " + name); }
     void RenameSituatieSchemaPage(const std::wstring& name, std::int32_t index) override {

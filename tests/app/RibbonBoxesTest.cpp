@@ -24,6 +24,41 @@ protected:
     }
 };
 
+TEST_F(RibbonBoxesTest, TheZoomCommandAppliesAValidBoxOrShowsTheViewsZoom) {
+    struct Case {
+        const char* what;
+        std::wstring typed;
+        std::wstring applied;
+        std::wstring after;
+    } cases[] = {
+        {"with its percent sign", L"150%", L"zoom 150", L"150%"},
+        {"without it", L"40", L"zoom 40", L"40%"},
+        {"the lower limit", L"30%", L"zoom 30", L"30%"},
+        {"the upper limit", L"500", L"zoom 500", L"500%"},
+        {"below the limits", L"29%", L"zoom -1", L"125%"},
+        {"above them", L"501%", L"zoom -1", L"125%"},
+        {"not a number", L"1x0%", L"zoom -1", L"125%"},
+        {"a sign", L"-50%", L"zoom -1", L"125%"},
+        {"empty", L"", L"zoom -1", L"125%"},
+        {"a very long number", L"00000000000150", L"zoom -1", L"125%"},
+    };
+    skin.active = 4;
+    view.zoom = 125;
+    for (const Case& c : cases) {
+        view.calls.clear();
+        ZoomText(4) = c.typed;
+        frame.OnCommand(ID_ZOOM);
+        ASSERT_EQ(view.calls.size(), 1u) << c.what;
+        EXPECT_EQ(view.calls[0], c.applied) << c.what;
+        EXPECT_EQ(ZoomText(4), c.after) << c.what;
+    }
+    // A zoom step runs the command: step 0 applies 100 percent to the view.
+    view.calls.clear();
+    frame.OnZoomStep(0);
+    ASSERT_EQ(view.calls.size(), 1u);
+    EXPECT_EQ(view.calls[0], L"zoom 100");
+}
+
 TEST_F(RibbonBoxesTest, ZoomStepsOfTenWithinTheirLimits) {
     struct Case {
         const char* what;
