@@ -710,7 +710,7 @@ void SerialOrderDlg::Move(std::int32_t direction) {
     ResetChainPreviewState();
     if (!junctionBox) {
         if (auto* view = platform::View()) {
-            view->OnApplySeriesOrder(direction, *selected);
+            view->OnMoveInSeries(direction, *selected);
         }
     } else if (owner != nullptr) {
         const std::wstring t = SelectedToken();

@@ -111,9 +111,8 @@ public:
         }
         UndoRecordingEnabled = recording;
     }
-    std::int32_t OnApplySeriesOrder(std::int32_t direction, CSituatieschemaObject& element) override {
-        calls.push_back(L"0x71 " + std::to_wstring(direction) + L" " + std::to_wstring(element.GetId()));
-        return 0;
+    void OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) override {
+        calls.push_back(L"0x71 " + std::to_wstring(direction) + L" " + std::to_wstring(chosen.GetId()));
     }
     std::int32_t OnEditLightPointChain(std::int32_t code, const std::wstring& text) override {
         calls.push_back(L"0x1c " + std::to_wstring(code) + L" " + text);
