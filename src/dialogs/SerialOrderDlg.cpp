@@ -171,17 +171,15 @@ std::int32_t SerialOrderDlg::ChainIndexOf(const CSituatieschemaObject* object, s
     return -1;
 }
 
-std::vector<CSituatieschemaObject*> SerialOrderDlg::JunctionBoxesOf(CSituatieschemaObject* object) {
-    if (object == nullptr || object->GetJunctionPath().empty()) {
-        return {};
+const std::vector<CSituatieschemaObject*>& SerialOrderDlg::JunctionBoxesOf(CSituatieschemaObject* object) {
+    boxes_.clear();
+    auto* view = platform::View();
+    if (object == nullptr || object->GetJunctionPath().empty() || view == nullptr) {
+        return boxes_;
     }
-    std::vector<CSituatieschemaObject*> boxes{object};
-    if (auto* view = platform::View()) {
-        view->OnResolveJunctionPath(boxes);
-    } else {
-        boxes.clear();
-    }
-    return boxes;
+    boxes_.push_back(object);
+    view->OnResolveJunctionPath(boxes_);
+    return boxes_;
 }
 
 std::wstring SerialOrderDlg::SelectedToken() const {
@@ -875,7 +873,7 @@ void SerialOrderDlg::OnJunctionBoxChange(std::int32_t index) {
     if (view != nullptr) {
         view->OnAddJunctionBox(owner->GetId(), label);
     }
-    const std::vector<CSituatieschemaObject*> boxes = JunctionBoxesOf(owner);
+    const auto& boxes = JunctionBoxesOf(owner);
     selected = boxes.empty() ? nullptr : boxes.back();
     BuildPreview();
     if (selected != nullptr) {
@@ -1075,7 +1073,9 @@ void SerialOrderDlg::ReplaceBitmap() {
 void SerialOrderDlg::ResetChainPreviewState() {
     for (std::int32_t i = 0; i < ChainSize(); ++i) {
         C(i)->ClearPositions();
-        C(i)->ClearJunctionBoxPositions();
+        for (CSituatieschemaObject* box : JunctionBoxesOf(C(i))) {
+            box->ClearPositions();
+        }
     }
     EnsureSurface();
     preview_.Fill(platform::kWhite);
@@ -1149,8 +1149,9 @@ void SerialOrderDlg::BuildPreview() {
         }
         for (CSituatieschemaObject* box : JunctionBoxesOf(at)) {
             const auto& rects = box->GetPositionRects();
-            for (std::size_t r = 0; r < rects.size(); ++r) {
-                if (!box->GetPositionPlaced()[r]) {
+            const auto& placed = box->GetPositionPlaced();
+            for (std::size_t r = 0; r < rects.size() && r < placed.size(); ++r) {
+                if (!placed[r]) {
                     box->PlacePositionRect(r, ToDisplay(Offset(rects[r], dx, dy)), std::to_wstring(i));
                 }
             }
