@@ -799,6 +799,8 @@ void SerialOrderDlg::OnRemove() {
 }
 
 void SerialOrderDlg::SendElementEdit(const std::wstring& text, std::int32_t id) {
+    // The view may replace the chain's elements: the owner is found again by id.
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     ResetChainPreviewState();
     auto* view = platform::View();
     if (SelectedIsMeterOrTransformer()) {
@@ -829,6 +831,7 @@ void SerialOrderDlg::SendElementEdit(const std::wstring& text, std::int32_t id) 
     if (view != nullptr) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
 }
 
@@ -836,10 +839,12 @@ void SerialOrderDlg::AddMeterOrTransformer(bool meter) {
     ResetChainPreviewState();
     const bool lightPoint = element != nullptr && element->IsLightPointKind();
     const std::int32_t code = meter ? -3 : lightPoint ? -2 : 0;
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     const std::int32_t id = SendChainRequest(code, L"->");
     if (auto* view = platform::View()) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
     SelectById(id, false);
 }
