@@ -171,17 +171,15 @@ std::int32_t SerialOrderDlg::ChainIndexOf(const CSituatieschemaObject* object, s
     return -1;
 }
 
-std::vector<CSituatieschemaObject*> SerialOrderDlg::JunctionBoxesOf(CSituatieschemaObject* object) {
-    if (object == nullptr || object->GetJunctionPath().empty()) {
-        return {};
+const std::vector<CSituatieschemaObject*>& SerialOrderDlg::JunctionBoxesOf(CSituatieschemaObject* object) {
+    boxes_.clear();
+    auto* view = platform::View();
+    if (object == nullptr || object->GetJunctionPath().empty() || view == nullptr) {
+        return boxes_;
     }
-    std::vector<CSituatieschemaObject*> boxes{object};
-    if (auto* view = platform::View()) {
-        view->OnResolveJunctionPath(boxes);
-    } else {
-        boxes.clear();
-    }
-    return boxes;
+    boxes_.push_back(object);
+    view->OnResolveJunctionPath(boxes_);
+    return boxes_;
 }
 
 std::wstring SerialOrderDlg::SelectedToken() const {
@@ -710,7 +708,7 @@ void SerialOrderDlg::Move(std::int32_t direction) {
     ResetChainPreviewState();
     if (!junctionBox) {
         if (auto* view = platform::View()) {
-            view->OnApplySeriesOrder(direction, *selected);
+            view->OnMoveInSeries(direction, *selected);
         }
     } else if (owner != nullptr) {
         const std::wstring t = SelectedToken();
@@ -801,6 +799,8 @@ void SerialOrderDlg::OnRemove() {
 }
 
 void SerialOrderDlg::SendElementEdit(const std::wstring& text, std::int32_t id) {
+    // The view may replace the chain's elements: the owner is found again by id.
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     ResetChainPreviewState();
     auto* view = platform::View();
     if (SelectedIsMeterOrTransformer()) {
@@ -831,6 +831,7 @@ void SerialOrderDlg::SendElementEdit(const std::wstring& text, std::int32_t id) 
     if (view != nullptr) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
 }
 
@@ -838,10 +839,12 @@ void SerialOrderDlg::AddMeterOrTransformer(bool meter) {
     ResetChainPreviewState();
     const bool lightPoint = element != nullptr && element->IsLightPointKind();
     const std::int32_t code = meter ? -3 : lightPoint ? -2 : 0;
+    const std::int32_t ownerId = owner != nullptr ? owner->GetId() : -1;
     const std::int32_t id = SendChainRequest(code, L"->");
     if (auto* view = platform::View()) {
         view->OnRetargetSerialOrder();
     }
+    ReFindOwner(ownerId);
     BuildPreview();
     SelectById(id, false);
 }
@@ -875,7 +878,7 @@ void SerialOrderDlg::OnJunctionBoxChange(std::int32_t index) {
     if (view != nullptr) {
         view->OnAddJunctionBox(owner->GetId(), label);
     }
-    const std::vector<CSituatieschemaObject*> boxes = JunctionBoxesOf(owner);
+    const auto& boxes = JunctionBoxesOf(owner);
     selected = boxes.empty() ? nullptr : boxes.back();
     BuildPreview();
     if (selected != nullptr) {
@@ -1075,7 +1078,9 @@ void SerialOrderDlg::ReplaceBitmap() {
 void SerialOrderDlg::ResetChainPreviewState() {
     for (std::int32_t i = 0; i < ChainSize(); ++i) {
         C(i)->ClearPositions();
-        C(i)->ClearJunctionBoxPositions();
+        for (CSituatieschemaObject* box : JunctionBoxesOf(C(i))) {
+            box->ClearPositions();
+        }
     }
     EnsureSurface();
     preview_.Fill(platform::kWhite);
@@ -1149,8 +1154,9 @@ void SerialOrderDlg::BuildPreview() {
         }
         for (CSituatieschemaObject* box : JunctionBoxesOf(at)) {
             const auto& rects = box->GetPositionRects();
-            for (std::size_t r = 0; r < rects.size(); ++r) {
-                if (!box->GetPositionPlaced()[r]) {
+            const auto& placed = box->GetPositionPlaced();
+            for (std::size_t r = 0; r < rects.size() && r < placed.size(); ++r) {
+                if (!placed[r]) {
                     box->PlacePositionRect(r, ToDisplay(Offset(rects[r], dx, dy)), std::to_wstring(i));
                 }
             }

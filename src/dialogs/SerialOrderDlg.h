@@ -200,8 +200,9 @@ private:
     CSituatieschemaObject* C(std::int32_t i) const;
     // The index of the element with that id among c(first) .. c(last), -1 when none.
     std::int32_t ChainIndexOf(const CSituatieschemaObject* object, std::int32_t first, std::int32_t last) const;
-    // The junction boxes on the element's cable, from the view.
-    static std::vector<CSituatieschemaObject*> JunctionBoxesOf(CSituatieschemaObject* object);
+    // The junction boxes on the element's cable, from the view, in a buffer
+    // reused by every call (valid until the next one).
+    const std::vector<CSituatieschemaObject*>& JunctionBoxesOf(CSituatieschemaObject* object);
     // The selected object's id token ("%ld_"), empty when nothing is selected.
     std::wstring SelectedToken() const;
     bool SelectedIsJunctionBox() const;
@@ -227,6 +228,9 @@ private:
     platform::DeviceContext* textDC_ = nullptr;
     // Reused for every paint of the preview.
     platform::Bitmap compose_;
+    // Reused by every junction-path question, so that drawing, resetting and
+    // hit testing allocate nothing per chain element.
+    std::vector<CSituatieschemaObject*> boxes_;
     SerialOrderDrawing* drawing_ = nullptr;
     // A busy flag against a nested commit (a message box runs a nested loop).
     bool updateLock_ = false;

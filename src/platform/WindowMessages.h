@@ -510,16 +510,6 @@ public:
 
     // --- what the series-order dialog asks ---
 
-    // Moves the element one place in the selected element's chain (-1 toward
-    // the chain end, 1 toward the selected element), relinks and commits the
-    // undo step. Returns 0.
-    static constexpr std::uint32_t kOnApplySeriesOrder = kWmApp + 0x71;
-    virtual std::int32_t OnApplySeriesOrder(std::int32_t direction, CSituatieschemaObject& element) {
-        (void)direction;
-        (void)element;
-        return 0;
-    }
-
     // For the chain of a light point (0x1c) or of any other element (0x6b).
     // code -3 with "source->target" links a kWh meter (an empty source makes
     // a new one); -2 (0x1c) or 0 (0x6b) the same for a transformer; both

@@ -111,9 +111,8 @@ public:
         }
         UndoRecordingEnabled = recording;
     }
-    std::int32_t OnApplySeriesOrder(std::int32_t direction, CSituatieschemaObject& element) override {
-        calls.push_back(L"0x71 " + std::to_wstring(direction) + L" " + std::to_wstring(element.GetId()));
-        return 0;
+    void OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) override {
+        calls.push_back(L"0x71 " + std::to_wstring(direction) + L" " + std::to_wstring(chosen.GetId()));
     }
     std::int32_t OnEditLightPointChain(std::int32_t code, const std::wstring& text) override {
         calls.push_back(L"0x1c " + std::to_wstring(code) + L" " + text);
@@ -696,4 +695,32 @@ TEST_F(SerialOrderDlgTest, ALargeDrawingGrowsTheBitmapIsShownReducedAndResetsAft
     EXPECT_EQ(dlg.PreviewBitmap().Height(), D::kDisplayHeight);
     EXPECT_EQ(dlg.PreviewBitmap().GetPixel(60, 220), platform::kWhite);
     EXPECT_TRUE(c1->GetPositionRects().empty());
+}
+
+// The view may put new objects in place of the chain's elements while it
+// links a meter: the box's owner is the new object afterwards, never the old.
+TEST_F(SerialOrderDlgTest, AnOwnerTheViewReplacesIsFoundAgainById) {
+    c1->SetJunctionPath(L"50_");
+    auto& meter = view.Add<Accessory>(60, 534, L"13_", L"kWh1");
+    view.linkedId = 60;
+    CSituatieschemaObject* replaced = nullptr;
+    view.whenEdited = [&](std::int32_t, const std::wstring&) {
+        auto fresh = std::make_unique<CSituatieschemaObject>(*c1);
+        replaced = fresh.get();
+        for (auto& e : view.elements) {
+            if (e.get() == c1) {
+                e = std::move(fresh);
+                break;
+            }
+        }
+        c1 = replaced;
+        c2->SetSwitchedBy(L"60_", false);
+        Chain({e0, c1, c2, &meter, end});
+    };
+    dlg.OnInitDialog();
+    SelectBox(0, c1, 0);
+    dlg.OnAddKwhMeter();
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(dlg.owner, replaced);
+    EXPECT_EQ(dlg.selected, &meter);
 }
