@@ -78,10 +78,15 @@ TEST_F(PageMenusTest, AMenuStopsAtTheWidthOfItsIdRangeAndNoProjectLeavesItEmpty)
     EXPECT_EQ(frame.GetPageCount(1), 15);
     EXPECT_EQ(Items(ID_ADDVERDEELKAST).back(), L"1368 Tellerkast");
 
-    CQuorvantelixApp::SetCurrentProjectName(L"");
+    // A project whose folder cannot be listed keeps the meter-box item; no project has none.
+    std::filesystem::remove_all(Folder());
     Rebuild();
     EXPECT_TRUE(Items(ID_PAGINAS_BOXES).empty());
     EXPECT_EQ(Items(ID_ADDVERDEELKAST), std::vector<std::wstring>{L"1353 Tellerkast"});
+    CQuorvantelixApp::SetCurrentProjectName(L"");
+    Rebuild();
+    EXPECT_TRUE(Items(ID_PAGINAS_BOXES).empty());
+    EXPECT_TRUE(Items(ID_ADDVERDEELKAST).empty());
     frame.RebuildCurrentPathMenu();
     EXPECT_TRUE(Items(ID_SELECTPOLIJST).empty());
 }
