@@ -22,6 +22,8 @@ public:
     std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) override;
     void SelectEendraadSheet(std::int32_t sheetIndex) override;
     void SaveAllPages() override;
+    // The placed-box filter on the current situation plan; nothing while none is current.
+    void RemovePlacedBoxesFromList(std::wstring& list) override;
 
 private:
     CQuorvantelixView& view_;
