@@ -175,60 +175,63 @@ void CMainFrame::RebuildPageMenus(std::int32_t kind) {
         }
         ++count;
     };
-    if (IsProjectOpen()) {
-        std::vector<std::wstring> cableRoutes;
-        std::vector<std::wstring> blockDiagrams;
-        for (const std::wstring& file : PageFiles()) {
-            const std::wstring stem = Stem(file);
-            switch (kind) {
-            case 1:
-                if (StartsWith(file, L"Verdeelkast")) {
-                    add(Tail(stem, 12), -1);
-                }
-                break;
-            case 2:
-                if (StartsWith(file, L"SELV")) {
-                    add(Tail(stem, 5), -1);
-                }
-                break;
-            case 3:
-                if (StartsWith(file, L"Ontwerp")) {
-                    add(Tail(stem, 8), -1);
-                }
-                break;
-            case 4:
-                if (StartsWith(file, L"Grondplan_KabelTrace")) {
-                    cableRoutes.push_back(Tail(stem, 21));
-                } else if (StartsWith(file, L"Grondplan_Blokschema")) {
-                    blockDiagrams.push_back(Tail(stem, 21));
-                } else if (StartsWith(file, L"Grondplan")) {
-                    add(Tail(stem, 10), kFloorPlanImage);
-                }
-                break;
-            case 5:
-                if (StartsWith(file, L"Situatieschema")) {
-                    add(Tail(stem, 15), -1);
-                }
-                break;
-            case 7:
-                if (StartsWith(file, L"Table")) {
-                    add(Tail(stem, 6), -1);
-                }
-                break;
-            default:
-                break;
+    // Without a project the menus stay empty, the box-block menu too.
+    if (!IsProjectOpen()) {
+        RepaintRibbon();
+        return;
+    }
+    std::vector<std::wstring> cableRoutes;
+    std::vector<std::wstring> blockDiagrams;
+    for (const std::wstring& file : PageFiles()) {
+        const std::wstring stem = Stem(file);
+        switch (kind) {
+        case 1:
+            if (StartsWith(file, L"Verdeelkast")) {
+                add(Tail(stem, 12), -1);
             }
-        }
-        for (const std::wstring& route : cableRoutes) {
-            add(route, kCableRouteImage);
-        }
-        if (!blockDiagrams.empty()) {
-            InstallationData installation;
-            const std::wstring word = LoadLanguageString(kBuildingWordTriplet);
-            for (const std::wstring& diagram : blockDiagrams) {
-                // The file names the building by its number: "Gebouw_" and the number.
-                add(word + L"_" + installation.GetBuildingName(Tail(diagram, 7)), kBlockDiagramImage);
+            break;
+        case 2:
+            if (StartsWith(file, L"SELV")) {
+                add(Tail(stem, 5), -1);
             }
+            break;
+        case 3:
+            if (StartsWith(file, L"Ontwerp")) {
+                add(Tail(stem, 8), -1);
+            }
+            break;
+        case 4:
+            if (StartsWith(file, L"Grondplan_KabelTrace")) {
+                cableRoutes.push_back(Tail(stem, 21));
+            } else if (StartsWith(file, L"Grondplan_Blokschema")) {
+                blockDiagrams.push_back(Tail(stem, 21));
+            } else if (StartsWith(file, L"Grondplan")) {
+                add(Tail(stem, 10), kFloorPlanImage);
+            }
+            break;
+        case 5:
+            if (StartsWith(file, L"Situatieschema")) {
+                add(Tail(stem, 15), -1);
+            }
+            break;
+        case 7:
+            if (StartsWith(file, L"Table")) {
+                add(Tail(stem, 6), -1);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    for (const std::wstring& route : cableRoutes) {
+        add(route, kCableRouteImage);
+    }
+    if (!blockDiagrams.empty()) {
+        InstallationData installation;
+        const std::wstring word = LoadLanguageString(kBuildingWordTriplet);
+        for (const std::wstring& diagram : blockDiagrams) {
+            // The file names the building by its number: "Gebouw_" and the number.
+            add(word + L"_" + installation.GetBuildingName(Tail(diagram, 7)), kBlockDiagramImage);
         }
     }
     if (blocks) {

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "settings/Config.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace command_ids;
@@ -259,8 +260,9 @@ void CMainFrame::OnCalibrateLength() {
         return;
     }
     double length = dialog.GetLength();
-    // A scale of 0 or less would be divided by: such a length changes nothing.
-    if (length != -1.0 && length <= 0.0) {
+    // A scale of 0 or less would be divided by, and one that is no finite
+    // number would spread into every coordinate: such a length changes nothing.
+    if (length != -1.0 && !(std::isfinite(length) && length > 0.0)) {
         return;
     }
     if (length != -1.0) {

@@ -1,6 +1,10 @@
 #include "app/FrameViewAdapter.h"
 
 #include "view/CQuorvantelixView.h"
+#include "view/CurrentPageIndices.h"
+#include "view/PlacedBoxFilter.h"
+
+#include <iterator>
 
 void FrameViewAdapter::StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
     view_.StartSymbolPlacement(toolCode, cursorId, variant);
@@ -38,4 +42,12 @@ void FrameViewAdapter::SaveAllPages() {
 
 std::int32_t FrameViewAdapter::SetZoomPercent(std::int32_t percent) {
     return view_.SetZoomPercent(percent);
+}
+
+void FrameViewAdapter::RemovePlacedBoxesFromList(std::wstring& list) {
+    const std::int32_t index = CurrentPageIndices[kCurrentSituationPlan];
+    if (index < 0 || index >= static_cast<std::int32_t>(view_.SituatieSchemaPages.size())) {
+        return;
+    }
+    ::RemovePlacedBoxesFromList(*std::next(view_.SituatieSchemaPages.begin(), index), list);
 }

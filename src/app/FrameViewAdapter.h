@@ -23,6 +23,8 @@ public:
     void SelectEendraadSheet(std::int32_t sheetIndex) override;
     std::int32_t SetZoomPercent(std::int32_t percent) override;
     void SaveAllPages() override;
+    // The placed-box filter on the current situation plan; nothing while none is current.
+    void RemovePlacedBoxesFromList(std::wstring& list) override;
 
 private:
     CQuorvantelixView& view_;

@@ -1,10 +1,13 @@
 #include "app/CMainFrame.h"
 
 #include "app/CommandIds.h"
+#include "app/FrameViewAdapter.h"
 #include "platform/FileSystem.h"
 #include "project/InstallationData.h"
 #include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
+#include "view/CQuorvantelixView.h"
+#include "view/CurrentPageIndices.h"
 
 #include "app/FrameProjectFixture.h"
 
@@ -78,10 +81,15 @@ TEST_F(PageMenusTest, AMenuStopsAtTheWidthOfItsIdRangeAndNoProjectLeavesItEmpty)
     EXPECT_EQ(frame.GetPageCount(1), 15);
     EXPECT_EQ(Items(ID_ADDVERDEELKAST).back(), L"1368 Tellerkast");
 
-    CQuorvantelixApp::SetCurrentProjectName(L"");
+    // A project whose folder cannot be listed keeps the meter-box item; no project has none.
+    std::filesystem::remove_all(Folder());
     Rebuild();
     EXPECT_TRUE(Items(ID_PAGINAS_BOXES).empty());
     EXPECT_EQ(Items(ID_ADDVERDEELKAST), std::vector<std::wstring>{L"1353 Tellerkast"});
+    CQuorvantelixApp::SetCurrentProjectName(L"");
+    Rebuild();
+    EXPECT_TRUE(Items(ID_PAGINAS_BOXES).empty());
+    EXPECT_TRUE(Items(ID_ADDVERDEELKAST).empty());
     frame.RebuildCurrentPathMenu();
     EXPECT_TRUE(Items(ID_SELECTPOLIJST).empty());
 }
@@ -270,6 +278,29 @@ TEST_F(PageMenusTest, ListsReadOutOfTheMenus) {
         EXPECT_EQ(list, expected);
         EXPECT_EQ(std::count(list.begin(), list.end(), L';'), 18);
     }
+}
+
+TEST_F(PageMenusTest, TheViewTakesTheBoxesPlacedOnItsCurrentSituationPlanOutOfTheList) {
+    CQuorvantelixView drawing;
+    FrameViewAdapter adapter(drawing);
+    drawing.SituatieSchemaPages.emplace_back();
+    Accessory& box = drawing.SituatieSchemaPages.emplace_back().Accessories().emplace_back();
+    box.SetKindId(531, false, false);
+    box.SetLabel(L"B", false);
+    frame.Attach(&skin, &adapter);
+    OpenVilla(kVilla);
+    std::wstring list;
+    ClearCurrentPageIndices();
+    frame.OnGetBoxPageList(list);
+    EXPECT_EQ(list, L"A;B;Domo;Kast;") << "no situation plan is current";
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    frame.OnGetBoxPageList(list);
+    EXPECT_EQ(list, L"A;B;Domo;Kast;") << "the box stands on another plan";
+    CurrentPageIndices[kCurrentSituationPlan] = 1;
+    frame.OnGetBoxPageList(list);
+    EXPECT_EQ(list, L"A;Domo;Kast;");
+    ClearCurrentPageIndices();
+    frame.Attach(&skin, &view);
 }
 
 TEST_F(PageMenusTest, ThePageAttributesNameTheShownPage) {

@@ -265,6 +265,8 @@ TEST_F(PageRenamesTest, ACalibrationStoresTheScaleAndRescalesWhenItChanged) {
          true,
          L"",
          {L"scale 1.000000", L"calibrate -1.000000"}},
+        {"a length that is no number changes nothing", 2.0, true, L"nan", true, true, L"26,0", {}},
+        {"nor one too large for a number", 2.0, true, L"1e308", true, true, L"26,0", {}},
         {"cancelled", 2.0, true, L"cancel", true, true, L"26,0", {}},
         {"not confirmed: no dialog", 2.0, false, L"26", true, true, L"", {}},
     };
