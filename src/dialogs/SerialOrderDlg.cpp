@@ -898,42 +898,43 @@ void SerialOrderDlg::OnJunctionBoxChange(std::int32_t index) {
     ShowSelection();
 }
 
-void SerialOrderDlg::OnNameChange(std::int32_t index) {
-    ControlState& combo = Mutable(kNameCombo);
-    if (selected == nullptr || index < 0 || index >= static_cast<std::int32_t>(combo.items.size())) {
-        return;
+bool SerialOrderDlg::PickComboItem(Control control, std::int32_t index) {
+    ControlState& combo = Mutable(control);
+    if (index < 0 || index >= static_cast<std::int32_t>(combo.items.size())) {
+        return false;
     }
     combo.selection = index;
     combo.text = combo.items[static_cast<std::size_t>(index)];
-    const std::wstring text = combo.text;
+    return true;
+}
+
+void SerialOrderDlg::OnNameChange(std::int32_t index) {
+    if (selected == nullptr || !PickComboItem(kNameCombo, index)) {
+        return;
+    }
+    const std::wstring text = Mutable(kNameCombo).text;
     if (text != selected->GetLabel()) {
         ApplyMeterTransformerEdit(true, text, selected->GetKindId());
     }
 }
 
 void SerialOrderDlg::OnTransformerTypeChange(std::int32_t index) {
-    ControlState& combo = Mutable(kTypeCombo);
     const auto* transformer = dynamic_cast<const Accessory*>(selected);
-    if (transformer == nullptr || index < 0 || index >= static_cast<std::int32_t>(combo.items.size())) {
+    if (transformer == nullptr || !PickComboItem(kTypeCombo, index)) {
         return;
     }
-    combo.selection = index;
-    combo.text = combo.items[static_cast<std::size_t>(index)];
-    const std::wstring text = combo.text;
+    const std::wstring text = Mutable(kTypeCombo).text;
     if (text != transformer->GetOption()) {
         ApplyMeterTransformerEdit(false, text, selected->GetKindId());
     }
 }
 
 void SerialOrderDlg::OnMeterConnectionChange(std::int32_t index) {
-    ControlState& combo = Mutable(kMeterConnectionCombo);
     const auto* meter = dynamic_cast<const Accessory*>(selected);
-    if (meter == nullptr || index < 0 || index >= static_cast<std::int32_t>(combo.items.size())) {
+    if (meter == nullptr || !PickComboItem(kMeterConnectionCombo, index)) {
         return;
     }
-    combo.selection = index;
-    combo.text = combo.items[static_cast<std::size_t>(index)];
-    const std::wstring chosen = combo.text;
+    const std::wstring chosen = Mutable(kMeterConnectionCombo).text;
     if (chosen == meter->GetLinkedName()) {
         return;
     }

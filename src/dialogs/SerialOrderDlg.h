@@ -186,6 +186,8 @@ public:
 
 private:
     ControlState& Mutable(Control control) { return controls_[control]; }
+    // Makes the combo box show its item of that index; false when it has none.
+    bool PickComboItem(Control control, std::int32_t index);
     void SetText(Control control, const std::wstring& text) { Mutable(control).text = text; }
     void Enable(Control control, bool enabled) { Mutable(control).enabled = enabled; }
     void Show(Control control, bool visible) { Mutable(control).visible = visible; }
