@@ -261,6 +261,39 @@ TEST_F(CircuitConnectionsTest, PanelsOfOneStringShareOneFeed) {
     EXPECT_EQ(RowsOf({500, 501, 502}), (Rows{"500: K1:C | 121_", "501: K1:C | 121_", "502: K1:C | 12_"}));
 }
 
+TEST_F(CircuitConnectionsTest, ASwitcherIsInsideTheFeedOnlyWhenItFeedsTheCircuitsDevice) {
+    Element(12).SetSwitchedBy(L"31_", false); // breaker K1:C fed through the impulse switch's contact
+    auto& point = OnPlan(plan().LightPoints(), 240, 405, L"Lichtpunt", L"K1:C1", L"103_");
+    struct Case {
+        const char* name;
+        std::int32_t switcher;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"the contact that feeds the breaker", 31, false},
+        {"a plan switch", 103, true},
+        {"the contactor of another box", 22, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(connections().IsOutsideCircuitFeed(point, Element(c.switcher)), c.outside) << c.name;
+    }
+}
+
+TEST_F(CircuitConnectionsTest, ConnectingTheSelection) {
+    for (std::int32_t id : {200, 201, 203}) {
+        view.MultiSelection.push_back(&Element(id));
+    }
+    connections().ConnectSelectionToElement(&Element(200), L"K1:B7", 3);
+    // On another device's circuit the light points leave their old switches;
+    // the element hangs on the new device.
+    EXPECT_EQ(RowsOf({200, 201, 203}), (Rows{"200: K1:B7 | 11_", "201: K1:B7 | ", "203: K1:A2 | 103_"}))
+        << "mode 3 leaves the other circuit's light point alone";
+
+    connections().ConnectSelectionToElement(nullptr, L"", 0);
+    EXPECT_EQ(RowsOf({200, 201, 203}), (Rows{"200:  | ", "201:  | ", "203:  | "}))
+        << "no element: every member is disconnected";
+}
+
 // --- meters and transformers ---
 
 class MeterTest : public CircuitConnectionsTest {
