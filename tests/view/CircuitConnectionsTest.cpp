@@ -156,6 +156,7 @@ TEST_F(CircuitConnectionsTest, ADeclinedBusQuestionChangesNothing) {
     module.SetConnectedTo(L"D1:V", false);
     ui.answers = {Answer::No};
     EXPECT_FALSE(connections().ConnectElement(&Element(42), L"", true, true));
+    EXPECT_EQ(ui.shown.size() + notices.notices.size(), 1u) << "asked once";
     EXPECT_EQ(Element(42).GetCircuitName(), L"D1:V");
     EXPECT_EQ(module.GetConnectedTo(), L"D1:V");
 }
