@@ -402,7 +402,12 @@ void CircuitConnections::ApplySeriesOrder(std::int32_t direction, CSituatieschem
             }
             handled += point.GetCircuitName() + L";";
             rewrite(point);
-            PropagateChainChange(point, upperId, L"");
+            // Only a light point whose chain passes the moved pair can have
+            // circuit mates to take along; asking about any other circuit
+            // would change nothing.
+            if (view_.IsInConnectionChain(point, upperId)) {
+                PropagateChainChange(point, upperId, L"");
+            }
         }
         for (auto& outlet : plan.Plugs()) {
             rewrite(outlet);

@@ -226,6 +226,17 @@ TEST_F(SeriesOrderTest, ElementsHangingLikeTheLowerNeighbourFollow) {
     EXPECT_FALSE(view.ProjectSaved);
 }
 
+TEST_F(SeriesOrderTest, TheLightPointsOfACircuitAreAskedAboutOnce) {
+    Element(600).SetCircuitName(L"K1:B5", false);
+    OnPlan(plan().LightPoints(), 609, 405, L"Lichtpunt", L"K1:B5", L"601_");
+    ui.answers = {Answer::No};
+    notices.answers = {Answer::No};
+    connections().ApplySeriesOrder(-1, Element(600), Element(602));
+    EXPECT_EQ(ui.shown.size(), 1u) << "not about the light points of circuits the move does not pass";
+    EXPECT_EQ(ChainIds(600), (Ids{600, 601, 603, 602, 11}));
+    EXPECT_EQ(ChainIds(609), (Ids{609, 601, 603, 602, 11})) << "it hangs on the same switches";
+}
+
 // --- linking ---
 
 TEST_F(CircuitConnectionsTest, LinkingToTheControllerThatSwitchesItToggles) {
