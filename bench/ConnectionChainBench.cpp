@@ -21,12 +21,16 @@
 
 namespace {
 
-constexpr std::int32_t kPlans = 3;
-constexpr std::int32_t kBoxes = 5;
-constexpr std::int32_t kSelvPages = 2;
-constexpr std::int32_t kBreakersPerBox = 8;
-constexpr std::int32_t kModulePartsPerPage = 20;
-constexpr std::int32_t kCircuitsPerPlan = 62;
+// The size of a made-up project.
+struct Shape {
+    std::int32_t plans = 3;
+    std::int32_t boxes = 5;
+    std::int32_t selvPages = 2;
+    std::int32_t breakersPerBox = 8;
+    std::int32_t modulePartsPerPage = 20;
+    std::int32_t circuitsPerPlan = 62;
+    std::int32_t lightsPerCircuit = 5;
+};
 
 std::wstring Token(std::int32_t id) {
     return std::to_wstring(id) + L"_";
@@ -48,7 +52,13 @@ struct Project {
     CSituatieschemaObject* light = nullptr;
     std::int64_t elements = 0;
 
-    Project() {
+    explicit Project(const Shape& shape) {
+        const std::int32_t kPlans = shape.plans;
+        const std::int32_t kBoxes = shape.boxes;
+        const std::int32_t kSelvPages = shape.selvPages;
+        const std::int32_t kBreakersPerBox = shape.breakersPerBox;
+        const std::int32_t kModulePartsPerPage = shape.modulePartsPerPage;
+        const std::int32_t kCircuitsPerPlan = shape.circuitsPerPlan;
         std::int32_t id = 1000;
         for (std::int32_t b = 0; b < kBoxes; ++b) {
             BoxData& box = view.BoxPages.emplace_back();
@@ -87,7 +97,7 @@ struct Project {
                 const std::int32_t second = id++;
                 Set(plan.Switches().emplace_back(), first, 477, L"Schakelaar", breaker);
                 Set(plan.Switches().emplace_back(), second, 477, L"Schakelaar", breaker);
-                for (std::int32_t l = 0; l < 5; ++l) {
+                for (std::int32_t l = 0; l < shape.lightsPerCircuit; ++l) {
                     CSituatieschemaObject& point =
                         Set(plan.LightPoints().emplace_back(), id++, 405, L"Lichtpunt", Token(first) + Token(second));
                     light = light ? light : &point;
@@ -150,7 +160,13 @@ struct Project {
 };
 
 Project& TheProject() {
-    static Project project;
+    static Project project{Shape{}};
+    return project;
+}
+
+// 15 boxes, 300 circuits and about 2,000 plan symbols.
+Project& TheLargeProject() {
+    static Project project{Shape{3, 15, 2, 8, 20, 100, 2}};
     return project;
 }
 
@@ -158,6 +174,22 @@ void BM_RebuildAllConnectionChains(benchmark::State& state) {
     Project& project = TheProject();
     for (auto _ : state) {
         project.view.RebuildAllConnectionChains();
+    }
+    state.SetItemsProcessed(state.iterations() * project.elements);
+}
+
+void BM_RebuildAllConnectionChainsLarge(benchmark::State& state) {
+    Project& project = TheLargeProject();
+    for (auto _ : state) {
+        project.view.RebuildAllConnectionChains();
+    }
+    state.SetItemsProcessed(state.iterations() * project.elements);
+}
+
+void BM_ReadEverySwitchedByTextLarge(benchmark::State& state) {
+    Project& project = TheLargeProject();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project.ReadAllTexts());
     }
     state.SetItemsProcessed(state.iterations() * project.elements);
 }
@@ -191,6 +223,8 @@ void BM_BuildConnectionChainForced(benchmark::State& state) {
 
 BENCHMARK(BM_RebuildAllConnectionChains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEverySwitchedByText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildAllConnectionChainsLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEverySwitchedByTextLarge)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildConnectionChainCached);
 BENCHMARK(BM_BuildConnectionChainForced);
 

@@ -18,6 +18,7 @@
 
 // The element classes some messages carry; only ever borrowed here.
 class CQuorvantelixDraw;
+class Accessory;
 class CSituatieschemaObject;
 class AtomicUndo;
 class Alarm;
@@ -613,6 +614,16 @@ public:
     virtual void ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) {
         (void)pageIdentifier;
         (void)flag;
+    }
+
+    // --- meters and transformers of the shown element ---
+    // Rewrites the kWh-meter or transformer line of the shown properties:
+    // -3 both values "multiple", -1 (transformer) or -2 (meter) both emptied,
+    // 0 the accessory's label and its linked name or option.
+    static constexpr std::uint32_t kShowMeterOrTransformerLine = kWmApp + 0x6A;
+    virtual void ShowMeterOrTransformerLine(std::int32_t code, Accessory* accessory) {
+        (void)code;
+        (void)accessory;
     }
 
     // Not a message: a direct call from the view after its selection or page

@@ -3,6 +3,7 @@
 
 #include "pages/PageLists.h"
 #include "platform/WindowMessages.h"
+#include "view/CircuitConnections.h"
 #include "view/CurrentPageIndices.h"
 #include "view/UndoRecording.h"
 
@@ -79,7 +80,8 @@ template <typename View, typename Visit> bool VisitCurrentRecord(View& view, Vis
 
 } // namespace
 
-CQuorvantelixView::CQuorvantelixView() {
+CQuorvantelixView::CQuorvantelixView() : circuitConnections_(std::make_unique<CircuitConnections>(*this)) {
+    SetConnections(circuitConnections_.get());
     ApplyZoom(1.0);
     ClearProject(false);
 }

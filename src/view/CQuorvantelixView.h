@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -527,6 +528,27 @@ public:
     void OnQueryBoxBuilding(std::wstring& boxName) override;
     std::int32_t OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) override;
 
+    // --- circuit connections ---
+    // The chain questions of the connecting code. Walks that lead back to an
+    // element already passed (a damaged file) answer false or null.
+
+    // Whether the element or an element on the chain ends above it carries
+    // the designation; the climb never passes the meter cabinet.
+    bool IsOnCircuit(const CSituatieschemaObject* element, const std::wstring& designation);
+    // Whether an element reached through the module's via references carries the designation.
+    bool ViaPathReachesCircuit(SELVElement& module, const std::wstring& designation);
+    // The element outside the module chain at the top of the module's via references; null for none.
+    CSituatieschemaObject* FindViaSource(SELVElement& module);
+    // The designation of the supply or gateway feeding the element directly; empty otherwise.
+    std::wstring GetDirectSupplyName(CSituatieschemaObject& element);
+    // Whether the element is fed through the chain of the module that switches it.
+    bool IsFedThroughSwitchingModule(CSituatieschemaObject& element);
+    // 1 when the meter or transformer may serve the selected element without making a loop.
+    std::int32_t OnQueryLinkCandidateAllowed(CSituatieschemaObject& candidate) override;
+    // Set by the series-order dialog's window while it is open: the attribute
+    // pane is then not told about meter and transformer changes.
+    bool SerialOrderShown = false;
+
 private:
     ViewConnections* connections_ = &noConnections_;
     ViewConnections noConnections_;
@@ -547,4 +569,8 @@ private:
     bool windowReady_ = false;
     // The cursor of the last StartSymbolPlacement.
     std::int32_t toolCursor_ = 0;
+
+    // --- circuit connections ---
+    // The connecting operations installed when the view is made.
+    std::unique_ptr<ViewConnections> circuitConnections_;
 };
