@@ -129,7 +129,10 @@ bool CQuorvantelixView::RemoveProtectionDevice(CProtectObject& device, bool sing
         }
         SelectedId = position;
         SelectedType = 432;
-        OnRenameProtectionDevice(next);
+        // The rename is the view's own message handler; it is reached through
+        // the installed receiver of the view's messages, which is this view.
+        platform::ViewMessages* receiver = platform::View();
+        (receiver ? receiver : this)->OnRenameProtectionDevice(next);
     }
     return true;
 }
