@@ -130,3 +130,99 @@ TEST_F(RowsAndStringsTest, ADesignRowGrowsByShiftingOrIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+class BoxLinksTest : public RowsAndStringsTest {
+protected:
+    FloorplanData& AddPlan(std::int32_t kind, const std::vector<std::wstring>& blocks) {
+        FloorplanData& plan = view.FloorplanPages.emplace_back();
+        plan.SetPlanKind(kind);
+        const std::int32_t index = static_cast<std::int32_t>(view.FloorplanPages.size()) - 1;
+        std::int32_t x = 100;
+        for (const std::wstring& label : blocks) {
+            plan.AddLabelledBlock(label, x, 200, 0, view.FrameRect, view.PageDC, index);
+            x += 300;
+        }
+        return plan;
+    }
+    static std::vector<std::wstring> Labels(const FloorplanData& plan, std::int32_t blockType) {
+        std::vector<std::wstring> labels;
+        for (const Obstruction& block : plan.Obstructions()) {
+            if (block.GetBlockType() == blockType) {
+                labels.push_back(block.GetTypeName());
+            }
+        }
+        return labels;
+    }
+};
+
+TEST_F(BoxLinksTest, EachLinkBetweenBoxBlocksIsAddedOnceWithItsLabel) {
+    view.FrameRect = {15, 15, 1415, 815};
+    FloorplanData& both = AddPlan(2, {L"K1", L"K2"});
+    FloorplanData& one = AddPlan(2, {L"K1"});
+    view.AddBoxSupplyLinks(0);
+    view.AddBoxSupplyLinks(0);
+    view.AddBoxSupplyLinks(1);
+    EXPECT_EQ(Labels(both, 2), (std::vector<std::wstring>{L"K1:diffA<->K2:A"}));
+    EXPECT_TRUE(Labels(one, 2).empty()) << "the feeding box has no block";
+    ASSERT_EQ(both.Texts().size(), 1u);
+    const CQuorvantelixDraw& text = both.Texts().front();
+    EXPECT_EQ(text.GetTypeName(), L"K1:diffA<->K2:A");
+    EXPECT_EQ(text.GetGroupNumber(), both.Obstructions().back().GetGroupNumber());
+    EXPECT_EQ(text.GetStart().x, both.Obstructions().back().GetStart().x + 4);
+}
+
+TEST_F(BoxLinksTest, EmptyingTheBuildingAsksOnceAndTakesTheBlockOffEveryPlan) {
+    view.FrameRect = {15, 15, 1415, 815};
+    FloorplanData& route = AddPlan(1, {L"K1", L"K2"});
+    FloorplanData& first = AddPlan(2, {L"K1"});
+    FloorplanData& second = AddPlan(2, {L"K2", L"K1"});
+    CurrentPageIndices[kCurrentSituationPlan] = -1;
+    CurrentPageIndices[kCurrentBox] = 0;
+    k1().SetBuilding(L"1");
+    k1().SetFloor(L"0");
+
+    notices.answers = {platform::Answer::No};
+    EXPECT_EQ(view.OnSetBoxHeaderField(2, L""), 0);
+    EXPECT_EQ(Labels(first, 1).size(), 1u);
+    EXPECT_EQ(k1().GetBuilding(), L"1");
+
+    notices.Clear();
+    notices.answers = {platform::Answer::Yes};
+    EXPECT_EQ(view.OnSetBoxHeaderField(2, L""), 1);
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"CQuorvantelixView", 14, false, L"", true}}));
+    EXPECT_EQ(Labels(route, 1), (std::vector<std::wstring>{L"K2"}));
+    EXPECT_TRUE(Labels(first, 1).empty());
+    EXPECT_EQ(Labels(second, 1), (std::vector<std::wstring>{L"K2"}));
+    EXPECT_EQ(k1().GetBuilding(), L"");
+    EXPECT_EQ(k1().GetFloor(), L"");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RowsAndStringsTest, RegroupingLeavesGroupedAndOneWaySwitchesAlone) {
+    struct Case {
+        const char* name;
+        std::int32_t element;
+        std::int32_t changed;
+        bool result;
+    };
+    const Case cases[] = {
+        {"in a switched-by group already", 200, 101, true},
+        {"a one-way switch", 203, 103, true},
+        {"not in the chain", 203, 101, false},
+    };
+    for (const Case& c : cases) {
+        connections.calls.clear();
+        EXPECT_EQ(view.RegroupSwitchInChain(Element(c.element), Element(c.changed)), c.result) << c.name;
+        EXPECT_TRUE(connections.calls.empty()) << c.name;
+    }
+    connections.calls.clear();
+    view.RegroupAfterSwitchKindChange(plan().Switches().front());
+    EXPECT_TRUE(connections.calls.empty()) << "the first chain holding it groups it already";
+}
+
+} // namespace
