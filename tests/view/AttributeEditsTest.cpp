@@ -224,3 +224,44 @@ TEST_F(AttributeEditsTest, AMultiInputModuleAsksOnceForAllItsInputs) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttributeEditsTest, ApplianceConnectionPlugsIntoTheNamedOutletOrConnectsByName) {
+    struct Case {
+        const char* name;
+        const wchar_t* text;
+        std::int32_t mode;
+        std::vector<std::string> calls;
+        const wchar_t* circuit;
+    };
+    const Case cases[] = {
+        {"no such outlet: connected by name", L"K9:X", 0, {"ConnectElement 300 K9:X"}, L""},
+        {"an outlet of the plan: plugged in under it", L"K1:A1", 0, {"RelinkConnectionChain 300 100_"}, L"K1:A1"},
+        {"with a circuit, not plugged in: detached first; from a view routine nothing committed",
+         L"K2:A1",
+         1,
+         {"ConnectElement 300 ", "RelinkConnectionChain 300 110_"},
+         L"K2:A1"},
+    };
+    Machine& machine = plan().Machines().front();
+    machine.SetPageIndex(0);
+    for (const Case& c : cases) {
+        SelectOnPlan(441, 0);
+        connections.calls.clear();
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetApplianceConnection(c.mode, c.text), 0) << c.name;
+        EXPECT_EQ(connections.calls, c.calls) << c.name;
+        EXPECT_EQ(machine.GetCircuitName(), c.circuit) << c.name;
+        EXPECT_EQ(view.ProjectSaved, c.mode != 0) << c.name;
+    }
+}
+
+TEST_F(AttributeEditsTest, ChoiceEntriesThatWouldFeedTheSelectionAreExcluded) {
+    SelectOnPlan(476, 2); // switch 103, K1:A2, which switches light point 203
+    EXPECT_EQ(view.OnQueryChoiceExcluded(1, L"K1:A2 (Keuken);"), 1) << "the light point it switches";
+    SelectOnPlan(477, 0); // switch 101, in the chain of the plug's light points
+    EXPECT_EQ(view.OnQueryChoiceExcluded(1, L"K9:NONE;"), 0) << "no element of that name";
+}
+
+} // namespace
