@@ -330,7 +330,9 @@ std::int32_t CQuorvantelixView::OnSetAccessoryField(std::int32_t code, const std
             Accessory parked(*accessory);
             parked.SetPoints({-1, -1}, {-1, -1}, false, false);
             parked.SetPageIndex(0);
-            UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(parked), L"d", false);
+            if (IsUndoRecordingActive()) {
+                UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(parked), L"d", false);
+            }
             first.Accessories().push_back(parked);
             Accessory fresh(*accessory);
             fresh.SetLabel(L"", false);

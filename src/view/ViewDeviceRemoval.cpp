@@ -56,7 +56,9 @@ bool CQuorvantelixView::RemoveProtectionDevice(CProtectObject& device, bool sing
     if (single && ask && device.GetCircuitCounter() > 0 && AskNotice(kViewContext, 4, L"") != platform::Answer::Yes) {
         return false;
     }
-    UndoManager::Instance()->RecordChange(std::make_unique<CProtectObject>(device), L"a", false);
+    if (IsUndoRecordingActive()) {
+        UndoManager::Instance()->RecordChange(std::make_unique<CProtectObject>(device), L"a", false);
+    }
     std::vector<std::wstring> following;
     if (single && !residualCurrent) {
         following = FollowingCircuits(*box, circuit);
@@ -82,8 +84,9 @@ bool CQuorvantelixView::RemoveProtectionDevice(CProtectObject& device, bool sing
     if (!residualCurrent) {
         for (SELVData& page : SELVPages) {
             for (ExternalElement& supply : page.Supplies()) {
-                std::int32_t kind = -1;
-                if (GetFeedingProtectionDevice(supply, kind) == &device) {
+                // A supply is a chain end itself: it is fed by the device its switched-by text names.
+                const std::wstring tokens = L"_" + supply.GetSwitchedBy();
+                if (tokens.find(L"_" + device.GetIdPrefix()) != std::wstring::npos) {
                     Connections().ConnectElement(&supply, L"", true, false);
                 }
             }

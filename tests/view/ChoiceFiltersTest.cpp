@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ChoiceFiltersTest : public ChainFixture {
@@ -136,6 +138,9 @@ TEST_F(ChoiceFiltersTest, RemovingABreakerClosesTheCircuitGap) {
         }
     }
     EXPECT_EQ(relinks, expected);
+    // Light point 205 of circuit K1:B1 is taken off the removed circuit.
+    EXPECT_NE(std::find(connections.calls.begin(), connections.calls.end(), "ConnectElement 205 "),
+              connections.calls.end());
 }
 
 TEST_F(ChoiceFiltersTest, RemovalAfterANoAndOfAResidualCurrentDevice) {
