@@ -265,3 +265,38 @@ TEST_F(AttributeEditsTest, ChoiceEntriesThatWouldFeedTheSelectionAreExcluded) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AttributeEditsTest, ATableCellIsReplacedFieldByField) {
+    project.Write("Table_Ruimtes.txt", "UITWENDIGE INVLOEDSFACTOREN\r\n===========================\r\na;b;c;d;\r\n");
+    TableData& table = view.TablePages.emplace_back();
+    ASSERT_TRUE(table.Load(project.name, L"Ruimtes", -1));
+    ASSERT_EQ(table.GetRowCount(), 1);
+    CurrentPageIndices[kCurrentTable] = 0;
+    struct Case {
+        std::int32_t column;
+        const wchar_t* text;
+        const wchar_t* row;
+    };
+    const Case cases[] = {
+        {2, L"x", L"a;b;x;d;"},
+        {0, L"Keuken", L"Keuken;b;x;d;"},
+        {3, L"", L"Keuken;b;x;;"},
+        {5, L"z", L"Keuken;b;x;;;z;"},
+    };
+    for (const Case& c : cases) {
+        view.SelectedId = 0;
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetTableCell(c.column, c.text), 0);
+        EXPECT_EQ(table.GetRow(0), c.row) << c.column;
+        EXPECT_FALSE(view.ProjectSaved);
+        EXPECT_EQ(view.DrawMode, -3);
+    }
+    EXPECT_EQ(Steps(), 0);
+    view.SelectedId = 1;
+    EXPECT_EQ(view.OnSetTableCell(0, L"y"), 0) << "no such row: nothing";
+    EXPECT_EQ(table.GetRowCount(), 1);
+}
+
+} // namespace
