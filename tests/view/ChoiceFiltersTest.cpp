@@ -164,3 +164,28 @@ TEST_F(ChoiceFiltersTest, RemovalAfterANoAndOfAResidualCurrentDevice) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceFiltersTest, ModuleSupplyChoicesDropTheModulesSuppliedThroughTheSelection) {
+    Set(d1().Modules().emplace_back(), 48, 645, L"Schakelmodule", L"D1:3", L"40_").SetChannelList(L"48_", false);
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedType = 662;
+    view.SelectedId = 0; // the gateway D1:1
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"D1:2;D1:3;D1:V;D9:X;", L"D1:2;D1:V;"},
+        {L"D1:3 (Keuken);D1:2 (Bad);", L"D1:2 (Bad);"},
+    };
+    for (const Case& c : cases) {
+        std::wstring list = c.in;
+        view.OnFilterModuleSupplyChoices(list);
+        EXPECT_EQ(list, c.out) << std::string(list.begin(), list.end());
+    }
+}
+
+} // namespace
