@@ -593,6 +593,120 @@ public:
         (void)kind;
         text.clear();
     }
+
+    // --- the attribute pane's edits, choice filters and connection queries ---
+    // The edits change the selected element; the text is the pane's edited
+    // value. They answer 1 when the edit was taken, 0 when refused (the
+    // supply, appliance, table-cell and parallel edits always answer 0).
+
+    // The selected element turned to that angle, in whole degrees.
+    static constexpr std::uint32_t kOnSetRotation = kWmApp + 0x05;
+    virtual std::int32_t OnSetRotation(std::int32_t degrees) {
+        (void)degrees;
+        return 0;
+    }
+    // A header field of the current distribution box: 0 earthing-cable
+    // section, 1 earthed, 2 building (a name, or empty), 3 floor, 4 room, 5 identification.
+    static constexpr std::uint32_t kOnSetBoxHeaderField = kWmApp + 0x16;
+    virtual std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Renames the selected protection device to the designation and carries
+    // the new designation into every reference to it; commits.
+    static constexpr std::uint32_t kOnRenameProtectionDevice = kWmApp + 0x17;
+    virtual void OnRenameProtectionDevice(const std::wstring& designation) { (void)designation; }
+    // The selected home-automation module: 0 what feeds or drives it (an
+    // element's name), 4 its extra operating supply (a device designation, or empty).
+    static constexpr std::uint32_t kOnSetModuleSupply = kWmApp + 0x1b;
+    virtual std::int32_t OnSetModuleSupply(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // What the selected appliance is connected to: a socket outlet's circuit,
+    // another element's name, or empty. Mode 0 from the pane commits; 1 leaves
+    // the appliance where it stands; neither 1 nor 2 commits.
+    static constexpr std::uint32_t kOnSetApplianceConnection = kWmApp + 0x24;
+    virtual std::int32_t OnSetApplianceConnection(std::int32_t mode, const std::wstring& text) {
+        (void)mode;
+        (void)text;
+        return 0;
+    }
+    // A field of the selected accessory: 0 controller, 1 power, 2 phases,
+    // 3 option, 4 transformer label, 5 junction-box label.
+    static constexpr std::uint32_t kOnSetAccessoryField = kWmApp + 0x2f;
+    virtual std::int32_t OnSetAccessoryField(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // One column of the selected row of the current table page.
+    static constexpr std::uint32_t kOnSetTableCell = kWmApp + 0x4f;
+    virtual std::int32_t OnSetTableCell(std::int32_t column, const std::wstring& text) {
+        (void)column;
+        (void)text;
+        return 0;
+    }
+    // The selected switch in parallel with the element of that id; -1 none.
+    static constexpr std::uint32_t kOnSetParallelWith = kWmApp + 0x52;
+    virtual std::int32_t OnSetParallelWith(std::int32_t elementId) {
+        (void)elementId;
+        return 0;
+    }
+    // A field of the selected alarm element: 0 option, 1 expiry or sound
+    // level, 2 battery's inverter, 3 address, 4 cable type, 7 wire section, 8 battery power.
+    static constexpr std::uint32_t kOnSetAlarmField = kWmApp + 0x56;
+    virtual std::int32_t OnSetAlarmField(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+
+    // The filters rewrite a choice list (entries "name;" or "name (detail);")
+    // in place, keeping in order the entries that may be chosen for the
+    // selected element. With no receiver the list stays as it is.
+    static constexpr std::uint32_t kOnFilterModuleSwitchChoices = kWmApp + 0x0a;
+    virtual void OnFilterModuleSwitchChoices(std::wstring& choices) { (void)choices; }
+    // Mode -1 from the connection lists; another value from the photovoltaic page.
+    static constexpr std::uint32_t kOnFilterConnectionChoices = kWmApp + 0x67;
+    virtual void OnFilterConnectionChoices(std::int32_t mode, std::wstring& choices) {
+        (void)mode;
+        (void)choices;
+    }
+    static constexpr std::uint32_t kOnFilterBoxComponentChoices = kWmApp + 0x68;
+    virtual void OnFilterBoxComponentChoices(std::wstring& choices) { (void)choices; }
+    static constexpr std::uint32_t kOnFilterFeedingDeviceChoices = kWmApp + 0x6e;
+    virtual void OnFilterFeedingDeviceChoices(std::wstring& choices) { (void)choices; }
+    static constexpr std::uint32_t kOnFilterModuleSupplyChoices = kWmApp + 0x6f;
+    virtual void OnFilterModuleSupplyChoices(std::wstring& choices) { (void)choices; }
+    // 1 when the pane must leave the choice entry out: mode 1, choosing it
+    // would make the selected element feed itself; mode 0, the entry with its
+    // detail names an element other than the selected one.
+    static constexpr std::uint32_t kOnQueryChoiceExcluded = kWmApp + 0x77;
+    virtual std::int32_t OnQueryChoiceExcluded(std::int32_t mode, const std::wstring& entry) {
+        (void)mode;
+        (void)entry;
+        return 0;
+    }
+    // 1 when the element's chain is a push button on a box's internal dimmer control (813).
+    static constexpr std::uint32_t kOnQueryPushButtonOnBoxDimmer = kWmApp + 0x78;
+    virtual std::int32_t OnQueryPushButtonOnBoxDimmer(const CSituatieschemaObject& element) {
+        (void)element;
+        return 0;
+    }
+    // 1 when every module of every home-automation page has a supply.
+    static constexpr std::uint32_t kOnQueryAllModulesSupplied = kWmApp + 0x8d;
+    virtual std::int32_t OnQueryAllModulesSupplied() { return 1; }
+    // The cursor for a symbol bitmap id (-1: the arrow): writes the bitmap id
+    // the tool cursor is made from, or -1 for the arrow; the skin makes it.
+    static constexpr std::uint32_t kOnQueryToolCursor = kWmApp + 0x70;
+    virtual std::int32_t OnQueryToolCursor(std::int32_t bitmapId, std::int32_t& cursorBitmap) {
+        (void)bitmapId;
+        cursorBitmap = -1;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.

@@ -555,6 +555,68 @@ private:
     // Reused by the queries that the drawing code asks per element.
     std::vector<CSituatieschemaObject*> upkeepChain_;
 
+
+public:
+    // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
+    // The edits the attribute pane sends for the selected element or page:
+    // each changes the element through its setters and ends by committing
+    // the undo step and repainting, or by discarding the step when refused.
+    // An edit for a selection of another family (or none) changes nothing
+    // and answers its refusal value.
+    std::int32_t OnSetRotation(std::int32_t degrees) override;
+    std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) override;
+    std::int32_t OnSetModuleSupply(std::int32_t code, const std::wstring& text) override;
+    std::int32_t OnSetApplianceConnection(std::int32_t mode, const std::wstring& text) override;
+    std::int32_t OnSetAccessoryField(std::int32_t code, const std::wstring& text) override;
+    std::int32_t OnSetTableCell(std::int32_t column, const std::wstring& text) override;
+    std::int32_t OnSetParallelWith(std::int32_t elementId) override;
+    std::int32_t OnSetAlarmField(std::int32_t code, const std::wstring& text) override;
+
+    // The choice filters (in place, the entries that pass kept in order) and
+    // the yes/no questions on connection chains.
+    void OnFilterModuleSwitchChoices(std::wstring& choices) override;
+    void OnFilterConnectionChoices(std::int32_t mode, std::wstring& choices) override;
+    void OnFilterBoxComponentChoices(std::wstring& choices) override;
+    void OnFilterFeedingDeviceChoices(std::wstring& choices) override;
+    void OnFilterModuleSupplyChoices(std::wstring& choices) override;
+    std::int32_t OnQueryTimeSwitchInChain(const CSituatieschemaObject& element) override;
+    std::int32_t OnQueryFedByController(const CSituatieschemaObject& element) override;
+    std::int32_t OnQueryChoiceExcluded(std::int32_t mode, const std::wstring& entry) override;
+    std::int32_t OnQueryPushButtonOnBoxDimmer(const CSituatieschemaObject& element) override;
+    std::int32_t OnQueryAllModulesSupplied() override;
+    std::int32_t OnQueryToolCursor(std::int32_t bitmapId, std::int32_t& cursorBitmap) override;
+
+    // More chain tests the filters use (IsOnCircuit and
+    // IsFedThroughSwitchingModule are the circuit queries'). Virtual: the
+    // connecting code may refine them; these forms read the chains as they stand.
+    // Whether the module's chain reaches the designation before a power supply.
+    virtual bool IsSuppliedThrough(CSituatieschemaObject& module, const std::wstring& designation);
+    // The element at the end of the module's supply path: a chain end, or null.
+    virtual CSituatieschemaObject* FindModuleSupply(CSituatieschemaObject& module);
+    // Whether the second element may be chosen for the first: not when the
+    // first lies in the second's chain (a loop would close).
+    virtual bool IsAcceptableChoice(CSituatieschemaObject& first, CSituatieschemaObject& second);
+
+    // Removes a protection device of the current box with what hangs on it
+    // (single: one device deleted, asked when ask is set; else the whole
+    // page goes). False when the user said No.
+    bool RemoveProtectionDevice(CProtectObject& device, bool single, bool ask);
+    // Whether a symbol of a situation plan on the current floor plan is mounted on the selected wall.
+    bool HasSymbolsOnSelectedWall();
+    // Draws the cable links between the box blocks of the plan at the index, each once.
+    void AddBoxSupplyLinks(std::int32_t planIndex);
+    // Frees n positions in the current design part's row (from its column
+    // when atPosition, else after it), shifting the other components right;
+    // false (message 19 when asked) when the row has not enough free positions.
+    bool MakeRoomInDesignRow(std::int32_t positions, bool showMessage, bool atPosition);
+
+    // Moves a solar panel to that PV string of its inverter (empty: to none).
+    void MoveSolarPanelToString(SolarPanel& panel, const std::wstring& stringNumber);
+    // After a switch's kind changed: regroups it in the first chain that holds it.
+    void RegroupAfterSwitchKindChange(Switch& changed);
+    // Regroups the switch within the element's chain; true when the chain holds it.
+    bool RegroupSwitchInChain(CSituatieschemaObject& element, CSituatieschemaObject& changed);
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -573,4 +635,16 @@ private:
     // --- circuit connections ---
     // The connecting operations installed when the view is made.
     std::unique_ptr<ViewConnections> circuitConnections_;
+
+    // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
+    // Commit with true, ProjectSaved cleared, draw mode 3, repaint.
+    void CommitAndRepaint();
+    // The selected element as a placed symbol; an external component stands in by its contact.
+    CSituatieschemaObject* SelectedChainReference();
+    // The current page of the kind, or null.
+    BoxData* CurrentBox();
+    SituatieSchemaData* CurrentPlan();
+    SELVData* CurrentSelv();
+    // Reused by the filters' chain walks.
+    std::vector<CSituatieschemaObject*> filterChain_;
 };

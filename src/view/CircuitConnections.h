@@ -68,13 +68,8 @@ public:
 
 protected:
     // Moves a switching member of the source's chain to the place its kind
-    // asks for. The regrouping of a switch within a chain is the switch-kind
-    // change's operation; until it is installed here a member stays where
-    // linking put it.
-    virtual void PlaceSwitchInChain(CSituatieschemaObject& member, CSituatieschemaObject& source) {
-        (void)member;
-        (void)source;
-    }
+    // asks for, as a change of switch kind regroups it.
+    virtual void PlaceSwitchInChain(CSituatieschemaObject& member, CSituatieschemaObject& source);
 
 private:
     // Whether the project has no situation plan but the temporary accessory page (or none at all).

@@ -277,3 +277,7 @@ void CircuitConnections::ConnectSelectionToElement(CSituatieschemaObject* elemen
         }
     }
 }
+
+void CircuitConnections::PlaceSwitchInChain(CSituatieschemaObject& member, CSituatieschemaObject& source) {
+    view_.RegroupSwitchInChain(source, member);
+}
