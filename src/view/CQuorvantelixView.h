@@ -564,6 +564,8 @@ public:
     void DrawSituatieSchemaOverlay(platform::DeviceContext& dc);
     void DrawBoxOverlay(platform::DeviceContext& dc);
     void DrawOntwerpOverlay(platform::DeviceContext& dc);
+    // Cuts a door, gate or window of the current floor plan into its straight wall.
+    void DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
     // The background bitmap of the current floor plan, or nothing.
     std::optional<platform::Path> CurrentBackgroundPath() const;
     // The start page shown while nothing is current; draws and hits nothing
@@ -606,4 +608,5 @@ private:
     platform::Bitmap paintPage_;
     platform::Bitmap paintBuffer_;
     platform::Bitmap veil_;
+    platform::Region openingRegion_;
 };

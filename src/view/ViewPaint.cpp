@@ -289,6 +289,9 @@ void CQuorvantelixView::DrawElement(CQuorvantelixDraw* element, std::int32_t ind
         }
         return;
     }
+    if (kind == 377 || kind == 379 || kind == 381) {
+        DrawWallOpening(*element, dc);
+    }
     const CDisplayedBitmap& symbol = element->GetDisplayedBitmap();
     if (kind != -3 && !element->IsMachineKind() && !symbol.IsEmpty()) {
         dc.Copy(t.x, t.y, symbol, platform::RasterOp::And);
@@ -349,6 +352,29 @@ void CQuorvantelixView::DrawElement(CQuorvantelixDraw* element, std::int32_t ind
     } else if (auto* alarm = dynamic_cast<Alarm*>(element)) {
         alarm->DrawTexts(FrameRect, dc);
     }
+}
+
+void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc) {
+    FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan));
+    if (!plan) {
+        return;
+    }
+    const Walls& walls = plan->GetWalls();
+    const Wall* wall = walls.GetWall(walls.FindWallForElement(element, true));
+    // Openings in round walls are left to the round-wall routines; the fitting is drawn without a gap.
+    if (!wall || wall->GetArcCenter() != platform::Point{0, 0}) {
+        return;
+    }
+    element.CopyRegionTo(openingRegion_);
+    const platform::Region inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    dc.SaveState();
+    dc.SetClipRegion(inside);
+    dc.FillRegion(openingRegion_, WhiteBrush);
+    DrawBackgroundImage(dc, !PrintRendering, false);
+    dc.SetClipRegion(walls.GetUnionRegion());
+    const bool alone = Current(kCurrentSituationPlan) == -1;
+    dc.FrameRegion(openingRegion_, alone ? DarkBlueBrush : LightBlueBrush, 2, 2);
+    dc.RestoreState();
 }
 
 std::optional<platform::Path> CQuorvantelixView::CurrentBackgroundPath() const {
@@ -468,8 +494,9 @@ void CQuorvantelixView::DrawBoxLayer() {
         }
     };
     drawAll(box->ProtectionDevices());
-    drawAll(box->Switches());
     drawAll(box->OtherComponents());
+    drawAll(box->Switches());
+    CompositionDC.SetPen(BlackPen);
 }
 
 void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
@@ -477,9 +504,14 @@ void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
     if (!page) {
         return;
     }
+    dc.SetPen(BlackPen);
     std::int32_t i = 0;
+    // Each module once, at its first channel.
     for (SELVElement& module : page->Modules()) {
-        DrawElement(&module, i++, dc);
+        if (module.GetChannelNumber() == L"1") {
+            DrawElement(&module, i, dc);
+        }
+        ++i;
     }
     i = 0;
     for (ExternalElement& supply : page->Supplies()) {
@@ -488,7 +520,48 @@ void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
 }
 
 void CQuorvantelixView::DrawOntwerpLayer(platform::DeviceContext& dc) {
-    (void)dc; // the design's modules are drawn by the design page's own renderer
+    const std::int32_t index = Current(kCurrentOntwerp);
+    OntwerpData* design = At(OntwerpPages, index);
+    if (!design) {
+        return;
+    }
+    const double modulePitch = design->Layout().modulePitch;
+    const double rowPitch = design->Layout().rowPitch;
+    const platform::Point origin{FrameRect.left, FrameRect.top};
+    for (CQuorvantelixDraw& module : design->Modules()) {
+        module.DrawDesignModule(modulePitch, rowPitch, origin, dc);
+    }
+    const std::wstring name = design->GetName();
+    for (BoxData& box : BoxPages) {
+        for (CProtectObject& device : box.ProtectionDevices()) {
+            if (device.GetDesignName() == name) {
+                device.DrawOnDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+        for (ExternalElement& external : box.OtherComponents()) {
+            if (external.GetDesignName() == name) {
+                external.DrawInDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+        for (Switch& switchElement : box.Switches()) {
+            if (switchElement.GetDesignName() == name) {
+                switchElement.DrawOnDesignPage(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+    }
+    for (SELVData& page : SELVPages) {
+        for (SELVElement& module : page.Modules()) {
+            // A multi-part module is drawn once, by the part its list starts with.
+            if (module.GetDesignName() == name && module.GetChannelList().starts_with(module.GetIdPrefix())) {
+                module.DrawInDesign(modulePitch, rowPitch, origin, index, dc, page.GetPartsLabel(module));
+            }
+        }
+        for (ExternalElement& supply : page.Supplies()) {
+            if (supply.GetDesignName() == name) {
+                supply.DrawInDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+    }
 }
 
 void CQuorvantelixView::DrawCircuitListLayer(platform::DeviceContext& dc) {

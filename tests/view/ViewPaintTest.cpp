@@ -204,3 +204,47 @@ TEST_F(ViewPaintTest, APrintCaptureRendersIntoANewBitmapByThePageKind) {
 }
 
 } // namespace
+
+namespace {
+
+// Whether any pixel of the colour lies in the rectangle.
+bool HasColour(const platform::Bitmap& bitmap, const platform::Rect& rect, Colour colour) {
+    for (std::int32_t y = rect.top; y < rect.bottom; ++y) {
+        for (std::int32_t x = rect.left; x < rect.right; ++x) {
+            if (bitmap.GetPixel(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ViewPaintTest, ADoorCutsItsOpeningIntoTheCompositionOnlyAndAStrayDoorCutsNothing) {
+    FloorplanData& plan = view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    Wall wall;
+    wall.SetPoints({100, 400}, {700, 400}, true, false);
+    plan.GetWalls().AppendWall(wall);
+    const Colour hatch = platform::Rgb(100, 100, 255);
+    const platform::Rect inWall{330, 396, 370, 404};
+    const platform::Rect outside{330, 300, 370, 308};
+    struct Case {
+        platform::Point start;
+        platform::Point end;
+        platform::Rect probe;
+        bool cut;
+    };
+    for (const Case c : {Case{{320, 400}, {380, 400}, inWall, true}, Case{{320, 304}, {380, 304}, outside, false}}) {
+        plan.FixtureList(377)->clear();
+        CQuorvantelixDraw door;
+        door.SetKindId(377, true, false);
+        door.SetPoints(c.start, c.end, true, false);
+        plan.FixtureList(377)->push_back(door);
+        view.DrawMode = -2;
+        Paint();
+        ASSERT_TRUE(HasColour(view.PageBitmap, inWall, hatch));
+        EXPECT_EQ(!HasColour(view.CompositionBitmap, inWall, hatch), c.cut) << c.start.y;
+    }
+}
+
+} // namespace
