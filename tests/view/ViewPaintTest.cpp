@@ -1,6 +1,7 @@
 #include "view/CQuorvantelixView.h"
 
 #include "ViewTestDoubles.h"
+#include "model/CProtectObject.h"
 #include "support/TestHome.h"
 #include "view/CurrentPageIndices.h"
 #include "view/DeferredText.h"
@@ -245,6 +246,39 @@ TEST_F(ViewPaintTest, ADoorCutsItsOpeningIntoTheCompositionOnlyAndAStrayDoorCuts
         ASSERT_TRUE(HasColour(view.PageBitmap, inWall, hatch));
         EXPECT_EQ(!HasColour(view.CompositionBitmap, inWall, hatch), c.cut) << c.start.y;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Whether any pixel in the rectangle is darker than mid grey.
+bool HasInk(const platform::Bitmap& bitmap, const platform::Rect& rect) {
+    for (std::int32_t y = rect.top; y < rect.bottom; ++y) {
+        for (std::int32_t x = rect.left; x < rect.right; ++x) {
+            const Colour c = bitmap.GetPixel(x, y);
+            if ((c & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && ((c >> 16) & 0xFF) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(ViewPaintTest, ABoxPageDrawsItsDeviceSymbolsIntoTheCompositionOnly) {
+    BoxData& box = view.BoxPages.emplace_back();
+    CProtectObject& device = box.ProtectionDevices().emplace_back();
+    device.SetPoints({300, 300}, {330, 300}, false, false);
+    device.SetKindId(432, true, false);
+    CurrentPageIndices[kCurrentBox] = 0;
+    const platform::Point anchor = device.GetBitmapSize();
+    const platform::Rect symbol{300 - anchor.x, 300 - anchor.y, 300 - anchor.x + device.GetDisplayedBitmap().Width(),
+                                300 - anchor.y + device.GetDisplayedBitmap().Height()};
+    ASSERT_FALSE(symbol.IsEmpty());
+    view.DrawMode = -3;
+    Paint();
+    EXPECT_TRUE(HasInk(view.CompositionBitmap, symbol));
+    EXPECT_FALSE(HasInk(view.PageBitmap, symbol));
 }
 
 } // namespace
