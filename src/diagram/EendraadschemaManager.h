@@ -38,6 +38,11 @@ public:
 
     std::int32_t PageCount() const { return pageCount_; }
     bool HasPages() const { return pageCount_ > 0; }
+    // A sheet's size and bitmap; no sheets are generated yet, so every sheet
+    // has the working size and no bitmap (null).
+    std::int32_t GetPageWidth(std::int32_t sheet) const { return (void)sheet, workingSize_.cx; }
+    std::int32_t GetPageHeight(std::int32_t sheet) const { return (void)sheet, workingSize_.cy; }
+    const platform::Bitmap* GetPageBitmap(std::int32_t sheet) const { return (void)sheet, nullptr; }
 
     // The one zoom percent and scroll position of all sheets.
     std::int32_t GetZoomPercent() const { return zoomPercent_; }

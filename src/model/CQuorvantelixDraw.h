@@ -103,6 +103,9 @@ public:
     platform::Colour GetColour() const { return colour_; }
     // Where the start point lies within the displayed bitmap.
     platform::Point GetBitmapSize() const { return displayedBitmap_.GetAnchor(); }
+    // The symbol as drawn on the page, and the height of the kind's resource bitmap.
+    const CDisplayedBitmap& GetDisplayedBitmap() const { return displayedBitmap_; }
+    double GetResourceBitmapHeight() const { return bitmapHeight_; }
     // The design numbers as integers from their texts' leading digits (0 when none).
     std::int32_t GetDesignRow() const;
     std::int32_t GetDesignColumn() const;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr platform::Colour kSurroundColour = platform::Rgb(160, 160, 160);
+constexpr platform::Colour kSurroundColour = platform::Rgb(188, 220, 252);
 
 // The page records: every page but a table keeps its own zoom percent and
 // scroll position; the single-line sheets share the diagram manager's.
@@ -317,21 +317,15 @@ void CQuorvantelixView::ClientToPagePoint(platform::Point& point) const {
 }
 
 void CQuorvantelixView::OnPaint(platform::DeviceContext& dc, std::int32_t clientWidth, std::int32_t clientHeight) {
-    dc.FillRect({0, 0, clientWidth, clientHeight}, platform::Brush::Solid(kSurroundColour));
-    if (clientWidth <= 2 * kPageMargin || clientHeight <= 2 * kPageMargin) {
-        return;
+    if (clientWidth <= 2 * kPageMargin || clientHeight <= 2 * kPageMargin || FrameRect.Height() == 0 ||
+        ClientRect.Width() != clientWidth || ClientRect.Height() != clientHeight) {
+        // Before the first size, or with no room for a page: the surround only.
+        dc.FillRect({0, 0, clientWidth, clientHeight}, platform::Brush::Solid(kSurroundColour));
+        if (clientWidth <= 2 * kPageMargin || clientHeight <= 2 * kPageMargin || FrameRect.Height() == 0) {
+            return;
+        }
     }
-    const platform::Rect page{PageOrigin.x, PageOrigin.y,
-                              PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
-                              PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
-    if (page.IsEmpty()) {
-        return;
-    }
-    dc.SaveState();
-    dc.SetPen(BlackPen);
-    dc.SetBrush(WhiteBrush);
-    dc.Rectangle(page);
-    dc.RestoreState();
+    OnDraw(dc);
 }
 
 void CQuorvantelixView::OnMouseDown(MouseButton, platform::Point, InputModifiers) {}

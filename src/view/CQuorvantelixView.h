@@ -21,6 +21,7 @@
 #include "pages/Wall.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
+#include "platform/FileSystem.h"
 #include "platform/Region.h"
 #include "platform/TextMeasurer.h"
 
@@ -30,6 +31,8 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -617,6 +620,58 @@ public:
     // Regroups the switch within the element's chain; true when the chain holds it.
     bool RegroupSwitchInChain(CSituatieschemaObject& element, CSituatieschemaObject& changed);
 
+public:
+    // --- page display and composition ---
+    // Paints the current page by DrawMode: rebuilds what the mode asks, copies
+    // the composition, adds the overlays on the copy, stretches it over the
+    // surround and draws the deferred texts last. While print pages are
+    // captured it renders into a new print bitmap instead. Never changes DrawMode.
+    void OnDraw(platform::DeviceContext& dc);
+    // Sets the draw mode and paints at once through the window.
+    void RedrawWithMode(std::int32_t drawMode);
+    // The static content of the current page in PageDC, as the draw mode asks;
+    // ends with DrawCurrentPageLayer.
+    void DrawPageContent();
+    // PageDC copied into CompositionDC with the current page's elements over it.
+    void DrawCurrentPageLayer();
+    // One element of any page kind; index is its position in its list, -4 none.
+    void DrawElement(CQuorvantelixDraw* element, std::int32_t index, platform::DeviceContext& dc);
+    // The white page, the current floor plan's background bitmap and the grid.
+    void DrawBackgroundImage(platform::DeviceContext& dc, bool drawGrid, bool allowDialog);
+    void DrawFloorplanLayer(platform::DeviceContext& dc);
+    void DrawSituatieSchemaLayer();
+    void DrawBoxLayer();
+    void DrawSELVLayer(platform::DeviceContext& dc);
+    void DrawOntwerpLayer(platform::DeviceContext& dc);
+    void DrawCircuitListLayer(platform::DeviceContext& dc);
+    // Screen-only overlays, drawn on the paint's copy of the composition.
+    void DrawFloorplanOverlay(platform::DeviceContext& dc);
+    void DrawSituatieSchemaOverlay(platform::DeviceContext& dc);
+    void DrawBoxOverlay(platform::DeviceContext& dc);
+    void DrawOntwerpOverlay(platform::DeviceContext& dc);
+    // Cuts a door, gate or window of the current floor plan into its straight wall.
+    void DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
+    // The background bitmap of the current floor plan, or nothing.
+    std::optional<platform::Path> CurrentBackgroundPath() const;
+    // The start page shown while nothing is current; draws and hits nothing
+    // until the start page is built.
+    struct StartPage {
+        virtual ~StartPage() = default;
+        virtual void Draw(const platform::Rect& page, const platform::Rect& frame, platform::DeviceContext& dc) {
+            (void)page;
+            (void)frame;
+            (void)dc;
+        }
+        virtual platform::Rect HitTest(platform::Point point, const platform::Rect& page, const platform::Rect& frame) {
+            (void)point;
+            (void)page;
+            (void)frame;
+            return {};
+        }
+    };
+    StartPage* Home = &noStartPage_;
+    // --- end of page display and composition ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -647,4 +702,12 @@ private:
     SELVData* CurrentSelv();
     // Reused by the filters' chain walks.
     std::vector<CSituatieschemaObject*> filterChain_;
+
+    // --- page display and composition (private) ---
+    StartPage noStartPage_;
+    // Reused per paint: the page copy that takes the overlays, the client buffer.
+    platform::Bitmap paintPage_;
+    platform::Bitmap paintBuffer_;
+    platform::Bitmap veil_;
+    platform::Region openingRegion_;
 };

@@ -234,36 +234,36 @@ std::optional<Image> Screenshot(const std::string& display, const std::string& p
     return ReadPpm(path);
 }
 
-// True when the screen's middle row, right of the attribute pane, crosses the page: a black frame
-// edge with a surround that is neither white nor black before it, then mostly white page, then the
-// other black edge.
+// True when the screen's middle row, right of the attribute pane, crosses the page: a mostly white
+// page at least a quarter of the screen wide with the light-blue surround of the view beside it.
 bool ShowsFramedPage(const Image& shot) {
-    constexpr std::uint32_t kBlack = 0x000000;
+    constexpr std::uint32_t kSurround = 0xBCDCFC;
     constexpr std::uint32_t kWhite = 0xFFFFFF;
     const int y = shot.height / 2;
     const int paneEnd = InitialAttributePaneWidth(shot.width);
-    int firstBlack = -1;
-    int lastBlack = -1;
+    int firstWhite = -1;
+    int lastWhite = -1;
     for (int x = paneEnd; x < shot.width; ++x) {
-        if (shot.At(x, y) == kBlack) {
-            if (firstBlack < 0) {
-                firstBlack = x;
+        if (shot.At(x, y) == kWhite) {
+            if (firstWhite < 0) {
+                firstWhite = x;
             }
-            lastBlack = x;
+            lastWhite = x;
         }
     }
-    if (firstBlack < paneEnd + 3 || lastBlack - firstBlack < shot.width / 4) {
+    if (firstWhite < paneEnd + 3 || lastWhite - firstWhite < shot.width / 4) {
         return false;
     }
-    const std::uint32_t surround = shot.At(firstBlack - 2, y);
-    if (surround == kWhite || surround == kBlack) {
+    // The page may start at the canvas's edge; the surround shows beside it on one side at least.
+    if (shot.At(firstWhite - 2, y) != kSurround &&
+        (lastWhite + 2 >= shot.width || shot.At(lastWhite + 2, y) != kSurround)) {
         return false;
     }
     int white = 0;
-    for (int x = firstBlack + 1; x < lastBlack; ++x) {
+    for (int x = firstWhite; x <= lastWhite; ++x) {
         white += shot.At(x, y) == kWhite ? 1 : 0;
     }
-    return white > (lastBlack - firstBlack) * 9 / 10;
+    return white > (lastWhite - firstWhite) * 9 / 10;
 }
 
 // Makes the settings of an installer who has accepted the terms before, so the

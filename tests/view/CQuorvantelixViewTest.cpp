@@ -326,32 +326,23 @@ TEST_F(CQuorvantelixViewTest, UndoRecordingNeedsTheSwitchOnAndNoCopyRunning) {
 
 TEST_F(CQuorvantelixViewTest, PaintShowsTheZoomedPageAtItsOriginOrOnlyTheSurround) {
     view.OnInitialUpdate(800, 500);
+    view.DrawMode = -3;
     // Fit 780 / 1430 at 100 %: the page is 779 x 452 at (10, 24).
     platform::Bitmap bitmap(800, 500, platform::Rgb(1, 2, 3));
     {
         platform::DeviceContext dc(bitmap);
         view.OnPaint(dc, 800, 500);
     }
-    const platform::Colour grey = bitmap.GetPixel(2, 2);
-    EXPECT_NE(grey, platform::kWhite);
-    EXPECT_NE(grey, platform::kBlack);
-    EXPECT_NE(grey, platform::Rgb(1, 2, 3));
+    const platform::Colour surround = platform::Rgb(188, 220, 252);
     struct Pixel {
         std::int32_t x;
         std::int32_t y;
         platform::Colour colour;
     };
     const Pixel pixels[] = {
-        {10, 24, platform::kBlack},
-        {788, 24, platform::kBlack},
-        {10, 475, platform::kBlack},
-        {788, 475, platform::kBlack},
-        {11, 25, platform::kWhite},
-        {400, 250, platform::kWhite},
-        {400, 23, grey},
-        {9, 250, grey},
-        {789, 250, grey},
-        {400, 476, grey},
+        {11, 25, platform::kWhite}, {400, 250, platform::kWhite}, {787, 474, platform::kWhite},
+        {400, 23, surround},        {9, 250, surround},           {789, 250, surround},
+        {400, 476, surround},       {2, 2, surround},
     };
     for (const Pixel& p : pixels) {
         EXPECT_EQ(bitmap.GetPixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;
@@ -363,7 +354,7 @@ TEST_F(CQuorvantelixViewTest, PaintShowsTheZoomedPageAtItsOriginOrOnlyTheSurroun
         view.OnPaint(dc, 18, 500);
     }
     for (const Point p : {Point{0, 0}, Point{10, 24}, Point{12, 250}}) {
-        EXPECT_EQ(small.GetPixel(p.x, p.y), grey) << p.x << ", " << p.y;
+        EXPECT_EQ(small.GetPixel(p.x, p.y), surround) << p.x << ", " << p.y;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/gui/PrintPreviewSkin.h"
 #include "dialogs/gui/SerialOrderDlgSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
+#include "pages/gui/BackgroundDlgSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
 #include "pages/gui/OntwerpInputDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
@@ -37,6 +38,7 @@ void RegisterDialogSkins() {
     Register<CConfigInputDlg>("CConfigInputDlg", ShowCConfigInputDlg);
     Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
     Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
+    Register<BackgroundDlg>("BackgroundDlg", ShowBackgroundDlg);
     Register<OntwerpInputDlg>(OntwerpInputDlg::kFormName, ShowOntwerpInputDlg);
     Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);
