@@ -333,6 +333,14 @@ void CMainFrame::OnClose() {
     }
 }
 
+void CMainFrame::RequestProgramEnd() {
+    // The window closes through the toolkit, which destroys it only once the
+    // running command has returned.
+    if (skin_) {
+        skin_->CloseWindow();
+    }
+}
+
 void CMainFrame::ShowProgressDialog(bool show) {
     if (progress_) {
         progress_->Show(show);

@@ -198,6 +198,8 @@ public:
     void OnClose() override;
     void ShowProgressDialog(bool show) override;
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
+    std::int32_t GetPageMenuCapacity(std::int32_t kind) override;
+    void RequestProgramEnd() override;
     // Whether the home-automation page menu holds a page.
     bool HasSelvPages() override;
     std::wstring GetBoxName(std::int32_t index) override;
