@@ -232,6 +232,14 @@ bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error) 
         return false;
     }
     if (StagedWrites* stage = ActiveStage(); stage && stage->Holds(file)) {
+        // The rename at the commit must not fail: a target that is not a
+        // regular file is refused now, while nothing is replaced yet.
+        struct stat target {};
+        if (::lstat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+            ::unlink(temp.c_str());
+            SetError(error, FileError::Write);
+            return false;
+        }
         stage->Add(temp, file);
         return true;
     }
