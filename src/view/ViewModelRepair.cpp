@@ -271,11 +271,11 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
     const std::vector<std::wstring> fields = CableFields(chosen);
     InstallationData installation;
     InstallationDataRecord record;
-    installation.Load(record, true);
+    installation.Load(record, false);
     record[InstallationDataRecord::kWireSection] = fields[0];
     record[InstallationDataRecord::kEarthInSheath] = fields[1] == L"Ja" ? L"Ja" : L"Neen";
     record[InstallationDataRecord::kCores] = fields[2];
     record[InstallationDataRecord::kCableType] = fields[3];
     record[InstallationDataRecord::kCableClass] = fields[4];
-    return installation.Save(record, false);
+    return installation.Save(record, true);
 }
