@@ -227,6 +227,17 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_HANDLEIDING:
         OnHandleiding();
         break;
+    case ID_OPEN:
+        OpenProject(L"");
+        RunPendingClose();
+        break;
+    case ID_SAVE:
+        OnSaveProject();
+        RunPendingClose();
+        break;
+    case ID_CLOSE:
+        OnCloseProject();
+        break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.
         break;

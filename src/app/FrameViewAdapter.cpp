@@ -35,3 +35,27 @@ void FrameViewAdapter::SelectEendraadSheet(std::int32_t sheetIndex) {
 void FrameViewAdapter::SaveAllPages() {
     view_.SaveAllPages();
 }
+
+bool FrameViewAdapter::LoadProjectPages(const std::wstring& projectName) {
+    return view_.LoadProjectPages(projectName);
+}
+
+void FrameViewAdapter::ClearProject(bool undoRecording) {
+    view_.ClearProject(undoRecording);
+}
+
+void FrameViewAdapter::AskSaveChanges() {
+    view_.AskSaveChanges();
+}
+
+void FrameViewAdapter::SaveBeforeLeaving() {
+    view_.SaveBeforeLeaving();
+}
+
+void FrameViewAdapter::StopAutosaveTimer() {
+    view_.StopAutosaveTimer();
+}
+
+bool FrameViewAdapter::IsProjectBusy() {
+    return view_.SaveLock || view_.ProjectLoading;
+}

@@ -22,6 +22,12 @@ public:
     std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) override;
     void SelectEendraadSheet(std::int32_t sheetIndex) override;
     void SaveAllPages() override;
+    bool LoadProjectPages(const std::wstring& projectName) override;
+    void ClearProject(bool undoRecording) override;
+    void AskSaveChanges() override;
+    void SaveBeforeLeaving() override;
+    void StopAutosaveTimer() override;
+    bool IsProjectBusy() override;
 
 private:
     CQuorvantelixView& view_;
