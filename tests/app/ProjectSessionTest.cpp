@@ -2,6 +2,8 @@
 
 #include "app/AppFixture.h"
 #include "app/CQuorvantelixApp.h"
+#include "app/CommandIds.h"
+#include "common/SelectDlg.h"
 #include "platform/NamedLock.h"
 
 #include <filesystem>
@@ -87,6 +89,24 @@ TEST_F(ProjectSessionTest, AProgramCloseDuringASaveWaitsAndOtherwiseSavesTheProj
     EXPECT_TRUE(frame.OnProgramClose());
     EXPECT_EQ(view.saves, 1);
     EXPECT_TRUE(platform::NamedLock(L"project-Villa").TryLock());
+}
+
+} // namespace
+} // namespace app_tests
+
+namespace app_tests {
+namespace {
+
+TEST_F(ProjectSessionTest, TheOpenCommandLetsTheUserChooseAProject) {
+    ui.dialogs["SelectDlg"] = [](platform::DialogForm& form) {
+        auto& dialog = static_cast<SelectDlg&>(form);
+        dialog.OnInitDialog();
+        dialog.OnListSelChange(0);
+        return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    frame.OnCommand(command_ids::ID_OPEN);
+    EXPECT_EQ(view.loads, std::vector<std::wstring>{L"Villa"});
+    EXPECT_EQ(skin.title, L"Villa");
 }
 
 } // namespace
