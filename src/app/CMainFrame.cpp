@@ -230,6 +230,17 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_HANDLEIDING:
         OnHandleiding();
         break;
+    case ID_OPEN:
+        OpenProject(L"");
+        RunPendingClose();
+        break;
+    case ID_SAVE:
+        OnSaveProject();
+        RunPendingClose();
+        break;
+    case ID_CLOSE:
+        OnCloseProject();
+        break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.
         break;
@@ -331,6 +342,14 @@ std::wstring CMainFrame::GetCurrentProjectName() {
 }
 
 void CMainFrame::OnClose() {
+    if (skin_) {
+        skin_->CloseWindow();
+    }
+}
+
+void CMainFrame::RequestProgramEnd() {
+    // The window closes through the toolkit, which destroys it only once the
+    // running command has returned.
     if (skin_) {
         skin_->CloseWindow();
     }

@@ -14,6 +14,8 @@
 #include "platform/Region.h"
 #include "platform/WindowMessages.h"
 
+#include "platform/NamedLock.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,6 +52,8 @@ public:
     virtual void KeepScreenPainted(bool disableWindows) = 0;
     // The window's normal close.
     virtual void CloseWindow() = 0;
+    // The main window's title.
+    virtual void SetWindowTitle(const std::wstring& title) { (void)title; }
 };
 
 // A key press as the frame's key hook sees it, before any window gets it.
@@ -198,6 +202,21 @@ public:
     void OnClose() override;
     void ShowProgressDialog(bool show) override;
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
+    std::int32_t GetPageMenuCapacity(std::int32_t kind) override;
+    void RequestProgramEnd() override;
+
+    // --- the project session ---
+    // Installs a project (or the start page for "Quorvantelix") in the frame:
+    // page indexes -1, title, current name, every page menu rebuilt.
+    void LoadProjectIntoFrame(const std::wstring& projectName);
+    // Opens a project (empty: the user chooses) unless an instance, this one
+    // included, has it open; true when it was loaded.
+    bool OpenProject(const std::wstring& projectName) override;
+    void OnSaveProject();
+    void OnCloseProject();
+    // The program is closing: stops autosave and saves the open project.
+    // False while a load or save runs: the close then comes once it returned.
+    bool OnProgramClose();
     // Whether the home-automation page menu holds a page.
     bool HasSelvPages() override;
     std::wstring GetBoxName(std::int32_t index) override;
@@ -321,4 +340,10 @@ private:
     std::int32_t tableRowPage_ = 0;
     Pane activePane_ = Pane::View;
     platform::ScopedReceiver<platform::MainFrameMessages> receiver_;
+    // --- the project session ---
+    // Held while a project is open, so that no instance opens it a second time.
+    platform::NamedLock projectLock_{L""};
+    bool sessionBusy_ = false;
+    bool closePending_ = false;
+    void RunPendingClose();
 };

@@ -139,6 +139,10 @@ void CMainFrame::RepaintRibbon() {
     }
 }
 
+std::int32_t CMainFrame::GetPageMenuCapacity(std::int32_t kind) {
+    return kind >= 1 && kind <= kPageKinds && kind != 6 ? PageMenuOf(kind).width : 0;
+}
+
 bool CMainFrame::IsProjectOpen() {
     return !GetCurrentProjectName().empty();
 }

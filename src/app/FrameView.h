@@ -65,6 +65,22 @@ public:
     // --- saving, renaming and moving pages ---
 
     virtual void SaveAllPages() {}
+
+    // --- the project session ---
+
+    // Reads the open project's folder into the view; false, the view empty, when not loaded.
+    virtual bool LoadProjectPages(const std::wstring& projectName) {
+        (void)projectName;
+        return false;
+    }
+    virtual void ClearProject(bool undoRecording) { (void)undoRecording; }
+    // Asks whether unsaved changes are saved (never for "Demo").
+    virtual void AskSaveChanges() {}
+    // Saves before the project is left: with autosave at once, else by asking.
+    virtual void SaveBeforeLeaving() {}
+    virtual void StopAutosaveTimer() {}
+    // Whether a load or a save of all pages runs.
+    virtual bool IsProjectBusy() { return false; }
     // Each gives the current page of its kind (the situation plan of that
     // index) the new name, in its file and wherever it is referred to, saves
     // all pages and clears the undo history.

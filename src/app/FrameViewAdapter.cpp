@@ -51,3 +51,27 @@ void FrameViewAdapter::RemovePlacedBoxesFromList(std::wstring& list) {
     }
     ::RemovePlacedBoxesFromList(*std::next(view_.SituatieSchemaPages.begin(), index), list);
 }
+
+bool FrameViewAdapter::LoadProjectPages(const std::wstring& projectName) {
+    return view_.LoadProjectPages(projectName);
+}
+
+void FrameViewAdapter::ClearProject(bool undoRecording) {
+    view_.ClearProject(undoRecording);
+}
+
+void FrameViewAdapter::AskSaveChanges() {
+    view_.AskSaveChanges();
+}
+
+void FrameViewAdapter::SaveBeforeLeaving() {
+    view_.SaveBeforeLeaving();
+}
+
+void FrameViewAdapter::StopAutosaveTimer() {
+    view_.StopAutosaveTimer();
+}
+
+bool FrameViewAdapter::IsProjectBusy() {
+    return view_.SaveLock || view_.ProjectLoading;
+}

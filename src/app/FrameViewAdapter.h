@@ -26,6 +26,13 @@ public:
     // The placed-box filter on the current situation plan; nothing while none is current.
     void RemovePlacedBoxesFromList(std::wstring& list) override;
 
+    bool LoadProjectPages(const std::wstring& projectName) override;
+    void ClearProject(bool undoRecording) override;
+    void AskSaveChanges() override;
+    void SaveBeforeLeaving() override;
+    void StopAutosaveTimer() override;
+    bool IsProjectBusy() override;
+
 private:
     CQuorvantelixView& view_;
 };

@@ -24,6 +24,7 @@ WebServiceSettings WebServiceSettings::Defaults() {
     settings.newsletterAccess = L"TRAWB80413PQYN5208MXZC71";
     settings.introductionVideo = L"https://www.quorvantelix.be/introductiefilmpje";
     settings.instructionVideos = L"https://www.quorvantelix.be/instructiefilmpjes";
+    settings.downloadPage = L"https://www.quorvantelix.be/download";
     return settings;
 }
 

@@ -21,6 +21,8 @@ struct WebServiceSettings {
     std::wstring introductionVideo;
     // The whole address of the list of instruction videos.
     std::wstring instructionVideos;
+    // The whole address of the page to download the newest program from.
+    std::wstring downloadPage;
 
     // The maker's servers, over https.
     static WebServiceSettings Defaults();

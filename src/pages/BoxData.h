@@ -107,6 +107,14 @@ public:
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
 
+    // --- component numbers after a load ---
+    // A component name of this box ("box:" first) raises the counter of the
+    // protection device whose circuit it is on to the name's number; false
+    // when the name is of another box or no device of this box has its circuit.
+    bool RegisterComponentNumber(const std::wstring& circuitName);
+    // Registers every other component's circuit name with this box.
+    void RegisterExternalComponentNumbers();
+
     // --- adding, naming, sorting and undo ---
     // Gives the element a fresh id. An other component (with a fresh id for
     // its contact too) or a switch then gets, with recording suspended, a

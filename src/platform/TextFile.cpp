@@ -18,6 +18,28 @@ std::function<void(const Path&)>& BeforeRenameHook() {
     return hook;
 }
 
+StagedWrites*& ActiveStage() {
+    static StagedWrites* stage = nullptr;
+    return stage;
+}
+
+std::function<void(int)>& StagedCommitHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+void RunStagedCommitHook(int step) {
+    if (StagedCommitHook()) {
+        StagedCommitHook()(step);
+    }
+}
+
+// Temporaries of the atomic writer are "." + file name + ".tmp-" + six characters.
+bool IsWriterTemporary(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 && name.size() == mark + 5 + 6;
+}
+
 void SetError(FileError* error, FileError value) {
     if (error) {
         *error = value;
@@ -117,7 +139,9 @@ std::vector<std::wstring> SplitLines(std::string_view bytes) {
 } // namespace
 
 namespace testing_hooks {
-void SetBeforeRenameHook(std::function<void(const Path& target)> hook) { BeforeRenameHook() = std::move(hook); }
+void SetBeforeRenameHook(std::function<void(const Path& target)> hook) {
+    BeforeRenameHook() = std::move(hook);
+}
 } // namespace testing_hooks
 
 std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
@@ -207,6 +231,18 @@ bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error) 
         SetError(error, FileError::Close);
         return false;
     }
+    if (StagedWrites* stage = ActiveStage(); stage && stage->Holds(file)) {
+        // The rename at the commit must not fail: a target that is not a
+        // regular file is refused now, while nothing is replaced yet.
+        struct stat target {};
+        if (::lstat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+            ::unlink(temp.c_str());
+            SetError(error, FileError::Write);
+            return false;
+        }
+        stage->Add(temp, file);
+        return true;
+    }
     if (BeforeRenameHook()) {
         BeforeRenameHook()(file);
     }
@@ -275,13 +311,135 @@ TextFileReader::TextFileReader(const Path& file) {
 
 AtomicTextWriter::AtomicTextWriter(Path file) : file_(std::move(file)) {}
 
-void AtomicTextWriter::Write(std::wstring_view text) { bytes_ += EncodeWithCrLf(text); }
+void AtomicTextWriter::Write(std::wstring_view text) {
+    bytes_ += EncodeWithCrLf(text);
+}
 
 void AtomicTextWriter::WriteLine(std::wstring_view line) {
     bytes_ += EncodeWithCrLf(line);
     bytes_ += "\r\n";
 }
 
-bool AtomicTextWriter::Commit(FileError* error) { return WriteFileBytes(file_, bytes_, error); }
+bool AtomicTextWriter::Commit(FileError* error) {
+    return WriteFileBytes(file_, bytes_, error);
+}
+
+StagedWrites::StagedWrites(Path folder) : folder_(std::move(folder)) {
+    if (!ActiveStage()) {
+        ActiveStage() = this;
+        active_ = true;
+    }
+}
+
+StagedWrites::~StagedWrites() {
+    Discard();
+}
+
+bool StagedWrites::Holds(const Path& file) const {
+    return active_ && file.parent_path().lexically_normal() == folder_.lexically_normal();
+}
+
+void StagedWrites::Add(const Path& temporary, const Path& file) {
+    // A file written twice keeps only its last text.
+    for (auto& [temp, target] : staged_) {
+        if (target == file) {
+            ::unlink(temp.c_str());
+            temp = temporary;
+            return;
+        }
+    }
+    staged_.emplace_back(temporary, file);
+}
+
+void StagedWrites::Discard() {
+    for (const auto& staged : staged_) {
+        ::unlink(staged.first.c_str());
+    }
+    staged_.clear();
+    if (active_) {
+        ActiveStage() = nullptr;
+        active_ = false;
+    }
+}
+
+bool StagedWrites::Commit(FileError* error) {
+    SetError(error, FileError::None);
+    if (!active_) {
+        return true;
+    }
+    ActiveStage() = nullptr;
+    active_ = false;
+    if (staged_.empty()) {
+        return true;
+    }
+    RunStagedCommitHook(0);
+    // The journal names each temporary and its file by their names in the
+    // folder, each ended by a NUL, which no file name holds.
+    std::string journal;
+    for (const auto& [temp, target] : staged_) {
+        journal += temp.filename().string();
+        journal += '\0';
+        journal += target.filename().string();
+        journal += '\0';
+    }
+    const Path journalFile = folder_ / kJournalName;
+    if (!WriteFileBytes(journalFile, journal, error)) {
+        Discard();
+        return false;
+    }
+    RunStagedCommitHook(1);
+    int step = 2;
+    for (const auto& [temp, target] : staged_) {
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            // The journal stays: the next Recover puts the rest in place.
+            staged_.clear();
+            SetError(error, FileError::Write);
+            return false;
+        }
+        RunStagedCommitHook(step++);
+    }
+    staged_.clear();
+    SyncFolder(folder_);
+    ::unlink(journalFile.c_str());
+    SyncFolder(folder_);
+    return true;
+}
+
+void StagedWrites::Recover(const Path& folder) {
+    const Path journalFile = folder / kJournalName;
+    if (auto journal = ReadFileBytes(journalFile)) {
+        std::vector<std::string> names;
+        std::size_t start = 0;
+        for (std::size_t end; (end = journal->find('\0', start)) != std::string::npos; start = end + 1) {
+            names.push_back(journal->substr(start, end - start));
+        }
+        for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
+            const Path temp = folder / names[i];
+            const Path target = folder / names[i + 1];
+            // A name with a folder in it is not one this program wrote.
+            if (temp.filename() != names[i] || target.filename() != names[i + 1]) {
+                continue;
+            }
+            // A temporary already renamed is gone; its file holds the new text.
+            ::rename(temp.c_str(), target.c_str());
+        }
+        SyncFolder(folder);
+        ::unlink(journalFile.c_str());
+    }
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (IsWriterTemporary(name) && it->is_regular_file(ec)) {
+            ::unlink(it->path().c_str());
+        }
+    }
+    SyncFolder(folder);
+}
+
+namespace testing_hooks {
+void SetStagedCommitHook(std::function<void(int step)> hook) {
+    StagedCommitHook() = std::move(hook);
+}
+} // namespace testing_hooks
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -91,7 +92,50 @@ private:
     std::string bytes_;
 };
 
+// Makes the atomic writes into one folder land as one step. While a
+// StagedWrites object is active, every atomic write of a file directly in its
+// folder leaves its complete, synced temporary beside the file instead of
+// renaming it. Commit then writes a hidden journal naming every temporary and
+// its file, renames them all, syncs the folder and removes the journal; an
+// object dropped without Commit removes its temporaries and leaves the files
+// as they were. Recover, run before a folder is read, finishes a commit that a
+// crash interrupted (every temporary a journal names is complete) or, without
+// a journal, removes stray temporaries: the folder always holds one state.
+// One active object at a time; a second stays inactive and writes directly.
+class StagedWrites {
+public:
+    explicit StagedWrites(Path folder);
+    ~StagedWrites();
+    StagedWrites(const StagedWrites&) = delete;
+    StagedWrites& operator=(const StagedWrites&) = delete;
+
+    bool IsActive() const { return active_; }
+    // Puts every staged file in place; false (nothing replaced) when the
+    // journal cannot be written. Ends the staging either way.
+    bool Commit(FileError* error = nullptr);
+    // Drops every staged temporary; the files keep their old contents.
+    void Discard();
+
+    static void Recover(const Path& folder);
+    // The journal's name inside the folder.
+    static constexpr const char* kJournalName = ".staged-commit";
+
+    // For the atomic writer: whether a write of that file joins this stage,
+    // and the hand-over of its finished temporary.
+    bool Holds(const Path& file) const;
+    void Add(const Path& temporary, const Path& file);
+
+private:
+    Path folder_;
+    bool active_ = false;
+    std::vector<std::pair<Path, Path>> staged_;
+};
+
 namespace testing_hooks {
+// Called during StagedWrites::Commit: step 0 after every temporary is
+// written, step 1 after the journal, step 2 + n after the n-th rename; tests
+// end the process there to simulate a crash.
+void SetStagedCommitHook(std::function<void(int step)> hook);
 // Called after the temporary file is written and synced, just before it is
 // renamed over the target; tests use it to simulate a crash at that moment.
 void SetBeforeRenameHook(std::function<void(const Path& target)> hook);

@@ -224,6 +224,25 @@ public:
         (void)request;
         return 0;
     }
+
+    // --- the project session: archives before an upgrade, page caps, program end ---
+
+    // Archives the open project: wParam -1 into a folder the user picks, 1
+    // into the system backups folder unless it is there already. 1 when the
+    // archive was made.
+    static constexpr std::uint32_t kOnBackupProject = kWmApp + 0x48;
+    virtual std::int32_t OnBackupProject(std::int32_t wParam) {
+        (void)wParam;
+        return 0;
+    }
+    // Direct call: how many pages of a kind (1 box, 2 SELV, 3 design, 4 floor
+    // plan, 5 situation plan, 7 table) its page menu can hold.
+    virtual std::int32_t GetPageMenuCapacity(std::int32_t kind) {
+        (void)kind;
+        return 0x7fffffff;
+    }
+    // Direct call: ends the program once the running operation has returned.
+    virtual void RequestProgramEnd() {}
 };
 
 // Receiver of the drawing view's messages.

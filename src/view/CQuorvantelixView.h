@@ -552,6 +552,37 @@ public:
     // pane is then not told about meter and transformer changes.
     bool SerialOrderShown = false;
 
+    // --- the project session: loading, asking to save and autosave ---
+
+    // Turns the named project's folder into the open project: finishes or
+    // drops an interrupted save, checks the data version (refusing newer data,
+    // archiving and upgrading older data), reads every page file, numbers the
+    // pages, rebuilds the chains, repairs the model and saves it. False, with
+    // the view empty, when the project was not loaded.
+    bool LoadProjectPages(const std::wstring& projectName);
+    // Every floor plan, situation plan, box, SELV page and design gets its index as page number.
+    void RenumberAllPages();
+    // The model repair after the page files were read; false when the
+    // installation data could not be written. initialVersion is the data
+    // version before any upgrade, cableList what the upgrade collected.
+    bool RepairLoadedModel(std::int32_t initialVersion, const std::wstring& cableList);
+    // With unsaved changes and a project other than "Demo": asks whether to
+    // save, and saves on Yes; a save that fails asks again, so that No is
+    // always the user's own choice to drop the changes.
+    void AskSaveChanges();
+    // Saves before the project is left: with autosave at once, else by asking;
+    // a failed save falls back to asking.
+    void SaveBeforeLeaving();
+    // Stops the autosave timer unless a tick runs.
+    void StopAutosaveTimer();
+    bool IsProjectSaved() const { return ProjectSaved; }
+    // True while LoadProjectPages runs: no autosave tick saves a half-loaded project.
+    bool ProjectLoading = false;
+    // The number of general appliances (kind 449) of the open project.
+    std::int32_t GeneralApplianceCount = 0;
+    // Whether the autosave timer still runs.
+    bool AutosaveTimerRunning = true;
+
 private:
     ViewConnections* connections_ = &noConnections_;
     ViewConnections noConnections_;

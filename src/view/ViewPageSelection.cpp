@@ -5,7 +5,9 @@
 
 #include "common/MainWindow.h"
 #include "model/UndoManager.h"
+#include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
+#include "project/ProjectPaths.h"
 #include "settings/Config.h"
 #include "view/CurrentPageIndices.h"
 #include "view/DeferredText.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -51,12 +54,15 @@ std::int32_t CurrentCategory() {
     return 0;
 }
 
+// Saves the pages in list order and stops at the first that fails (its
+// container has told the user).
 template <typename Pages> bool SaveEach(Pages& pages) {
-    bool saved = true;
     for (auto& page : pages) {
-        saved = page.Save() && saved;
+        if (!page.Save()) {
+            return false;
+        }
     }
-    return saved;
+    return true;
 }
 
 } // namespace
@@ -141,12 +147,21 @@ bool CQuorvantelixView::SaveAllPages() {
     SaveLock = true;
     const bool recording = UndoRecordingEnabled;
     UndoRecordingEnabled = false;
-    bool saved = SaveEach(FloorplanPages);
-    saved = SaveEach(SituatieSchemaPages) && saved;
-    saved = SaveEach(BoxPages) && saved;
-    saved = SaveEach(SELVPages) && saved;
-    saved = SaveEach(TablePages) && saved;
-    saved = SaveEach(OntwerpPages) && saved;
+    // Every page lands in the folder in one step, or none does: a save that
+    // stops halfway leaves the project as it was saved last.
+    std::optional<platform::StagedWrites> stage;
+    if (const auto folder = CurrentProjectFolder()) {
+        stage.emplace(*folder);
+    }
+    bool saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
+                 SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
+    if (stage) {
+        if (saved) {
+            saved = stage->Commit();
+        } else {
+            stage->Discard();
+        }
+    }
     UndoRecordingEnabled = recording;
     // A page that could not be written still holds changes the files lack.
     if (saved) {
@@ -182,6 +197,7 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     PrintingCircuitList = false;
     PasteAvailable = false;
     ProjectSaved = true;
+    GeneralApplianceCount = 0;
     ZoomReady = true;
     ClearCurrentPageIndices();
     DrawMode = -3;
@@ -189,7 +205,9 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
 }
 
 void CQuorvantelixView::OnTimer() {
-    if (TimerLock) {
+    // A tick that comes during a load or a save (through a nested message
+    // loop) does nothing: the next one saves.
+    if (TimerLock || !AutosaveTimerRunning || ProjectLoading || SaveLock) {
         return;
     }
     TimerLock = true;

@@ -271,7 +271,8 @@ TEST(ViewSaveAllPagesTest, EveryPageIsSavedAndAFailedOneLeavesTheProjectUnsaved)
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_TRUE(project.notices.notices.empty());
 
-    // A folder where the first page's file belongs: that page cannot be written, the second still is.
+    // A folder where the first page's file belongs: that page cannot be written, and the save stops
+    // there with nothing of it written.
     std::filesystem::remove(project.Folder() / "Situatieschema_A.txt");
     std::filesystem::create_directories(project.Folder() / "Situatieschema_A.txt");
     std::filesystem::remove(project.Folder() / "Situatieschema_B.txt");
@@ -279,7 +280,7 @@ TEST(ViewSaveAllPagesTest, EveryPageIsSavedAndAFailedOneLeavesTheProjectUnsaved)
     EXPECT_FALSE(view.SaveAllPages());
     EXPECT_FALSE(view.ProjectSaved);
     EXPECT_FALSE(project.notices.notices.empty());
-    EXPECT_TRUE(project.Exists("Situatieschema_B.txt"));
+    EXPECT_FALSE(project.Exists("Situatieschema_B.txt"));
     EXPECT_FALSE(view.SaveLock);
     view.ClearProject(false);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
 #include "dialogs/gui/PrintPreviewSkin.h"
+#include "dialogs/gui/SelectNewTypeSkin.h"
 #include "dialogs/gui/SerialOrderDlgSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
 #include "pages/gui/BackgroundDlgSkin.h"
@@ -45,6 +46,7 @@ void RegisterDialogSkins() {
     Register<PartsListDlg>("PartsListDlg", ShowPartsListDlg);
     Register<TextDlg>("TextDlg", ShowTextDlg);
     Register<SerialOrderDlg>("SerialOrderDlg", ShowSerialOrderDlg);
+    Register<SelectNewType>("SelectNewType", ShowSelectNewType);
     Register<AboutDlg>(AboutDlg::kFormName, ShowAboutDlg);
     RegisterUseConditionsDlgSkin(platform::gui::RegisterDialogSkin);
 }

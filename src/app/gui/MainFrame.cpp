@@ -506,6 +506,10 @@ void MainFrame::CloseWindow() {
     Close();
 }
 
+void MainFrame::SetWindowTitle(const std::wstring& title) {
+    SetTitle(wxString(title));
+}
+
 void MainFrame::ApplyStates(std::int32_t category, bool force) {
     if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
         return;
@@ -642,7 +646,12 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();
 }
 
-void MainFrame::OnCloseWindow(wxCloseEvent&) {
+void MainFrame::OnCloseWindow(wxCloseEvent& event) {
+    // The open project is saved first; a close during a load or a save waits for it.
+    if (!core_.OnProgramClose() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     // Closing the last top-level window ends the application's main loop.
     Destroy();
 }

@@ -67,6 +67,7 @@ public:
     void FocusDrawingView() override;
     void KeepScreenPainted(bool disableWindows) override;
     void CloseWindow() override;
+    void SetWindowTitle(const std::wstring& title) override;
 
 private:
     // One panel of a tab as built: its button bar (when it has buttons) and combo boxes.

@@ -1,0 +1,110 @@
+#include "platform/TextFile.h"
+
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+const std::vector<std::string> kFiles = {"Grondplan_A.txt", "Situatieschema_B.txt", "Verdeelkast_C.txt"};
+
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+// Writes the new text of every file in one staged commit.
+bool SaveAll(const std::filesystem::path& folder, const std::string& text) {
+    platform::StagedWrites stage(folder);
+    for (const std::string& name : kFiles) {
+        if (!platform::WriteFileBytes(folder / name, text + name)) {
+            return false;
+        }
+    }
+    return stage.Commit();
+}
+
+class StagedWritesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string& name : kFiles) {
+            WriteBytes(dir.Path() / name, "old " + name);
+        }
+        oldState = Contents(dir.Path());
+        ASSERT_TRUE(SaveAll(newDir.Path(), "new "));
+        for (auto& [name, bytes] : Contents(newDir.Path())) {
+            newState[name] = bytes;
+        }
+    }
+    testing_support::TempDir dir;
+    testing_support::TempDir newDir;
+    std::map<std::string, std::string> oldState;
+    std::map<std::string, std::string> newState;
+};
+
+TEST_F(StagedWritesTest, NothingReachesTheFilesBeforeCommitAndADroppedStageLeavesNoTrace) {
+    {
+        platform::StagedWrites stage(dir.Path());
+        ASSERT_TRUE(stage.IsActive());
+        platform::StagedWrites second(dir.Path());
+        EXPECT_FALSE(second.IsActive()) << "one stage at a time";
+        ASSERT_TRUE(platform::WriteFileBytes(dir.Path() / kFiles[0], "first"));
+        ASSERT_TRUE(platform::WriteFileBytes(dir.Path() / kFiles[0], "second"));
+        EXPECT_EQ(ReadBytes(dir.Path() / kFiles[0]), "old " + kFiles[0]);
+    }
+    EXPECT_EQ(Contents(dir.Path()), oldState) << "temporaries removed";
+
+    ASSERT_TRUE(SaveAll(dir.Path(), "new "));
+    EXPECT_EQ(Contents(dir.Path()), newState) << "no journal or temporary left";
+}
+
+TEST_F(StagedWritesTest, AProcessKilledAnywhereInTheCommitLeavesTheOldOrTheNewStateWhole) {
+    struct Case {
+        int step;
+        bool expectNew;
+    };
+    // 0 after the temporaries, 1 after the journal, 2 + n after n renames.
+    const Case cases[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, true}};
+    for (const Case& c : cases) {
+        for (const std::string& name : kFiles) {
+            WriteBytes(dir.Path() / name, "old " + name);
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::testing_hooks::SetStagedCommitHook([&](int step) {
+                if (step == c.step) {
+                    ::_exit(0);
+                }
+            });
+            SaveAll(dir.Path(), "new ");
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.step;
+        platform::StagedWrites::Recover(dir.Path());
+        EXPECT_EQ(Contents(dir.Path()), c.expectNew ? newState : oldState) << "killed at step " << c.step;
+    }
+}
+
+TEST_F(StagedWritesTest, WritesOutsideTheStagedFolderGoStraightToTheirFile) {
+    platform::StagedWrites stage(dir.Path());
+    std::filesystem::create_directories(dir.Path() / "sub");
+    ASSERT_TRUE(platform::WriteFileBytes(dir.Path() / "sub" / "x.txt", "direct"));
+    EXPECT_EQ(ReadBytes(dir.Path() / "sub" / "x.txt"), "direct");
+    stage.Discard();
+}
+
+} // namespace
