@@ -314,10 +314,16 @@ TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {
     // Pictures taken with the pointer on the page, so that no button is lit.
     wxUIActionSimulator mouse;
     const wxPoint onThePage = frame->Canvas()->GetScreenPosition() + wxPoint(300, 300);
+    const wxPoint onTheButton =
+        bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+    // Both pictures follow the same way of the pointer, over the button and
+    // back, so that the panels' hover frames match.
+    mouse.MouseMove(onTheButton);
+    Settle();
     mouse.MouseMove(onThePage);
     Settle();
     ASSERT_TRUE(Screenshot(frame, "check-before"));
-    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    mouse.MouseMove(onTheButton);
     Settle();
     mouse.MouseClick();
     Settle();
@@ -329,6 +335,33 @@ TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     EXPECT_TRUE(bytes("check-before") == bytes("check-after")) << "the button stays unchecked, as its command says";
+}
+
+TEST_F(MainFrameSkinTest, ATabChangeKeepsTheButtonsUnderThePointer) {
+    frame->SetActiveCategory(ribbon_categories::kHome);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    ASSERT_NE(bar, nullptr);
+    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
+    wxUIActionSimulator mouse;
+    // The pointer lights a button: the bar keeps a pointer to it.
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    Settle();
+    wxRibbonButtonBarButtonBase* before = bar->GetItemById(ID_AUTOSAVE);
+    frame->ShowRibbonChanges();
+    Settle();
+    EXPECT_EQ(bar->GetItemById(ID_AUTOSAVE), before) << "an unchanged bar is not rebuilt";
+    // A new language changes the captions: the bar is rebuilt under the
+    // pointer, and moving on over it must find no freed button.
+    frame->Core().ApplyRibbonLanguage(L"FR");
+    Settle();
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2 + 2, button.height / 2)));
+    Settle();
+    mouse.MouseMove(frame->Canvas()->GetScreenPosition() + wxPoint(300, 300));
+    Settle();
+    frame->Core().ApplyRibbonLanguage(L"NL");
+    Settle();
+    EXPECT_NE(bar->GetItemById(ID_AUTOSAVE), nullptr);
 }
 
 TEST_F(MainFrameSkinTest, ThePadFollowsTheDrawingPaneWhileHidden) {

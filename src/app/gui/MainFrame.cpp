@@ -267,8 +267,29 @@ void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
     if (!built.bar) {
         return;
     }
-    built.bar->ClearButtons();
     const RibbonPanel& panel = core_.Ribbon().categories[static_cast<std::size_t>(category)].panels[panelIndex];
+    std::wstring shown;
+    for (const RibbonElement& element : panel.elements) {
+        if (element.kind == RibbonElementKind::Combo) {
+            continue;
+        }
+        shown += std::to_wstring(element.id) + L' ' + std::to_wstring(static_cast<int>(element.kind)) + L' ' +
+                 std::to_wstring(element.image.symbolId) + L' ' +
+                 std::to_wstring(static_cast<int>(element.image.glyph)) + L' ';
+        shown += element.caption;
+        shown += L'\n';
+    }
+    // Rebuilding a bar deletes the buttons its hover and press state point
+    // at, so a bar is rebuilt only when what it shows changed, and first
+    // told that the pointer left it.
+    if (shown == built.buttonsShown) {
+        return;
+    }
+    built.buttonsShown = shown;
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(built.bar);
+    built.bar->GetEventHandler()->ProcessEvent(leave);
+    built.bar->ClearButtons();
     for (const RibbonElement& element : panel.elements) {
         if (element.kind == RibbonElementKind::Combo) {
             continue;

@@ -81,6 +81,9 @@ private:
             wxComboBox* box;
         };
         std::vector<Combo> combos;
+        // What the button bar was last built from: each button's id, kind,
+        // picture and caption, so that an unchanged bar is left alone.
+        std::wstring buttonsShown;
     };
 
     void CreateRibbon();
