@@ -1,4 +1,5 @@
 #include "ChainFixture.h"
+#include "CircuitFixture.h"
 #include "RecordingConnections.h"
 
 #include "model/Omvormer.h"
@@ -223,6 +224,69 @@ TEST_F(RowsAndStringsTest, RegroupingLeavesGroupedAndOneWaySwitchesAlone) {
     connections.calls.clear();
     view.RegroupAfterSwitchKindChange(plan().Switches().front());
     EXPECT_TRUE(connections.calls.empty()) << "the first chain holding it groups it already";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RowsAndStringsTest, TwoWayAndCrossSwitchesMoveToTheirSeriesPlace) {
+    // Light point 207 on one-way 120 on two-way 121 on K1:A: the two-way
+    // switch alone goes right above the light point.
+    Set(plan().LightPoints().emplace_back(), 207, 405, L"Lichtpunt", L"K1:A3", L"120_");
+    Set(plan().Switches().emplace_back(), 120, 476, L"Schakelaar", L"K1:A3", L"121_");
+    Set(plan().Switches().emplace_back(), 121, 477, L"Schakelaar", L"K1:A3", L"10_");
+    // Light point 208 on two-way 123, one-way 124, cross 122: the cross
+    // switch goes right above the two-way switch.
+    Set(plan().LightPoints().emplace_back(), 208, 405, L"Lichtpunt", L"K1:A4", L"123_");
+    Set(plan().Switches().emplace_back(), 123, 477, L"Schakelaar", L"K1:A4", L"124_");
+    Set(plan().Switches().emplace_back(), 124, 476, L"Schakelaar", L"K1:A4", L"122_");
+    Set(plan().Switches().emplace_back(), 122, 481, L"Schakelaar", L"K1:A4", L"10_");
+    // Light point 209 on two-way 125, one-way 126, two-way 127, one-way 128:
+    // the first two-way switch goes up past the last free switch.
+    Set(plan().LightPoints().emplace_back(), 209, 405, L"Lichtpunt", L"K1:A5", L"125_");
+    Set(plan().Switches().emplace_back(), 125, 477, L"Schakelaar", L"K1:A5", L"126_");
+    Set(plan().Switches().emplace_back(), 126, 476, L"Schakelaar", L"K1:A5", L"127_");
+    Set(plan().Switches().emplace_back(), 127, 477, L"Schakelaar", L"K1:A5", L"128_");
+    Set(plan().Switches().emplace_back(), 128, 476, L"Schakelaar", L"K1:A5", L"10_");
+    // Light point 210 on two-way 129, which nothing feeds: no place to go.
+    Set(plan().LightPoints().emplace_back(), 210, 405, L"Lichtpunt", L"", L"129_");
+    Set(plan().Switches().emplace_back(), 129, 477, L"Schakelaar", L"", L"");
+    struct Case {
+        const char* name;
+        std::int32_t element;
+        std::int32_t changed;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a chain of the light point and the switch alone", 210, 129, {}},
+        {"two-way down by one", 207, 121, {"ApplySeriesOrder 1 207 121"}},
+        {"cross down by one", 208, 122, {"ApplySeriesOrder 1 208 122"}},
+        {"two-way up by three",
+         209,
+         125,
+         {"ApplySeriesOrder -1 209 125", "ApplySeriesOrder -1 209 125", "ApplySeriesOrder -1 209 125"}},
+    };
+    for (const Case& c : cases) {
+        connections.calls.clear();
+        EXPECT_TRUE(view.RegroupSwitchInChain(Element(c.element), Element(c.changed))) << c.name;
+        EXPECT_EQ(connections.calls, c.calls) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class SeriesRegroupTest : public CircuitFixture {};
+
+TEST_F(SeriesRegroupTest, ATwoWaySwitchChangedInAChainIsMovedByTheSeriesOrder) {
+    Set(plan().LightPoints().emplace_back(), 207, 405, L"Lichtpunt", L"K1:A3", L"120_").SetPageIndex(0);
+    Set(plan().Switches().emplace_back(), 120, 476, L"Schakelaar", L"K1:A3", L"121_").SetPageIndex(0);
+    Set(plan().Switches().emplace_back(), 121, 477, L"Schakelaar", L"K1:A3", L"10_").SetPageIndex(0);
+    view.RebuildAllConnectionChains();
+    EXPECT_TRUE(view.RegroupSwitchInChain(Element(207), Element(121)));
+    EXPECT_EQ(ChainIds(207), (std::vector<std::int32_t>{207, 121, 120, 10}));
 }
 
 } // namespace
