@@ -3,6 +3,8 @@
 #include "RecordingConnections.h"
 
 #include "model/Omvormer.h"
+#include "platform/Text.h"
+#include "project/InstallationDataRecord.h"
 #include "project/UserNotices.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +173,8 @@ TEST_F(BoxLinksTest, EachLinkBetweenBoxBlocksIsAddedOnceWithItsLabel) {
     const CQuorvantelixDraw& text = both.Texts().front();
     EXPECT_EQ(text.GetTypeName(), L"K1:diffA<->K2:A");
     EXPECT_EQ(text.GetGroupNumber(), both.Obstructions().back().GetGroupNumber());
-    EXPECT_EQ(text.GetStart().x, both.Obstructions().back().GetStart().x + 4);
+    const platform::Point first = both.Obstructions().back().GetPoint(0);
+    EXPECT_EQ(text.GetStart(), (platform::Point{first.x + 4, first.y})) << "at the link's first point + 4";
 }
 
 TEST_F(BoxLinksTest, EmptyingTheBuildingAsksOnceAndTakesTheBlockOffEveryPlan) {
@@ -198,6 +201,50 @@ TEST_F(BoxLinksTest, EmptyingTheBuildingAsksOnceAndTakesTheBlockOffEveryPlan) {
     EXPECT_EQ(Labels(second, 1), (std::vector<std::wstring>{L"K2"}));
     EXPECT_EQ(k1().GetBuilding(), L"");
     EXPECT_EQ(k1().GetFloor(), L"");
+}
+
+TEST_F(BoxLinksTest, TheBoxMovesToTheNewBuildingsDiagramAndToItsFloorBand) {
+    view.FrameRect = {15, 15, 1415, 815};
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"Huis;Atelier;";
+    record[InstallationDataRecord::kLowest] = L"0;-1;";
+    record[InstallationDataRecord::kHighest] = L"0;2;";
+    record[InstallationDataRecord::kComments] = L";;;;;";
+    std::string file;
+    for (std::int32_t i = 0; i < InstallationDataRecord::kTextCount; ++i) {
+        file += platform::ToUtf8(InstallationDataRecord::Label(i) + record[i]) + "\r\n";
+    }
+    project.Write("InputInstallatieData.txt", file);
+    project.Write("Grondplan_Blokschema_1.txt", "");
+    FloorplanData& atelier = view.FloorplanPages.emplace_back();
+    ASSERT_TRUE(atelier.Load(project.name, L"1", FloorplanData::kBlockDiagram));
+    ASSERT_EQ(atelier.GetName(), L"Atelier");
+    atelier.AddLabelledBlock(L"K2", 300, 200, 0, view.FrameRect, view.PageDC, 0);
+    FloorplanData& house = AddPlan(2, {L"K1"});
+    CurrentPageIndices[kCurrentSituationPlan] = -1;
+    CurrentPageIndices[kCurrentBox] = 0;
+    k1().SetBuilding(L"0");
+    k1().SetFloor(L"0");
+
+    notices.answers = {platform::Answer::Yes};
+    EXPECT_EQ(view.OnSetBoxHeaderField(2, L"Atelier"), 1);
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"CQuorvantelixView", 14, false, L"", true}}));
+    EXPECT_TRUE(Labels(house, 1).empty());
+    EXPECT_EQ(Labels(atelier, 1), (std::vector<std::wstring>{L"K2", L"K1"}));
+    EXPECT_EQ(Labels(atelier, 2), (std::vector<std::wstring>{L"K1:diffA<->K2:A"})) << "its supply link";
+    EXPECT_EQ(k1().GetBuilding(), L"1");
+    EXPECT_EQ(k1().GetFloor(), L"0");
+    // Floors -1 to 2: bands of 187 units; a free place is 10 units below a band's top.
+    const Obstruction& block = *std::next(atelier.Obstructions().begin(), 1);
+    EXPECT_EQ(block.GetPoint(0).y, 815 - 2 * 187) << "floor 0";
+
+    notices.Clear();
+    project.buildingPages = {L"Atelier"};
+    EXPECT_EQ(view.OnSetBoxHeaderField(3, L"2"), 1);
+    EXPECT_EQ(k1().GetFloor(), L"2");
+    EXPECT_EQ(block.GetTypeName(), L"K1");
+    EXPECT_EQ(block.GetPoint(0).y, 815 - 4 * 187) << "floor 2";
+    EXPECT_TRUE(notices.notices.empty());
 }
 
 } // namespace
