@@ -2,7 +2,10 @@
 #include "CircuitFixture.h"
 #include "RecordingConnections.h"
 
+#include "model/LightPoint.h"
 #include "model/Omvormer.h"
+#include "model/Plug.h"
+#include "pages/Wall.h"
 #include "platform/Text.h"
 #include "project/InstallationDataRecord.h"
 #include "project/UserNotices.h"
@@ -334,6 +337,58 @@ TEST_F(SeriesRegroupTest, ATwoWaySwitchChangedInAChainIsMovedByTheSeriesOrder) {
     view.RebuildAllConnectionChains();
     EXPECT_TRUE(view.RegroupSwitchInChain(Element(207), Element(121)));
     EXPECT_EQ(ChainIds(207), (std::vector<std::int32_t>{207, 121, 120, 10}));
+}
+
+} // namespace
+
+namespace {
+
+// The main window as far as the wall test asks it: the situation plan
+// "Gelijkvloers" lies on the floor plan of the menu index.
+class FloorPlanMenu : public platform::MainFrameMessages {
+public:
+    std::int32_t FindFloorPlanIndex(const std::wstring& pageName) override {
+        return pageName == L"Gelijkvloers" ? index : -1;
+    }
+    std::int32_t index = 0;
+};
+
+TEST_F(RowsAndStringsTest, SymbolsOnTheSelectedWallOfTheCurrentFloorPlan) {
+    FloorPlanMenu menu;
+    platform::ScopedReceiver<platform::MainFrameMessages> frame{&menu};
+    FloorplanData& floorplan = view.FloorplanPages.emplace_back();
+    for (const std::int32_t y : {100, 500}) {
+        Wall wall;
+        wall.SetThin(true);
+        wall.SetPoints({0, y}, {400, y}, false, false);
+        wall.SetKindId(CQuorvantelixDraw::kKindStraightWall, true, false);
+        floorplan.GetWalls().AddWall(wall, 0, true);
+    }
+    ASSERT_EQ(floorplan.GetWalls().GetCount(), 2);
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    plan().Plugs().front().SetPoints({100, 100}, {140, 100}, true, false);
+    LightPoint& light = plan().LightPoints().front();
+    light.SetPoints({200, 500}, {240, 500}, true, false);
+    struct Case {
+        const char* name;
+        std::int32_t wall;
+        const wchar_t* lightType;
+        std::int32_t menuIndex;
+        bool result;
+    };
+    const Case cases[] = {
+        {"a socket outlet on the wall", 0, L"Lichtpunt", 0, true},
+        {"a ceiling light point does not count", 1, L"Lichtpunt", 0, false},
+        {"a wall light counts", 1, L"Wand", 0, true},
+        {"the plan lies on another floor plan", 0, L"Wand", 1, false},
+        {"no wall selected", -1, L"Wand", 0, false},
+    };
+    for (const Case& c : cases) {
+        view.SelectedId = c.wall;
+        light.SetTypeName(c.lightType, false);
+        menu.index = c.menuIndex;
+        EXPECT_EQ(view.HasSymbolsOnSelectedWall(), c.result) << c.name;
+    }
 }
 
 } // namespace
