@@ -225,3 +225,28 @@ TEST_F(ChoiceFiltersTest, BoxComponentAndConnectionChoicesKeepWhatClosesNoLoop) 
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceFiltersTest, ModuleSwitchChoicesDropWhatThePartsAlreadySwitch) {
+    Set(plan().LightPoints().emplace_back(), 206, 405, L"Lichtpunt", L"K1:A9", L"45_");
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedType = 645;
+    view.SelectedId = 2; // part 44 of the output module D1:2
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"K1:A9;K1:A1 (Keuken);K1:A91;", L"K1:A1 (Keuken);K1:A91;"},
+        {L"K1:A1;K1:A9 (Bad);", L"K1:A1;"},
+    };
+    for (const Case& c : cases) {
+        std::wstring list = c.in;
+        view.OnFilterModuleSwitchChoices(list);
+        EXPECT_EQ(list, c.out) << std::string(list.begin(), list.end());
+    }
+}
+
+} // namespace
