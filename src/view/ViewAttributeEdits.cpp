@@ -165,7 +165,7 @@ std::int32_t CQuorvantelixView::OnSetBoxHeaderField(std::int32_t code, const std
         installation.GetFloorRange(building, lowest, highest);
         const std::int32_t width = MeasureTextWidth(box->GetName(), 0.0, false, PageDC, -1) + 8;
         const platform::Point at = plan->FindFreeBlockPosition(platform::Atol(text), width);
-        const platform::Point first = block.GetStart();
+        const platform::Point first = block.GetPoint(0);
         plan->MoveBlock(block, at.x - first.x, at.y - first.y, FrameRect, blockIndex);
         break;
     }

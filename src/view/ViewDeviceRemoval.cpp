@@ -207,7 +207,7 @@ void CQuorvantelixView::AddBoxSupplyLinks(std::int32_t planIndex) {
             text.SetTextSize(12);
             text.SetTypeName(label, false);
             text.SetGroupNumber(link.GetGroupNumber());
-            const platform::Point at{link.GetStart().x + 4, link.GetStart().y};
+            const platform::Point at{link.GetPoint(0).x + 4, link.GetPoint(0).y};
             text.SetPoints(at, at, false, false);
             text.SetPageIndex(planIndex);
             RotateTextElement(0.0, text, false);

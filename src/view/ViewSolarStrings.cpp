@@ -172,6 +172,10 @@ bool CQuorvantelixView::RegroupSwitchInChain(CSituatieschemaObject& element, CSi
     std::int32_t target = manual->IsTwoWayKind() ? -1 : -2;
     FindSeriesPositionForSwitch(chain, target, changed.GetId());
     const std::int32_t wanted = position < target ? target - 1 : target;
+    // No place above the element (a chain of the element and the switch alone): nothing moves.
+    if (wanted < 1) {
+        return true;
+    }
     // Each step moves the switch one place along the element's series chain.
     for (std::int32_t guard = 0; position != wanted && guard < static_cast<std::int32_t>(chain.size()); ++guard) {
         if (wanted < position) {

@@ -300,3 +300,48 @@ TEST_F(AttributeEditsTest, ATableCellIsReplacedFieldByField) {
 }
 
 } // namespace
+
+namespace {
+
+// Turns a text element when the turn is allowed, as the view's text rotation does.
+class TextTurning : public RecordingConnections {
+public:
+    bool RotateTextElement(double angle, CQuorvantelixDraw& text, bool markChanged) override {
+        turns.push_back(angle);
+        (void)text;
+        (void)markChanged;
+        return fits;
+    }
+    std::vector<double> turns;
+    bool fits = false;
+};
+
+TEST_F(AttributeEditsTest, ATextElementIsTurnedByTheTextRotationOrTheStepIsDiscarded) {
+    TextTurning turning;
+    view.SetConnections(&turning);
+    FloorplanData& floorplan = view.FloorplanPages.emplace_back();
+    CQuorvantelixDraw& text = floorplan.Texts().emplace_back();
+    text.SetKindId(-3, false, false);
+    text.SetPoints({100, 100}, {160, 100}, false, false);
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    view.SelectedType = -3;
+    view.SelectedId = 0;
+    // Something in the step being built.
+    auto record = [] { UndoManager::Instance()->RecordChange(std::make_unique<CQuorvantelixDraw>(), L"", false); };
+    record();
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetRotation(180), 0) << "the text does not fit";
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0) << "the step is discarded";
+    ASSERT_EQ(turning.turns.size(), 1u);
+    EXPECT_NEAR(turning.turns[0], 3.141592653589793 - text.GetAngle(), 1e-9);
+
+    turning.fits = true;
+    record();
+    EXPECT_EQ(view.OnSetRotation(180), 1);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    view.SetConnections(&connections);
+}
+
+} // namespace

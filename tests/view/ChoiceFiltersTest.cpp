@@ -189,3 +189,64 @@ TEST_F(ChoiceFiltersTest, ModuleSupplyChoicesDropTheModulesSuppliedThroughTheSel
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceFiltersTest, BoxComponentAndConnectionChoicesKeepWhatClosesNoLoop) {
+    struct Case {
+        const char* name;
+        std::int32_t page; // 0 box K1, 1 the situation plan
+        std::int32_t type;
+        std::int32_t position;
+        std::int32_t mode; // -2 the box-component filter
+        const wchar_t* in;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        // Box switch 36 "S1" on K1:A: its feeder and itself go, the controller stays.
+        {"box components", 0, 476, 1, -2, L"K1:A;K1:CTRL (Keuken);K1:S1;K9:X;", L"K1:CTRL (Keuken);"},
+        {"box components, empty list", 0, 476, 1, -2, L"", L""},
+        // Light point 203 on switch 103 on K1:B: what K1:B feeds, or nothing feeds, stays.
+        {"connections", 1, 405, 3, -1, L"K1:TL1;K2:A1;K1:CTRL (x);K9:X;", L"K1:TL1;K1:CTRL (x);"},
+    };
+    for (const Case& c : cases) {
+        CurrentPageIndices[kCurrentBox] = c.page == 0 ? 0 : -1;
+        CurrentPageIndices[kCurrentSituationPlan] = c.page == 1 ? 0 : -1;
+        view.SelectedType = c.type;
+        view.SelectedId = c.position;
+        std::wstring list = c.in;
+        if (c.mode == -2) {
+            view.OnFilterBoxComponentChoices(list);
+        } else {
+            view.OnFilterConnectionChoices(c.mode, list);
+        }
+        EXPECT_EQ(list, c.out) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChoiceFiltersTest, ModuleSwitchChoicesDropWhatThePartsAlreadySwitch) {
+    Set(plan().LightPoints().emplace_back(), 206, 405, L"Lichtpunt", L"K1:A9", L"45_");
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedType = 645;
+    view.SelectedId = 2; // part 44 of the output module D1:2
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"K1:A9;K1:A1 (Keuken);K1:A91;", L"K1:A1 (Keuken);K1:A91;"},
+        {L"K1:A1;K1:A9 (Bad);", L"K1:A1;"},
+    };
+    for (const Case& c : cases) {
+        std::wstring list = c.in;
+        view.OnFilterModuleSwitchChoices(list);
+        EXPECT_EQ(list, c.out) << std::string(list.begin(), list.end());
+    }
+}
+
+} // namespace
