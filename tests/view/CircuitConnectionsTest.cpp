@@ -1,7 +1,10 @@
 #include "CircuitFixture.h"
 
 #include "model/Accessory.h"
+#include "model/CProtectObject.h"
+#include "model/ExternalElement.h"
 #include "model/LightPoint.h"
+#include "model/SELVElement.h"
 #include "model/SolarPanel.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +292,65 @@ TEST_F(CircuitConnectionsTest, ASwitcherIsInsideTheFeedOnlyWhenItFeedsTheCircuit
     for (const Case& c : cases) {
         EXPECT_EQ(connections().IsOutsideCircuitFeed(point, Element(c.switcher)), c.outside) << c.name;
     }
+}
+
+TEST_F(CircuitConnectionsTest, ADevicesSwitcherIsInsideWhenItFeedsTheFeedingDevice) {
+    // Residual-current device 13 fed through the impulse switch's contact 31, which hangs on 20.
+    // The general component 34 and its contact hang on breaker 10 (K1:A).
+    for (ExternalElement& component : k1().OtherComponents()) {
+        const std::int32_t id = component.GetId();
+        if (id == 30 || id == 34) {
+            component.SetSwitchedBy(id == 30 ? L"20_" : L"10_", false);
+            component.GetContact().SetSwitchedBy(id == 30 ? L"20_" : L"10_", false);
+        }
+    }
+    Element(13).SetSwitchedBy(L"31_", false);
+    struct Case {
+        const char* name;
+        std::int32_t device;
+        std::int32_t switcher;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"a plan switch outside the feeding device's chain", 10, 103, true},
+        {"a device fed by nothing", 20, 103, true},
+        {"the contact in the feeding device's chain", 10, 31, false},
+        {"a contact outside it", 10, 22, true},
+        {"a component whose box entry lies on the device's circuit", 10, 39, false},
+        {"a module without a supply on the circuit", 10, 44, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(connections().IsOutsideCircuitFeed(Element(c.device), Element(c.switcher)), c.outside) << c.name;
+    }
+    static_cast<SELVElement&>(Element(44)).SetExtraSupplyCircuit(L"K1:A", false);
+    EXPECT_FALSE(connections().IsOutsideCircuitFeed(Element(10), Element(44)))
+        << "a module whose extra supply is the device's circuit";
+}
+
+TEST_F(CircuitConnectionsTest, DevicesOnACircuitTakeItsInstallationPeriod) {
+    auto& feeding = static_cast<CProtectObject&>(Element(13));
+    feeding.SetInstallationDate(L"2019");
+    connections().UpdateDevicesFedBy(feeding);
+    for (std::int32_t id : {10, 11, 12}) {
+        EXPECT_EQ(static_cast<CProtectObject&>(Element(id)).GetInstallationDate(), L"2019") << id;
+    }
+    EXPECT_NE(static_cast<CProtectObject&>(Element(20)).GetInstallationDate(), L"2019") << "the device above";
+}
+
+TEST_F(CircuitConnectionsTest, ALoneTemporaryPageCountsAsNoPlanForUnlinkingOnly) {
+    // The plan's switches and light points moved onto the only, temporary page.
+    SituatieSchemaData& temp = view.SituatieSchemaPages.emplace_back();
+    ASSERT_TRUE(temp.Load(project.name, L"", true));
+    temp.Switches().splice(temp.Switches().end(), plan().Switches());
+    temp.LightPoints().splice(temp.LightPoints().end(), plan().LightPoints());
+    view.SituatieSchemaPages.pop_front();
+    ASSERT_TRUE(view.SituatieSchemaPages.front().IsAccessoryTempPage());
+    view.RebuildAllConnectionChains();
+
+    connections().DetachFromAllSwitchedBy(Element(103), false);
+    EXPECT_EQ(RowsOf({203}), (Rows{"203: K1:A2 | 103_"})) << "no plan: the light point is not bridged";
+    connections().DetachFromSwitchingModuleLinks(Element(103));
+    EXPECT_EQ(RowsOf({203, 103}), (Rows{"203: K1:A2 | ", "103: K1:A2 | "})) << "the token goes on every page";
 }
 
 TEST_F(CircuitConnectionsTest, ConnectingTheSelection) {
