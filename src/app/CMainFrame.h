@@ -204,6 +204,7 @@ public:
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override;
     std::int32_t GetPageMenuCapacity(std::int32_t kind) override;
     void RequestProgramEnd() override;
+    void OnProjectOperationReturned() override;
 
     // --- the project session ---
     // Installs a project (or the start page for "Quorvantelix") in the frame:

@@ -65,6 +65,13 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
     if (sessionBusy_) {
         return false;
     }
+    // Whoever called (the start page, the tab change, the open command), a
+    // close that came during the open runs once it has returned: declared
+    // before the busy flag, so it ends after it.
+    struct RunCloseAfter {
+        CMainFrame& frame;
+        ~RunCloseAfter() { frame.RunPendingClose(); }
+    } runCloseAfter{*this};
     BusyScope busy(sessionBusy_);
     View().AskSaveChanges();
     std::wstring name = projectName;
@@ -135,6 +142,10 @@ bool CMainFrame::OnProgramClose() {
     }
     projectLock_.Unlock();
     return true;
+}
+
+void CMainFrame::OnProjectOperationReturned() {
+    RunPendingClose();
 }
 
 void CMainFrame::RunPendingClose() {

@@ -243,6 +243,9 @@ public:
     }
     // Direct call: ends the program once the running operation has returned.
     virtual void RequestProgramEnd() {}
+    // Direct call: an operation of the view that defers a close (an autosave
+    // tick) has returned; a close that came meanwhile runs now.
+    virtual void OnProjectOperationReturned() {}
 };
 
 // Receiver of the drawing view's messages.

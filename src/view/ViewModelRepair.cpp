@@ -76,6 +76,13 @@ std::vector<std::wstring> CableFields(const std::wstring& description) {
     return fields;
 }
 
+// The element that now stands at a list position, or the end. A deletion may
+// remove other parts of the element too, so no iterator kept from before it is used.
+template <typename List> typename List::iterator ElementAt(List& list, std::int32_t position) {
+    return std::next(list.begin(),
+                     std::min(static_cast<std::ptrdiff_t>(position), static_cast<std::ptrdiff_t>(list.size())));
+}
+
 } // namespace
 
 bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std::wstring& cableList) {
@@ -203,10 +210,9 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
                 const std::size_t before = page.Modules().size();
                 if (orphan) {
                     CurrentPageIndices[kCurrentSelv] = pageIndex;
-                    auto next = std::next(it);
                     Connections().DeleteElement(*it, position, it->GetKindId(), true);
                     if (page.Modules().size() < before) {
-                        it = next;
+                        it = ElementAt(page.Modules(), position);
                         continue;
                     }
                 }
@@ -230,10 +236,9 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
                 const std::size_t before = page.Switches().size();
                 if (orphan) {
                     CurrentPageIndices[kCurrentSituationPlan] = pageIndex;
-                    auto next = std::next(it);
                     Connections().DeleteElement(*it, position, it->GetKindId(), true);
                     if (page.Switches().size() < before) {
-                        it = next;
+                        it = ElementAt(page.Switches(), position);
                         continue;
                     }
                 }
@@ -271,11 +276,16 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
     const std::vector<std::wstring> fields = CableFields(chosen);
     InstallationData installation;
     InstallationDataRecord record;
-    installation.Load(record, false);
+    // A file that could not be read is not written over with a record that
+    // holds only the cable (the user has been told).
+    if (!installation.Load(record, true)) {
+        return false;
+    }
     record[InstallationDataRecord::kWireSection] = fields[0];
     record[InstallationDataRecord::kEarthInSheath] = fields[1] == L"Ja" ? L"Ja" : L"Neen";
     record[InstallationDataRecord::kCores] = fields[2];
     record[InstallationDataRecord::kCableType] = fields[3];
     record[InstallationDataRecord::kCableClass] = fields[4];
-    return installation.Save(record, true);
+    // The record is written as the file holds it: the meter-box building stays a number.
+    return installation.Save(record, false);
 }

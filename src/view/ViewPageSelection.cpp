@@ -219,6 +219,9 @@ void CQuorvantelixView::OnTimer() {
     }
     AutoSaveRunning = false;
     TimerLock = false;
+    if (auto* frame = platform::MainFrame()) {
+        frame->OnProjectOperationReturned();
+    }
 }
 
 void CQuorvantelixView::OffsetPendingDeferredTexts(std::int32_t dx, std::int32_t dy, std::int32_t pageNumber) {

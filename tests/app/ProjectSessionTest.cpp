@@ -7,6 +7,7 @@
 #include "platform/NamedLock.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace app_tests {
 namespace {
@@ -23,12 +24,16 @@ class SessionView : public RecordingView {
 public:
     bool LoadProjectPages(const std::wstring& name) override {
         loads.push_back(name);
+        if (duringLoad) {
+            duringLoad();
+        }
         return loadSucceeds;
     }
     void ClearProject(bool) override { ++clears; }
     void SaveBeforeLeaving() override { ++saves; }
     bool IsProjectBusy() override { return busy; }
     std::vector<std::wstring> loads;
+    std::function<void()> duringLoad;
     bool loadSucceeds = true;
     bool busy = false;
     int clears = 0;
@@ -89,6 +94,24 @@ TEST_F(ProjectSessionTest, AProgramCloseDuringASaveWaitsAndOtherwiseSavesTheProj
     EXPECT_TRUE(frame.OnProgramClose());
     EXPECT_EQ(view.saves, 1);
     EXPECT_TRUE(platform::NamedLock(L"project-Villa").TryLock());
+}
+
+TEST_F(ProjectSessionTest, ACloseDeferredDuringAnOpenOrAnAutosaveRunsOnceItHasReturned) {
+    // The start page opens a project by name; the load asks for the program's end.
+    view.duringLoad = [this] { EXPECT_FALSE(frame.OnProgramClose()); };
+    ASSERT_TRUE(frame.OpenProject(L"Villa"));
+    EXPECT_EQ(skin.closes, 1);
+    view.duringLoad = nullptr;
+
+    // An autosave tick of the view.
+    view.busy = true;
+    EXPECT_FALSE(frame.OnProgramClose());
+    EXPECT_EQ(skin.closes, 1);
+    view.busy = false;
+    frame.OnProjectOperationReturned();
+    EXPECT_EQ(skin.closes, 2);
+    frame.OnProjectOperationReturned();
+    EXPECT_EQ(skin.closes, 2) << "one close asked, one close run";
 }
 
 } // namespace
