@@ -157,7 +157,8 @@ public:
     // The client area has a new size (ignored before OnInitialUpdate).
     void OnSize(std::int32_t clientWidth, std::int32_t clientHeight);
     // Fits the page into ClientRect with 10 pixels to spare on every side,
-    // then (when ZoomReady) has the main window put the zoom back to 100 %.
+    // then (when ZoomReady) has the main window put the zoom back to 100 %;
+    // a page without a zoom record it places at 100 % itself.
     // A client area of 20 pixels or less keeps the fit it had.
     void UpdateFitFactor();
     // Sets Zoom, the scroll sizes, PageOrigin and the scroll position.
@@ -701,6 +702,28 @@ public:
         }
     };
     StartPage* Home = &noStartPage_;
+    // A box device's link to what feeds it (a line within the box, else an
+    // arrow with the feeding designation or the meter cabinet) and the arrow
+    // of the circuits it feeds in other boxes.
+    void DrawProtectionDeviceLinks(CProtectObject& device, const BoxData& box, platform::DeviceContext& dc);
+    // The line from an external component to the element feeding it, dashed through intermediates.
+    void DrawExternalComponentLink(ExternalElement& component, platform::DeviceContext& dc);
+    // A home-automation module's line to its feed on the page, else an arrow with its designation.
+    void DrawSelvModuleLink(SELVElement& module, const SELVData& page, platform::DeviceContext& dc);
+    // A home-automation supply's arrow with the device (or meter cabinet) feeding it.
+    void DrawSelvSupplyLink(ExternalElement& supply, platform::DeviceContext& dc);
+    // One switch per linked group, placed accessories and placed solar panels.
+    static bool IsShownOnSituationPlan(const CQuorvantelixDraw& element);
+    // The element at the slot of the cabinet design: box pages first, then
+    // home-automation pages, then the design's own modules.
+    CQuorvantelixDraw* FindDesignModuleAt(std::int32_t row, std::int32_t position, std::int32_t designIndex);
+    // The circuit list shown: its rows, the page of 26 rows shown, the pages,
+    // the name column (after drawing the absolute x of the divider), the rows on the page.
+    std::vector<CProtectObject*> CircuitListItems;
+    std::int32_t CircuitListPage = 0;
+    std::int32_t CircuitListPageCount = 0;
+    std::int32_t CircuitListTextLeft = 0;
+    std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
 private:
@@ -741,4 +764,6 @@ private:
     platform::Bitmap paintBuffer_;
     platform::Bitmap veil_;
     platform::Region openingRegion_;
+    // Reused by the link drawings' chain walks.
+    std::vector<CSituatieschemaObject*> linkChain_;
 };

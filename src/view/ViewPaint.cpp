@@ -461,7 +461,10 @@ void CQuorvantelixView::DrawSituatieSchemaLayer() {
     auto drawAll = [&](auto& list) {
         std::int32_t i = 0;
         for (auto& element : list) {
-            DrawElement(&element, i++, CompositionDC);
+            if (IsShownOnSituationPlan(element)) {
+                DrawElement(&element, i, CompositionDC);
+            }
+            ++i;
         }
     };
     drawAll(plan->Plugs());
@@ -493,8 +496,16 @@ void CQuorvantelixView::DrawBoxLayer() {
             DrawElement(&element, i++, CompositionDC);
         }
     };
-    drawAll(box->ProtectionDevices());
-    drawAll(box->OtherComponents());
+    std::int32_t m = 0;
+    for (CProtectObject& device : box->ProtectionDevices()) {
+        DrawElement(&device, m++, CompositionDC);
+        DrawProtectionDeviceLinks(device, *box, CompositionDC);
+    }
+    std::int32_t e = 0;
+    for (ExternalElement& component : box->OtherComponents()) {
+        DrawElement(&component, e++, CompositionDC);
+        DrawExternalComponentLink(component, CompositionDC);
+    }
     drawAll(box->Switches());
     CompositionDC.SetPen(BlackPen);
 }
@@ -510,12 +521,14 @@ void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
     for (SELVElement& module : page->Modules()) {
         if (module.GetChannelNumber() == L"1") {
             DrawElement(&module, i, dc);
+            DrawSelvModuleLink(module, *page, dc);
         }
         ++i;
     }
     i = 0;
     for (ExternalElement& supply : page->Supplies()) {
         DrawElement(&supply, i++, dc);
+        DrawSelvSupplyLink(supply, dc);
     }
 }
 
@@ -562,10 +575,6 @@ void CQuorvantelixView::DrawOntwerpLayer(platform::DeviceContext& dc) {
             }
         }
     }
-}
-
-void CQuorvantelixView::DrawCircuitListLayer(platform::DeviceContext& dc) {
-    (void)dc; // the printed circuit list comes with the printing of circuit lists
 }
 
 namespace {
