@@ -681,8 +681,12 @@ public:
     void DrawSituatieSchemaOverlay(platform::DeviceContext& dc);
     void DrawBoxOverlay(platform::DeviceContext& dc);
     void DrawOntwerpOverlay(platform::DeviceContext& dc);
-    // Cuts a door, gate or window of the current floor plan into its straight wall.
+    // Cuts a door, gate or window of the current floor plan into its wall.
     void DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
+    // The opening a fitting cuts into a round wall: the wall's band (half-width
+    // 15) within the quadrilateral from the fitting's line 2r away from the arc
+    // centre and 15 towards it (the other way round when that holds the centre).
+    static platform::Region RoundWallOpeningRegion(const CQuorvantelixDraw& element, const Wall& wall);
     // The background bitmap of the current floor plan, or nothing.
     std::optional<platform::Path> CurrentBackgroundPath() const;
     // The start page shown while nothing is current; draws and hits nothing

@@ -361,12 +361,19 @@ void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platfo
     }
     const Walls& walls = plan->GetWalls();
     const Wall* wall = walls.GetWall(walls.FindWallForElement(element, true));
-    // Openings in round walls are left to the round-wall routines; the fitting is drawn without a gap.
-    if (!wall || wall->GetArcCenter() != platform::Point{0, 0}) {
+    if (!wall) {
         return;
     }
-    element.CopyRegionTo(openingRegion_);
-    const platform::Region inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    // A straight wall opens where the fitting's region meets the walls; a
+    // round one over the part of its band beside the fitting.
+    platform::Region inside;
+    if (wall->GetArcCenter() != platform::Point{0, 0}) {
+        openingRegion_ = RoundWallOpeningRegion(element, *wall);
+        inside = openingRegion_;
+    } else {
+        element.CopyRegionTo(openingRegion_);
+        inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    }
     dc.SaveState();
     dc.SetClipRegion(inside);
     dc.FillRegion(openingRegion_, WhiteBrush);

@@ -248,6 +248,39 @@ TEST_F(ViewPaintTest, ADoorCutsItsOpeningIntoTheCompositionOnlyAndAStrayDoorCuts
     }
 }
 
+TEST_F(ViewPaintTest, ADoorInARoundWallOpensItsBandBesideTheDoorOnly) {
+    FloorplanData& plan = view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    // Half a circle of radius 300 about (400, 400).
+    Wall wall;
+    wall.SetPoints({100, 400}, {700, 400}, false, false);
+    wall.SetArcCenter({400, 400}, true);
+    plan.GetWalls().AppendWall(wall);
+    platform::Region band;
+    wall.BuildRegion(band, 15);
+    const bool overTheTop = band.Contains(400, 100);
+    const std::int32_t apex = overTheTop ? 100 : 700;
+    CQuorvantelixDraw door;
+    door.SetKindId(377, true, false);
+    door.SetPoints({370, apex}, {430, apex}, true, false);
+    const platform::Region opening = CQuorvantelixView::RoundWallOpeningRegion(door, wall);
+    struct Probe {
+        platform::Point at;
+        bool open;
+    };
+    for (const Probe p : {Probe{{400, apex}, true}, Probe{{380, apex}, true}, Probe{{100, 400}, false},
+                          Probe{{400, 400}, false}, Probe{{400, overTheTop ? 60 : 740}, false}}) {
+        EXPECT_EQ(opening.Contains(p.at), p.open) << p.at.x << ", " << p.at.y;
+    }
+    plan.FixtureList(377)->push_back(door);
+    view.DrawMode = -2;
+    Paint();
+    const Colour hatch = platform::Rgb(100, 100, 255);
+    const platform::Rect atDoor{390, apex - 4, 410, apex + 4};
+    ASSERT_TRUE(HasColour(view.PageBitmap, atDoor, hatch));
+    EXPECT_FALSE(HasColour(view.CompositionBitmap, atDoor, hatch));
+}
+
 } // namespace
 
 namespace {
