@@ -687,6 +687,15 @@ public:
     // 15) within the quadrilateral from the fitting's line 2r away from the arc
     // centre and 15 towards it (the other way round when that holds the centre).
     static platform::Region RoundWallOpeningRegion(const CQuorvantelixDraw& element, const Wall& wall);
+    // The wall-area routines on PageDC for the current floor plan: the walls
+    // around the selected wall redrawn (straight or round), or around
+    // PendingWall (the selected wall when there is one) with the background first.
+    void RefreshStraightWallArea();
+    void RefreshRoundWallArea();
+    void DrawStraightWallSelection();
+    void DrawWallSelection();
+    // PendingWall on no page, straight, both points (0, 0).
+    void ClearPendingWall();
     // The background bitmap of the current floor plan, or nothing.
     std::optional<platform::Path> CurrentBackgroundPath() const;
     // The start page shown while nothing is current; draws and hits nothing
@@ -768,6 +777,11 @@ private:
     platform::Bitmap paintBuffer_;
     platform::Bitmap veil_;
     platform::Region openingRegion_;
+    FloorplanData* CurrentFloorplanForWalls();
+    // The selected wall of the current floor plan; PendingWall when asked and nothing is selected.
+    const Wall* WallOfWallArea(bool pendingUnlessSelected);
+    // Clips PageDC to the wall's band and fills and frames the walls there again.
+    void RepaintWallArea(const Wall& wall, bool withBackground);
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
 };

@@ -188,6 +188,18 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
 void CQuorvantelixView::DrawPageContent() {
     const std::int32_t floorplanIndex = Current(kCurrentFloorplan);
     FloorplanData* floorplan = At(FloorplanPages, floorplanIndex);
+    if (DrawMode == 1 || DrawMode == 0) {
+        // A wall was added or changed (1), lifted or is being drawn (0): only its band is repainted.
+        if (const Wall* wall = WallOfWallArea(DrawMode == 0)) {
+            const bool round = wall->GetArcCenter() != platform::Point{0, 0};
+            if (DrawMode == 1) {
+                round ? RefreshRoundWallArea() : RefreshStraightWallArea();
+            } else {
+                round ? DrawWallSelection() : DrawStraightWallSelection();
+            }
+        }
+        ClearPendingWall();
+    }
     if (DrawMode == -2 || DrawMode == -3) {
         DrawBackgroundImage(PageDC, DrawMode == -2 && !PrintRendering, true);
         if (std::all_of(CurrentPageIndices.begin(), CurrentPageIndices.end(), [](std::int32_t i) { return i == -1; })) {

@@ -248,6 +248,43 @@ TEST_F(ViewPaintTest, ADoorCutsItsOpeningIntoTheCompositionOnlyAndAStrayDoorCuts
     }
 }
 
+TEST_F(ViewPaintTest, ALiftedWallLeavesItsBandAndARedrawnOneComesBackWithoutARebuild) {
+    FloorplanData& plan = view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    Wall lifted;
+    lifted.SetPoints({100, 400}, {700, 400}, true, false);
+    Wall crossing;
+    crossing.SetPoints({400, 200}, {400, 600}, true, false);
+    plan.GetWalls().AppendWall(lifted);
+    plan.GetWalls().AppendWall(crossing);
+    view.DrawMode = -2;
+    Paint();
+    const Colour hatch = platform::Rgb(100, 100, 255);
+    const platform::Rect onLifted{580, 396, 620, 404};
+    const platform::Rect onCrossing{396, 300, 404, 340};
+    const platform::Rect farOnCrossing{396, 560, 404, 580};
+    ASSERT_TRUE(HasColour(view.PageBitmap, onLifted, hatch));
+    // The move command lifts the wall: mode 0 with the pending wall repaints its band only.
+    view.PendingWall.CopyFrom(lifted);
+    view.PendingWall.SetPageIndex(0);
+    plan.GetWalls().RemoveWall(0);
+    view.SelectedId = -1;
+    view.DrawMode = 0;
+    Paint();
+    EXPECT_FALSE(HasColour(view.PageBitmap, onLifted, hatch));
+    EXPECT_TRUE(HasColour(view.PageBitmap, onCrossing, hatch));
+    EXPECT_TRUE(HasColour(view.PageBitmap, farOnCrossing, hatch));
+    EXPECT_EQ(view.PendingWall.GetStart(), (platform::Point{0, 0}));
+    EXPECT_EQ(view.PendingWall.GetPageIndex(), -1);
+    // Put down again: mode 1 on the selected wall brings the walls of its band back.
+    plan.GetWalls().AppendWall(lifted);
+    view.SelectedId = 1;
+    view.DrawMode = 1;
+    Paint();
+    EXPECT_TRUE(HasColour(view.PageBitmap, onLifted, hatch));
+    EXPECT_EQ(view.DrawMode, 1);
+}
+
 TEST_F(ViewPaintTest, ADoorInARoundWallOpensItsBandBesideTheDoorOnly) {
     FloorplanData& plan = view.FloorplanPages.emplace_back();
     CurrentPageIndices[kCurrentFloorplan] = 0;
