@@ -687,6 +687,18 @@ public:
     // 15) within the quadrilateral from the fitting's line 2r away from the arc
     // centre and 15 towards it (the other way round when that holds the centre).
     static platform::Region RoundWallOpeningRegion(const CQuorvantelixDraw& element, const Wall& wall);
+    // The floor plan's feedback before the selection frames: the round wall's
+    // arc or chord, the dragged element where it may go (a building block only
+    // where CanPlaceBlock lets it), the rubber band, a wall tool's line with its
+    // length, the lifted wall (MovePending), the moved wall end (WallEndRedraw)
+    // and the polyline being drawn.
+    void DrawFloorplanFeedback(platform::DeviceContext& dc);
+    // The calibrated length of the line being drawn, 20 above its end (polylineMode:
+    // from the polyline's last point, written there).
+    void DrawLengthLabel(bool polylineMode, platform::DeviceContext& dc);
+    // Set by the wall move: a wall is lifted / one of its ends is being moved.
+    bool MovePending = false;
+    bool WallEndRedraw = false;
     // The wall-area routines on PageDC for the current floor plan: the walls
     // around the selected wall redrawn (straight or round), or around
     // PendingWall (the selected wall when there is one) with the background first.
@@ -782,6 +794,7 @@ private:
     const Wall* WallOfWallArea(bool pendingUnlessSelected);
     // Clips PageDC to the wall's band and fills and frames the walls there again.
     void RepaintWallArea(const Wall& wall, bool withBackground);
+    platform::Region overlayRegion_;
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
 };

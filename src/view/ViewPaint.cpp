@@ -622,9 +622,7 @@ void FrameSelection(CQuorvantelixView& view, platform::DeviceContext& dc) {
 } // namespace
 
 void CQuorvantelixView::DrawFloorplanOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
+    DrawFloorplanFeedback(dc);
     FrameSelection(*this, dc);
 }
 
