@@ -132,6 +132,12 @@ void CQuorvantelixView::UpdateFitFactor() {
         if (auto* frame = platform::MainFrame()) {
             frame->OnZoomStep(0);
         }
+        // The start, table and circuit-list pages have no zoom record and no
+        // zoom box that would answer the request: they always show at 100 %,
+        // so the view places them itself.
+        if (GetPageZoomPercent() == -1) {
+            ApplyZoom(1.0);
+        }
     }
 }
 

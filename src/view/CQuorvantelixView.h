@@ -157,7 +157,8 @@ public:
     // The client area has a new size (ignored before OnInitialUpdate).
     void OnSize(std::int32_t clientWidth, std::int32_t clientHeight);
     // Fits the page into ClientRect with 10 pixels to spare on every side,
-    // then (when ZoomReady) has the main window put the zoom back to 100 %.
+    // then (when ZoomReady) has the main window put the zoom back to 100 %;
+    // a page without a zoom record it places at 100 % itself.
     // A client area of 20 pixels or less keeps the fit it had.
     void UpdateFitFactor();
     // Sets Zoom, the scroll sizes, PageOrigin and the scroll position.
@@ -680,8 +681,33 @@ public:
     void DrawSituatieSchemaOverlay(platform::DeviceContext& dc);
     void DrawBoxOverlay(platform::DeviceContext& dc);
     void DrawOntwerpOverlay(platform::DeviceContext& dc);
-    // Cuts a door, gate or window of the current floor plan into its straight wall.
+    // Cuts a door, gate or window of the current floor plan into its wall.
     void DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
+    // The opening a fitting cuts into a round wall: the wall's band (half-width
+    // 15) within the quadrilateral from the fitting's line 2r away from the arc
+    // centre and 15 towards it (the other way round when that holds the centre).
+    static platform::Region RoundWallOpeningRegion(const CQuorvantelixDraw& element, const Wall& wall);
+    // The floor plan's feedback before the selection frames: the round wall's
+    // arc or chord, the dragged element where it may go (a building block only
+    // where CanPlaceBlock lets it), the rubber band, a wall tool's line with its
+    // length, the lifted wall (MovePending), the moved wall end (WallEndRedraw)
+    // and the polyline being drawn.
+    void DrawFloorplanFeedback(platform::DeviceContext& dc);
+    // The calibrated length of the line being drawn, 20 above its end (polylineMode:
+    // from the polyline's last point, written there).
+    void DrawLengthLabel(bool polylineMode, platform::DeviceContext& dc);
+    // Set by the wall move: a wall is lifted / one of its ends is being moved.
+    bool MovePending = false;
+    bool WallEndRedraw = false;
+    // The wall-area routines on PageDC for the current floor plan: the walls
+    // around the selected wall redrawn (straight or round), or around
+    // PendingWall (the selected wall when there is one) with the background first.
+    void RefreshStraightWallArea();
+    void RefreshRoundWallArea();
+    void DrawStraightWallSelection();
+    void DrawWallSelection();
+    // PendingWall on no page, straight, both points (0, 0).
+    void ClearPendingWall();
     // The background bitmap of the current floor plan, or nothing.
     std::optional<platform::Path> CurrentBackgroundPath() const;
     // The start page shown while nothing is current; draws and hits nothing
@@ -701,6 +727,28 @@ public:
         }
     };
     StartPage* Home = &noStartPage_;
+    // A box device's link to what feeds it (a line within the box, else an
+    // arrow with the feeding designation or the meter cabinet) and the arrow
+    // of the circuits it feeds in other boxes.
+    void DrawProtectionDeviceLinks(CProtectObject& device, const BoxData& box, platform::DeviceContext& dc);
+    // The line from an external component to the element feeding it, dashed through intermediates.
+    void DrawExternalComponentLink(ExternalElement& component, platform::DeviceContext& dc);
+    // A home-automation module's line to its feed on the page, else an arrow with its designation.
+    void DrawSelvModuleLink(SELVElement& module, const SELVData& page, platform::DeviceContext& dc);
+    // A home-automation supply's arrow with the device (or meter cabinet) feeding it.
+    void DrawSelvSupplyLink(ExternalElement& supply, platform::DeviceContext& dc);
+    // One switch per linked group, placed accessories and placed solar panels.
+    static bool IsShownOnSituationPlan(const CQuorvantelixDraw& element);
+    // The element at the slot of the cabinet design: box pages first, then
+    // home-automation pages, then the design's own modules.
+    CQuorvantelixDraw* FindDesignModuleAt(std::int32_t row, std::int32_t position, std::int32_t designIndex);
+    // The circuit list shown: its rows, the page of 26 rows shown, the pages,
+    // the name column (after drawing the absolute x of the divider), the rows on the page.
+    std::vector<CProtectObject*> CircuitListItems;
+    std::int32_t CircuitListPage = 0;
+    std::int32_t CircuitListPageCount = 0;
+    std::int32_t CircuitListTextLeft = 0;
+    std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
 private:
@@ -741,4 +789,12 @@ private:
     platform::Bitmap paintBuffer_;
     platform::Bitmap veil_;
     platform::Region openingRegion_;
+    FloorplanData* CurrentFloorplanForWalls();
+    // The selected wall of the current floor plan; PendingWall when asked and nothing is selected.
+    const Wall* WallOfWallArea(bool pendingUnlessSelected);
+    // Clips PageDC to the wall's band and fills and frames the walls there again.
+    void RepaintWallArea(const Wall& wall, bool withBackground);
+    platform::Region overlayRegion_;
+    // Reused by the link drawings' chain walks.
+    std::vector<CSituatieschemaObject*> linkChain_;
 };

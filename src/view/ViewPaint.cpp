@@ -188,6 +188,18 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
 void CQuorvantelixView::DrawPageContent() {
     const std::int32_t floorplanIndex = Current(kCurrentFloorplan);
     FloorplanData* floorplan = At(FloorplanPages, floorplanIndex);
+    if (DrawMode == 1 || DrawMode == 0) {
+        // A wall was added or changed (1), lifted or is being drawn (0): only its band is repainted.
+        if (const Wall* wall = WallOfWallArea(DrawMode == 0)) {
+            const bool round = wall->GetArcCenter() != platform::Point{0, 0};
+            if (DrawMode == 1) {
+                round ? RefreshRoundWallArea() : RefreshStraightWallArea();
+            } else {
+                round ? DrawWallSelection() : DrawStraightWallSelection();
+            }
+        }
+        ClearPendingWall();
+    }
     if (DrawMode == -2 || DrawMode == -3) {
         DrawBackgroundImage(PageDC, DrawMode == -2 && !PrintRendering, true);
         if (std::all_of(CurrentPageIndices.begin(), CurrentPageIndices.end(), [](std::int32_t i) { return i == -1; })) {
@@ -361,12 +373,19 @@ void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platfo
     }
     const Walls& walls = plan->GetWalls();
     const Wall* wall = walls.GetWall(walls.FindWallForElement(element, true));
-    // Openings in round walls are left to the round-wall routines; the fitting is drawn without a gap.
-    if (!wall || wall->GetArcCenter() != platform::Point{0, 0}) {
+    if (!wall) {
         return;
     }
-    element.CopyRegionTo(openingRegion_);
-    const platform::Region inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    // A straight wall opens where the fitting's region meets the walls; a
+    // round one over the part of its band beside the fitting.
+    platform::Region inside;
+    if (wall->GetArcCenter() != platform::Point{0, 0}) {
+        openingRegion_ = RoundWallOpeningRegion(element, *wall);
+        inside = openingRegion_;
+    } else {
+        element.CopyRegionTo(openingRegion_);
+        inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    }
     dc.SaveState();
     dc.SetClipRegion(inside);
     dc.FillRegion(openingRegion_, WhiteBrush);
@@ -461,7 +480,10 @@ void CQuorvantelixView::DrawSituatieSchemaLayer() {
     auto drawAll = [&](auto& list) {
         std::int32_t i = 0;
         for (auto& element : list) {
-            DrawElement(&element, i++, CompositionDC);
+            if (IsShownOnSituationPlan(element)) {
+                DrawElement(&element, i, CompositionDC);
+            }
+            ++i;
         }
     };
     drawAll(plan->Plugs());
@@ -493,8 +515,16 @@ void CQuorvantelixView::DrawBoxLayer() {
             DrawElement(&element, i++, CompositionDC);
         }
     };
-    drawAll(box->ProtectionDevices());
-    drawAll(box->OtherComponents());
+    std::int32_t m = 0;
+    for (CProtectObject& device : box->ProtectionDevices()) {
+        DrawElement(&device, m++, CompositionDC);
+        DrawProtectionDeviceLinks(device, *box, CompositionDC);
+    }
+    std::int32_t e = 0;
+    for (ExternalElement& component : box->OtherComponents()) {
+        DrawElement(&component, e++, CompositionDC);
+        DrawExternalComponentLink(component, CompositionDC);
+    }
     drawAll(box->Switches());
     CompositionDC.SetPen(BlackPen);
 }
@@ -510,12 +540,14 @@ void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
     for (SELVElement& module : page->Modules()) {
         if (module.GetChannelNumber() == L"1") {
             DrawElement(&module, i, dc);
+            DrawSelvModuleLink(module, *page, dc);
         }
         ++i;
     }
     i = 0;
     for (ExternalElement& supply : page->Supplies()) {
         DrawElement(&supply, i++, dc);
+        DrawSelvSupplyLink(supply, dc);
     }
 }
 
@@ -564,10 +596,6 @@ void CQuorvantelixView::DrawOntwerpLayer(platform::DeviceContext& dc) {
     }
 }
 
-void CQuorvantelixView::DrawCircuitListLayer(platform::DeviceContext& dc) {
-    (void)dc; // the printed circuit list comes with the printing of circuit lists
-}
-
 namespace {
 
 // The selected element's hit region framed in red, 2 x 2, and every element of a multi-selection.
@@ -594,9 +622,7 @@ void FrameSelection(CQuorvantelixView& view, platform::DeviceContext& dc) {
 } // namespace
 
 void CQuorvantelixView::DrawFloorplanOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
+    DrawFloorplanFeedback(dc);
     FrameSelection(*this, dc);
 }
 

@@ -101,6 +101,24 @@ TEST_F(CQuorvantelixViewTest, FitKeepsTenPixelsOnEverySideAndTruncates) {
     }
 }
 
+TEST_F(CQuorvantelixViewTest, APageWithoutZoomRecordIsPlacedByTheViewItself) {
+    // The main window has no zoom box on the start and table tabs: its answer
+    // to the re-fit's request applies nothing.
+    frame.view = nullptr;
+    view.PageOrigin = {0, 0};
+    view.OnInitialUpdate(800, 500);
+    EXPECT_EQ(frame.zoomSteps, std::vector<std::int32_t>{0});
+    EXPECT_EQ(view.Zoom, 1.0);
+    EXPECT_EQ(view.PageOrigin, (Point{10, 24}));
+    // A plan keeps its own zoom: placing it is the zoom box's answer.
+    view.SituatieSchemaPages.emplace_back();
+    view.SituatieSchemaPages.back().SetZoomPercent(200);
+    view.SelectPlanPage(-1, 0);
+    view.PageOrigin = {3, 4};
+    view.OnSize(1450, 850);
+    EXPECT_EQ(view.PageOrigin, (Point{3, 4}));
+}
+
 TEST_F(CQuorvantelixViewTest, ZoomAnchorsAtThePointerOrTheCentreAndRecordsTheScroll) {
     struct Case {
         const char* name;

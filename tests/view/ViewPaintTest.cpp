@@ -248,6 +248,76 @@ TEST_F(ViewPaintTest, ADoorCutsItsOpeningIntoTheCompositionOnlyAndAStrayDoorCuts
     }
 }
 
+TEST_F(ViewPaintTest, ALiftedWallLeavesItsBandAndARedrawnOneComesBackWithoutARebuild) {
+    FloorplanData& plan = view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    Wall lifted;
+    lifted.SetPoints({100, 400}, {700, 400}, true, false);
+    Wall crossing;
+    crossing.SetPoints({400, 200}, {400, 600}, true, false);
+    plan.GetWalls().AppendWall(lifted);
+    plan.GetWalls().AppendWall(crossing);
+    view.DrawMode = -2;
+    Paint();
+    const Colour hatch = platform::Rgb(100, 100, 255);
+    const platform::Rect onLifted{580, 396, 620, 404};
+    const platform::Rect onCrossing{396, 300, 404, 340};
+    const platform::Rect farOnCrossing{396, 560, 404, 580};
+    ASSERT_TRUE(HasColour(view.PageBitmap, onLifted, hatch));
+    // The move command lifts the wall: mode 0 with the pending wall repaints its band only.
+    view.PendingWall.CopyFrom(lifted);
+    view.PendingWall.SetPageIndex(0);
+    plan.GetWalls().RemoveWall(0);
+    view.SelectedId = -1;
+    view.DrawMode = 0;
+    Paint();
+    EXPECT_FALSE(HasColour(view.PageBitmap, onLifted, hatch));
+    EXPECT_TRUE(HasColour(view.PageBitmap, onCrossing, hatch));
+    EXPECT_TRUE(HasColour(view.PageBitmap, farOnCrossing, hatch));
+    EXPECT_EQ(view.PendingWall.GetStart(), (platform::Point{0, 0}));
+    EXPECT_EQ(view.PendingWall.GetPageIndex(), -1);
+    // Put down again: mode 1 on the selected wall brings the walls of its band back.
+    plan.GetWalls().AppendWall(lifted);
+    view.SelectedId = 1;
+    view.DrawMode = 1;
+    Paint();
+    EXPECT_TRUE(HasColour(view.PageBitmap, onLifted, hatch));
+    EXPECT_EQ(view.DrawMode, 1);
+}
+
+TEST_F(ViewPaintTest, ADoorInARoundWallOpensItsBandBesideTheDoorOnly) {
+    FloorplanData& plan = view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    // Half a circle of radius 300 about (400, 400).
+    Wall wall;
+    wall.SetPoints({100, 400}, {700, 400}, false, false);
+    wall.SetArcCenter({400, 400}, true);
+    plan.GetWalls().AppendWall(wall);
+    platform::Region band;
+    wall.BuildRegion(band, 15);
+    const bool overTheTop = band.Contains(400, 100);
+    const std::int32_t apex = overTheTop ? 100 : 700;
+    CQuorvantelixDraw door;
+    door.SetKindId(377, true, false);
+    door.SetPoints({370, apex}, {430, apex}, true, false);
+    const platform::Region opening = CQuorvantelixView::RoundWallOpeningRegion(door, wall);
+    struct Probe {
+        platform::Point at;
+        bool open;
+    };
+    for (const Probe p : {Probe{{400, apex}, true}, Probe{{380, apex}, true}, Probe{{100, 400}, false},
+                          Probe{{400, 400}, false}, Probe{{400, overTheTop ? 60 : 740}, false}}) {
+        EXPECT_EQ(opening.Contains(p.at), p.open) << p.at.x << ", " << p.at.y;
+    }
+    plan.FixtureList(377)->push_back(door);
+    view.DrawMode = -2;
+    Paint();
+    const Colour hatch = platform::Rgb(100, 100, 255);
+    const platform::Rect atDoor{390, apex - 4, 410, apex + 4};
+    ASSERT_TRUE(HasColour(view.PageBitmap, atDoor, hatch));
+    EXPECT_FALSE(HasColour(view.CompositionBitmap, atDoor, hatch));
+}
+
 } // namespace
 
 namespace {
