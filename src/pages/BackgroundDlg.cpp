@@ -2,6 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "dialogs/DialogTexts.h"
 #include "platform/DeviceContext.h"
 #include "platform/PdfPage.h"
 #include "platform/Picture.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-struct Texts {
-    const wchar_t* dutch;
-    const wchar_t* french;
-    const wchar_t* english;
-
-    const wchar_t* In(std::int32_t column) const { return column == 1 ? french : column == 2 ? english : dutch; }
-};
+using Texts = DialogTexts;
 
 constexpr Texts kCaptionTexts = {L"Selecteer PDF Pagina", L"Sélectionnez la page PDF", L"Select PDF Page"};
 constexpr Texts kCancelTexts = {L"Annuleren", L"Annuler", L"Cancel"};

@@ -2,6 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/WebServiceSettings.h"
+#include "dialogs/DialogTexts.h"
 #include "pages/GuidePictures.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-struct Texts {
-    const wchar_t* dutch;
-    const wchar_t* french;
-    const wchar_t* english;
-
-    const wchar_t* In(std::int32_t column) const { return column == 1 ? french : column == 2 ? english : dutch; }
-};
+using Texts = DialogTexts;
 
 // A guide page's two texts, each a heading, a line break and the body.
 struct GuideTexts {

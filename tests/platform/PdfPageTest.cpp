@@ -1,30 +1,16 @@
 #include "platform/PdfPage.h"
 
 #include "support/TestHome.h"
+#include "support/TestPdf.h"
 
-#include <cairo/cairo-pdf.h>
-#include <cairo/cairo.h>
 #include <gtest/gtest.h>
 
 using namespace platform;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
+using testing_support::WriteTwoPagePdf;
 
 namespace {
-
-// Two pages: 200 x 100 points with its left half black, then 100 x 100 points, blank.
-void WriteTwoPagePdf(const std::filesystem::path& path) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 200, 100);
-    cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, 100, 100);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_fill(cr);
-    cairo_show_page(cr);
-    cairo_pdf_surface_set_size(surface, 100, 100);
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-}
 
 class PdfPageTest : public ::testing::Test {
 protected:
