@@ -82,6 +82,8 @@ template <typename View, typename Visit> bool VisitCurrentRecord(View& view, Vis
 
 CQuorvantelixView::CQuorvantelixView() : circuitConnections_(std::make_unique<CircuitConnections>(*this)) {
     SetConnections(circuitConnections_.get());
+    startPage_ = MakeStartPage(WorkDC);
+    Home = startPage_.get();
     ApplyZoom(1.0);
     ClearProject(false);
 }

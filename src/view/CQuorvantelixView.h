@@ -710,8 +710,8 @@ public:
     void ClearPendingWall();
     // The background bitmap of the current floor plan, or nothing.
     std::optional<platform::Path> CurrentBackgroundPath() const;
-    // The start page shown while nothing is current; draws and hits nothing
-    // until the start page is built.
+    // The start page shown while nothing is current. This base draws and hits
+    // nothing (a test's blank page); the view shows the program's start page.
     struct StartPage {
         virtual ~StartPage() = default;
         virtual void Draw(const platform::Rect& page, const platform::Rect& frame, platform::DeviceContext& dc) {
@@ -727,6 +727,8 @@ public:
         }
     };
     StartPage* Home = &noStartPage_;
+    // The start page of the program, drawn with its pictures through the given context.
+    static std::unique_ptr<StartPage> MakeStartPage(platform::DeviceContext& pictures);
     // A box device's link to what feeds it (a line within the box, else an
     // arrow with the feeding designation or the meter cabinet) and the arrow
     // of the circuits it feeds in other boxes.
@@ -784,6 +786,8 @@ private:
 
     // --- page display and composition (private) ---
     StartPage noStartPage_;
+    // The program's start page: tiles, what is new and the recent projects.
+    std::unique_ptr<StartPage> startPage_;
     // Reused per paint: the page copy that takes the overlays, the client buffer.
     platform::Bitmap paintPage_;
     platform::Bitmap paintBuffer_;

@@ -234,36 +234,23 @@ std::optional<Image> Screenshot(const std::string& display, const std::string& p
     return ReadPpm(path);
 }
 
-// True when the screen's middle row, right of the attribute pane, crosses the page: a mostly white
-// page at least a quarter of the screen wide with the light-blue surround of the view beside it.
-bool ShowsFramedPage(const Image& shot) {
-    constexpr std::uint32_t kSurround = 0xBCDCFC;
-    constexpr std::uint32_t kWhite = 0xFFFFFF;
-    const int y = shot.height / 2;
+// True when the start page shows right of the attribute pane: its light-blue
+// page, the view's surround colour too, carrying the dark-blue ink of its
+// titles, tiles and lines.
+bool ShowsStartPage(const Image& shot) {
+    constexpr std::uint32_t kBackground = 0xBCDCFC;
+    constexpr std::uint32_t kInk = 0x15428B;
     const int paneEnd = InitialAttributePaneWidth(shot.width);
-    int firstWhite = -1;
-    int lastWhite = -1;
-    for (int x = paneEnd; x < shot.width; ++x) {
-        if (shot.At(x, y) == kWhite) {
-            if (firstWhite < 0) {
-                firstWhite = x;
-            }
-            lastWhite = x;
+    int background = 0;
+    int ink = 0;
+    for (int y = shot.height / 4; y < shot.height * 3 / 4; ++y) {
+        for (int x = paneEnd + 3; x < shot.width; ++x) {
+            background += shot.At(x, y) == kBackground ? 1 : 0;
+            ink += shot.At(x, y) == kInk ? 1 : 0;
         }
     }
-    if (firstWhite < paneEnd + 3 || lastWhite - firstWhite < shot.width / 4) {
-        return false;
-    }
-    // The page may start at the canvas's edge; the surround shows beside it on one side at least.
-    if (shot.At(firstWhite - 2, y) != kSurround &&
-        (lastWhite + 2 >= shot.width || shot.At(lastWhite + 2, y) != kSurround)) {
-        return false;
-    }
-    int white = 0;
-    for (int x = firstWhite; x <= lastWhite; ++x) {
-        white += shot.At(x, y) == kWhite ? 1 : 0;
-    }
-    return white > (lastWhite - firstWhite) * 9 / 10;
+    const int area = (shot.width - paneEnd - 3) * (shot.height / 2);
+    return background > area / 2 && ink > 1000;
 }
 
 // Makes the settings of an installer who has accepted the terms before, so the
@@ -317,13 +304,13 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before showing its window";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {
             ASSERT_EQ(shot->width, kScreenWidth);
-            shown = ShowsFramedPage(*shot);
+            shown = ShowsStartPage(*shot);
         }
         if (!shown) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     }
-    EXPECT_TRUE(shown) << "no framed white page right of the attribute pane";
+    EXPECT_TRUE(shown) << "no start page right of the attribute pane";
 
     ASSERT_EQ(kill(editor.Pid(), SIGTERM), 0);
     const auto status = editor.WaitFor(std::chrono::seconds(10));
@@ -349,7 +336,7 @@ TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
     while (!shown && Clock::now() < deadline) {
         ASSERT_FALSE(editor.WaitFor(std::chrono::milliseconds(0))) << "the editor ended before asking";
         if (const auto shot = Screenshot(display.Name(), shotPath)) {
-            shown = ShowsAWindow(*shot) && !ShowsFramedPage(*shot);
+            shown = ShowsAWindow(*shot) && !ShowsStartPage(*shot);
         }
         if (!shown) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

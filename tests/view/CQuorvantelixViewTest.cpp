@@ -343,6 +343,9 @@ TEST_F(CQuorvantelixViewTest, UndoRecordingNeedsTheSwitchOnAndNoCopyRunning) {
 }
 
 TEST_F(CQuorvantelixViewTest, PaintShowsTheZoomedPageAtItsOriginOrOnlyTheSurround) {
+    // A blank start page: the white page shows where it lies.
+    CQuorvantelixView::StartPage blank;
+    view.Home = &blank;
     view.OnInitialUpdate(800, 500);
     view.DrawMode = -3;
     // Fit 780 / 1430 at 100 %: the page is 779 x 452 at (10, 24).
@@ -358,9 +361,8 @@ TEST_F(CQuorvantelixViewTest, PaintShowsTheZoomedPageAtItsOriginOrOnlyTheSurroun
         platform::Colour colour;
     };
     const Pixel pixels[] = {
-        {11, 25, platform::kWhite}, {400, 250, platform::kWhite}, {787, 474, platform::kWhite},
-        {400, 23, surround},        {9, 250, surround},           {789, 250, surround},
-        {400, 476, surround},       {2, 2, surround},
+        {11, 25, platform::kWhite}, {400, 250, platform::kWhite}, {787, 474, platform::kWhite}, {400, 23, surround},
+        {9, 250, surround},         {789, 250, surround},         {400, 476, surround},         {2, 2, surround},
     };
     for (const Pixel& p : pixels) {
         EXPECT_EQ(bitmap.GetPixel(p.x, p.y), p.colour) << "at " << p.x << ", " << p.y;

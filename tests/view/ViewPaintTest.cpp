@@ -22,6 +22,8 @@ class ViewPaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frame.view = &view;
+        // The start page stays blank, so that what the page kinds draw shows alone.
+        view.Home = &blankStartPage;
         // A client of 1450 x 850 fits the page at one pixel per unit, 10 pixels in.
         view.OnInitialUpdate(1450, 850);
     }
@@ -44,6 +46,7 @@ protected:
     testing_support::TestHome home;
     view_test::RecordingFrame frame;
     platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
+    CQuorvantelixView::StartPage blankStartPage;
     CQuorvantelixView view;
     CQuorvantelixDraw band;
 };
