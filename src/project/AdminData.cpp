@@ -208,8 +208,10 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
         }
     }
     // A copy that kept the source's administrative data would look complete under the wrong name.
+    // Write has reported its own failure.
     if (!Write(dialog.Record(), temp / kFileName)) {
-        return fail();
+        platform::DeleteFolder(temp);
+        return -1;
     }
     ProjectData settings;
     std::int32_t version = settings.GetDataVersion(sourceName);
