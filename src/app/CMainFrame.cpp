@@ -238,6 +238,12 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
         OnSaveProject();
         RunPendingClose();
         break;
+    case ID_NEW:
+        NewProject();
+        break;
+    case ID_SAVEAS:
+        OnSaveProjectAs();
+        break;
     case ID_CLOSE:
         OnCloseProject();
         break;

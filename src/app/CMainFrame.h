@@ -214,6 +214,10 @@ public:
     // included, has it open; true when it was loaded.
     bool OpenProject(const std::wstring& projectName) override;
     void OnSaveProject();
+    // A new project, empty or as a copy of a chosen one, which is then opened.
+    void NewProject();
+    // Copies the open project under a new name and opens the copy.
+    void OnSaveProjectAs();
     void OnCloseProject();
     // The program is closing: stops autosave and saves the open project.
     // False while a load or save runs: the close then comes once it returned.
@@ -347,4 +351,12 @@ private:
     bool sessionBusy_ = false;
     bool closePending_ = false;
     void RunPendingClose();
+    // Takes the project's lock and loads its pages; the start page when refused or not loaded.
+    bool LoadLockedProject(const std::wstring& projectName);
+    // Saves the open project before it is copied; false when the user declined.
+    bool SaveBeforeCopy();
+    // Copies a project and opens the copy: 1 copied, 0 cancelled, -1 failed or declined.
+    std::int32_t CopyAndOpen(const std::wstring& sourceName);
+    // Lays down fresh Demo files; comes with the Demo's own operations.
+    void PrepareDemoProject() {}
 };

@@ -5,17 +5,26 @@
 
 #include "app/CQuorvantelixApp.h"
 #include "app/RibbonResource.h"
+#include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "common/QuestionCatalogue.h"
 #include "common/SelectDlg.h"
+#include "dialogs/SelectNewType.h"
 #include "model/UndoManager.h"
 #include "platform/UiServices.h"
+#include "project/AdminData.h"
+#include "project/InstallationData.h"
 #include "project/ProjectData.h"
+#include "project/ProjectFolders.h"
+#include "settings/Config.h"
 
 namespace {
 
 constexpr wchar_t kStartPage[] = L"Quorvantelix";
 constexpr wchar_t kDemoProject[] = L"Demo";
 constexpr std::int32_t kProjectOpenElsewhere = 15;
+constexpr std::int32_t kSaveBeforeCopyQuestion = 1;
+constexpr std::int32_t kNewOrCopyTriplet = 4967;
 
 // The lock that an instance holds while it has the project open.
 std::wstring ProjectLockName(const std::wstring& projectName) {
@@ -85,17 +94,21 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
     if (name.empty()) {
         return false;
     }
+    return LoadLockedProject(name);
+}
+
+bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
     // The lock file is the instance check: refused while any instance,
     // this one included, holds it, and released by the system when its holder dies.
-    platform::NamedLock lock(ProjectLockName(name));
+    platform::NamedLock lock(ProjectLockName(projectName));
     if (!lock.TryLock()) {
         ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
         return false;
     }
-    LoadProjectIntoFrame(name);
+    LoadProjectIntoFrame(projectName);
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
-    const bool loaded = View().LoadProjectPages(name);
+    const bool loaded = View().LoadProjectPages(projectName);
     if (!loaded) {
         LoadProjectIntoFrame(kStartPage);
     } else {
@@ -103,6 +116,104 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
     }
     ShowProgressDialog(false);
     return loaded;
+}
+
+void CMainFrame::NewProject() {
+    if (sessionBusy_) {
+        return;
+    }
+    struct RunCloseAfter {
+        CMainFrame& frame;
+        ~RunCloseAfter() { frame.RunPendingClose(); }
+    } runCloseAfter{*this};
+    BusyScope busy(sessionBusy_);
+    View().AskSaveChanges();
+    for (;;) {
+        const std::int32_t choice = ChooseNewType(LoadLanguageString(kNewOrCopyTriplet));
+        if (choice == SelectNewType::kCancelled) {
+            return;
+        }
+        if (choice == SelectNewType::kFirst) {
+            std::wstring name;
+            if (!AdminData().NewProject(name)) {
+                return;
+            }
+            platform::NamedLock lock(ProjectLockName(name));
+            if (!lock.TryLock()) {
+                ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
+                return;
+            }
+            LoadProjectIntoFrame(name);
+            projectLock_ = std::move(lock);
+            View().ClearProject(true);
+            // Cancelled, the start page comes back; the new folder stays and is listed.
+            if (!InstallationData().EditForNewProject(name)) {
+                LoadProjectIntoFrame(kStartPage);
+            }
+            return;
+        }
+        SelectDlg dialog;
+        dialog.SetMode(L"projects", true, 1);
+        if (platform::Ui().ShowDialog(dialog) != platform::DialogResult::Ok || dialog.ChosenText().empty()) {
+            continue;
+        }
+        if (CopyAndOpen(dialog.ChosenText()) != 0) {
+            return;
+        }
+    }
+}
+
+void CMainFrame::OnSaveProjectAs() {
+    if (sessionBusy_ || !IsProjectOpen()) {
+        return;
+    }
+    struct RunCloseAfter {
+        CMainFrame& frame;
+        ~RunCloseAfter() { frame.RunPendingClose(); }
+    } runCloseAfter{*this};
+    BusyScope busy(sessionBusy_);
+    View().AskSaveChanges();
+    // A declined save or a failed copy leaves the open project as it is.
+    CopyAndOpen(GetCurrentProjectName());
+}
+
+bool CMainFrame::SaveBeforeCopy() {
+    if (View().IsProjectSaved()) {
+        return true;
+    }
+    if (Config::Instance()->GetAutoSave()) {
+        View().SaveAllPages();
+    }
+    // A save that failed asks again: the copy never takes a state the user did not save.
+    while (!View().IsProjectSaved()) {
+        if (AskQuestion(L"CMainFrame", kSaveBeforeCopyQuestion, L"") != platform::Answer::Yes) {
+            return false;
+        }
+        View().SaveAllPages();
+    }
+    return true;
+}
+
+std::int32_t CMainFrame::CopyAndOpen(const std::wstring& sourceName) {
+    const std::wstring open = GetCurrentProjectName();
+    if (open == kDemoProject) {
+        // Changes to the Demo are never carried over.
+        DeleteProjectFolder(kDemoProject);
+    } else if (sourceName == open && !SaveBeforeCopy()) {
+        return -1;
+    }
+    if (sourceName == kDemoProject) {
+        PrepareDemoProject();
+    }
+    std::wstring newName;
+    const std::int32_t copied = AdminData().CopyProject(sourceName, newName);
+    if (sourceName == kDemoProject) {
+        DeleteProjectFolder(kDemoProject);
+    }
+    if (copied == 1) {
+        LoadLockedProject(newName);
+    }
+    return copied;
 }
 
 void CMainFrame::OnSaveProject() {

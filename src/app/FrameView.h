@@ -78,6 +78,8 @@ public:
     virtual void AskSaveChanges() {}
     // Saves before the project is left: with autosave at once, else by asking.
     virtual void SaveBeforeLeaving() {}
+    // Whether every change of the open project is saved.
+    virtual bool IsProjectSaved() { return true; }
     virtual void StopAutosaveTimer() {}
     // Whether a load or a save of all pages runs.
     virtual bool IsProjectBusy() { return false; }

@@ -68,6 +68,10 @@ void FrameViewAdapter::SaveBeforeLeaving() {
     view_.SaveBeforeLeaving();
 }
 
+bool FrameViewAdapter::IsProjectSaved() {
+    return view_.IsProjectSaved();
+}
+
 void FrameViewAdapter::StopAutosaveTimer() {
     view_.StopAutosaveTimer();
 }

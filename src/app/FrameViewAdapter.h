@@ -30,6 +30,7 @@ public:
     void ClearProject(bool undoRecording) override;
     void AskSaveChanges() override;
     void SaveBeforeLeaving() override;
+    bool IsProjectSaved() override;
     void StopAutosaveTimer() override;
     bool IsProjectBusy() override;
 

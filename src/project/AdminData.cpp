@@ -149,8 +149,7 @@ bool AdminData::NewProject(std::wstring& newName) {
         ShowNotice(L"", kFolderError, false, L"");
         return false;
     }
-    Write(dialog.Record(), temp / kFileName);
-    if (!ProjectData().CreateDefaultFile(temp, L"")) {
+    if (!Write(dialog.Record(), temp / kFileName) || !ProjectData().CreateDefaultFile(temp, L"")) {
         platform::DeleteFolder(temp);
         return false;
     }
@@ -208,7 +207,12 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
             return fail();
         }
     }
-    Write(dialog.Record(), temp / kFileName);
+    // A copy that kept the source's administrative data would look complete under the wrong name.
+    // Write has reported its own failure.
+    if (!Write(dialog.Record(), temp / kFileName)) {
+        platform::DeleteFolder(temp);
+        return -1;
+    }
     ProjectData settings;
     std::int32_t version = settings.GetDataVersion(sourceName);
     if (!settings.CreateDefaultFile(temp, platform::ToText(version))) {

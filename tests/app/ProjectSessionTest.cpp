@@ -4,9 +4,14 @@
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "common/SelectDlg.h"
+#include "dialogs/SelectNewType.h"
 #include "platform/NamedLock.h"
+#include "project/CAddInfoDlg.h"
+#include "settings/Config.h"
 
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace app_tests {
@@ -32,7 +37,19 @@ public:
     void ClearProject(bool) override { ++clears; }
     void SaveBeforeLeaving() override { ++saves; }
     bool IsProjectBusy() override { return busy; }
+    bool IsProjectSaved() override { return saved; }
+    // Each save of all pages succeeds or fails as the test lists; none listed: it succeeds.
+    void SaveAllPages() override {
+        ++saveAlls;
+        saved = saveResults.empty() || saveResults.front();
+        if (!saveResults.empty()) {
+            saveResults.pop_front();
+        }
+    }
     std::vector<std::wstring> loads;
+    bool saved = true;
+    std::deque<bool> saveResults;
+    int saveAlls = 0;
     std::function<void()> duringLoad;
     bool loadSucceeds = true;
     bool busy = false;
@@ -130,6 +147,142 @@ TEST_F(ProjectSessionTest, TheOpenCommandLetsTheUserChooseAProject) {
     frame.OnCommand(command_ids::ID_OPEN);
     EXPECT_EQ(view.loads, std::vector<std::wstring>{L"Villa"});
     EXPECT_EQ(skin.title, L"Villa");
+}
+
+} // namespace
+} // namespace app_tests
+
+namespace app_tests {
+namespace {
+
+// The dialogs of the new and copy commands, answered from the test's lists.
+class NewOrCopyTest : public ProjectSessionTest {
+protected:
+    NewOrCopyTest() {
+        if (Config::Instance()->GetAutoSave()) {
+            Config::Instance()->ToggleAutoSave();
+        }
+        std::ofstream(home.Projects() / "Villa" / "Grondplan.txt") << "plan";
+        ui.dialogs["SelectNewType"] = [this](platform::DialogForm& form) {
+            auto& dialog = static_cast<SelectNewType&>(form);
+            messages.push_back(dialog.Message());
+            dialog.OnInitDialog();
+            const std::int32_t choice = Next(choices, SelectNewType::kCancelled);
+            dialog.SetFirstChecked(choice == SelectNewType::kFirst);
+            dialog.Result = dialog.OnOk();
+            return choice == SelectNewType::kCancelled ? platform::DialogResult::Cancel : platform::DialogResult::Ok;
+        };
+        ui.dialogs["SelectDlg"] = [this](platform::DialogForm& form) {
+            auto& dialog = static_cast<SelectDlg&>(form);
+            dialog.OnInitDialog();
+            if (!Next(sourcePicks, false)) {
+                return platform::DialogResult::Cancel;
+            }
+            dialog.OnListSelChange(0);
+            return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        };
+        ui.dialogs["CAddInfoDlg"] = [this](platform::DialogForm& form) {
+            auto& dialog = dynamic_cast<CAddInfoDlg&>(form);
+            const std::wstring name = Next(names, std::wstring());
+            if (name.empty()) {
+                return platform::DialogResult::Cancel;
+            }
+            dialog.OnInitDialog();
+            dialog.OnEditChange(CAddInfoDlg::kProjectNameEdit, name);
+            dialog.OnEditChange(CAddInfoDlg::kProjectStreetEdit, L"Dorp");
+            dialog.OnEditChange(CAddInfoDlg::kProjectCityEdit, L"Aalst");
+            dialog.OnEditChange(CAddInfoDlg::kProjectNumberEdit, L"3");
+            dialog.OnEditChange(CAddInfoDlg::kProjectPostcodeEdit, L"9300");
+            return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        };
+    }
+    template <typename T> static T Next(std::deque<T>& list, T none) {
+        if (list.empty()) {
+            return none;
+        }
+        T front = list.front();
+        list.pop_front();
+        return front;
+    }
+    bool Exists(const char* name) const { return std::filesystem::exists(home.Projects() / name); }
+    std::ptrdiff_t ProjectCount() const {
+        return std::distance(std::filesystem::directory_iterator(home.Projects()), {});
+    }
+
+    std::deque<std::int32_t> choices;
+    std::deque<bool> sourcePicks;
+    std::deque<std::wstring> names;
+    std::vector<std::wstring> messages;
+};
+
+TEST_F(NewOrCopyTest, SaveAsSavesUntilTheSaveHoldsThenOpensTheCopyAndLeavesTheOriginal) {
+    ASSERT_TRUE(frame.OpenProject(L"Villa"));
+    view.saved = false;
+    view.saveResults = {false, true};
+    ui.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    names = {L"Villa 2"};
+    frame.OnCommand(command_ids::ID_SAVEAS);
+
+    EXPECT_EQ(view.saveAlls, 2) << "a failed save asks again";
+    EXPECT_EQ(view.loads, (std::vector<std::wstring>{L"Villa", L"Villa 2"}));
+    EXPECT_EQ(skin.title, L"Villa 2");
+    std::ifstream copied(home.Projects() / "Villa 2" / "Grondplan.txt");
+    std::string text;
+    copied >> text;
+    EXPECT_EQ(text, "plan");
+    EXPECT_TRUE(Exists("Villa/Grondplan.txt"));
+    EXPECT_TRUE(platform::NamedLock(L"project-Villa").TryLock()) << "the original is left";
+    EXPECT_FALSE(platform::NamedLock(L"project-Villa 2").TryLock()) << "the copy is held";
+}
+
+TEST_F(NewOrCopyTest, SaveAsDeclinedOrOntoAnExistingProjectLeavesEverythingAsItWas) {
+    ASSERT_TRUE(frame.OpenProject(L"Villa"));
+    view.saved = false;
+    frame.OnCommand(command_ids::ID_SAVEAS); // No to the save: no copy
+    EXPECT_EQ(view.saveAlls, 0);
+    EXPECT_EQ(ui.dialogsShown, std::vector<std::string>{});
+
+    std::filesystem::create_directories(home.Projects() / "Woning");
+    const std::ptrdiff_t projects = ProjectCount();
+    std::ofstream(home.Projects() / "Woning" / "Eigen.txt") << "woning";
+    view.saved = true;
+    names = {L"Woning"};
+    frame.OnCommand(command_ids::ID_SAVEAS);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.Projects() / "Woning"), {}), 1)
+        << "an existing project is never written over";
+    EXPECT_EQ(ProjectCount(), projects) << "no half-made copy";
+    EXPECT_EQ(skin.title, L"Villa");
+    EXPECT_EQ(view.loads.size(), 1u);
+}
+
+TEST_F(NewOrCopyTest, NewReturnsToTheChooserAfterACancelledCopyAndMakesAnEmptyProject) {
+    choices = {SelectNewType::kSecond, SelectNewType::kSecond, SelectNewType::kFirst};
+    sourcePicks = {false, true};
+    names = {L"", L"Huis"};
+    frame.OnCommand(command_ids::ID_NEW);
+
+    EXPECT_EQ(ui.dialogsShown,
+              (std::vector<std::string>{"SelectNewType", "SelectDlg", "SelectNewType", "SelectDlg", "CAddInfoDlg",
+                                        "SelectNewType", "CAddInfoDlg", "InstallationDataDlg"}));
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0], L"Wenst u een nieuw leeg project te maken of te starten met een kopie van een bestaand "
+                           L"project?");
+    EXPECT_EQ(view.clears, 1);
+    // The installation data were cancelled: the start page, the new folder kept.
+    EXPECT_EQ(skin.title, L"Quorvantelix");
+    EXPECT_TRUE(Exists("Huis/AdministrationData.txt"));
+    EXPECT_TRUE(view.loads.empty());
+    EXPECT_TRUE(platform::NamedLock(L"project-Huis").TryLock());
+}
+
+TEST_F(NewOrCopyTest, NewCancelledAtTheChooserDoesNothing) {
+    SetLanguage(L"EN");
+    const std::ptrdiff_t projects = ProjectCount();
+    frame.OnCommand(command_ids::ID_NEW);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              L"Would you like to create a new blank project or start with a copy of an existing project?");
+    EXPECT_EQ(ProjectCount(), projects);
 }
 
 } // namespace
