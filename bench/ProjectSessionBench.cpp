@@ -1,0 +1,153 @@
+// A project of 20 situation plans of 100 symbols each and 10 boxes of 30
+// protection devices each. Measured: loading every page of it into the view
+// and saving them all in one commit, against reading and writing the same
+// files' bytes in the same run (what parsing, the model and the staged
+// commit cost on top of the files themselves).
+#include "PrivateHome.h"
+#include "platform/TextFile.h"
+#include "platform/WindowMessages.h"
+#include "project/ProjectData.h"
+#include "project/ProjectPaths.h"
+#include "view/CQuorvantelixView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kProject[] = L"Bench";
+constexpr std::int32_t kPlans = 20;
+constexpr std::int32_t kSymbolsPerPlan = 100;
+constexpr std::int32_t kBoxes = 10;
+constexpr std::int32_t kDevicesPerBox = 30;
+
+class BenchFrame : public platform::MainFrameMessages {
+public:
+    std::wstring GetCurrentProjectName() override { return kProject; }
+};
+
+// The project, made once: empty page files get their skeleton on the first
+// load, then the symbols and devices go in and everything is saved.
+struct Project {
+    BenchFrame frame;
+    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
+    CQuorvantelixView view;
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    std::filesystem::path rawFolder;
+
+    Project() {
+        const std::filesystem::path folder = *ProjectFolderOf(kProject);
+        std::filesystem::create_directories(folder);
+        ProjectData().CreateDefaultFile(folder, L"");
+        platform::WriteFileBytes(folder / "Grondplan_Gelijkvloers.txt", "");
+        for (std::int32_t p = 0; p < kPlans; ++p) {
+            platform::WriteFileBytes(folder / ("Situatieschema_Gelijkvloers_P" + std::to_string(p) + ".txt"), "");
+        }
+        for (std::int32_t b = 0; b < kBoxes; ++b) {
+            platform::WriteFileBytes(folder / ("Verdeelkast_K" + std::to_string(b) + ".txt"), "");
+        }
+        view.LoadProjectPages(kProject);
+        std::int32_t id = 1;
+        std::int32_t plan = 0;
+        for (SituatieSchemaData& page : view.SituatieSchemaPages) {
+            for (std::int32_t i = 0; i < kSymbolsPerPlan; ++i, ++id) {
+                const platform::Point start{40 + (i % 20) * 60, 40 + (i / 20) * 120};
+                CSituatieschemaObject& e = i % 2 == 0 ? static_cast<CSituatieschemaObject&>(page.Plugs().emplace_back())
+                                                      : page.LightPoints().emplace_back();
+                e.SetId(id, false);
+                e.SetPoints(start, {start.x + 25, start.y}, false, false);
+                e.SetCircuitName(L"K" + std::to_wstring(plan % kBoxes) + L":A" + std::to_wstring(i % 30 + 1), false);
+                e.SetLabel(L"L" + std::to_wstring(id), false);
+                e.SetPageIndex(plan);
+            }
+            ++plan;
+        }
+        std::int32_t box = 0;
+        for (BoxData& page : view.BoxPages) {
+            for (std::int32_t d = 0; d < kDevicesPerBox; ++d, ++id) {
+                CProtectObject& device = page.ProtectionDevices().emplace_back();
+                device.SetId(id, false);
+                device.SetPoints({60 + (d % 15) * 80, 100 + (d / 15) * 300}, {60 + (d % 15) * 80, 160 + (d / 15) * 300},
+                                 false, false);
+                device.SetCircuitName(L"A" + std::to_wstring(d + 1), false);
+                device.SetPageIndex(box);
+            }
+            ++box;
+        }
+        view.ProjectSaved = false;
+        view.SaveAllPages();
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.emplace_back(entry.path(), platform::ReadFileBytes(entry.path()).value_or(std::string()));
+            }
+        }
+        rawFolder = folder.parent_path() / "BenchRaw";
+        std::filesystem::create_directories(rawFolder);
+    }
+
+    std::int64_t Bytes() const {
+        std::int64_t total = 0;
+        for (const auto& file : files) {
+            total += static_cast<std::int64_t>(file.second.size());
+        }
+        return total;
+    }
+};
+
+Project& TheProject() {
+    static Project project;
+    return project;
+}
+
+void BM_LoadProject(benchmark::State& state) {
+    Project& project = TheProject();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project.view.LoadProjectPages(kProject));
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+void BM_ReadProjectBytes(benchmark::State& state) {
+    Project& project = TheProject();
+    for (auto _ : state) {
+        for (const auto& file : project.files) {
+            benchmark::DoNotOptimize(platform::ReadFileBytes(file.first));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+void BM_SaveProject(benchmark::State& state) {
+    Project& project = TheProject();
+    project.view.LoadProjectPages(kProject);
+    for (auto _ : state) {
+        project.view.ProjectSaved = false;
+        benchmark::DoNotOptimize(project.view.SaveAllPages());
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+void BM_WriteProjectBytes(benchmark::State& state) {
+    Project& project = TheProject();
+    for (auto _ : state) {
+        for (const auto& file : project.files) {
+            benchmark::DoNotOptimize(platform::WriteFileBytes(project.rawFolder / file.first.filename(), file.second));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProjectBytes)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return RunBenchmarksInPrivateHome(argc, argv);
+}
