@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
@@ -229,6 +232,29 @@ TEST(AdminData, ACopyThatFailsLeavesNoFolderBehind) {
     EXPECT_EQ(AdminData().CopyProject(L"Woning", name), -1);
     EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 5)}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project.Projects()), {}), 1);
+}
+
+TEST(AdminData, ACopyWhoseNameIsTakenMeanwhileLeavesThatFolderAsItIs) {
+    OpenProjectFixture project;
+    AdminData().Write(SampleRecord(), project.Folder() / "AdministrationData.txt");
+    std::ofstream(project.Folder() / "Grondplan_Gelijkvloers.txt") << "page";
+    testing_support::ScriptedUi ui;
+    ui.dialogs["CAddInfoDlg"] = [](platform::DialogForm& form) { return TypeNewProject(form, L"Kopie"); };
+    // Another instance makes a project of that name between the dialog and the final rename.
+    auto taken = project.Projects() / "Kopie";
+    platform::testing_hooks::SetBeforeRenameHook([&taken](const platform::Path&) {
+        std::filesystem::create_directories(taken);
+        std::ofstream(taken / "AdministrationData.txt") << "eigen";
+    });
+    std::wstring name;
+    EXPECT_EQ(AdminData().CopyProject(L"Woning", name), -1);
+    platform::testing_hooks::SetBeforeRenameHook(nullptr);
+    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 5)}));
+    EXPECT_EQ(ReadBytes(taken / "AdministrationData.txt"), "eigen");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(taken), {}), 1) << "nothing copied into it";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project.Projects()), {}), 2)
+        << "no temporary folder is left";
+    EXPECT_EQ(ReadBytes(project.Folder() / "AdministrationData.txt"), kSampleFile) << "the source is untouched";
 }
 
 TEST(AdminData, ACopyNameThatIsNoFolderNameNeverBecomesAPath) {
