@@ -351,6 +351,8 @@ private:
     bool sessionBusy_ = false;
     bool closePending_ = false;
     void RunPendingClose();
+    // Runs a waiting close when a session command's scope ends.
+    class RunCloseAfter;
     // Takes the project's lock and loads its pages; the start page when refused or not loaded.
     bool LoadLockedProject(const std::wstring& projectName);
     // Saves the open project before it is copied; false when the user declined.

@@ -5,6 +5,7 @@
 
 #include "app/CQuorvantelixApp.h"
 #include "app/RibbonResource.h"
+#include "common/BusyScope.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
@@ -31,20 +32,20 @@ std::wstring ProjectLockName(const std::wstring& projectName) {
     return L"project-" + projectName;
 }
 
-// Holds a flag true for a scope.
-class BusyScope {
+} // namespace
+
+// Runs a close that arrived during a session command once the command has
+// returned; declared before the command's busy flag, so it ends after it.
+class CMainFrame::RunCloseAfter {
 public:
-    explicit BusyScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = before_; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
+    explicit RunCloseAfter(CMainFrame& frame) : frame_(frame) {}
+    ~RunCloseAfter() { frame_.RunPendingClose(); }
+    RunCloseAfter(const RunCloseAfter&) = delete;
+    RunCloseAfter& operator=(const RunCloseAfter&) = delete;
 
 private:
-    bool& flag_;
-    bool before_;
+    CMainFrame& frame_;
 };
-
-} // namespace
 
 void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
     currentPage_.fill(-1);
@@ -77,10 +78,7 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
     // Whoever called (the start page, the tab change, the open command), a
     // close that came during the open runs once it has returned: declared
     // before the busy flag, so it ends after it.
-    struct RunCloseAfter {
-        CMainFrame& frame;
-        ~RunCloseAfter() { frame.RunPendingClose(); }
-    } runCloseAfter{*this};
+    RunCloseAfter runCloseAfter(*this);
     BusyScope busy(sessionBusy_);
     View().AskSaveChanges();
     std::wstring name = projectName;
@@ -122,10 +120,7 @@ void CMainFrame::NewProject() {
     if (sessionBusy_) {
         return;
     }
-    struct RunCloseAfter {
-        CMainFrame& frame;
-        ~RunCloseAfter() { frame.RunPendingClose(); }
-    } runCloseAfter{*this};
+    RunCloseAfter runCloseAfter(*this);
     BusyScope busy(sessionBusy_);
     View().AskSaveChanges();
     for (;;) {
@@ -167,10 +162,7 @@ void CMainFrame::OnSaveProjectAs() {
     if (sessionBusy_ || !IsProjectOpen()) {
         return;
     }
-    struct RunCloseAfter {
-        CMainFrame& frame;
-        ~RunCloseAfter() { frame.RunPendingClose(); }
-    } runCloseAfter{*this};
+    RunCloseAfter runCloseAfter(*this);
     BusyScope busy(sessionBusy_);
     View().AskSaveChanges();
     // A declined save or a failed copy leaves the open project as it is.

@@ -1,6 +1,7 @@
 // Loading an opened project's folder into the view, asking to save before the
 // project is left, and the stopping of the autosave timer.
 
+#include "common/BusyScope.h"
 #include "view/CQuorvantelixView.h"
 
 #include "common/MainWindow.h"
@@ -104,18 +105,6 @@ void Advance(std::int32_t position, std::int32_t maximum) {
         frame->AdvanceProgress(std::clamp(position, 0, maximum), maximum);
     }
 }
-
-// Holds a flag true for a scope.
-class BusyScope {
-public:
-    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyScope() { flag_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    bool& flag_;
-};
 
 } // namespace
 
