@@ -198,7 +198,7 @@ void CMainFrame::ActivateRibbonCategory(std::int32_t category) {
 }
 
 void CMainFrame::OnCommand(std::int32_t commandId) {
-    if (OnPageMenuCommand(commandId) || OnFavoriteManageCommand(commandId)) {
+    if (OnPageMenuCommand(commandId) || OnFavoriteManageCommand(commandId) || OnPageProjectCommand(commandId)) {
         return;
     }
     if (FindToolCommand(commandId)) {
@@ -279,7 +279,7 @@ CMainFrame::CommandState CMainFrame::GetCommandState(std::int32_t commandId) {
     default:
         break;
     }
-    return {};
+    return EvaluateCommandState(commandId);
 }
 
 void CMainFrame::StartTool(std::int32_t commandId) {

@@ -264,6 +264,48 @@ public:
     // The local manual of a language: "FR" French, "EN" English, any other Dutch.
     static platform::Path LocalManualPath(const std::wstring& language);
 
+    // --- page and project commands ---
+
+    // The new-page commands: each asks for the name (a block diagram: its
+    // building), has the view add the page, rebuilds the kind's menu and
+    // shows the page; a kind left without pages returns the ribbon to Home.
+    void OnNewFloorPlanPage();
+    void OnAddFloorPlan();
+    void OnAddCableRoute();
+    void OnAddBlockDiagram();
+    void OnNewSituationPlan();
+    void OnNewBox();
+    void OnNewSelv();
+    void OnNewDesign();
+    void OnNewTable();
+    // The delete commands: the current page of the kind after its question;
+    // then the kind's first page, or Home when none is left.
+    void OnDeleteFloorPlan();
+    void OnDeleteSituationPlan();
+    void OnDeleteBox();
+    void OnDeleteSelv();
+    void OnDeleteDesign();
+    void OnDeleteTable();
+    // Showing, browsing and printing.
+    void OnUndo();
+    void OnRedo();
+    void OnPreviousSheet();
+    void OnNextSheet();
+    void OnPreviousRowPage();
+    void OnNextRowPage();
+    void OnPrintCircuitList();
+    void OnPartsList();
+    void OnToggleHorizontalVertical();
+    void OnTogglePositionPad();
+    void OnGetStarted();
+    bool IsHorizontalVerticalOnly() const { return horizontalVerticalOnly_; }
+    // The project's settings.
+    void OnFormat();
+    void OnDisplayScale();
+    void OnToggleShortCircuitAmperes();
+    void OnToggleNamesWithNumbers();
+    void OnEditInstallationData();
+
 protected:
     // How the help commands reach the desktop; tests replace them so that no
     // browser or viewer starts. Each is true when the address or file was
@@ -361,4 +403,27 @@ private:
     std::int32_t CopyAndOpen(const std::wstring& sourceName);
     // Lays down fresh Demo files; comes with the Demo's own operations.
     void PrepareDemoProject() {}
+    // --- page and project commands ---
+    // Dispatches a page or project command; false when the id is none of theirs.
+    bool OnPageProjectCommand(std::int32_t commandId);
+    // The enabled and checked state of the commands whose state depends on the project.
+    CommandState EvaluateCommandState(std::int32_t commandId);
+    // Asks a new page's name with a prompt triplet until `accept` takes it; false when cancelled.
+    template <typename Accept> bool AskNewPageName(std::int32_t promptTriplet, Accept accept, std::wstring& name);
+    // The checks of a typed name: its kind's page file, then its length (general messages 5 and 4).
+    bool CheckTypedPageName(const std::wstring& filePrefix, const std::wstring& name);
+    // Adds a floor plan (0) or cable-route plan (1), new or as a copy.
+    void AddPlanPage(std::int32_t planKind, const std::wstring& filePrefix);
+    // The floor-plan page just added, under its menu caption, becomes the one shown.
+    void FinishFloorPlanPage(const std::wstring& caption, std::int32_t planKind);
+    // The ribbon returns to Home when the kind has no page.
+    void HomeWhenKindIsEmpty(std::int32_t kind);
+    // The delete command of a box, home-automation, design or table page.
+    void DeleteCurrentPage(std::int32_t kind, std::int32_t question);
+    // The floor-plan page of that index was deleted: takes its item out of the
+    // menu and keeps the current index on the page it showed.
+    void DropFloorPlanItem(std::int32_t index);
+    void ClampCurrentFloorPlan();
+    // Shows a tab, also when it is the one shown already.
+    void ShowCategory(std::int32_t category);
 };

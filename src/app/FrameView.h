@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+struct CabinetLayout;
+
 class FrameView {
 public:
     virtual ~FrameView() = default;
@@ -151,6 +153,108 @@ public:
         (void)factor;
         return true;
     }
+
+    // --- page and project commands ---
+
+    // Each appends a page of its kind, makes or reads its file and answers
+    // whether the page was added. A floor-plan page has a plan kind (0 floor
+    // plan, 1 cable-route plan, 2 block diagram); copied pages read the file
+    // laid down for them. A table's state is 0 from the ribbon.
+    virtual bool AddFloorplanPage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t planKind,
+                                  bool copied) {
+        (void)pageName;
+        (void)projectName;
+        (void)planKind;
+        (void)copied;
+        return false;
+    }
+    virtual bool AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage) {
+        (void)pageName;
+        (void)copied;
+        (void)temporaryPage;
+        return false;
+    }
+    virtual bool AddBoxPage(const std::wstring& pageName, const std::wstring& projectName) {
+        (void)pageName;
+        (void)projectName;
+        return false;
+    }
+    virtual bool AddSELVPage(const std::wstring& pageName, const std::wstring& projectName) {
+        (void)pageName;
+        (void)projectName;
+        return false;
+    }
+    virtual bool AddOntwerpPage(const std::wstring& pageName, const CabinetLayout& layout) {
+        (void)pageName;
+        (void)layout;
+        return false;
+    }
+    virtual bool AddTablePage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t state) {
+        (void)pageName;
+        (void)projectName;
+        (void)state;
+        return false;
+    }
+    // Each deletes a page with its file and what refers to it, saves all
+    // pages and clears the undo history: the floor-plan page of that index,
+    // or the current page of the kind.
+    virtual void DeleteFloorplanPage(const std::wstring& pageName, std::int32_t index) {
+        (void)pageName;
+        (void)index;
+    }
+    virtual void DeleteBoxPage(const std::wstring& pageName) { (void)pageName; }
+    virtual void DeleteSELVPage(const std::wstring& pageName) { (void)pageName; }
+    virtual void DeleteOntwerpPage(const std::wstring& pageName) { (void)pageName; }
+    virtual void DeleteTablePage(const std::wstring& pageName) { (void)pageName; }
+
+    // The project printed as one document, and its preview.
+    virtual void OnFilePrint() {}
+    virtual void ShowPrintPreview() {}
+    // The circuit list shown: every circuit text emptied (clear) or back to automatic.
+    virtual void ClearCircuitListTexts(bool clear) { (void)clear; }
+    virtual void ExportLabels() {}
+    // Prints or writes the circuit list shown under its name (kind word, '_', page name).
+    virtual void ExportCircuitList(const std::wstring& listName) { (void)listName; }
+    // Fills the parts list and appends the pages that hold loose elements, each followed by ';'.
+    virtual void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose) {
+        (void)partsList;
+        (void)loosePages;
+        (void)includeLoose;
+    }
+    // Marks the loose elements of the page of that name, or of the current page (empty name).
+    virtual void SelectUnconnectedElements(const std::wstring& pageName) { (void)pageName; }
+    // Answers the new state.
+    virtual bool ToggleHorizontalVerticalOnly() { return false; }
+    virtual void ToggleBackground() {}
+    virtual bool IsBackgroundShown() { return false; }
+
+    // Whether the floor-plan page of that index holds a block of that label
+    // (kind 0 a building, 1 a distribution box).
+    virtual bool FloorplanHasBlock(const std::wstring& label, std::int32_t blockKind, std::int32_t floorPlanIndex) {
+        (void)label;
+        (void)blockKind;
+        (void)floorPlanIndex;
+        return false;
+    }
+    // The building of a box page ("Tellerkast": the meter cabinet's).
+    virtual std::wstring GetBoxBuilding(const std::wstring& boxName, bool displayName) {
+        (void)boxName;
+        (void)displayName;
+        return {};
+    }
+    // Whether the circuit list at that place of the list menu (designs, then boxes) has circuits.
+    virtual bool HasCircuitsForListItem(std::int32_t position) {
+        (void)position;
+        return false;
+    }
+    // Rescales every situation plan to the symbol size (percent / 100);
+    // false, with the old size kept, when a page would no longer fit.
+    virtual bool ApplySymbolSize(double fraction) {
+        (void)fraction;
+        return false;
+    }
+    // Brings the boxes and the cable-route plans and block diagrams in line with the installation data.
+    virtual void RefreshPlansFromInstallationData(bool connectionTypeChanged) { (void)connectionTypeChanged; }
 
     // --- the box list of an accessory's link ---
 

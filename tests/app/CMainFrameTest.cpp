@@ -87,12 +87,18 @@ TEST_F(CMainFrameTest, KeyRouting) {
         CommitStep();
         skin = FakeSkin{};
         Start();
+        // The save and print shortcuts act on an open project.
+        CQuorvantelixApp::SetCurrentProjectName(L"Villa");
         skin.active = c.category;
         frame->OnPaneActivated(c.pane);
         EXPECT_EQ(frame->OnKeyPress(c.key), c.consumed) << c.what;
         EXPECT_EQ(UndoManager::Instance()->CurrentStep(), c.undoStepAfter) << c.what;
         EXPECT_EQ(skin.viewFocused > 0, c.viewActivated) << c.what;
     }
+    // Without one their commands are disabled, and the keys go on.
+    CQuorvantelixApp::SetCurrentProjectName(L"");
+    EXPECT_FALSE(frame->OnKeyPress({'S', true}));
+    EXPECT_FALSE(frame->OnKeyPress({'P', true}));
 }
 
 TEST_F(CMainFrameTest, CtrlYRedoesAndAClickOverTheRibbonActivatesTheView) {

@@ -147,8 +147,9 @@ TEST_F(PageMenusTest, ATabShowsItsKindsPageOrStartsItsNewPageCommand) {
         {"the first table with its row pages reset", true, kVilla, 7, -1, {L"table 0 -2"}},
         {"the current table keeps its row page", true, kVilla, 7, 1, {L"table 1 0"}},
         {"a circuit list alone is a page of the tables tab", true, {L"Verdeelkast_A.txt"}, 7, -1, {L"table 0 -2"}},
-        {"no box: the new-box command", true, {L"SELV_Domo.txt"}, 1, -1, {}},
-        {"no table and no list: the new-table command", true, {L"SELV_Domo.txt"}, 7, -1, {}},
+        // Cancelled, the command returns to Home, which shows the start page.
+        {"no box: the new-box command", true, {L"SELV_Domo.txt"}, 1, -1, {L"diagram -1 -1 -1"}},
+        {"no table and no list: the new-table command", true, {L"SELV_Domo.txt"}, 7, -1, {L"diagram -1 -1 -1"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(Folder());
@@ -160,11 +161,12 @@ TEST_F(PageMenusTest, ATabShowsItsKindsPageOrStartsItsNewPageCommand) {
         view.zoom = 80;
         ChooseTab(c.category);
         EXPECT_EQ(view.calls, c.calls) << c.what;
-        if (!c.calls.empty() && c.category >= 1 && c.category <= 5) {
+        const bool newPageCommand = c.category != 0 && c.calls == std::vector<std::wstring>{L"diagram -1 -1 -1"};
+        if (!newPageCommand && c.category >= 1 && c.category <= 5) {
             EXPECT_EQ(BoxText(c.category, ID_ZOOM), L"80%") << c.what;
         }
         if (c.category > 0) {
-            const std::int32_t expected = c.calls.empty() ? -1 : c.currentBefore == -1 ? 0 : c.currentBefore;
+            const std::int32_t expected = newPageCommand ? -1 : c.currentBefore == -1 ? 0 : c.currentBefore;
             EXPECT_EQ(frame.GetCurrentPageIndex(c.category), expected) << c.what;
         }
         ChooseTab(0);

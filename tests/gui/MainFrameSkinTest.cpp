@@ -171,9 +171,17 @@ protected:
         // A project is open, so that every tab shows its own page kind.
         CQuorvantelixApp::SetCurrentProjectName(L"Villa");
         std::filesystem::create_directories(platform::ProjectsFolder() / "Villa");
+        // One page of each kind, so that no tab starts its new-page command.
+        for (const char* page : {"Verdeelkast_A.txt", "SELV_Domo.txt", "Ontwerp_Kast.txt", "Grondplan_Kelder.txt",
+                                 "Situatieschema_Kelder_Hal.txt", "Table_Buiten.txt"}) {
+            std::ofstream(platform::ProjectsFolder() / "Villa" / page) << "x";
+        }
         frame = new MainFrame();
         wxTheApp->SetTopWindow(frame);
         frame->Activate();
+        for (std::int32_t kind = 1; kind <= 7; ++kind) {
+            frame->Core().RebuildPageMenus(kind);
+        }
         frame->ShowMaximised();
         Settle();
     }
@@ -305,12 +313,14 @@ TEST_F(MainFrameSkinTest, APageMenuAndThePercentageBoxesShowTheModel) {
 }
 
 TEST_F(MainFrameSkinTest, ACheckButtonShowsTheStateOfItsCommandAfterAClick) {
-    frame->SetActiveCategory(ribbon_categories::kHome);
+    // The background check box: the floor plan shown has no background to show.
+    frame->SetActiveCategory(ribbon_categories::kFloorPlans);
+    frame->Core().OnChangeRibbonCategory();
     Settle();
-    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kFloorPlans, ID_SHOWPDF);
     ASSERT_NE(bar, nullptr);
-    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
-    ASSERT_FALSE(frame->Core().GetCommandState(ID_AUTOSAVE).checked);
+    const wxRect button = bar->GetItemRect(ID_SHOWPDF);
+    ASSERT_FALSE(frame->Core().GetCommandState(ID_SHOWPDF).checked);
     // Pictures taken with the pointer on the page, so that no button is lit.
     wxUIActionSimulator mouse;
     const wxPoint onThePage = frame->Canvas()->GetScreenPosition() + wxPoint(300, 300);

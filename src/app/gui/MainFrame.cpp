@@ -12,6 +12,7 @@
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
@@ -59,6 +60,14 @@ RibbonImage StripImage(std::int32_t stripImage) {
     default:
         return {};
     }
+}
+
+// A picture as a disabled button shows it: greyed and lightened.
+wxBitmap DisabledIcon(const wxBitmap& icon) {
+    if (!icon.IsOk()) {
+        return wxNullBitmap;
+    }
+    return wxBitmap(icon.ConvertToImage().ConvertToDisabled());
 }
 
 wxString HelpText(const RibbonElement& element) {
@@ -294,8 +303,10 @@ void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
         if (element.kind == RibbonElementKind::Combo) {
             continue;
         }
-        built.bar->AddButton(element.id, ToWx(element.caption), RibbonIcon(element.image, kLargeIcon),
-                             RibbonIcon(element.image, kSmallIcon), wxNullBitmap, wxNullBitmap,
+        const wxBitmap large = RibbonIcon(element.image, kLargeIcon);
+        const wxBitmap small = RibbonIcon(element.image, kSmallIcon);
+        // The bar's own grey pictures of disabled buttons look like the enabled ones here, so it gets its own.
+        built.bar->AddButton(element.id, ToWx(element.caption), large, small, DisabledIcon(large), DisabledIcon(small),
                              ButtonKind(element.kind), HelpText(element));
     }
     built.bar->Realize();
@@ -385,16 +396,21 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(std::int32_t category, std::int32_t 
     }
     menuCommands_.clear();
     for (const RibbonElement& item : element->subItems) {
-        auto* entry =
-            new wxMenuItem(menu.get(), kFirstMenuItemId + static_cast<int>(menuCommands_.size()), ToWx(item.caption));
+        // The states of a menu are asked for as it opens, before its texts are
+        // read: an item's state may change how it reads.
+        const CMainFrame::CommandState state = core_.GetCommandState(item.id);
+        auto* entry = new wxMenuItem(menu.get(), kFirstMenuItemId + static_cast<int>(menuCommands_.size()),
+                                     ToWx(item.caption), wxEmptyString, state.checked ? wxITEM_CHECK : wxITEM_NORMAL);
         menuCommands_.push_back(item.id);
         const wxBitmap icon = RibbonIcon(item.image.IsNone() ? StripImage(item.stripImage) : item.image, kSmallIcon);
-        if (icon.IsOk()) {
+        if (icon.IsOk() && !state.checked) {
             entry->SetBitmap(icon);
         }
         menu->Append(entry);
-        // The states of a menu are asked for as it opens.
-        entry->Enable(core_.GetCommandState(item.id).enabled);
+        entry->Enable(state.enabled);
+        if (state.checked) {
+            entry->Check(true);
+        }
     }
     return menu;
 }
