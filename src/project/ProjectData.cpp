@@ -282,6 +282,8 @@ bool ProjectData::GetNamesWithNumbers() {
 }
 
 void ProjectData::ToggleNamesWithNumbers() {
+    // The stored flag is read first: a value not read yet is no 0 to invert.
+    GetNamesWithNumbers();
     auto& cached = Cache().namesWithNumbers;
     cached = cached == 0 ? 1 : 0;
     WriteValue(kNamesKey, IntLine(kNamesKey, cached));
@@ -292,6 +294,7 @@ bool ProjectData::GetShortCircuitCurrent() {
 }
 
 void ProjectData::ToggleShortCircuitCurrent() {
+    GetShortCircuitCurrent();
     auto& cached = Cache().shortCircuit;
     cached = cached == 0 ? 1 : 0;
     WriteValue(kShortCircuitKey, IntLine(kShortCircuitKey, cached));

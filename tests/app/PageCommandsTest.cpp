@@ -4,6 +4,7 @@
 #include "common/QuestionDlg.h"
 #include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
+#include "model/CQuorvantelixDraw.h"
 #include "pages/OntwerpInputDlg.h"
 #include "project/InstallationDataDlg.h"
 
@@ -109,6 +110,15 @@ public:
         return position < static_cast<std::int32_t>(listsWithCircuits.size()) &&
                listsWithCircuits[static_cast<std::size_t>(position)];
     }
+    void OnFilePrint() override { calls.push_back(L"print"); }
+    void ShowPrintPreview() override { calls.push_back(L"preview"); }
+    void ClearCircuitListTexts(bool clear) override { calls.push_back(clear ? L"clear texts" : L"reset texts"); }
+    void ExportLabels() override { calls.push_back(L"labels"); }
+    bool ToggleHorizontalVerticalOnly() override {
+        calls.push_back(L"horizontal vertical");
+        return true;
+    }
+    void ToggleBackground() override { calls.push_back(L"background"); }
     std::wstring loosePages;
 
 private:
@@ -755,6 +765,59 @@ TEST_F(PageCommandsTest, ThePartsListOffersThePagesWithLooseElementsFirst) {
     EXPECT_EQ(frame.GetCurrentPageIndex(2), 0);
     EXPECT_EQ(frame.GetCurrentPageIndex(5), -1);
     EXPECT_EQ(pages.calls.back(), L"loose Domo");
+}
+
+TEST_F(PageCommandsTest, TheViewCommandsHandTheViewWhatItNeeds) {
+    OpenVilla({L"Ontwerp_Kast.txt", L"Table_Buiten.txt", L"Table_Binnen.txt", L"Verdeelkast_A.txt"});
+    // The first circuit list is the design's, after the two tables.
+    frame.SetCurrentPageIndex(7, 2);
+    frame.FillSheetMenu({L"Blad 1", L"Blad 2"});
+    frame.SetCurrentSheetIndex(1);
+    struct Case {
+        std::int32_t command;
+        const wchar_t* call;
+    };
+    const Case cases[] = {
+        {ID_FILE_PRINT, L"print"},
+        {ID_PREVIEWPRINT, L"preview"},
+        {ID_POCLEAR, L"clear texts"},
+        {ID_PORESET, L"reset texts"},
+        {ID_PRINTLABELS, L"labels"},
+        {ID_POPRINT, L"export Ontwerp_Kast"},
+        {ID_NOTCONNECTED, L"loose "},
+        {ID_SHOWPDF, L"background"},
+        {ID_HORVERTLINES, L"horizontal vertical"},
+        {ID_KORTSLUITINAMPERE, L"diagram -1 -1 1"},
+        {ID_PREVIOUSEENDRAAD, L"sheet 0"},
+    };
+    for (const Case& c : cases) {
+        pages.calls.clear();
+        frame.OnCommand(c.command);
+        ASSERT_FALSE(pages.calls.empty()) << c.command;
+        EXPECT_EQ(pages.calls.back(), c.call) << c.command;
+    }
+    EXPECT_TRUE(ProjectData().GetShortCircuitCurrent());
+    // On the first sheet there is no previous one to show.
+    pages.calls.clear();
+    frame.OnCommand(ID_PREVIOUSEENDRAAD);
+    EXPECT_TRUE(pages.calls.empty());
+    EXPECT_EQ(frame.GetCurrentPageIndex(6), 0);
+
+    // Undo and redo go to the undo history, and only when it has a step to go to.
+    UndoManager::Instance()->RecordChange(std::make_unique<CQuorvantelixDraw>(), L"", false);
+    UndoManager::Instance()->Commit(true);
+    EXPECT_TRUE(frame.GetCommandState(ID_UNDO).enabled);
+    frame.OnCommand(ID_UNDO);
+    EXPECT_FALSE(frame.GetCommandState(ID_UNDO).enabled);
+    EXPECT_TRUE(frame.GetCommandState(ID_REDO).enabled);
+    frame.OnCommand(ID_REDO);
+    EXPECT_FALSE(frame.GetCommandState(ID_REDO).enabled);
+
+    // Automatic saving is the settings' flag.
+    const bool before = Config::Instance()->GetAutoSave();
+    frame.OnCommand(ID_AUTOSAVE);
+    EXPECT_NE(Config::Instance()->GetAutoSave(), before);
+    EXPECT_EQ(frame.GetCommandState(ID_AUTOSAVE).checked, !before);
 }
 
 TEST_F(PageCommandsTest, ThePositionPadToggleOrTellsItIsMissing) {

@@ -116,6 +116,13 @@ TEST(ProjectData, TogglesStoreOneThenZero) {
     ASSERT_FALSE(data.GetShortCircuitCurrent());
     data.ToggleShortCircuitCurrent();
     EXPECT_NE(project.Read("ProjectData.log").find("Kortsluitstroom In A: 1\r\n"), std::string::npos);
+    // A toggle that comes before any reading inverts what is stored.
+    ResetProjectGlobals();
+    ProjectData().ToggleShortCircuitCurrent();
+    EXPECT_NE(project.Read("ProjectData.log").find("Kortsluitstroom In A: 0\r\n"), std::string::npos);
+    ResetProjectGlobals();
+    ProjectData().ToggleNamesWithNumbers();
+    EXPECT_NE(project.Read("ProjectData.log").find("Namen Met Nummers: 1\r\n"), std::string::npos);
 }
 
 TEST(ProjectData, WithoutAProjectDefaultsAreAnsweredAndNoFileIsTouched) {
