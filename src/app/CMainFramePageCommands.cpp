@@ -71,9 +71,10 @@ constexpr std::int32_t kFirstSelvItem = 1227;
 constexpr std::int32_t kFirstDesignItem = 1472;
 constexpr std::int32_t kFirstFloorPlanItem = 1067;
 constexpr std::int32_t kFirstTableItem = 1302;
-// The picture of a plain floor plan's menu item.
+// The pictures of the floor-plan menu's items, by plan kind.
 constexpr std::int32_t kFloorPlanImage = 28;
 constexpr std::int32_t kCableRouteImage = 29;
+constexpr std::int32_t kBlockDiagramImage = 30;
 
 // The part of a page name before its first '_' (the whole name without one).
 std::wstring FloorPart(const std::wstring& pageName) {
@@ -446,7 +447,7 @@ void CMainFrame::OnDeleteFloorPlan() {
         return;
     }
     const std::wstring word = LoadLanguageString(kBuildingWordTriplet) + L"_";
-    if (!plainFloorPlan && name.compare(0, word.size(), word) == 0) {
+    if (item.stripImage == kBlockDiagramImage && name.compare(0, word.size(), word) == 0) {
         name = L"Gebouw_" + InstallationData().GetBuildingNumber(name.substr(word.size()));
     }
     View().DeleteFloorplanPage(name, index);
