@@ -1,4 +1,5 @@
 #include "model/CProtectObject.h"
+#include "model/LightPoint.h"
 #include "platform/AppFolders.h"
 #include "platform/DeviceContext.h"
 #include "platform/Picture.h"
@@ -319,6 +320,21 @@ TEST_F(PrintPagesTest, TheLegendListsOnlyTheSectionsTheProjectUses) {
     ExpectRecords({{L"Beveiligingscomponenten", 55, 60, true}, {L"Overspanningsbeveiliging", 155, 100, false}}, -6,
                   L"Legend", 0);
     EXPECT_EQ(DeferredTexts().size(), 2u);
+}
+
+TEST_F(PrintPagesTest, TheTemporaryAccessoryPageAloneCountsAsNoPlan) {
+    ASSERT_TRUE(view.SituatieSchemaPages.emplace_back().Load(L"Villa", L"", true));
+    ASSERT_TRUE(view.SituatieSchemaPages.front().IsAccessoryTempPage());
+    LightPoint led;
+    led.SetKindId(721, false, false);
+    view.SituatieSchemaPages.front().LightPoints().push_back(led);
+    view.DrawLegendPage(dc);
+    EXPECT_EQ(Find(L"LED"), nullptr);
+
+    // Beside a real plan it counts like any other.
+    ASSERT_TRUE(view.SituatieSchemaPages.emplace_back().Load(L"Villa", L"Tuin", false));
+    view.DrawLegendPage(dc);
+    ExpectRecords({{L"Verlichting", 55, 60, true}, {L"LED", 155, 100, false}}, -6, L"Legend", 0);
 }
 
 } // namespace

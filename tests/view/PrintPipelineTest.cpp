@@ -408,4 +408,23 @@ TEST_F(LabelSheetsTest, ADesignWithoutModulesPrintsNothing) {
     ExpectNothingLeft();
 }
 
+TEST_F(PrintPipelineTest, TheCircuitListPrintsItsConfirmedSheetsOneToOne) {
+    std::int32_t shownMode = -7;
+    ui.dialogs["PrintPreview"] = [&](platform::DialogForm& form) {
+        auto& preview = static_cast<PrintPreview&>(form);
+        shownMode = preview.Mode();
+        preview.OnPrint();
+        return platform::DialogResult::Ok;
+    };
+    view.PrintingCircuitList = true;
+    printer.metrics.deviceName = L"Kantoor PDF";
+    view.RunPrintCommand();
+    view.PrintingCircuitList = false;
+    EXPECT_EQ(shownMode, PrintPreview::kConfirmPdfPrint);
+    // One sheet of the paper less its allowances, copied 100 in and 75 down on the paper.
+    ASSERT_EQ(printer.papers.size(), 1u);
+    EXPECT_EQ(printer.offeredPages, 0) << "no page list in a sheet mode";
+    ExpectNothingLeft();
+}
+
 } // namespace
