@@ -25,10 +25,10 @@ inline void Place(CSituatieschemaObject& e, std::int32_t i, platform::Point star
     e.SetPageIndex(0);
 }
 
-// Appends the symbols to the page's lists.
-inline void FillPlan(SituatieSchemaData& page) {
+// Appends the symbols (kSymbols unless fewer are asked for) to the page's lists.
+inline void FillPlan(SituatieSchemaData& page, std::int32_t count = kSymbols) {
     ProjectData().SetFormat(kSymbolSize);
-    for (std::int32_t i = 0; i < kSymbols; ++i) {
+    for (std::int32_t i = 0; i < count; ++i) {
         const platform::Point start{40 + (i % 50) * 27, 40 + (i / 50) * 19};
         const bool upright = i % 4 == 3;
         const platform::Point end =

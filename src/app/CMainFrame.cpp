@@ -247,6 +247,16 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_CLOSE:
         OnCloseProject();
         break;
+    case ID_FILE_PRINT:
+        if (view_ != nullptr) {
+            view_->RunPrintCommand();
+        }
+        break;
+    case ID_PREVIEWPRINT:
+        if (view_ != nullptr) {
+            view_->ShowPrintPreview();
+        }
+        break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.
         break;

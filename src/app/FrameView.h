@@ -261,4 +261,10 @@ public:
     // Takes out of a list of names, each followed by ';', the labels of the
     // distribution boxes placed on the current situation plan.
     virtual void RemovePlacedBoxesFromList(std::wstring& list) { (void)list; }
+
+    // --- printing ---
+
+    // The print command (the print order, the printer dialog, the pages) and its preview.
+    virtual void RunPrintCommand() {}
+    virtual void ShowPrintPreview() {}
 };

@@ -79,3 +79,13 @@ void FrameViewAdapter::StopAutosaveTimer() {
 bool FrameViewAdapter::IsProjectBusy() {
     return view_.SaveLock || view_.ProjectLoading;
 }
+
+// --- printing ---
+
+void FrameViewAdapter::RunPrintCommand() {
+    view_.RunPrintCommand();
+}
+
+void FrameViewAdapter::ShowPrintPreview() {
+    view_.ShowPrintPreview();
+}

@@ -33,6 +33,9 @@ public:
     bool IsProjectSaved() override;
     void StopAutosaveTimer() override;
     bool IsProjectBusy() override;
+    // --- printing ---
+    void RunPrintCommand() override;
+    void ShowPrintPreview() override;
 
 private:
     CQuorvantelixView& view_;

@@ -43,6 +43,9 @@ public:
     std::int32_t GetPageWidth(std::int32_t sheet) const { return (void)sheet, workingSize_.cx; }
     std::int32_t GetPageHeight(std::int32_t sheet) const { return (void)sheet, workingSize_.cy; }
     const platform::Bitmap* GetPageBitmap(std::int32_t sheet) const { return (void)sheet, nullptr; }
+    // --- least form for printing: a sheet's name (no sheets yet, so none) ---
+    std::wstring GetPageName(std::int32_t sheet) const { return (void)sheet, std::wstring{}; }
+    // --- end of least form for printing ---
 
     // The one zoom percent and scroll position of all sheets.
     std::int32_t GetZoomPercent() const { return zoomPercent_; }

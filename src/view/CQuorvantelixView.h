@@ -753,6 +753,116 @@ public:
     std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
+public:
+    // --- printing: title block, cover, legend, print pipeline, preview, label and circuit-list sheets ---
+
+    // The printer as the print pipeline reads it, in printer pixels: the whole
+    // paper, the printable page, where the paper starts before the printable
+    // page, and the printable width in millimetres; its name, and whether the
+    // job goes to a file.
+    struct PrinterMetrics {
+        std::int32_t physicalWidth = 0;
+        std::int32_t physicalHeight = 0;
+        std::int32_t horzRes = 0;
+        std::int32_t vertRes = 0;
+        std::int32_t physicalOffsetX = 0;
+        std::int32_t physicalOffsetY = 0;
+        double horzSizeMm = 0.0;
+        std::wstring deviceName;
+        bool printToFile = false;
+    };
+    // One print job's page range and whether it goes on.
+    struct PrintJobInfo {
+        std::int32_t maxPage = 0;
+        bool continuePrinting = true;
+    };
+    // What the pipeline asks of the printing skin: the printer dialog (false
+    // when the user cancelled it) and the printing of the job's pages, which
+    // calls OnBeginPrinting and then OnPrint for each page. This base has no
+    // printer: its dialog is always cancelled.
+    class PrintHost {
+    public:
+        virtual ~PrintHost() = default;
+        virtual bool DoPreparePrinting(PrintJobInfo& info) {
+            (void)info;
+            return false;
+        }
+        virtual void PrintPages(CQuorvantelixView& view, PrintJobInfo& info) {
+            (void)view;
+            (void)info;
+        }
+    };
+    // Borrowed; the canvas installs the toolkit's, null puts back the one without a printer.
+    void SetPrintHost(PrintHost* host) { printHost_ = host != nullptr ? host : &noPrintHost_; }
+
+    // The print command: the page list (document mode), the printer dialog,
+    // the pages, and the clean-up on every way out.
+    void RunPrintCommand();
+    // The label export and the circuit-list export: the print command in their sheet mode.
+    void ExportLabels();
+    void ExportCircuitList();
+    // Chooses the orientation, builds the page list (document mode) and shows
+    // the printer dialog; false (everything freed) when there is nothing to
+    // print or the user cancelled.
+    bool OnPreparePrinting(PrintJobInfo& info);
+    // Renders the pages of the document and lets the user order them: the
+    // captures, the print order, the queue, then designs, legend and cover.
+    bool PreparePrintPageList();
+    // Sheet modes: renders the sheets for the printer and lets the user confirm them.
+    void OnBeginPrinting(const PrinterMetrics& printer, PrintJobInfo& info);
+    // Prints page (1-based) of the queue onto the printer's context.
+    void OnPrint(const PrinterMetrics& printer, std::int32_t page, platform::DeviceContext& dc);
+    // Frees every print bitmap once, empties the lists and shows the current page again.
+    void OnEndPrinting();
+    // The whole preview: the same pages and numbers as printing, drawn into
+    // the bitmaps; "Print" there runs the print command afterwards.
+    void ShowPrintPreview();
+    // The page number whose texts belong to queue entry index: -5 the cover,
+    // -6 the legend, a cable-route plan its floor-plan index, any other page
+    // its place among the queued pages of its kind.
+    std::int32_t PrintOverlayNumber(std::size_t index) const;
+    // Queues the "n/count" page number of queue entry index (0-based) on the
+    // page's overlay number and label; nothing for the cover.
+    void QueuePrintPageNumber(std::size_t index, std::int32_t overlayNumber, platform::DeviceContext& dc);
+    // Where and how large a document page is printed: position and size in
+    // printer pixels and the scale from page units.
+    struct PrintPlacement {
+        platform::Rect target;
+        double scale = 1.0;
+    };
+    PrintPlacement PlacePrintedPage(const PrinterMetrics& printer) const;
+    // The sheet of the sheet modes in printer pixels, and where it is printed.
+    static platform::Rect PrintSheetRect(const PrinterMetrics& printer);
+    static platform::Point PrintSheetOrigin(const PrinterMetrics& printer);
+    static bool IsPdfPrinter(const PrinterMetrics& printer);
+
+    // The frame, header strip and title block of a print page; the texts are
+    // queued under the page number.
+    void DrawTitleBlock(std::int32_t pageNumber, platform::DeviceContext& dc);
+    // The cover page and one line of its table of contents.
+    void DrawCoverPage(platform::DeviceContext& dc);
+    void AddCoverContentsLine(const std::wstring& name, const std::wstring& firstPage, std::int32_t lastPage,
+                              std::int32_t height, std::int32_t y, platform::DeviceContext& dc);
+    // The legend page and one of its rows (bitmapId -1: a heading); x and y run on.
+    void DrawLegendPage(platform::DeviceContext& dc);
+    void AddLegendEntry(std::int32_t bitmapId, std::int32_t& x, std::int32_t& y, const std::wstring& text,
+                        platform::DeviceContext& dc);
+
+    // The label sheets of the current cabinet design and the circuit-list
+    // sheets of the current table page; true when the user confirmed them.
+    bool RenderOntwerpPagesForPrint(double pixelsPerMm, const platform::Rect& sheet, bool pdfPrinter);
+    bool ShowTablePrintPreview(const platform::Rect& sheet, bool pdfPrinter);
+    // A new white sheet of the sheet's size at the end of the queue (owned by PrintBitmaps).
+    platform::Bitmap& AppendPrintSheet(const platform::Rect& sheet);
+    // The printed circuit list's routines (see ViewPrintSheetStandIns.cpp).
+    void DrawCutLine(std::int32_t x, std::int32_t right, platform::DeviceContext& dc, std::int32_t y);
+    void RenderCircuitListForPrint(const platform::Rect& sheet, platform::DeviceContext& dc);
+    void CloseCircuitListPrintPage(const platform::Rect& sheet, std::int32_t y, bool flushTexts,
+                                   platform::DeviceContext& dc);
+    // Stand-in until the drawing tools land: ends the tool (see ViewPrintSheetStandIns.cpp).
+    void FinishDrawingTool(bool repaint);
+    // --- end of printing ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -801,4 +911,12 @@ private:
     platform::Region overlayRegion_;
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
+
+    // --- printing (private) ---
+    PrintHost noPrintHost_;
+    PrintHost* printHost_ = &noPrintHost_;
+    // One print capture: the current page by the draw mode into a new print bitmap.
+    void CapturePrintPage(std::int32_t drawMode);
+    // The print bitmap a queue entry points at, writable; null when it is none of them.
+    platform::Bitmap* OwnedPrintBitmap(const platform::Bitmap* entry);
 };

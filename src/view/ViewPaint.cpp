@@ -161,12 +161,19 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         }
         platform::DeviceContext print(newPrintBitmap(where));
         print.Copy(0, kPrintTop, CompositionBitmap);
+        DrawTitleBlock(Current(kCurrentSituationPlan), print);
         return;
     }
     if (Current(kCurrentFloorplan) == -1 && Current(kCurrentTable) == -1 && Current(kCurrentOntwerp) == -1) {
         if (DrawMode == -5 || DrawMode == -6) {
-            // The cover and the legend are drawn by the print pipeline onto this page.
-            newPrintBitmap(PrintBitmaps.begin());
+            // The cover and the legend go to the front; the legend has a title block, the cover none.
+            platform::DeviceContext print(newPrintBitmap(PrintBitmaps.begin()));
+            if (DrawMode == -5) {
+                DrawCoverPage(print);
+            } else {
+                DrawLegendPage(print);
+                DrawTitleBlock(-6, print);
+            }
             return;
         }
         for (std::int32_t sheet = 0; sheet < DiagramManager.PageCount(); ++sheet) {
@@ -178,11 +185,16 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
                 print.StretchCopy(printedPage, *sheetBitmap, sheetRect, platform::StretchMode::BlackOnWhite,
                                   platform::RasterOp::And);
             }
+            DrawTitleBlock(sheet, print);
         }
         return;
     }
     platform::DeviceContext print(newPrintBitmap(PrintBitmaps.end()));
     print.Copy(0, kPrintTop, CompositionBitmap);
+    const std::int32_t indexInKind = Current(kCurrentFloorplan) != -1 ? Current(kCurrentFloorplan)
+                                     : Current(kCurrentTable) != -1   ? Current(kCurrentTable)
+                                                                      : Current(kCurrentOntwerp);
+    DrawTitleBlock(indexInKind, print);
 }
 
 void CQuorvantelixView::DrawPageContent() {

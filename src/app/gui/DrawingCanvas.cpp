@@ -117,6 +117,7 @@ DrawingCanvas::DrawingCanvas(wxWindow* parent)
         Bind(type, &DrawingCanvas::OnScroll, this);
     }
     view_.SetWindow(this);
+    view_.SetPrintHost(&printHost_);
     SetScrollbar(wxHORIZONTAL, 0, 0, 0);
     SetScrollbar(wxVERTICAL, 0, 0, 0);
 }
@@ -124,6 +125,7 @@ DrawingCanvas::DrawingCanvas(wxWindow* parent)
 DrawingCanvas::~DrawingCanvas() {
     timer_.Stop();
     view_.SetWindow(nullptr);
+    view_.SetPrintHost(nullptr);
 }
 
 void DrawingCanvas::RepaintNow() {

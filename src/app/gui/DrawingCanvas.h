@@ -7,6 +7,7 @@
 // positions; the window's scroll bars only show them.
 
 #include "view/CQuorvantelixView.h"
+#include "view/gui/ViewPrintHost.h"
 
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -42,4 +43,6 @@ private:
     wxTimer timer_;
     bool initialised_ = false;
     wxSize reportedSize_;
+    // --- printing: the view prints through the toolkit's printer dialog and jobs ---
+    ViewPrintHost printHost_{this};
 };

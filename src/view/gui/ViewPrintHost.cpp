@@ -1,0 +1,118 @@
+#include "view/gui/ViewPrintHost.h"
+
+#include "app/CQuorvantelixApp.h"
+#include "platform/gui/WxUiServices.h"
+
+#include <wx/log.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include <algorithm>
+
+namespace {
+
+class ViewPrintout : public wxPrintout {
+public:
+    ViewPrintout(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info, const wxPrintData& data)
+        : wxPrintout(wxS("Quorvantelix")), view_(view), info_(info), data_(data) {}
+
+    // The printer is known here: the sheet modes render their sheets now,
+    // before the toolkit asks for the page range.
+    void OnPreparePrinting() override {
+        const wxRect paper = GetPaperRectPixels();
+        int pageWidth = 0;
+        int pageHeight = 0;
+        GetPageSizePixels(&pageWidth, &pageHeight);
+        int widthMm = 0;
+        int heightMm = 0;
+        GetPageSizeMM(&widthMm, &heightMm);
+        metrics_ = ViewPrintHost::Metrics(paper.x, paper.y, paper.width, paper.height, pageWidth, pageHeight, widthMm);
+        metrics_.deviceName = platform::gui::FromWx(data_.GetPrinterName());
+        metrics_.printToFile = data_.GetPrintMode() == wxPRINT_MODE_FILE;
+        view_.OnBeginPrinting(metrics_, info_);
+    }
+
+    bool HasPage(int page) override { return info_.continuePrinting && page >= 1 && page <= info_.maxPage; }
+
+    void GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage) override {
+        const int last = info_.continuePrinting ? info_.maxPage : 0;
+        *minPage = 1;
+        *maxPage = last;
+        *fromPage = 1;
+        *toPage = last;
+    }
+
+    bool OnBeginDocument(int startPage, int endPage) override {
+        return info_.continuePrinting && wxPrintout::OnBeginDocument(startPage, endPage);
+    }
+
+    bool OnPrintPage(int page) override {
+        wxDC* dc = GetDC();
+        // On GTK the printer's device context hands out its cairo context, in
+        // printer pixels from the printable page's top-left corner.
+        auto* cairo = dc != nullptr ? static_cast<_cairo*>(dc->GetHandle()) : nullptr;
+        if (cairo == nullptr) {
+            return false;
+        }
+        platform::DeviceContext context(cairo);
+        view_.OnPrint(metrics_, page, context);
+        return true;
+    }
+
+private:
+    CQuorvantelixView& view_;
+    CQuorvantelixView::PrintJobInfo& info_;
+    const wxPrintData& data_;
+    CQuorvantelixView::PrinterMetrics metrics_;
+};
+
+} // namespace
+
+ViewPrintHost::ViewPrintHost(wxWindow* parent) : parent_(parent) {}
+
+ViewPrintHost::~ViewPrintHost() = default;
+
+CQuorvantelixView::PrinterMetrics ViewPrintHost::Metrics(int paperX, int paperY, int paperWidth, int paperHeight,
+                                                         int pageWidth, int pageHeight, int pageWidthMm) {
+    CQuorvantelixView::PrinterMetrics metrics;
+    metrics.physicalWidth = paperWidth;
+    metrics.physicalHeight = paperHeight;
+    metrics.horzRes = pageWidth;
+    metrics.vertRes = pageHeight;
+    // The paper rectangle starts above and left of the printable page.
+    metrics.physicalOffsetX = -paperX;
+    metrics.physicalOffsetY = -paperY;
+    metrics.horzSizeMm = pageWidthMm;
+    return metrics;
+}
+
+bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
+    wxPrintDialogData data;
+    data.EnableSelection(false);
+    data.EnablePageNumbers(false);
+    data.SetAllPages(true);
+    data.SetMinPage(1);
+    data.SetMaxPage(std::max(1, info.maxPage));
+    // The orientation the pipeline chose for this job.
+    if (const auto& selection = CQuorvantelixApp::Instance().GetPrinterSelection()) {
+        data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
+                                                                                                  : wxPORTRAIT);
+    }
+    wxPrintDialog dialog(parent_, &data);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    data_ = std::make_unique<wxPrintDialogData>(dialog.GetPrintDialogData());
+    return true;
+}
+
+void ViewPrintHost::PrintPages(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info) {
+    if (!data_) {
+        return;
+    }
+    wxPrinter printer(data_.get());
+    ViewPrintout printout(view, info, data_->GetPrintData());
+    // A job the sheet preview stopped ends without a page; the toolkit's note of that is not shown.
+    wxLogNull quiet;
+    printer.Print(parent_, &printout, false);
+}
