@@ -122,12 +122,6 @@ bool CMainFrame::OnPageProjectCommand(std::int32_t commandId) {
     case ID_GETSTARTED:
         OnGetStarted();
         break;
-    case ID_FILE_PRINT:
-        View().OnFilePrint();
-        break;
-    case ID_PREVIEWPRINT:
-        View().ShowPrintPreview();
-        break;
     case ID_UNDO:
         OnUndo();
         break;

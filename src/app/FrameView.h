@@ -207,9 +207,6 @@ public:
     virtual void DeleteOntwerpPage(const std::wstring& pageName) { (void)pageName; }
     virtual void DeleteTablePage(const std::wstring& pageName) { (void)pageName; }
 
-    // The project printed as one document, and its preview.
-    virtual void OnFilePrint() {}
-    virtual void ShowPrintPreview() {}
     // The circuit list shown: every circuit text emptied (clear) or back to automatic.
     virtual void ClearCircuitListTexts(bool clear) { (void)clear; }
     virtual void ExportLabels() {}

@@ -110,7 +110,7 @@ public:
         return position < static_cast<std::int32_t>(listsWithCircuits.size()) &&
                listsWithCircuits[static_cast<std::size_t>(position)];
     }
-    void OnFilePrint() override { calls.push_back(L"print"); }
+    void RunPrintCommand() override { calls.push_back(L"print"); }
     void ShowPrintPreview() override { calls.push_back(L"preview"); }
     void ClearCircuitListTexts(bool clear) override { calls.push_back(clear ? L"clear texts" : L"reset texts"); }
     void ExportLabels() override { calls.push_back(L"labels"); }
