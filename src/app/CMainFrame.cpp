@@ -72,6 +72,8 @@ void CMainFrame::ActivateFrame() {
         OnChangeRibbonCategory();
     }
     ApplyRibbonLanguage(L"NL");
+    RemoveStaleWorkFiles();
+    InstallDemoVersion();
     DeleteProjectFolder(L"Demo");
     DeleteTempProjectFolders();
     categoryFlags_[0] = true;
@@ -246,6 +248,16 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
         break;
     case ID_CLOSE:
         OnCloseProject();
+        break;
+    // --- project folders ---
+    case ID_EXPORT:
+        OnExportProject();
+        break;
+    case ID_IMPORT:
+        ImportProjectArchive();
+        break;
+    case ID_VerwijderProject:
+        OnDeleteProject();
         break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.

@@ -29,6 +29,7 @@
 #include "view/ViewConnections.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -752,6 +753,29 @@ public:
     std::int32_t CircuitListTextLeft = 0;
     std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
+
+    // --- label and circuit-list export ---
+    // ID_PRINTLABELS: the labels of the modules on the current cabinet design,
+    // to the printer or to "<project>_LabelExport.csv" in a chosen folder.
+    void ExportLabels();
+    // ID_POPRINT: the current circuit list (`listName`: "Ontwerp" or
+    // "Verdeelkast" in the user-interface language, "_", the page's name), to
+    // the printer or to a CSV file whose path comes back in `csvPath`.
+    void ExportCircuitList(const std::wstring& listName, std::wstring& csvPath);
+    // ID_POCLEAR (true: empty texts) and ID_PORESET (false: the generated
+    // text): every circuit-list item's description, as one undo step.
+    void ClearCircuitListTexts(bool clear);
+    // What runs the framework's print command (the print dialog and the
+    // print pipeline); the window sets it. Nothing prints while it is empty.
+    std::function<void()> RunPrintCommand;
+    // Hands a written CSV file to its program; empty: the desktop's default one.
+    std::function<void(const platform::Path&)> OpenExportedFile;
+    // Stand-ins of the editing side until it lands: the element placed at a
+    // slot of a design (box pages, then home-automation pages; null when
+    // none), and ending the drawing tool.
+    CQuorvantelixDraw* FindDesignElementAt(std::int32_t row, std::int32_t position, std::int32_t designIndex);
+    void FinishDrawingTool(bool redraw);
+    // --- end of label and circuit-list export ---
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
