@@ -259,6 +259,19 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
     case ID_VerwijderProject:
         OnDeleteProject();
         break;
+    // --- label and circuit-list export ---
+    case ID_PRINTLABELS:
+        View().ExportLabels();
+        break;
+    case ID_POPRINT:
+        OnPrintCircuitList();
+        break;
+    case ID_POCLEAR:
+        View().ClearCircuitListTexts(true);
+        break;
+    case ID_PORESET:
+        View().ClearCircuitListTexts(false);
+        break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.
         break;

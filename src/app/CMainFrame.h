@@ -235,6 +235,8 @@ public:
     void OnDeleteProject();
     // 0x60: opens the Demo in its pristine state; returns 0.
     std::int32_t OnOpenDemoProject() override;
+    // ID_POPRINT: the current circuit list (a design's or a box's) to the printer or a CSV file.
+    void OnPrintCircuitList();
 
     // Whether the home-automation page menu holds a page.
     bool HasSelvPages() override;

@@ -38,6 +38,8 @@ constexpr std::int32_t kNameIsStartPage = 6;
 constexpr std::int32_t kNameEmpty = 8;
 constexpr std::int32_t kNameIsDemo = 13;
 constexpr std::size_t kMaxNameLength = 50;
+constexpr std::int32_t kDesignWord = 6413;
+constexpr std::int32_t kBoxWord = 5705;
 
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) {
@@ -225,4 +227,16 @@ void CMainFrame::PrepareDemoProject() {
         return;
     }
     PrepareDemoFiles();
+}
+
+void CMainFrame::OnPrintCircuitList() {
+    // The table entries count the tables first, then one list per design, then one per box.
+    const std::int32_t list = GetCurrentPageIndex(7) - GetPageCount(7);
+    const std::int32_t designs = GetPageCount(3);
+    if (list < 0 || list >= designs + GetPageCount(1)) {
+        return;
+    }
+    const std::wstring name = list < designs ? LoadLanguageString(kDesignWord) + L"_" + GetDesignName(list)
+                                             : LoadLanguageString(kBoxWord) + L"_" + GetBoxName(list - designs);
+    View().ExportCircuitList(name);
 }

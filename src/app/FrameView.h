@@ -137,6 +137,12 @@ public:
         (void)caption;
     }
 
+    // --- label and circuit-list export ---
+    virtual void ExportLabels() {}
+    // The list's name: "Ontwerp" or "Verdeelkast" in the user-interface language, "_", the page's name.
+    virtual void ExportCircuitList(const std::wstring& listName) { (void)listName; }
+    virtual void ClearCircuitListTexts(bool clear) { (void)clear; }
+
     // --- the current floor plan's scale ---
 
     // 0 floor plan, 1 cable-route plan, 2 block diagram, -1 none current.

@@ -79,3 +79,18 @@ void FrameViewAdapter::StopAutosaveTimer() {
 bool FrameViewAdapter::IsProjectBusy() {
     return view_.SaveLock || view_.ProjectLoading;
 }
+
+// --- label and circuit-list export ---
+
+void FrameViewAdapter::ExportLabels() {
+    view_.ExportLabels();
+}
+
+void FrameViewAdapter::ExportCircuitList(const std::wstring& listName) {
+    std::wstring csvPath;
+    view_.ExportCircuitList(listName, csvPath);
+}
+
+void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
+    view_.ClearCircuitListTexts(clear);
+}

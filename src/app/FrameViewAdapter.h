@@ -34,6 +34,11 @@ public:
     void StopAutosaveTimer() override;
     bool IsProjectBusy() override;
 
+    // --- label and circuit-list export ---
+    void ExportLabels() override;
+    void ExportCircuitList(const std::wstring& listName) override;
+    void ClearCircuitListTexts(bool clear) override;
+
 private:
     CQuorvantelixView& view_;
 };
