@@ -27,7 +27,9 @@ public:
         return true;
     }
     void AskSaveChanges() override { ++asks; }
+    void ExportCircuitList(const std::wstring& listName) override { lists.push_back(listName); }
     std::vector<std::wstring> loads;
+    std::vector<std::wstring> lists;
     int asks = 0;
 };
 
@@ -190,6 +192,17 @@ TEST_F(ProjectFolderCommands, TheDemoOpensPristineEveryTimeAndWithoutFilesNotAtA
     EXPECT_EQ(frame.OnOpenDemoProject(), 0);
     EXPECT_TRUE(Shown(L"Kan het Demo Project niet laden."));
     EXPECT_TRUE(view.loads.empty());
+}
+
+TEST_F(ProjectFolderCommands, TheCircuitListIsNamedByItsKindAndPage) {
+    WriteBytes(home.Projects() / "Villa" / "Ontwerp_Kast.txt", "");
+    WriteBytes(home.Projects() / "Villa" / "Verdeelkast_K1.txt", "");
+    ASSERT_TRUE(frame.OpenProject(L"Villa"));
+    for (std::int32_t item : {1637, 1638, 1639}) {
+        frame.OnCommand(item);
+        frame.OnCommand(command_ids::ID_POPRINT);
+    }
+    EXPECT_EQ(view.lists, (std::vector<std::wstring>{L"Ontwerp_Kast", L"Verdeelkast_K1", L"Verdeelkast_Kast"}));
 }
 
 } // namespace
