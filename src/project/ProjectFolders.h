@@ -3,9 +3,9 @@
 // Folder-level work on projects that is not page data: the Demo project
 // (pristine files in "Demo/version", a working copy directly in "Demo"),
 // deleting a project's folder, and removing the temporary project folders and
-// hidden work files that an interrupted program leaves behind. Every
-// operation works on one direct child of the projects folder and refuses a
-// project whose lock (ProjectLockName) another holder has.
+// hidden work files that an interrupted program leaves behind. Each works on
+// direct children of the projects folder only; deleting and cleaning leave
+// alone a project whose lock (ProjectLockName) another holder has.
 
 #include "platform/FileSystem.h"
 #include "platform/NamedLock.h"
