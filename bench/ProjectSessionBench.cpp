@@ -4,10 +4,13 @@
 // files' bytes in the same run (what parsing, the model and the staged
 // commit cost on top of the files themselves).
 #include "PrivateHome.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
+#include "project/ProjectArchives.h"
 #include "project/ProjectData.h"
 #include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
 #include "view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
@@ -141,8 +144,50 @@ void BM_WriteProjectBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * project.Bytes());
 }
 
+// --- project archives ---
+// Exporting the project into an archive and importing that archive as a new
+// project (replacing the previous import), against copying its folder raw.
+
+void BM_ExportProject(benchmark::State& state) {
+    Project& project = TheProject();
+    NoticeRecorder quiet;
+    const std::filesystem::path out = project.rawFolder.parent_path() / "BenchArchives";
+    std::filesystem::create_directories(out);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ExportProjectArchive(kProject, platform::FromPath(out)));
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+void BM_ImportProject(benchmark::State& state) {
+    Project& project = TheProject();
+    NoticeRecorder quiet;
+    const std::filesystem::path out = project.rawFolder.parent_path() / "BenchArchives";
+    std::filesystem::create_directories(out);
+    ExportProjectArchive(kProject, platform::FromPath(out));
+    const std::filesystem::path archive = ProjectArchivePath(out, kProject);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ImportArchiveAsProject(archive, L"BenchImport"));
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+void BM_CopyProjectFolder(benchmark::State& state) {
+    Project& project = TheProject();
+    const std::filesystem::path from = *ProjectFolderOf(kProject);
+    const std::filesystem::path to = project.rawFolder.parent_path() / "BenchCopy";
+    for (auto _ : state) {
+        platform::DeleteFolder(to);
+        benchmark::DoNotOptimize(platform::CopyFolder(from, to));
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
 } // namespace
 
+BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyProjectFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);

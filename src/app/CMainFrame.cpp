@@ -72,6 +72,8 @@ void CMainFrame::ActivateFrame() {
         OnChangeRibbonCategory();
     }
     ApplyRibbonLanguage(L"NL");
+    RemoveStaleWorkFiles();
+    InstallDemoVersion();
     DeleteProjectFolder(L"Demo");
     DeleteTempProjectFolders();
     categoryFlags_[0] = true;
@@ -256,6 +258,16 @@ void CMainFrame::OnCommand(std::int32_t commandId) {
         if (view_ != nullptr) {
             view_->ShowPrintPreview();
         }
+        break;
+    // --- project folders ---
+    case ID_EXPORT:
+        OnExportProject();
+        break;
+    case ID_IMPORT:
+        ImportProjectArchive();
+        break;
+    case ID_VerwijderProject:
+        OnDeleteProject();
         break;
     default:
         // The parents of drop-down menus, and the commands still to come, do nothing.

@@ -222,6 +222,22 @@ public:
     // The program is closing: stops autosave and saves the open project.
     // False while a load or save runs: the close then comes once it returned.
     bool OnProgramClose();
+    // --- project folders: archives, the Demo, deletion ---
+    // 0x48: wParam -1 exports the open project into a folder the user picks
+    // (1 when made); any other value archives it into the system backups
+    // folder unless an archive of it is there already (always 1).
+    std::int32_t OnBackupProject(std::int32_t wParam) override;
+    // ID_EXPORT: a closed project, under its lock, into a chosen folder.
+    void OnExportProject();
+    // ID_IMPORT: an archive as a new (or replacing) project, which is then opened.
+    void ImportProjectArchive();
+    // ID_VerwijderProject: deletes a chosen project unless its lock is held.
+    void OnDeleteProject();
+    // 0x60: opens the Demo in its pristine state; returns 0.
+    std::int32_t OnOpenDemoProject() override;
+    // ID_POPRINT: the current circuit list (a design's or a box's) to the printer or a CSV file.
+    void OnPrintCircuitList();
+
     // Whether the home-automation page menu holds a page.
     bool HasSelvPages() override;
     std::wstring GetBoxName(std::int32_t index) override;
@@ -293,7 +309,6 @@ public:
     void OnNextSheet();
     void OnPreviousRowPage();
     void OnNextRowPage();
-    void OnPrintCircuitList();
     void OnPartsList();
     void OnToggleHorizontalVertical();
     void OnTogglePositionPad();
@@ -401,8 +416,6 @@ private:
     bool SaveBeforeCopy();
     // Copies a project and opens the copy: 1 copied, 0 cancelled, -1 failed or declined.
     std::int32_t CopyAndOpen(const std::wstring& sourceName);
-    // Lays down fresh Demo files; comes with the Demo's own operations.
-    void PrepareDemoProject() {}
     // --- page and project commands ---
     // Dispatches a page or project command; false when the id is none of theirs.
     bool OnPageProjectCommand(std::int32_t commandId);
@@ -426,4 +439,10 @@ private:
     void ClampCurrentFloorPlan();
     // Shows a tab, also when it is the one shown already.
     void ShowCategory(std::int32_t category);
+
+    // Lays down fresh Demo files from "Demo/version", only while this
+    // instance holds (or can take) the Demo's lock.
+    void PrepareDemoProject();
+    // The lock a project is being installed under, until it moves into projectLock_.
+    const platform::NamedLock* incomingLock_ = nullptr;
 };

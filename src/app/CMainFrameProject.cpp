@@ -15,8 +15,10 @@
 #include "platform/UiServices.h"
 #include "project/AdminData.h"
 #include "project/InstallationData.h"
+#include "project/ProjectArchives.h"
 #include "project/ProjectData.h"
 #include "project/ProjectFolders.h"
+#include "project/ProjectPaths.h"
 #include "settings/Config.h"
 
 namespace {
@@ -26,11 +28,6 @@ constexpr wchar_t kDemoProject[] = L"Demo";
 constexpr std::int32_t kProjectOpenElsewhere = 15;
 constexpr std::int32_t kSaveBeforeCopyQuestion = 1;
 constexpr std::int32_t kNewOrCopyTriplet = 4967;
-
-// The lock that an instance holds while it has the project open.
-std::wstring ProjectLockName(const std::wstring& projectName) {
-    return L"project-" + projectName;
-}
 
 } // namespace
 
@@ -50,6 +47,11 @@ private:
 void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
     currentPage_.fill(-1);
     ResetProjectGlobals();
+    const std::wstring previous = GetCurrentProjectName();
+    // Changes to the Demo never survive it: leaving it empties its working copy.
+    if (previous == kDemoProject) {
+        DeleteProjectFolder(kDemoProject, &projectLock_);
+    }
     UndoManager::Instance()->ClearHistory();
     if (skin_ && skin_->ActiveCategory() != ribbon_categories::kHome) {
         skin_->SetActiveCategory(ribbon_categories::kHome);
@@ -57,8 +59,11 @@ void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
     if (skin_) {
         skin_->SetWindowTitle(projectName);
     }
-    if (projectName != GetCurrentProjectName()) {
+    if (projectName != previous) {
         projectLock_.Unlock();
+    }
+    if (projectName == kDemoProject) {
+        PrepareDemoProject();
     }
     CQuorvantelixApp::SetCurrentProjectName(projectName == kStartPage ? std::wstring() : projectName);
     for (std::int32_t kind : {3, 4, 1, 2, 7, 6, 5}) {
@@ -103,7 +108,9 @@ bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
         ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
         return false;
     }
+    incomingLock_ = &lock;
     LoadProjectIntoFrame(projectName);
+    incomingLock_ = nullptr;
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
     const bool loaded = View().LoadProjectPages(projectName);
@@ -190,7 +197,7 @@ std::int32_t CMainFrame::CopyAndOpen(const std::wstring& sourceName) {
     const std::wstring open = GetCurrentProjectName();
     if (open == kDemoProject) {
         // Changes to the Demo are never carried over.
-        DeleteProjectFolder(kDemoProject);
+        DeleteProjectFolder(kDemoProject, &projectLock_);
     } else if (sourceName == open && !SaveBeforeCopy()) {
         return -1;
     }
@@ -200,7 +207,7 @@ std::int32_t CMainFrame::CopyAndOpen(const std::wstring& sourceName) {
     std::wstring newName;
     const std::int32_t copied = AdminData().CopyProject(sourceName, newName);
     if (sourceName == kDemoProject) {
-        DeleteProjectFolder(kDemoProject);
+        DeleteProjectFolder(kDemoProject, &projectLock_);
     }
     if (copied == 1) {
         LoadLockedProject(newName);
@@ -224,6 +231,7 @@ void CMainFrame::OnCloseProject() {
         BusyScope busy(sessionBusy_);
         if (GetCurrentProjectName() != kDemoProject) {
             View().SaveBeforeLeaving();
+            ExportProjectArchive(GetCurrentProjectName(), L"");
         }
         LoadProjectIntoFrame(kStartPage);
         View().ClearProject(false);
@@ -242,8 +250,12 @@ bool CMainFrame::OnProgramClose() {
     View().StopAutosaveTimer();
     if (IsProjectOpen() && GetCurrentProjectName() != kDemoProject) {
         View().SaveBeforeLeaving();
+        ExportProjectArchive(GetCurrentProjectName(), L"");
+    } else if (GetCurrentProjectName() == kDemoProject) {
+        DeleteProjectFolder(kDemoProject, &projectLock_);
     }
     projectLock_.Unlock();
+    DeleteTempProjectFolders();
     return true;
 }
 

@@ -253,17 +253,6 @@ void CMainFrame::OnNextRowPage() {
     ++tableRowPage_;
 }
 
-void CMainFrame::OnPrintCircuitList() {
-    const std::int32_t list = GetCurrentPageIndex(7) - GetPageCount(7);
-    if (GetCurrentPageIndex(7) < 0 || list < 0) {
-        return;
-    }
-    const std::int32_t designs = GetPageCount(3);
-    const std::wstring name = list < designs ? LoadLanguageString(kDesignWordTriplet) + L"_" + GetDesignName(list)
-                                             : LoadLanguageString(kBoxWordTriplet) + L"_" + GetBoxName(list - designs);
-    View().ExportCircuitList(name);
-}
-
 void CMainFrame::ShowCategory(std::int32_t category) {
     if (skin_ && skin_->ActiveCategory() == category) {
         ShowCategoryPage(category);

@@ -139,6 +139,12 @@ public:
         (void)caption;
     }
 
+    // --- label and circuit-list export ---
+    virtual void ExportLabels() {}
+    // The list's name: "Ontwerp" or "Verdeelkast" in the user-interface language, "_", the page's name.
+    virtual void ExportCircuitList(const std::wstring& listName) { (void)listName; }
+    virtual void ClearCircuitListTexts(bool clear) { (void)clear; }
+
     // --- the current floor plan's scale ---
 
     // 0 floor plan, 1 cable-route plan, 2 block diagram, -1 none current.
@@ -207,11 +213,6 @@ public:
     virtual void DeleteOntwerpPage(const std::wstring& pageName) { (void)pageName; }
     virtual void DeleteTablePage(const std::wstring& pageName) { (void)pageName; }
 
-    // The circuit list shown: every circuit text emptied (clear) or back to automatic.
-    virtual void ClearCircuitListTexts(bool clear) { (void)clear; }
-    virtual void ExportLabels() {}
-    // Prints or writes the circuit list shown under its name (kind word, '_', page name).
-    virtual void ExportCircuitList(const std::wstring& listName) { (void)listName; }
     // Fills the parts list and appends the pages that hold loose elements, each followed by ';'.
     virtual void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose) {
         (void)partsList;

@@ -89,3 +89,18 @@ void FrameViewAdapter::RunPrintCommand() {
 void FrameViewAdapter::ShowPrintPreview() {
     view_.ShowPrintPreview();
 }
+
+// --- label and circuit-list export ---
+
+void FrameViewAdapter::ExportLabels() {
+    view_.ExportLabels();
+}
+
+void FrameViewAdapter::ExportCircuitList(const std::wstring& listName) {
+    std::wstring csvPath;
+    view_.ExportCircuitList(listName, csvPath);
+}
+
+void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
+    view_.ClearCircuitListTexts(clear);
+}

@@ -37,6 +37,11 @@ public:
     void RunPrintCommand() override;
     void ShowPrintPreview() override;
 
+    // --- label and circuit-list export ---
+    void ExportLabels() override;
+    void ExportCircuitList(const std::wstring& listName) override;
+    void ClearCircuitListTexts(bool clear) override;
+
 private:
     CQuorvantelixView& view_;
 };

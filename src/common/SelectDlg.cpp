@@ -101,7 +101,8 @@ std::wstring InLanguage(const std::wstring& language, const wchar_t* dutch, cons
 // and the background pictures the plans convert through.
 bool IsHiddenFromProjects(const std::wstring& name) {
     return name == L"foutLog.txt" || platform::StartsWith(name, L"tempBackgroundFile.") ||
-           platform::StartsWith(name, kTempProjectPrefix);
+           platform::StartsWith(name, kTempProjectPrefix) ||
+           platform::IsHiddenWorkName(platform::ToPath(name).string());
 }
 
 } // namespace

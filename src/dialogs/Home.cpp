@@ -124,7 +124,7 @@ void Heading(DeviceContext& dc, std::int32_t x, std::int32_t y, std::int32_t und
 // background being edited are not. Compared case-sensitively.
 bool IsProjectEntry(const std::wstring& name) {
     return name != L"." && name != L".." && name != L"foutLog.txt" && name != L"Demo" &&
-           !name.starts_with(L"tempBackgroundFile.");
+           !name.starts_with(L"tempBackgroundFile.") && !platform::IsHiddenWorkName(platform::ToPath(name).string());
 }
 
 // The newest projects, newest first; among equal times the one listed first.

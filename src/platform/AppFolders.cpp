@@ -37,6 +37,12 @@ Path DataRoot() {
 
 Path ProjectsFolder() { return DataRoot() / "Projects"; }
 Path ConfigFolder() { return DataRoot() / "config"; }
+
+Path SystemBackupsFolder() {
+    Path folder = DataRoot() / "SystemBackups";
+    CreateFolder(folder);
+    return folder;
+}
 Path LocksFolder() { return ConfigFolder() / "locks"; }
 
 bool EnsureDataFolders() {

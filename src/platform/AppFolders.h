@@ -12,6 +12,9 @@ namespace platform {
 Path DataRoot();
 Path ProjectsFolder();
 Path ConfigFolder();
+// "SystemBackups" beside "Projects": the archives taken before an upgrade.
+// Made when missing; the path comes back either way.
+Path SystemBackupsFolder();
 // Lock files of the named locks shared between running instances.
 Path LocksFolder();
 // Makes the root, "Projects", "config" and the locks folder; false when one could not be made.

@@ -1,5 +1,7 @@
 #include "platform/Archive.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
@@ -19,6 +21,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+
+struct Limits {
+    std::uint64_t bytes = kMaxUnpackBytes;
+    std::uint64_t entries = kMaxUnpackEntries;
+};
+Limits& CurrentLimits() {
+    static Limits limits;
+    return limits;
+}
 
 struct ReadArchiveDeleter {
     void operator()(archive* a) const { archive_read_free(a); }
@@ -131,6 +142,9 @@ std::optional<ArchiveResult> Collect(const fs::path& folder, const std::string& 
         struct stat st {};
         if (lstat(child.c_str(), &st) != 0) {
             return Fail(ArchiveError::CannotRead, "cannot read " + child.string() + ": " + ErrnoText(), child.string());
+        }
+        if (IsHiddenWorkName(child.filename().string())) {
+            continue; // a write in progress, never part of a project
         }
         std::string name = prefix + child.filename().string();
         if (S_ISDIR(st.st_mode)) {
@@ -284,16 +298,28 @@ ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visi
     if (archive_read_open_filename(a.get(), archivePath.c_str(), kBufferSize) != ARCHIVE_OK) {
         return Fail(ArchiveError::BadArchive, "cannot read " + archivePath.string() + ": " + LibText(a.get()));
     }
+    std::uint64_t entries = 0;
+    std::uint64_t declaredBytes = 0;
     for (;;) {
         archive_entry* entry = nullptr;
         int rc = archive_read_next_header(a.get(), &entry);
         if (rc == ARCHIVE_EOF) {
             break;
         }
-        if (rc < ARCHIVE_WARN) {
+        // A header that asks to be read again is as damaged as one that failed.
+        if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) {
             return Fail(ArchiveError::BadArchive, "damaged archive " + archivePath.string() + ": " + LibText(a.get()));
         }
         std::string raw = RawName(entry);
+        if (++entries > CurrentLimits().entries) {
+            return Fail(ArchiveError::TooLarge, "more entries than a project holds", raw);
+        }
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0) {
+            declaredBytes += static_cast<std::uint64_t>(archive_entry_size(entry));
+            if (declaredBytes > CurrentLimits().bytes) {
+                return Fail(ArchiveError::TooLarge, "more data than a project holds", raw);
+            }
+        }
         if (archive_entry_hardlink(entry) != nullptr) {
             return Fail(ArchiveError::RefusedEntry, "hard link", raw);
         }
@@ -328,7 +354,7 @@ ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visi
 // ---------------------------------------------------------------- unpacking
 
 std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, archive_entry* entry,
-                                            const std::string& name) {
+                                            const std::string& name, std::uint64_t& total) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -348,6 +374,11 @@ std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, ar
         }
         if (n < 0) {
             return Fail(ArchiveError::BadArchive, "damaged entry data: " + LibText(a), name);
+        }
+        // Counted as written, holes of a sparse entry included, whatever the header declared.
+        total += static_cast<std::uint64_t>(n);
+        if (total > CurrentLimits().bytes) {
+            return Fail(ArchiveError::TooLarge, "more data than a project holds", name);
         }
         const char* data = buffer.data();
         auto left = static_cast<std::size_t>(n);
@@ -496,6 +527,7 @@ ArchiveResult UnpackArchive(const fs::path& archivePath, const fs::path& targetF
     chmod(temp.c_str(), 0755);
 
     std::optional<std::string> top;
+    std::uint64_t written = 0;
     ArchiveResult result =
         VisitEntries(archivePath, [&](archive* a, const std::string& name, Kind kind, archive_entry* entry) {
             std::string rel = name;
@@ -524,7 +556,7 @@ ArchiveResult UnpackArchive(const fs::path& archivePath, const fs::path& targetF
                 }
                 return std::optional<ArchiveResult>();
             }
-            return WriteFileEntry(a, path, entry, name);
+            return WriteFileEntry(a, path, entry, name, written);
         });
     if (!result.Ok()) {
         return result;
@@ -555,5 +587,12 @@ ArchiveListing ListArchive(const fs::path& archivePath) {
     }
     return listing;
 }
+
+namespace testing_hooks {
+void SetArchiveLimits(std::uint64_t maxBytes, std::uint64_t maxEntries) {
+    CurrentLimits().bytes = maxBytes ? maxBytes : kMaxUnpackBytes;
+    CurrentLimits().entries = maxEntries ? maxEntries : kMaxUnpackEntries;
+}
+} // namespace testing_hooks
 
 } // namespace platform

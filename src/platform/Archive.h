@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ enum class ArchiveError {
     UnsafeEntry,   // an absolute name, a "..", a name outside the target, or an empty name
     RefusedEntry,  // a symbolic or hard link, a device, a pipe or a socket
     TargetExists,  // the unpack target exists and is not an empty folder
+    TooLarge,      // more bytes or more entries than any project holds
 };
 
 struct ArchiveResult {
@@ -37,7 +39,8 @@ struct ArchiveListing {
     std::vector<std::string> names;
 };
 
-// Packs every regular file and folder below `sourceFolder` into `archivePath`.
+// Packs every regular file and folder below `sourceFolder` into `archivePath`,
+// hidden work files (IsHiddenWorkName) left out.
 // Names are relative to the folder; with `includeTopFolderName` they start with the
 // folder's own name ("Project/Page1.txt", and "Project" itself as the first entry),
 // otherwise they are the folder's entries themselves ("Page1.txt"). Symbolic links
@@ -63,9 +66,19 @@ ArchiveResult PackFolder(const std::filesystem::path& sourceFolder, const std::f
 ArchiveResult UnpackArchive(const std::filesystem::path& archivePath, const std::filesystem::path& targetFolder,
                             bool stripTopFolder = false);
 
+// What one unpack (or listing) accepts at most: far above any real project, so
+// a small crafted archive cannot fill the disk or the folder.
+inline constexpr std::uint64_t kMaxUnpackBytes = 1ull << 30;
+inline constexpr std::uint64_t kMaxUnpackEntries = 50000;
+
 // Lists the names in `archivePath` without unpacking, checked by the same rules as
 // UnpackArchive, so an archive that lists without error also unpacks unless the
 // disk fails. The import uses it to find the project name.
 ArchiveListing ListArchive(const std::filesystem::path& archivePath);
+
+namespace testing_hooks {
+// Lowers the unpack limits for a test; zero puts the default back.
+void SetArchiveLimits(std::uint64_t maxBytes, std::uint64_t maxEntries);
+} // namespace testing_hooks
 
 } // namespace platform

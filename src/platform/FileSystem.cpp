@@ -56,7 +56,7 @@ bool CopyTree(const Path& from, const Path& to) {
     bool ok = true;
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
-        if (name == "." || name == "..") {
+        if (name == "." || name == ".." || IsHiddenWorkName(name)) {
             continue;
         }
         Path source = from / name;
@@ -281,6 +281,40 @@ bool CopyFolder(const Path& from, const Path& to) {
         return false;
     }
     return CopyTree(from, to);
+}
+
+} // namespace platform
+
+namespace platform {
+namespace {
+
+// "." + owner + marker + six characters, the owner not empty.
+std::string_view OwnerBefore(std::string_view name, std::string_view marker) {
+    constexpr std::size_t kRandom = 6;
+    if (name.size() < 1 + 1 + marker.size() + kRandom || name[0] != '.') {
+        return {};
+    }
+    const std::size_t at = name.size() - kRandom - marker.size();
+    if (name.substr(at, marker.size()) != marker) {
+        return {};
+    }
+    return name.substr(1, at - 1);
+}
+
+} // namespace
+
+std::string WorkNameOwner(std::string_view name) {
+    for (std::string_view marker : {std::string_view(".tmp-"), std::string_view(".unpack-")}) {
+        std::string_view owner = OwnerBefore(name, marker);
+        if (!owner.empty()) {
+            return std::string(owner);
+        }
+    }
+    return {};
+}
+
+bool IsHiddenWorkName(std::string_view name) {
+    return name == ".staged-commit" || !WorkNameOwner(name).empty();
 }
 
 } // namespace platform

@@ -80,4 +80,13 @@ bool CopyRegularFile(const Path& from, const Path& to, bool failIfExists);
 // inside the folder copied.
 bool CopyFolder(const Path& from, const Path& to);
 
+// The hidden work files the program leaves only while it writes: the atomic
+// writer's ".NAME.tmp-XXXXXX", an unpack's ".NAME.unpack-XXXXXX" and the staged
+// save's ".staged-commit". They are never listed as projects or pages, never
+// copied and never packed; one left by a killed program is removed at start-up.
+bool IsHiddenWorkName(std::string_view name);
+// The project whose work a hidden work name in the projects folder belongs to
+// ("X" of ".X.unpack-AbC123"); empty for any other name.
+std::string WorkNameOwner(std::string_view name);
+
 } // namespace platform

@@ -246,6 +246,12 @@ public:
     // Direct call: an operation of the view that defers a close (an autosave
     // tick) has returned; a close that came meanwhile runs now.
     virtual void OnProjectOperationReturned() {}
+
+    // --- project folders ---
+
+    // Opens the Demo project from its pristine files; returns 0.
+    static constexpr std::uint32_t kOnOpenDemoProject = kWmApp + 0x60;
+    virtual std::int32_t OnOpenDemoProject() { return 0; }
 };
 
 // Receiver of the drawing view's messages.

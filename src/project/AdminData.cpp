@@ -2,6 +2,7 @@
 
 #include "common/MainWindow.h"
 #include "platform/AppFolders.h"
+#include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/CAddInfoDlg.h"
@@ -10,6 +11,7 @@
 #include "project/UserNotices.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,9 +41,17 @@ bool IsLink(const platform::Path& path) {
 }
 
 // A folder in which a new project is put together before it gets its name;
-// any left-over of an earlier attempt goes first.
-platform::Path FreshTempFolder(const platform::Path& projectsFolder, const std::wstring& name) {
-    platform::Path temp = projectsFolder / platform::ToPath(std::wstring(kTempProjectPrefix) + name);
+// any left-over of an earlier attempt goes first. The folder's lock is taken
+// first and held until the folder is renamed or removed, so another instance
+// neither clears it nor builds in it meanwhile; nothing when another holds it.
+std::optional<platform::Path> FreshTempFolder(const platform::Path& projectsFolder, const std::wstring& name,
+                                              platform::NamedLock& lock) {
+    const std::wstring tempName = std::wstring(kTempProjectPrefix) + name;
+    lock = platform::NamedLock(ProjectLockName(tempName));
+    if (!lock.TryLock()) {
+        return std::nullopt;
+    }
+    platform::Path temp = projectsFolder / platform::ToPath(tempName);
     if (platform::StampOf(temp).exists || IsLink(temp)) {
         platform::DeleteFolder(temp);
     }
@@ -144,11 +154,13 @@ bool AdminData::NewProject(std::wstring& newName) {
     }
     // Built under a temporary name and renamed when complete, so a failure
     // never leaves a half-made project behind.
-    platform::Path temp = FreshTempFolder(projectsFolder_, newName);
-    if (!platform::CreateFolder(temp)) {
+    platform::NamedLock tempLock(L"");
+    std::optional<platform::Path> tempFolder = FreshTempFolder(projectsFolder_, newName, tempLock);
+    if (!tempFolder || !platform::CreateFolder(*tempFolder)) {
         ShowNotice(L"", kFolderError, false, L"");
         return false;
     }
+    const platform::Path& temp = *tempFolder;
     if (!Write(dialog.Record(), temp / kFileName) || !ProjectData().CreateDefaultFile(temp, L"")) {
         platform::DeleteFolder(temp);
         return false;
@@ -183,7 +195,13 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
         ShowNotice(kContext, kCopyError, true, L"");
         return -1;
     }
-    platform::Path temp = FreshTempFolder(projectsFolder_, newName);
+    platform::NamedLock tempLock(L"");
+    std::optional<platform::Path> tempFolder = FreshTempFolder(projectsFolder_, newName, tempLock);
+    if (!tempFolder) {
+        ShowNotice(kContext, kCopyError, true, L"");
+        return -1;
+    }
+    const platform::Path& temp = *tempFolder;
     auto fail = [&temp]() {
         ShowNotice(kContext, kCopyError, true, L"");
         platform::DeleteFolder(temp);
@@ -195,7 +213,7 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
     for (const auto& entry : platform::ListFolder(*source)) {
         // The "version" folder holds the copies kept for the data upgrades; a
         // copy starts without them.
-        if (entry.name == L"version") {
+        if (entry.name == L"version" || platform::IsHiddenWorkName(platform::ToPath(entry.name).string())) {
             continue;
         }
         platform::Path from = *source / platform::ToPath(entry.name);

@@ -11,6 +11,10 @@ std::optional<platform::Path> ProjectFolderOf(const std::wstring& projectName) {
     return platform::ProjectsFolder() / platform::ToPath(projectName);
 }
 
+std::wstring ProjectLockName(const std::wstring& projectName) {
+    return L"project-" + projectName;
+}
+
 std::optional<platform::Path> CurrentProjectFolder() {
     return ProjectFolderOf(GetCurrentProjectName());
 }

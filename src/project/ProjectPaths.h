@@ -20,6 +20,11 @@ std::optional<platform::Path> CurrentProjectFolder();
 // it gets its own name; such folders are never offered as projects.
 inline constexpr wchar_t kTempProjectPrefix[] = L"QuorvantelixTemp_";
 
+// The name of the lock an instance holds while it has a project open, or
+// while it builds one in a temporary folder (the folder's own name is then the
+// project name): no other instance opens, deletes, replaces or cleans it meanwhile.
+std::wstring ProjectLockName(const std::wstring& projectName);
+
 // Whether a text may serve as the folder a project is backed up to: empty (no
 // backup), or an absolute path each of whose parts passes the file-name check.
 bool IsValidBackupLocation(const std::wstring& folder);

@@ -29,6 +29,7 @@
 #include "view/ViewConnections.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -798,9 +799,6 @@ public:
     // The print command: the page list (document mode), the printer dialog,
     // the pages, and the clean-up on every way out.
     void RunPrintCommand();
-    // The label export and the circuit-list export: the print command in their sheet mode.
-    void ExportLabels();
-    void ExportCircuitList();
     // Chooses the orientation, builds the page list (document mode) and shows
     // the printer dialog; false (everything freed) when there is nothing to
     // print or the user cancelled.
@@ -862,6 +860,24 @@ public:
     // Stand-in until the drawing tools land: ends the tool (see ViewPrintSheetStandIns.cpp).
     void FinishDrawingTool(bool repaint);
     // --- end of printing ---
+
+    // --- label and circuit-list export ---
+    // ID_PRINTLABELS: the labels of the modules on the current cabinet design,
+    // to the printer or to "<project>_LabelExport.csv" in a chosen folder.
+    void ExportLabels();
+    // ID_POPRINT: the current circuit list (`listName`: "Ontwerp" or
+    // "Verdeelkast" in the user-interface language, "_", the page's name), to
+    // the printer or to a CSV file whose path comes back in `csvPath`.
+    void ExportCircuitList(const std::wstring& listName, std::wstring& csvPath);
+    // ID_POCLEAR (true: empty texts) and ID_PORESET (false: the generated
+    // text): every circuit-list item's description, as one undo step.
+    void ClearCircuitListTexts(bool clear);
+    // Hands a written CSV file to its program; empty: the desktop's default one.
+    std::function<void(const platform::Path&)> OpenExportedFile;
+    // The element placed at a slot of a design (box pages, then
+    // home-automation pages; null when none).
+    CQuorvantelixDraw* FindDesignElementAt(std::int32_t row, std::int32_t position, std::int32_t designIndex);
+    // --- end of label and circuit-list export ---
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.

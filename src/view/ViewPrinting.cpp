@@ -66,18 +66,6 @@ void CQuorvantelixView::RunPrintCommand() {
     OnEndPrinting();
 }
 
-void CQuorvantelixView::ExportLabels() {
-    ClearDeferredTexts();
-    PrintingLabels = true;
-    RunPrintCommand();
-    PrintingLabels = false;
-}
-
-void CQuorvantelixView::ExportCircuitList() {
-    PrintingCircuitList = true;
-    RunPrintCommand();
-    PrintingCircuitList = false;
-}
 
 bool CQuorvantelixView::OnPreparePrinting(PrintJobInfo& info) {
     const bool documentMode = !PrintingLabels && !PrintingCircuitList;

@@ -9,6 +9,7 @@
 #include "project/CAddInfoDlg.h"
 #include "settings/Config.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -141,7 +142,10 @@ TEST_F(ProjectSessionTest, TheOpenCommandLetsTheUserChooseAProject) {
     ui.dialogs["SelectDlg"] = [](platform::DialogForm& form) {
         auto& dialog = static_cast<SelectDlg&>(form);
         dialog.OnInitDialog();
-        dialog.OnListSelChange(0);
+        // The list offers the Demo too, installed when the frame was first activated.
+        const auto& entries = dialog.Entries();
+        dialog.OnListSelChange(
+            static_cast<std::int32_t>(std::find(entries.begin(), entries.end(), L"Villa") - entries.begin()));
         return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
     };
     frame.OnCommand(command_ids::ID_OPEN);

@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "support/TestHome.h"
 
@@ -298,6 +299,55 @@ TEST_F(Archive, StrippingNeedsOneTopFolder) {
     fs::path loose = dir_.Path() / "loose.tar";
     WriteBytes(loose, MakeTar({{"a.txt", '0', "a"}}));
     EXPECT_EQ(platform::UnpackArchive(loose, Out("Imported"), true).error, ArchiveError::UnsafeEntry);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Archive, HiddenWorkFilesAreNeverPacked) {
+    WriteBytes(source_ / ".Page 1.txt.tmp-AbC123", "half written");
+    WriteBytes(source_ / ".staged-commit", "journal");
+    fs::create_directories(source_ / ".Kopie.unpack-Zz9Zz9");
+    WriteBytes(source_ / ".hidden but mine", "kept");
+    const fs::path archive = dir_.Path() / "p.tar.gz";
+    ASSERT_TRUE(platform::PackFolder(source_, archive, false).Ok());
+    auto listing = platform::ListArchive(archive);
+    ASSERT_TRUE(listing.result.Ok());
+    std::vector<std::string> expected = projectNames_;
+    expected.insert(expected.begin(), ".hidden but mine");
+    std::sort(listing.names.begin(), listing.names.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listing.names, expected);
+}
+
+TEST_F(Archive, TooManyEntriesOrBytesFailTheUnpackAndLeaveNothing) {
+    platform::testing_hooks::SetArchiveLimits(100, 2);
+    const fs::path many = dir_.Path() / "many.tar";
+    WriteBytes(many, MakeTar({{"a", '0', "1"}, {"b", '0', "2"}, {"c", '0', "3"}}));
+    const fs::path big = dir_.Path() / "big.tar";
+    WriteBytes(big, MakeTar({{"a", '0', std::string(101, 'x')}}));
+    for (const fs::path& archive : {many, big}) {
+        EXPECT_EQ(platform::UnpackArchive(archive, Out("t")).error, ArchiveError::TooLarge);
+        EXPECT_EQ(platform::ListArchive(archive).result.error, ArchiveError::TooLarge);
+        EXPECT_FALSE(fs::exists(Out("t")));
+        if (fs::exists(Out("t").parent_path())) {
+            EXPECT_TRUE(fs::is_empty(Out("t").parent_path()));
+        }
+    }
+    platform::testing_hooks::SetArchiveLimits(0, 0);
+    EXPECT_TRUE(platform::UnpackArchive(many, Out("t")).Ok());
+}
+
+TEST(WorkNames, OnlyTheProgramsOwnWorkFilesAreHidden) {
+    EXPECT_TRUE(platform::IsHiddenWorkName(".staged-commit"));
+    EXPECT_TRUE(platform::IsHiddenWorkName(".Page.txt.tmp-AbC123"));
+    EXPECT_TRUE(platform::IsHiddenWorkName(".Kopie.unpack-AbC123"));
+    EXPECT_EQ(platform::WorkNameOwner(".QuorvantelixTemp_X.unpack-AbC123"), "QuorvantelixTemp_X");
+    for (const char* name : {"Page.txt", ".tmp-AbC123", "..tmp-AbC123", ".Page.txt.tmp-AbC12", ".x.unpack-AbC1234",
+                             "Kopie.unpack-AbC123"}) {
+        EXPECT_FALSE(platform::IsHiddenWorkName(name)) << name;
+    }
 }
 
 } // namespace

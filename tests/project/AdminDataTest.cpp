@@ -1,5 +1,6 @@
 #include "project/AdminData.h"
 
+#include "platform/NamedLock.h"
 #include "platform/TextFile.h"
 #include "project/CAddInfoDlg.h"
 #include "project/ProjectTestFixture.h"
@@ -277,3 +278,31 @@ TEST(AdminData, ACopyNameThatIsNoFolderNameNeverBecomesAPath) {
     EXPECT_EQ(ReadBytes(project.Folder() / "AdministrationData.txt"), kSampleFile) << "the source is untouched";
     EXPECT_TRUE(std::filesystem::is_directory(project.Projects() / "QuorvantelixTemp_x"));
 }
+
+namespace {
+
+TEST(AdminData, ATemporaryFolderAnotherMakerHoldsIsNeitherClearedNorUsed) {
+    OpenProjectFixture project;
+    project.Write("Grondplan.txt", "plan");
+    project.Write(".Grondplan.txt.tmp-AbC123", "half a save");
+    const auto busy = project.Projects() / "QuorvantelixTemp_Kopie";
+    std::filesystem::create_directories(busy);
+    WriteBytes(busy / "theirs.txt", "another instance's copy");
+    platform::NamedLock maker(L"project-QuorvantelixTemp_Kopie");
+    ASSERT_TRUE(maker.TryLock());
+    testing_support::ScriptedUi ui;
+    ui.dialogs["CAddInfoDlg"] = [](platform::DialogForm& form) { return TypeNewProject(form, L"Kopie"); };
+    std::wstring name;
+    EXPECT_EQ(AdminData().CopyProject(L"Woning", name), -1);
+    EXPECT_FALSE(AdminData().NewProject(name));
+    EXPECT_EQ(ReadBytes(busy / "theirs.txt"), "another instance's copy");
+    EXPECT_FALSE(std::filesystem::exists(project.Projects() / "Kopie"));
+
+    maker.Unlock();
+    ASSERT_EQ(AdminData().CopyProject(L"Woning", name), 1);
+    EXPECT_EQ(ReadBytes(project.Projects() / "Kopie" / "Grondplan.txt"), "plan");
+    EXPECT_FALSE(std::filesystem::exists(project.Projects() / "Kopie" / ".Grondplan.txt.tmp-AbC123"))
+        << "a write in progress is never copied";
+}
+
+} // namespace

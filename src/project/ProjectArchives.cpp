@@ -1,0 +1,166 @@
+#include "project/ProjectArchives.h"
+
+#include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/NamedLock.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "project/AdminData.h"
+#include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
+
+#include <optional>
+
+namespace {
+
+constexpr wchar_t kFrameContext[] = L"CMainFrame";
+constexpr std::int32_t kExportFailed = 1;
+constexpr std::int32_t kBackupUnreachable = 16;
+constexpr std::int32_t kDone = 11;
+constexpr wchar_t kSystemBackupsMark[] = L"SystemBackups";
+constexpr wchar_t kAdminFile[] = L"AdministrationData.txt";
+constexpr wchar_t kVersionFolder[] = L"version";
+// An old project set aside during an import, until the new one is in place.
+constexpr wchar_t kAsideSuffix[] = L"_Replaced";
+
+std::function<bool()>& BeforeSwapHook() {
+    static std::function<bool()> hook;
+    return hook;
+}
+
+// The temporary folder's lock and path; nothing when another holds the lock.
+struct HeldFolder {
+    platform::NamedLock lock{L""};
+    platform::Path path;
+};
+
+std::optional<HeldFolder> HoldTempFolder(const std::wstring& tempName) {
+    HeldFolder held;
+    held.lock = platform::NamedLock(ProjectLockName(tempName));
+    auto path = ProjectFolderOf(tempName);
+    if (!path || !held.lock.TryLock()) {
+        return std::nullopt;
+    }
+    held.path = *path;
+    // A left-over of an interrupted import of the same name; its maker is gone.
+    if (platform::StampOf(held.path).exists ||
+        std::filesystem::is_symlink(std::filesystem::symlink_status(held.path))) {
+        platform::DeleteFolder(held.path);
+    }
+    return held;
+}
+
+// Takes what may not come along out of an unpacked project: the upgrade
+// copies of "version", and the backup location, which only the user sets.
+bool CleanImportedFolder(const platform::Path& folder, const std::wstring& tempName) {
+    const platform::Path version = folder / platform::ToPath(kVersionFolder);
+    if (platform::StampOf(version).exists && !platform::DeleteFolder(version)) {
+        return false;
+    }
+    if (!platform::IsRegularFile(folder / platform::ToPath(kAdminFile))) {
+        return true;
+    }
+    AdminData admin;
+    AdminDataRecord record;
+    if (admin.Read(record, tempName) < 0) {
+        return false;
+    }
+    record.backupLocation.clear();
+    return admin.Write(record, folder / platform::ToPath(kAdminFile));
+}
+
+} // namespace
+
+platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstring& projectName) {
+    return folder / platform::ToPath(projectName + L".tar.gz");
+}
+
+bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder) {
+    std::wstring location = folder;
+    if (location.empty()) {
+        AdminDataRecord record;
+        AdminData().Read(record, projectName);
+        location = record.backupLocation;
+        if (location.empty()) {
+            return false;
+        }
+        if (!IsValidBackupLocation(location) || !platform::IsFolder(platform::ToPath(location))) {
+            ShowNotice(kFrameContext, kBackupUnreachable, false, location);
+            return false;
+        }
+    }
+    auto source = ProjectFolderOf(projectName);
+    if (!source || !platform::IsFolder(*source)) {
+        ShowNotice(kFrameContext, kExportFailed, false, L"");
+        return false;
+    }
+    // A save that a crash interrupted is finished (or dropped) first, so the
+    // archive holds one state of the project.
+    platform::StagedWrites::Recover(*source);
+    const platform::ArchiveResult packed =
+        platform::PackFolder(*source, ProjectArchivePath(platform::ToPath(location), projectName), false);
+    if (!packed.Ok()) {
+        ShowNotice(kFrameContext, kExportFailed, false, L"");
+        return false;
+    }
+    if (!folder.empty() && folder.find(kSystemBackupsMark) == std::wstring::npos) {
+        ShowNotice(L"", kDone, false, L"");
+    }
+    return true;
+}
+
+ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const std::wstring& projectName) {
+    auto target = ProjectFolderOf(projectName);
+    if (!target) {
+        return ImportOutcome::Failed;
+    }
+    platform::NamedLock targetLock(ProjectLockName(projectName));
+    if (!targetLock.TryLock()) {
+        return ImportOutcome::LockHeld;
+    }
+    if (!platform::ListArchive(archivePath).result.Ok()) {
+        return ImportOutcome::Failed;
+    }
+    const std::wstring tempName = std::wstring(kTempProjectPrefix) + projectName;
+    std::optional<HeldFolder> temp = HoldTempFolder(tempName);
+    if (!temp) {
+        return ImportOutcome::Failed;
+    }
+    struct RemoveUnlessKept {
+        const platform::Path& path;
+        // Once renamed into place the folder is no longer there.
+        ~RemoveUnlessKept() {
+            if (platform::StampOf(path).exists) {
+                platform::DeleteFolder(path);
+            }
+        }
+    } removeTemp{temp->path};
+    if (!platform::UnpackArchive(archivePath, temp->path).Ok() || !CleanImportedFolder(temp->path, tempName)) {
+        return ImportOutcome::Failed;
+    }
+    if (BeforeSwapHook() && !BeforeSwapHook()()) {
+        return ImportOutcome::Failed;
+    }
+    if (!platform::StampOf(*target).exists && !std::filesystem::is_symlink(std::filesystem::symlink_status(*target))) {
+        return platform::RenameNoReplace(temp->path, *target) ? ImportOutcome::Imported : ImportOutcome::Failed;
+    }
+    if (!platform::IsFolder(*target) || std::filesystem::is_symlink(std::filesystem::symlink_status(*target))) {
+        return ImportOutcome::Failed;
+    }
+    std::optional<HeldFolder> aside = HoldTempFolder(tempName + kAsideSuffix);
+    if (!aside || !platform::RenameNoReplace(*target, aside->path)) {
+        return ImportOutcome::Failed;
+    }
+    if (!platform::RenameNoReplace(temp->path, *target)) {
+        platform::RenameNoReplace(aside->path, *target);
+        return ImportOutcome::Failed;
+    }
+    platform::DeleteFolder(aside->path);
+    return ImportOutcome::Imported;
+}
+
+namespace testing_hooks {
+void SetBeforeImportSwapHook(std::function<bool()> hook) {
+    BeforeSwapHook() = std::move(hook);
+}
+} // namespace testing_hooks

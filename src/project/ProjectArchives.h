@@ -1,0 +1,45 @@
+#pragma once
+
+// Project archives: a project folder packed into "<name>.tar.gz" (export and
+// the backups taken on close and before an upgrade), and a new project made
+// from such an archive (import). Both work in-process and synchronously, and
+// neither writes anything but the one archive or the one project it is about.
+
+#include "platform/FileSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The archive of a project in a folder: the folder, "/", the name, ".tar.gz".
+platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstring& projectName);
+
+// Packs the project's own entries (not its folder's name, no hidden work
+// files) into its archive in `folder`. With an empty folder the project's
+// "Backup Location:" is used: empty makes nothing and shows nothing, a
+// location that is not a valid, existing folder shows message 16 of
+// "CMainFrame" with it. A failed pack shows message 1 of "CMainFrame". An
+// explicit folder whose path does not hold "SystemBackups" shows "Gedaan!"
+// once the archive is complete. The caller holds the project's lock. True
+// when the archive was written.
+bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder);
+
+enum class ImportOutcome {
+    Imported, // the project exists under the name, made from the archive
+    LockHeld, // an instance (this one included) holds the name's project: nothing done
+    Failed,   // the archive could not be used or the swap failed: nothing changed
+};
+
+// Makes project `projectName` from an archive. The archive is checked whole
+// and unpacked into a new temporary project folder held under its own lock;
+// its "version" folder is dropped and its "Backup Location:" cleared. Only
+// then is an existing project of that name renamed aside, the new folder
+// renamed into place and the old one removed. On any failure the temporary
+// folder goes and an existing project stays exactly as it was. The name has
+// passed the caller's name rules.
+ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const std::wstring& projectName);
+
+namespace testing_hooks {
+// Called just before an import puts its folder in place; false fails the import there.
+void SetBeforeImportSwapHook(std::function<bool()> hook);
+} // namespace testing_hooks

@@ -1,0 +1,342 @@
+#include "project/ProjectFolders.h"
+#include "project/ProjectArchives.h"
+
+#include "platform/AppFolders.h"
+#include "platform/Archive.h"
+#include "platform/NamedLock.h"
+#include "platform/Text.h"
+#include "project/AdminData.h"
+#include "project/UserNotices.h"
+#include "support/TestHome.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+// Hand-made tar entries, for archives the program never writes.
+struct TarEntry {
+    std::string name;
+    char type = '0'; // '0' file, '1' hard link, '2' symlink, '3' device, '5' folder
+    std::string data;
+    std::string link;
+};
+
+void PutOctal(std::string& block, std::size_t offset, std::size_t width, unsigned long long value) {
+    std::string digits(width - 1, '0');
+    for (std::size_t i = width - 1; i-- > 0; value >>= 3) {
+        digits[i] = static_cast<char>('0' + (value & 7));
+    }
+    block.replace(offset, width - 1, digits);
+}
+
+std::string MakeTar(const std::vector<TarEntry>& entries) {
+    std::string out;
+    for (const TarEntry& e : entries) {
+        std::string block(512, '\0');
+        block.replace(0, e.name.size(), e.name);
+        PutOctal(block, 100, 8, e.type == '5' ? 0755 : 0644);
+        PutOctal(block, 108, 8, 0);
+        PutOctal(block, 116, 8, 0);
+        PutOctal(block, 124, 12, e.type == '0' ? e.data.size() : 0);
+        PutOctal(block, 136, 12, 1700000000);
+        block[156] = e.type;
+        block.replace(157, e.link.size(), e.link);
+        block.replace(257, 6, std::string("ustar\0", 6));
+        block.replace(263, 2, "00");
+        block.replace(148, 8, std::string(8, ' '));
+        unsigned sum = 0;
+        for (char c : block) {
+            sum += static_cast<unsigned char>(c);
+        }
+        PutOctal(block, 148, 7, sum);
+        out += block;
+        if (e.type == '0') {
+            out += e.data;
+            out.append((512 - e.data.size() % 512) % 512, '\0');
+        }
+    }
+    out.append(1024, '\0');
+    return out;
+}
+
+// Everything below the data root but the lock files, which only say who works where.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string rel = it->path().lexically_relative(root).generic_string();
+        if (rel.rfind("config/locks", 0) == 0) {
+            continue;
+        }
+        if (it->is_symlink()) {
+            tree[rel] = "->" + fs::read_symlink(it->path()).string();
+        } else {
+            tree[rel] = it->is_directory() ? "/" : ReadBytes(it->path());
+        }
+    }
+    return tree;
+}
+
+// The entries that differ between two snapshots.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        auto old = before.find(name);
+        if (old == before.end() || old->second != bytes) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, bytes] : before) {
+        if (!after.count(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+class ProjectFolders : public ::testing::Test {
+protected:
+    ProjectFolders() {
+        platform::EnsureDataFolders();
+        outside_ = home_.Root() / "outside";
+        fs::create_directories(outside_);
+        WriteBytes(outside_ / "keep.txt", "outside");
+        MakeProject("Villa", "old page");
+    }
+    void MakeProject(const std::string& name, const std::string& page) {
+        const fs::path folder = home_.Projects() / name;
+        fs::create_directories(folder);
+        WriteBytes(folder / "Verdeelkast_Kast.txt", page);
+        AdminDataRecord record;
+        record.projectName = platform::FromPath(name);
+        record.backupLocation = platform::FromPath(outside_);
+        AdminData().Write(record, folder / "AdministrationData.txt");
+    }
+    fs::path Archive(const std::string& name, const std::string& bytes) {
+        const fs::path path = home_.Root() / "archives" / name;
+        fs::create_directories(path.parent_path());
+        WriteBytes(path, bytes);
+        return path;
+    }
+    // Only "Projects/<name>" and what lies in it.
+    static bool OnlyUnder(const std::vector<std::string>& changed, const std::string& prefix) {
+        for (const std::string& name : changed) {
+            if (name != prefix && name.rfind(prefix + "/", 0) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    testing_support::TestHome home_;
+    NoticeRecorder notices_;
+    fs::path outside_;
+};
+
+TEST_F(ProjectFolders, AnExportImportsUnderANewNameWithTheSameFilesAndNoBackupLocation) {
+    WriteBytes(home_.Projects() / "Villa" / ".Verdeelkast_Kast.txt.tmp-AbC123", "half a save");
+    const fs::path out = home_.Root() / "export";
+    fs::create_directories(out);
+    ASSERT_TRUE(ExportProjectArchive(L"Villa", platform::FromPath(out)));
+    EXPECT_EQ(notices_.notices, (std::vector<Notice>{{L"", 11, false, L"", false}})) << "Gedaan!";
+
+    const fs::path archive = out / "Villa.tar.gz";
+    auto listing = platform::ListArchive(archive);
+    ASSERT_TRUE(listing.result.Ok());
+    EXPECT_EQ(listing.names, (std::vector<std::string>{"AdministrationData.txt", "Verdeelkast_Kast.txt"}))
+        << "the folder's own entries, no work file";
+
+    auto before = Snapshot(home_.Root());
+    ASSERT_EQ(ImportArchiveAsProject(archive, L"Kopie"), ImportOutcome::Imported);
+    EXPECT_TRUE(OnlyUnder(Changed(before, Snapshot(home_.Root())), "Projects/Kopie"));
+    EXPECT_EQ(ReadBytes(home_.Projects() / "Kopie" / "Verdeelkast_Kast.txt"), "old page");
+    AdminDataRecord record;
+    ASSERT_EQ(AdminData().Read(record, L"Kopie"), 0);
+    EXPECT_EQ(record.projectName, L"Villa");
+    EXPECT_TRUE(record.backupLocation.empty()) << "an imported file never chooses where backups go";
+}
+
+TEST_F(ProjectFolders, ImportReplacesAnExistingProjectWholeAndDropsTheVersionFolder) {
+    MakeProject("Bron", "new page");
+    fs::create_directories(home_.Projects() / "Bron" / "version");
+    WriteBytes(home_.Projects() / "Bron" / "version" / "old.txt", "upgrade copy");
+    WriteBytes(home_.Projects() / "Villa" / "Extra.txt", "only in the old one");
+    const fs::path archive = home_.Root() / "Bron.tar.gz";
+    ASSERT_TRUE(platform::PackFolder(home_.Projects() / "Bron", archive, false).Ok());
+
+    ASSERT_EQ(ImportArchiveAsProject(archive, L"Villa"), ImportOutcome::Imported);
+    EXPECT_EQ(ReadBytes(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt"), "new page");
+    EXPECT_FALSE(fs::exists(home_.Projects() / "Villa" / "Extra.txt"));
+    EXPECT_FALSE(fs::exists(home_.Projects() / "Villa" / "version"));
+    for (const auto& entry : fs::directory_iterator(home_.Projects())) {
+        EXPECT_TRUE(entry.path().filename() == "Villa" || entry.path().filename() == "Bron") << entry.path();
+    }
+}
+
+TEST_F(ProjectFolders, AFailedImportChangesNothingAndNeverWritesOutsideItsProject) {
+    const std::string good = MakeTar({{"Page.txt", '0', "new"}});
+    std::string gzip;
+    {
+        const fs::path packed = home_.Root() / "packed.tar.gz";
+        ASSERT_TRUE(platform::PackFolder(home_.Projects() / "Villa", packed, false).Ok());
+        gzip = ReadBytes(packed);
+        fs::remove(packed);
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"leading ..", MakeTar({{"Page.txt", '0', "a"}, {"../outside/keep.txt", '0', "escaped"}})},
+        {"inner ..", MakeTar({{"sub/../../x", '0', "escaped"}})},
+        {"absolute", MakeTar({{(outside_ / "abs.txt").string().substr(0, 99), '0', "escaped"}})},
+        {"symbolic link", MakeTar({{"link", '2', "", "/etc"}, {"link/x", '0', "through"}})},
+        {"hard link", MakeTar({{"hard", '1', "", "/etc/passwd"}})},
+        {"device", MakeTar({{"dev", '3'}})},
+        {"truncated gzip", gzip.substr(0, gzip.size() / 2)},
+        {"not an archive", "just text, not a tar"},
+    };
+    const std::string oldPage = ReadBytes(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path archive = Archive("bad.tar.gz", c.bytes);
+        auto before = Snapshot(home_.Root());
+        EXPECT_EQ(ImportArchiveAsProject(archive, L"Villa"), ImportOutcome::Failed);
+        EXPECT_EQ(Changed(before, Snapshot(home_.Root())), std::vector<std::string>{});
+    }
+    // A good archive whose swap fails keeps the old project byte for byte.
+    testing_hooks::SetBeforeImportSwapHook([] { return false; });
+    auto before = Snapshot(home_.Root());
+    EXPECT_EQ(ImportArchiveAsProject(Archive("good.tar.gz", good), L"Villa"), ImportOutcome::Failed);
+    testing_hooks::SetBeforeImportSwapHook(nullptr);
+    auto after = Snapshot(home_.Root());
+    after.erase("archives/good.tar.gz");
+    before.erase("archives/good.tar.gz");
+    EXPECT_EQ(Changed(before, after), std::vector<std::string>{});
+    EXPECT_EQ(ReadBytes(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt"), oldPage);
+}
+
+TEST_F(ProjectFolders, APlainTarNamedGzImportsAndAnOversizedOneIsRefused) {
+    const fs::path plain = Archive("Oud.tar.gz", MakeTar({{"./", '5'}, {"./Page.txt", '0', "plain"}}));
+    ASSERT_EQ(ImportArchiveAsProject(plain, L"Oud"), ImportOutcome::Imported);
+    EXPECT_EQ(ReadBytes(home_.Projects() / "Oud" / "Page.txt"), "plain");
+
+    platform::testing_hooks::SetArchiveLimits(1000, 3);
+    auto before = Snapshot(home_.Root());
+    EXPECT_EQ(ImportArchiveAsProject(Archive("big.tar.gz", MakeTar({{"a", '0', std::string(1001, 'x')}})), L"Big"),
+              ImportOutcome::Failed);
+    EXPECT_EQ(ImportArchiveAsProject(Archive("many.tar.gz", MakeTar({{"a", '0'}, {"b", '0'}, {"c", '0'}, {"d", '0'}})),
+                                     L"Many"),
+              ImportOutcome::Failed);
+    platform::testing_hooks::SetArchiveLimits(0, 0);
+    auto after = Snapshot(home_.Root());
+    after.erase("archives/big.tar.gz");
+    after.erase("archives/many.tar.gz");
+    EXPECT_EQ(Changed(before, after), std::vector<std::string>{});
+}
+
+TEST_F(ProjectFolders, AProjectHeldByAnInstanceIsNeitherReplacedNorDeleted) {
+    const fs::path archive = Archive("x.tar.gz", MakeTar({{"Page.txt", '0', "new"}}));
+    platform::NamedLock held(L"project-Villa");
+    ASSERT_TRUE(held.TryLock());
+    auto before = Snapshot(home_.Root());
+    EXPECT_EQ(ImportArchiveAsProject(archive, L"Villa"), ImportOutcome::LockHeld);
+    EXPECT_FALSE(DeleteProjectFolder(L"Villa"));
+    EXPECT_EQ(Changed(before, Snapshot(home_.Root())), std::vector<std::string>{});
+    // Its holder may.
+    EXPECT_TRUE(DeleteProjectFolder(L"Villa", &held));
+    EXPECT_FALSE(fs::exists(home_.Projects() / "Villa"));
+}
+
+TEST_F(ProjectFolders, DeletionTakesOneProjectFolderNeverTheProjectsFolderOrALinkTarget) {
+    fs::create_directory_symlink(outside_, home_.Projects() / "Link");
+    for (const wchar_t* name : {L"", L".", L"..", L"../outside", L"Link"}) {
+        EXPECT_FALSE(DeleteProjectFolder(name)) << platform::ToPath(name);
+    }
+    EXPECT_TRUE(fs::exists(outside_ / "keep.txt"));
+    EXPECT_TRUE(fs::exists(home_.Projects() / "Villa"));
+    EXPECT_TRUE(DeleteProjectFolder(L"Villa"));
+    EXPECT_FALSE(fs::exists(home_.Projects() / "Villa"));
+    EXPECT_TRUE(fs::exists(home_.Projects()));
+}
+
+TEST_F(ProjectFolders, TheDemoKeepsItsVersionAndIsPreparedFromIt) {
+    EXPECT_FALSE(HasDemoVersion());
+    ASSERT_TRUE(InstallDemoVersion());
+    const fs::path demo = home_.Projects() / "Demo";
+    EXPECT_NE(ReadBytes(demo / "version" / "ProjectData.log").find("Data Versie: "), std::string::npos);
+    WriteBytes(demo / "version" / "ProjectData.log", "pristine");
+    ASSERT_TRUE(InstallDemoVersion());
+    EXPECT_EQ(ReadBytes(demo / "version" / "ProjectData.log"), "pristine") << "never installed over";
+
+    ASSERT_TRUE(PrepareDemoFiles());
+    EXPECT_EQ(ReadBytes(demo / "ProjectData.log"), "pristine");
+    WriteBytes(demo / "ProjectData.log", "changed by the user");
+    WriteBytes(demo / "Grondplan_Extra.txt", "added by the user");
+    ASSERT_TRUE(DeleteProjectFolder(L"Demo"));
+    EXPECT_FALSE(fs::exists(demo / "ProjectData.log"));
+    EXPECT_FALSE(fs::exists(demo / "Grondplan_Extra.txt"));
+    EXPECT_EQ(ReadBytes(demo / "version" / "ProjectData.log"), "pristine");
+    EXPECT_TRUE(fs::exists(demo / "version" / "AdministrationData.txt"));
+}
+
+TEST_F(ProjectFolders, TemporaryFoldersGoByPrefixUnlessTheirMakerHoldsThem) {
+    for (const char* name : {"QuorvantelixTemp_A", "QuorvantelixTemp_B", "Mijn QuorvantelixTemp_C"}) {
+        fs::create_directories(home_.Projects() / name);
+    }
+    platform::NamedLock maker(L"project-QuorvantelixTemp_B");
+    ASSERT_TRUE(maker.TryLock());
+    DeleteTempProjectFolders();
+    EXPECT_FALSE(fs::exists(home_.Projects() / "QuorvantelixTemp_A"));
+    EXPECT_TRUE(fs::exists(home_.Projects() / "QuorvantelixTemp_B"));
+    EXPECT_TRUE(fs::exists(home_.Projects() / "Mijn QuorvantelixTemp_C"));
+}
+
+TEST_F(ProjectFolders, StartUpRemovesWorkFilesThatNoInstanceHolds) {
+    fs::create_directories(home_.Projects() / ".QuorvantelixTemp_X.unpack-AbC123" / "sub");
+    fs::create_directories(home_.Projects() / ".QuorvantelixTemp_Y.unpack-AbC123");
+    WriteBytes(home_.Projects() / "Villa" / ".Page.txt.tmp-Zz9Zz9", "stray");
+    platform::NamedLock busy(L"project-QuorvantelixTemp_Y");
+    ASSERT_TRUE(busy.TryLock());
+    RemoveStaleWorkFiles();
+    EXPECT_FALSE(fs::exists(home_.Projects() / ".QuorvantelixTemp_X.unpack-AbC123"));
+    EXPECT_TRUE(fs::exists(home_.Projects() / ".QuorvantelixTemp_Y.unpack-AbC123"));
+    EXPECT_FALSE(fs::exists(home_.Projects() / "Villa" / ".Page.txt.tmp-Zz9Zz9"));
+    EXPECT_TRUE(fs::exists(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt"));
+}
+
+TEST_F(ProjectFolders, TheBackupLocationDecidesWhereAndWhetherAnArchiveIsMade) {
+    // Set and reachable: made there, and nothing shown.
+    ASSERT_TRUE(ExportProjectArchive(L"Villa", L""));
+    EXPECT_TRUE(fs::exists(outside_ / "Villa.tar.gz"));
+    EXPECT_TRUE(notices_.notices.empty());
+
+    AdminDataRecord record;
+    AdminData().Read(record, L"Villa");
+    const fs::path admin = home_.Projects() / "Villa" / "AdministrationData.txt";
+    record.backupLocation.clear();
+    AdminData().Write(record, admin);
+    EXPECT_FALSE(ExportProjectArchive(L"Villa", L""));
+    EXPECT_TRUE(notices_.notices.empty()) << "no location: nothing made, nothing shown";
+
+    for (const std::wstring& location : {platform::FromPath(home_.Root() / "missing"), std::wstring(L"relative/x")}) {
+        notices_.Clear();
+        record.backupLocation = location;
+        AdminData().Write(record, admin);
+        EXPECT_FALSE(ExportProjectArchive(L"Villa", L""));
+        EXPECT_EQ(notices_.notices, (std::vector<Notice>{{L"CMainFrame", 16, false, location, false}}));
+    }
+    // Into the system backups folder: no "Gedaan!".
+    notices_.Clear();
+    ASSERT_TRUE(ExportProjectArchive(L"Villa", platform::FromPath(platform::SystemBackupsFolder())));
+    EXPECT_TRUE(notices_.notices.empty());
+}
+
+} // namespace
