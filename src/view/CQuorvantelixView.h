@@ -753,6 +753,29 @@ public:
     std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
+    // --- background import and the printed circuit list ---
+    // Lets the user pick a picture or PDF for the current floor plan's missing
+    // background and makes the bitmap at the target through the PDF page
+    // chooser and the background editor. True when the bitmap is there; the
+    // target is removed on every other end.
+    bool ImportBackground(const platform::Path& target);
+    // A PDF by its file name's extension, in any case, or by its first bytes "%PDF-".
+    static bool IsPdfFile(const platform::Path& file);
+    // A copy of the chosen file under a name of its own in the projects
+    // folder, with the file name's extension; nothing when it cannot be made.
+    static std::optional<platform::Path> CopyToTemporaryBackground(const platform::Path& chosen);
+    // The cut line of the printed labels, in light grey: dashed from x + 50 to
+    // right at y, with the scissors at x.
+    void DrawCutLine(std::int32_t x, std::int32_t right, platform::DeviceContext& dc, std::int32_t y);
+    // The circuit list at print scale into print sheets of the given size: the
+    // first sheet is the bitmap selected into dc; every further one is
+    // appended to PrintQueue and drawn into.
+    void RenderCircuitListForPrint(const platform::Rect& sheet, platform::DeviceContext& dc);
+    // Draws the queued texts (when asked) and the list's divider and frame down to y.
+    void CloseCircuitListPrintPage(const platform::Rect& sheet, std::int32_t y, bool flushTexts,
+                                   platform::DeviceContext& dc);
+    // --- end of background import and the printed circuit list ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -801,4 +824,8 @@ private:
     platform::Region overlayRegion_;
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
+
+    // --- background import and the printed circuit list (private) ---
+    // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
+    bool importingBackground_ = false;
 };
