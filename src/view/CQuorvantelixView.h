@@ -774,6 +774,16 @@ public:
     // Draws the queued texts (when asked) and the list's divider and frame down to y.
     void CloseCircuitListPrintPage(const platform::Rect& sheet, std::int32_t y, bool flushTexts,
                                    platform::DeviceContext& dc);
+    // Whether the slot (column, row) of the current cabinet design can take
+    // the current design part (one position for a free module), no other
+    // element of that design covering any of its positions.
+    bool IsDesignSlotFree(platform::Point slot);
+    // The band of the block diagram a box block is dragged within: the floor
+    // of its box page (of the meter box for "Tellerkast") among the floors of
+    // the plan's building; nothing when the block names no box.
+    std::optional<platform::Rect> BoxBlockFloorBand(const FloorplanData& plan, const Obstruction& block);
+    // The design row under the last right-click, -1 none; set by the mouse input.
+    std::int32_t DesignContextRow = -1;
     // --- end of background import and the printed circuit list ---
 
 private:
@@ -828,4 +838,7 @@ private:
     // --- background import and the printed circuit list (private) ---
     // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
     bool importingBackground_ = false;
+    // Whether the selection's region box, moved by the drag, stays in the drawing area.
+    bool IsMovedBoxInDrawingArea(const CQuorvantelixDraw& element) const;
+    void FrameHitRegion(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
 };

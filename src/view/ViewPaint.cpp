@@ -617,21 +617,3 @@ void CQuorvantelixView::DrawFloorplanOverlay(platform::DeviceContext& dc) {
     DrawFloorplanFeedback(dc);
     FrameSelection(*this, dc);
 }
-
-void CQuorvantelixView::DrawSituatieSchemaOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
-    FrameSelection(*this, dc);
-}
-
-void CQuorvantelixView::DrawBoxOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
-    FrameSelection(*this, dc);
-}
-
-void CQuorvantelixView::DrawOntwerpOverlay(platform::DeviceContext& dc) {
-    FrameSelection(*this, dc);
-}

@@ -110,4 +110,20 @@ TEST_F(ViewFloorplanOverlayTest, TheLengthLabelNeedsACalibratedPlan) {
     EXPECT_TRUE(inkNearLabel(Paint()));
 }
 
+TEST_F(ViewFloorplanOverlayTest, ACableLinkBeingDrawnFramesTheBoxBlockItStartsFrom) {
+    FloorplanData& plan = view.FloorplanPages.front();
+    plan.AddLabelledBlock(L"K1", 300, 300, 0, view.FrameRect, view.PageDC, 0);
+    const Obstruction& block = plan.Obstructions().back();
+    ASSERT_EQ(block.GetBlockType(), Obstruction::kBoxBlock);
+    const platform::Rect box = block.GetRegionBox();
+    view.ToolPolyline.SetBlockType(Obstruction::kCableLink);
+    view.ToolPolyline.SetTypeName(L"K1:Q1", false);
+    view.ToolPolyline.AddPoint({box.right, box.bottom + 100}, true);
+    view.DrawMode = -1;
+    const platform::Bitmap screen = Paint();
+    EXPECT_EQ(At(screen, {box.left, (box.top + box.bottom) / 2}), kRed);
+    EXPECT_NE(view.CompositionBitmap.GetPixel(box.left, (box.top + box.bottom) / 2), kRed);
+    view.ToolPolyline.ClearPoints();
+}
+
 } // namespace
