@@ -784,6 +784,12 @@ public:
     std::optional<platform::Rect> BoxBlockFloorBand(const FloorplanData& plan, const Obstruction& block);
     // The design row under the last right-click, -1 none; set by the mouse input.
     std::int32_t DesignContextRow = -1;
+    // After the single-line diagram is generated: when sheet 0 is not as high
+    // as the page, the positions every page recorded on the sheets and the
+    // diagram's queued texts are scaled by page size / sheet size, so clicks
+    // on the page find them.
+    void ScaleDiagramPositionsToSheet();
+    void ScaleDiagramPositions(double fx, double fy);
     // --- end of background import and the printed circuit list ---
 
 private:

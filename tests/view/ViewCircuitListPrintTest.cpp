@@ -59,4 +59,22 @@ TEST_F(ViewCircuitListPrintTest, TheCutLineIsLightGreyScissorsAndADashToTheRight
     EXPECT_EQ(dc.GetPen().colour, platform::kBlack);
 }
 
+TEST_F(ViewCircuitListPrintTest, DiagramPositionsAndTheDiagramsTextsAreScaledTogether) {
+    CProtectObject& device = k1().ProtectionDevices().front();
+    device.AddPosition({100, 200}, 40, 60);
+    device.OffsetPositions(0, 0, L"Eendraad 1");
+    ClearDeferredTexts();
+    DeferredTexts().push_back(DeferredText{.x = 100, .y = 200, .text = L"Q1", .height = 10, .label = L"Eendraad"});
+    DeferredTexts().push_back(DeferredText{.x = 100, .y = 200, .text = L"B1", .height = 10, .label = L"Box"});
+    view.ScaleDiagramPositions(0.5, 2.0);
+    ASSERT_EQ(device.GetPositionRects().size(), 1u);
+    EXPECT_EQ(device.GetPositionRects()[0], (platform::Rect{50, 400, 70, 520}));
+    EXPECT_EQ(DeferredTexts()[0].x, 50);
+    EXPECT_EQ(DeferredTexts()[0].y, 400);
+    EXPECT_EQ(DeferredTexts()[1].x, 100) << "only the diagram's own texts";
+    // Without sheets nothing is scaled.
+    view.ScaleDiagramPositionsToSheet();
+    EXPECT_EQ(DeferredTexts()[0].x, 50);
+}
+
 } // namespace
