@@ -790,6 +790,12 @@ public:
     // on the page find them.
     void ScaleDiagramPositionsToSheet();
     void ScaleDiagramPositions(double fx, double fy);
+    // Readies a new element of the current tool: kind, type (the default one
+    // for an empty text), page, points from PressPoint to CurrentPoint, its
+    // default length and symbol (a text its project size and fitted box);
+    // CurrentPoint becomes its end. True, with ProjectSaved cleared, when it
+    // lies in the drawing area.
+    bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
     // --- end of background import and the printed circuit list ---
 
 private:
@@ -844,6 +850,10 @@ private:
     // --- background import and the printed circuit list (private) ---
     // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
     bool importingBackground_ = false;
+    // The placement tool's preview under the mouse, made afresh by each paint.
+    std::optional<CQuorvantelixDraw> toolPreview_;
+    // Prepares and draws it with its length; false when it cannot be placed there.
+    bool DrawToolPreview(platform::DeviceContext& dc);
     // Whether the selection's region box, moved by the drag, stays in the drawing area.
     bool IsMovedBoxInDrawingArea(const CQuorvantelixDraw& element) const;
     void FrameHitRegion(const CQuorvantelixDraw& element, platform::DeviceContext& dc);

@@ -99,8 +99,10 @@ void CQuorvantelixView::DrawFloorplanFeedback(platform::DeviceContext& dc) {
                     DrawElement(selected, SelectedId, dc);
                 }
             }
-        } else if (!selected && ToolCode == -100) {
-            if (MultiSelection.empty()) {
+        } else if (!movable && ToolCode >= 0 && DrawToolPreview(dc)) {
+            // The fixture the tool would place, with its length.
+        } else if (!movable && ToolCode == -100) {
+            if (!selected && MultiSelection.empty()) {
                 // The rubber band.
                 dc.SetPen(platform::Pen::Dashed(platform::kBlack));
                 dc.SetBrush(platform::Brush::Null());
@@ -108,7 +110,7 @@ void CQuorvantelixView::DrawFloorplanFeedback(platform::DeviceContext& dc) {
                               std::max(PressPoint.x, CurrentPoint.x) + 1, std::max(PressPoint.y, CurrentPoint.y) + 1});
                 dc.SetPen(BlackPen);
             }
-        } else if (!selected && ToolCode < 0) {
+        } else if (!movable && ToolCode != -100) {
             Line(dc, PressPoint, CurrentPoint);
             DrawLengthLabel(false, dc);
         }
@@ -180,4 +182,23 @@ std::optional<platform::Rect> CQuorvantelixView::BoxBlockFloorBand(const Floorpl
     const std::int32_t l = 750 / floors;
     const std::int32_t k = f - low;
     return platform::Rect{FrameRect.left, 805 - (k + 1) * l, FrameRect.right, 805 - k * l};
+}
+
+bool CQuorvantelixView::DrawToolPreview(platform::DeviceContext& dc) {
+    CQuorvantelixDraw& preview = toolPreview_.emplace();
+    // Only showing where the fixture would go: the project is not changed by it.
+    const bool saved = ProjectSaved;
+    const bool prepared = PrepareNewSymbol(preview, L"");
+    ProjectSaved = saved;
+    if (!prepared) {
+        return false;
+    }
+    SelectedId = -1;
+    SelectedType = -100;
+    if (MultiSelection.empty()) {
+        SyncPanesWithSelection();
+    }
+    DrawElement(&preview, -4, dc);
+    DrawLengthLabel(false, dc);
+    return true;
 }
