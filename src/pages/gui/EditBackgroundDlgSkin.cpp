@@ -168,9 +168,12 @@ void EditBackgroundDlgSkin::LayoutControls() {
         previous_->SetSize(kMargin, buttonsTop, buttonWidth, buttonHeight);
         next_->SetSize(2 * kMargin + buttonWidth, buttonsTop, buttonWidth, buttonHeight);
         const int groupLeft = 3 * kMargin + 2 * buttonWidth;
+        // The group reaches from above the buttons to the window's bottom edge.
         const int groupTop = buttonsTop - buttonHeight / 2 - 6;
-        brightnessGroup_->SetSize(groupLeft, groupTop, kSliderWidth + 20, buttonHeight * 2);
-        brightness_->SetSize(groupLeft + 10, groupTop + buttonHeight * 2 / 3, kSliderWidth, buttonHeight);
+        const int groupHeight = std::max(client.y - 2 - groupTop, buttonHeight);
+        brightnessGroup_->SetSize(groupLeft, groupTop, kSliderWidth + 20, groupHeight);
+        brightness_->SetSize(groupLeft + 10, groupTop + (groupHeight - buttonHeight) / 2 + 4, kSliderWidth,
+                             buttonHeight);
     }
     Refresh();
 }
