@@ -11,7 +11,7 @@ namespace {
 constexpr std::int32_t kBackgroundFilterName = 4991;
 
 constexpr const wchar_t* kBackgroundPatterns =
-    L"*.pdf;*.bmp;*.jpeg;*.jpg;*.BMP;*.GIF;*.gif;*.JPEG;*.JPG;*.png;*.PNG;*.TIFF;*.tiff";
+    L"*.pdf;*.PDF;*.bmp;*.jpeg;*.jpg;*.BMP;*.GIF;*.gif;*.JPEG;*.JPG;*.png;*.PNG;*.TIFF;*.tiff";
 constexpr const wchar_t* kPicturePatterns =
     L"*.bmp;*.jpeg;*.jpg;*.BMP;*.GIF;*.gif;*.JPEG;*.JPG;*.png;*.PNG;*.TIFF;*.tiff";
 

@@ -628,14 +628,11 @@ const Row kRows[] = {
       {L"Buildings can not overlap."}}},
     {L"CQuorvantelixView",
      6,
-     {{L"Om een achtergrond te selecteren vanuit een pdf moet Adobe Acrobat Reader geïnstalleerd zijn op deze "
-       L"computer. Gelieve deze te installeren of een achtergrond te selecteren uit een afbeeldingsbestand (jpg, "
-       L"bmp, png, ...)."},
-      {L"Pour sélectionner un arrière-plan à partir d'un pdf, Adobe Acrobat Reader doit être installé sur cet "
-       L"ordinateur. Veuillez l'installer ou sélectionner un arrière-plan à partir d'un fichier image (jpg, bmp, png, "
-       L"...)."},
-      {L"To select a background from a pdf, Adobe Acrobat Reader must be installed on this computer. Please install "
-       L"it or select a background from an image file (jpg, bmp, png, ...)."}}},
+     {{L"Het gekozen bestand kon niet gelezen worden. Gelieve een achtergrond te selecteren uit een "
+       L"afbeeldingsbestand (jpg, bmp, png, ...)."},
+      {L"Le fichier choisi n'a pas pu être lu. Veuillez sélectionner un arrière-plan à partir d'un fichier image "
+       L"(jpg, bmp, png, ...)."},
+      {L"The chosen file could not be read. Please select a background from an image file (jpg, bmp, png, ...)."}}},
     {L"CQuorvantelixView",
      7,
      {{L"Het aantal TL moet minstens 1 zijn."},

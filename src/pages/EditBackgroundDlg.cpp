@@ -1,13 +1,17 @@
 #include "pages/EditBackgroundDlg.h"
 
 #include "common/LanguageStrings.h"
+#include "common/MessageCatalogue.h"
 #include "common/WebServiceSettings.h"
 #include "dialogs/DialogTexts.h"
 #include "pages/GuidePictures.h"
+#include "platform/Picture.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -96,6 +100,39 @@ constexpr Texts kGuideCaption = {L"Aan de Slag", L"Démarrer", L"Getting Started
 constexpr Texts kVideoButton = {L"Introductiefilmpje", L"Vidéo d’Introduction", L"Introduction Video"};
 constexpr Texts kCloseButton = {L"Sluiten", L"Fermer", L"Close"};
 
+// The editor's captions: the dialog, "Roteren", "Bijsnijden", "Opslaan",
+// "Annuleren", the brightness group, and the crop's own two captions.
+constexpr Texts kEditorCaption = {L"Editeer Achtergrond", L"Modifier l'Arrière-Plan", L"Edit Background"};
+constexpr Texts kRotateCaption = {L"Roteren", L"Tourner", L"Rotate"};
+constexpr Texts kCropCaption = {L"Bijsnijden", L"Recadrer", L"Crop"};
+constexpr Texts kSaveCaption = {L"Opslaan", L"Sauvegarder", L"Save"};
+constexpr Texts kCancelCaption = {L"Annuleren", L"Annuler", L"Cancel"};
+constexpr Texts kBrightnessCaption = {L"Helderheid", L"Luminosité", L"Brightness"};
+constexpr Texts kCropDoneCaption = {L"Bijsnijden Gedaan", L"Recadrer Terminé", L"Crop Done"};
+constexpr Texts kCancelCropCaption = {L"Bijsnijden Annuleren", L"Annuler Recadrer", L"Cancel Crop"};
+
+constexpr double kWidth = EditBackgroundDlg::kFrameWidth;
+constexpr double kHeight = EditBackgroundDlg::kFrameHeight;
+constexpr platform::Rect kFrame{0, 0, EditBackgroundDlg::kFrameWidth, EditBackgroundDlg::kFrameHeight};
+
+// The factor that fits an image into 1400 x 800; 0 for an empty one.
+double FitFactor(const platform::Bitmap& image) {
+    if (image.IsEmpty()) {
+        return 0.0;
+    }
+    return std::min(kWidth / image.Width(), kHeight / image.Height());
+}
+
+// The image made to fit 1400 x 800 again.
+void FitAgain(CDisplayedBitmap& image) {
+    const CDisplayedBitmap turned = image;
+    image.CreateScaledCopy(turned, FitFactor(turned), false, false);
+}
+
+std::int32_t Distance(platform::Point a, platform::Point b) {
+    return static_cast<std::int32_t>(std::hypot(double(a.x) - b.x, double(a.y) - b.y));
+}
+
 const GuideTexts* FindGuidePage(std::int32_t page) {
     for (const auto& guidePage : kGuidePages) {
         if (guidePage.page == page) {
@@ -119,14 +156,39 @@ void EditBackgroundDlg::SetFilesAndMode(const std::wstring& sourcePath, const st
 }
 
 platform::DialogResult EditBackgroundDlg::DoModal() {
-    if (mode_ != kGuideMode) {
-        return platform::DialogResult::Cancel;
+    if (mode_ == kEditorMode) {
+        // The picture is read before the window opens: one that cannot be
+        // read has nothing to edit.
+        OnInitDialog();
+        if (pictureUnreadable_) {
+            return platform::DialogResult::Cancel;
+        }
     }
-    return platform::Ui().ShowDialog(*this);
+    const platform::DialogResult result = platform::Ui().ShowDialog(*this);
+    return saveFailed_ ? platform::DialogResult::Cancel : result;
 }
 
 void EditBackgroundDlg::OnInitDialog() {
     const std::int32_t column = DialogTextColumn();
+    if (mode_ == kEditorMode) {
+        if (!workingImage_.IsEmpty() || pictureUnreadable_) {
+            return; // read once, by DoModal or the first skin that shows it
+        }
+        texts_[kCaption] = kEditorCaption.In(column);
+        texts_[kBrightnessGroup] = kBrightnessCaption.In(column);
+        SetEditorCaptions(false);
+        shown_[kStepText] = false;
+        shown_[kTipText] = false;
+        brightness_ = 100;
+        std::optional<platform::Bitmap> picture = platform::LoadPicture(sourcePath_);
+        pictureUnreadable_ = !picture || picture->IsEmpty();
+        if (!pictureUnreadable_) {
+            const double factor = FitFactor(*picture);
+            workingImage_.CreateScaledCopy(*picture, factor, false, false);
+            baseImage_.CreateScaledCopy(*picture, factor, false, false);
+        }
+        return;
+    }
     texts_[kCaption] = kGuideCaption.In(column);
     texts_[kRotateButton] = L"<<<";
     texts_[kCropButton] = L">>>";
@@ -145,33 +207,219 @@ void EditBackgroundDlg::ShowGuidePage(std::int32_t page) {
         texts_[kTipText] = std::wstring(kTipHeading.In(column)) + L"\n" + texts->tip.In(column);
     }
     auto picture = LoadGuidePicture(guidePage_);
-    workingImage_ = picture ? std::move(*picture) : platform::Bitmap();
+    workingImage_.Attach(picture ? std::move(*picture) : platform::Bitmap());
     enabled_[kRotateButton] = guidePage_ > kFirstGuidePage;
     enabled_[kCropButton] = guidePage_ < kLastGuidePage;
 }
 
+void EditBackgroundDlg::SetEditorCaptions(bool cropping) {
+    const std::int32_t column = DialogTextColumn();
+    texts_[kRotateButton] = kRotateCaption.In(column);
+    texts_[kCropButton] = (cropping ? kCropDoneCaption : kCropCaption).In(column);
+    texts_[kCancelButton] = (cropping ? kCancelCropCaption : kCancelCaption).In(column);
+    texts_[kSaveButton] = kSaveCaption.In(column);
+    enabled_[kRotateButton] = !cropping;
+    enabled_[kSaveButton] = !cropping;
+    cropping_ = cropping;
+    grabHandle_ = 0;
+}
+
 void EditBackgroundDlg::OnRotateButton() {
-    if (mode_ == kGuideMode && guidePage_ > kFirstGuidePage) {
-        ShowGuidePage(guidePage_ - 1);
+    if (mode_ == kGuideMode) {
+        if (guidePage_ > kFirstGuidePage) {
+            ShowGuidePage(guidePage_ - 1);
+        }
+        return;
+    }
+    if (cropping_ || workingImage_.IsEmpty()) {
+        return;
+    }
+    for (CDisplayedBitmap* image : {&workingImage_, &baseImage_}) {
+        const CDisplayedBitmap upright = *image;
+        image->CreateRotatedCopy(upright, std::numbers::pi / 2);
+        FitAgain(*image);
     }
 }
 
 void EditBackgroundDlg::OnCropButton() {
-    if (mode_ == kGuideMode && guidePage_ < kLastGuidePage) {
-        ShowGuidePage(guidePage_ + 1);
+    if (mode_ == kGuideMode) {
+        if (guidePage_ < kLastGuidePage) {
+            ShowGuidePage(guidePage_ + 1);
+        }
+        return;
+    }
+    if (!cropping_) {
+        SetEditorCaptions(true);
+        const auto w = static_cast<std::int32_t>(scale_ * kWidth);
+        const auto h = static_cast<std::int32_t>(scale_ * kHeight);
+        cropFrame_ = {25, 25, w - 25, h - 25};
+        return;
+    }
+    EndCrop();
+}
+
+void EditBackgroundDlg::EndCrop() {
+    SetEditorCaptions(false);
+    platform::Rect part{std::min(cropFrame_.left, cropFrame_.right), std::min(cropFrame_.top, cropFrame_.bottom),
+                        std::max(cropFrame_.left, cropFrame_.right), std::max(cropFrame_.top, cropFrame_.bottom)};
+    if (part.IsEmpty() || scale_ <= 0.0 || workingImage_.IsEmpty()) {
+        return; // a frame with nothing inside keeps the picture
+    }
+    for (CDisplayedBitmap* image : {&workingImage_, &baseImage_}) {
+        CDisplayedBitmap shown;
+        shown.CreateCenteredCopy(*image, kFrame);
+        CDisplayedBitmap stretched;
+        stretched.CreateScaledCopy(shown, scale_, false, false);
+        image->CreateCroppedCopy(stretched, part);
+        FitAgain(*image);
     }
 }
 
 bool EditBackgroundDlg::OnCancel() {
-    if (mode_ != kGuideMode) {
-        return true;
+    if (mode_ == kGuideMode) {
+        OpenInBrowser(platform::ToUtf8(WebServiceSettings::Current().introductionVideo));
+        return false;
     }
-    OpenInBrowser(platform::ToUtf8(WebServiceSettings::Current().introductionVideo));
-    return false;
+    if (cropping_) {
+        SetEditorCaptions(false);
+        return false;
+    }
+    return true;
 }
 
 bool EditBackgroundDlg::OnSaveButton() {
+    if (mode_ != kEditorMode) {
+        return true;
+    }
+    if (cropping_) {
+        return false;
+    }
+    CDisplayedBitmap background;
+    background.CreateCenteredCopy(workingImage_, kFrame);
+    // SavePicture writes beside the target and renames: a failed save leaves
+    // whatever was there, and is reported as any write failure.
+    saveFailed_ = background.IsEmpty() || !platform::SavePicture(background, targetPath_, platform::PictureFormat::Bmp);
+    if (saveFailed_) {
+        ShowMessage(L"EditBackgroundDlg", 4, true, targetPath_);
+    }
     return true;
+}
+
+void EditBackgroundDlg::OnBrightness(std::int32_t position) {
+    if (mode_ != kEditorMode || baseImage_.IsEmpty()) {
+        return;
+    }
+    brightness_ = std::clamp(position, 0, 100);
+    // Rounded, so that the top of the slider is the picture unchanged.
+    const auto alpha = static_cast<std::int32_t>(std::lround(brightness_ * 255.0 / 100.0));
+    CDisplayedBitmap faded;
+    faded.CreateFadedCopy(baseImage_, alpha);
+    workingImage_.CreateScaledCopy(faded, FitFactor(faded), false, false);
+}
+
+platform::Point EditBackgroundDlg::PicturePoint(platform::Point client) const {
+    auto offset = [](double areaSize, double shownSize) {
+        const auto o = static_cast<std::int32_t>((areaSize - shownSize) / 2);
+        return o < 11 ? 10 : o;
+    };
+    const std::int32_t ox = offset(pictureArea_.Width(), scale_ * kWidth);
+    const std::int32_t oy = offset(pictureArea_.Height(), scale_ * kHeight);
+    return {client.x - ox, client.y - oy};
+}
+
+void EditBackgroundDlg::OnLeftButtonDown(platform::Point client) {
+    if (!cropping_) {
+        return;
+    }
+    const platform::Point p = PicturePoint(client);
+    const platform::Rect& f = cropFrame_;
+    const struct {
+        platform::Point corner;
+        std::int32_t handle;
+    } corners[] = {{{f.left, f.top}, 1}, {{f.left, f.bottom}, 3}, {{f.right, f.bottom}, 5}, {{f.right, f.top}, 7}};
+    for (const auto& c : corners) {
+        if (Distance(p, c.corner) < 30) {
+            grabHandle_ = c.handle;
+            return;
+        }
+    }
+    if (std::abs(p.x - f.left) <= 29) {
+        grabHandle_ = 2;
+    } else if (std::abs(p.y - f.bottom) <= 29) {
+        grabHandle_ = 4;
+    } else if (std::abs(p.x - f.right) <= 29) {
+        grabHandle_ = 6;
+    } else if (std::abs(p.y - f.top) <= 29) {
+        grabHandle_ = 8;
+    } else {
+        grabHandle_ = 0;
+    }
+}
+
+void EditBackgroundDlg::OnMouseMove(platform::Point client, bool leftButtonDown) {
+    if (!cropping_ || !leftButtonDown || grabHandle_ == 0) {
+        return;
+    }
+    const platform::Point p = PicturePoint(client);
+    platform::Rect& f = cropFrame_;
+    switch (grabHandle_) {
+    case 1:
+        f.left = p.x;
+        f.top = p.y;
+        break;
+    case 2:
+        f.left = p.x;
+        break;
+    case 3:
+        f.left = p.x;
+        f.bottom = p.y;
+        break;
+    case 4:
+        f.bottom = p.y;
+        break;
+    case 5:
+        f.right = p.x;
+        f.bottom = p.y;
+        break;
+    case 6:
+        f.right = p.x;
+        break;
+    case 7:
+        f.right = p.x;
+        f.top = p.y;
+        break;
+    case 8:
+        f.top = p.y;
+        break;
+    default:
+        break;
+    }
+}
+
+platform::Bitmap EditBackgroundDlg::DisplayedImage() const {
+    if (mode_ != kEditorMode) {
+        return workingImage_;
+    }
+    CDisplayedBitmap shown;
+    shown.CreateCenteredCopy(workingImage_, kFrame);
+    shown.DrawGrid();
+    return shown;
+}
+
+EditBackgroundDlg::Layout EditBackgroundDlg::LayoutEditor(std::int32_t clientWidth, std::int32_t clientHeight,
+                                                          std::int32_t buttonHeight) {
+    platform::Rect area{10, 10, clientWidth - 10, clientHeight - static_cast<std::int32_t>(1.5 * buttonHeight)};
+    const double g = area.Height();
+    const double w = clientWidth - 20;
+    Layout layout;
+    layout.scale = std::max(0.0, std::min(g / kHeight, w / kWidth));
+    const std::int32_t x = std::max(static_cast<std::int32_t>((w - layout.scale * kWidth) / 2), 10);
+    const std::int32_t y = std::max(static_cast<std::int32_t>((g - layout.scale * kHeight) / 2), 10);
+    layout.picture = {x, y, x + static_cast<std::int32_t>(layout.scale * kWidth),
+                      y + static_cast<std::int32_t>(layout.scale * kHeight)};
+    scale_ = layout.scale;
+    pictureArea_ = area;
+    return layout;
 }
 
 bool EditBackgroundDlg::OpenInBrowser(const std::string& url) {

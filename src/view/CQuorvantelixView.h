@@ -852,11 +852,6 @@ public:
     bool ShowTablePrintPreview(const platform::Rect& sheet, bool pdfPrinter);
     // A new white sheet of the sheet's size at the end of the queue (owned by PrintBitmaps).
     platform::Bitmap& AppendPrintSheet(const platform::Rect& sheet);
-    // The printed circuit list's routines (see ViewPrintSheetStandIns.cpp).
-    void DrawCutLine(std::int32_t x, std::int32_t right, platform::DeviceContext& dc, std::int32_t y);
-    void RenderCircuitListForPrint(const platform::Rect& sheet, platform::DeviceContext& dc);
-    void CloseCircuitListPrintPage(const platform::Rect& sheet, std::int32_t y, bool flushTexts,
-                                   platform::DeviceContext& dc);
     // Stand-in until the drawing tools land: ends the tool (see ViewPrintSheetStandIns.cpp).
     void FinishDrawingTool(bool repaint);
     // --- end of printing ---
@@ -878,6 +873,51 @@ public:
     // home-automation pages; null when none).
     CQuorvantelixDraw* FindDesignElementAt(std::int32_t row, std::int32_t position, std::int32_t designIndex);
     // --- end of label and circuit-list export ---
+
+    // --- background import and the printed circuit list ---
+    // Lets the user pick a picture or PDF for the current floor plan's missing
+    // background and makes the bitmap at the target through the PDF page
+    // chooser and the background editor. True when the bitmap is there; the
+    // target is removed on every other end.
+    bool ImportBackground(const platform::Path& target);
+    // A PDF by its file name's extension, in any case, or by its first bytes "%PDF-".
+    static bool IsPdfFile(const platform::Path& file);
+    // A copy of the chosen file under a name of its own in the projects
+    // folder, with the file name's extension; nothing when it cannot be made.
+    static std::optional<platform::Path> CopyToTemporaryBackground(const platform::Path& chosen);
+    // The cut line of the printed labels, in light grey: dashed from x + 50 to
+    // right at y, with the scissors at x.
+    void DrawCutLine(std::int32_t x, std::int32_t right, platform::DeviceContext& dc, std::int32_t y);
+    // The circuit list at print scale into print sheets of the given size: the
+    // first sheet is the bitmap selected into dc; every further one is
+    // appended to PrintQueue and drawn into.
+    void RenderCircuitListForPrint(const platform::Rect& sheet, platform::DeviceContext& dc);
+    // Draws the queued texts (when asked) and the list's divider and frame down to y.
+    void CloseCircuitListPrintPage(const platform::Rect& sheet, std::int32_t y, bool flushTexts,
+                                   platform::DeviceContext& dc);
+    // Whether the slot (column, row) of the current cabinet design can take
+    // the current design part (one position for a free module), no other
+    // element of that design covering any of its positions.
+    bool IsDesignSlotFree(platform::Point slot);
+    // The band of the block diagram a box block is dragged within: the floor
+    // of its box page (of the meter box for "Tellerkast") among the floors of
+    // the plan's building; nothing when the block names no box.
+    std::optional<platform::Rect> BoxBlockFloorBand(const FloorplanData& plan, const Obstruction& block);
+    // The design row under the last right-click, -1 none; set by the mouse input.
+    std::int32_t DesignContextRow = -1;
+    // After the single-line diagram is generated: when sheet 0 is not as high
+    // as the page, the positions every page recorded on the sheets and the
+    // diagram's queued texts are scaled by page size / sheet size, so clicks
+    // on the page find them.
+    void ScaleDiagramPositionsToSheet();
+    void ScaleDiagramPositions(double fx, double fy);
+    // Readies a new element of the current tool: kind, type (the default one
+    // for an empty text), page, points from PressPoint to CurrentPoint, its
+    // default length and symbol (a text its project size and fitted box);
+    // CurrentPoint becomes its end. True, with ProjectSaved cleared, when it
+    // lies in the drawing area.
+    bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
+    // --- end of background import and the printed circuit list ---
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
@@ -935,4 +975,15 @@ private:
     void CapturePrintPage(std::int32_t drawMode);
     // The print bitmap a queue entry points at, writable; null when it is none of them.
     platform::Bitmap* OwnedPrintBitmap(const platform::Bitmap* entry);
+
+    // --- background import and the printed circuit list (private) ---
+    // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
+    bool importingBackground_ = false;
+    // The placement tool's preview under the mouse, made afresh by each paint.
+    std::optional<CQuorvantelixDraw> toolPreview_;
+    // Prepares and draws it with its length; false when it cannot be placed there.
+    bool DrawToolPreview(platform::DeviceContext& dc);
+    // Whether the selection's region box, moved by the drag, stays in the drawing area.
+    bool IsMovedBoxInDrawingArea(const CQuorvantelixDraw& element) const;
+    void FrameHitRegion(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
 };

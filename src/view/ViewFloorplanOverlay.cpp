@@ -4,19 +4,27 @@
 // drawn, and the selection frames.
 
 #include "pages/Obstruction.h"
+#include "project/InstallationData.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
 #include "view/DeferredText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 
 namespace {
 
 constexpr std::int32_t kBuildingBlock = 0;
+constexpr std::int32_t kBoxBlock = 1;
 constexpr std::int32_t kCableLink = 2;
+
+// Inside the band, its edges included.
+bool InBand(const platform::Rect& band, platform::Point p) {
+    return p.x >= band.left && p.x <= band.right && p.y >= band.top && p.y <= band.bottom;
+}
 
 void Line(platform::DeviceContext& dc, platform::Point from, platform::Point to) {
     dc.MoveTo(from.x, from.y);
@@ -77,14 +85,24 @@ void CQuorvantelixView::DrawFloorplanFeedback(platform::DeviceContext& dc) {
             const platform::Rect box = selected->GetRegionBox();
             if (IsRectInDrawingArea(box.left + ox, box.top + oy, box.right + ox, box.bottom + oy)) {
                 FloorplanData* plan = CurrentFloorplanForWalls();
-                const bool refused = block && plan && block->GetBlockType() == kBuildingBlock &&
-                                     !plan->CanPlaceBlock(FrameRect, SelectedId, ox, oy);
+                bool refused = block && plan && block->GetBlockType() == kBuildingBlock &&
+                               !plan->CanPlaceBlock(FrameRect, SelectedId, ox, oy);
+                if (block && plan && block->GetBlockType() == kBoxBlock &&
+                    plan->GetPlanKind() == FloorplanData::kBlockDiagram) {
+                    // A box block stays within the band of its floor.
+                    const std::optional<platform::Rect> band = BoxBlockFloorBand(*plan, *block);
+                    const platform::Point topLeft{box.left + ox, box.top + oy};
+                    const platform::Point bottomRight{box.right + ox, box.bottom + oy};
+                    refused = !band || !InBand(*band, topLeft) || !InBand(*band, bottomRight);
+                }
                 if (!refused) {
                     DrawElement(selected, SelectedId, dc);
                 }
             }
-        } else if (!selected && ToolCode == -100) {
-            if (MultiSelection.empty()) {
+        } else if (!movable && ToolCode >= 0 && DrawToolPreview(dc)) {
+            // The fixture the tool would place, with its length.
+        } else if (!movable && ToolCode == -100) {
+            if (!selected && MultiSelection.empty()) {
                 // The rubber band.
                 dc.SetPen(platform::Pen::Dashed(platform::kBlack));
                 dc.SetBrush(platform::Brush::Null());
@@ -92,7 +110,7 @@ void CQuorvantelixView::DrawFloorplanFeedback(platform::DeviceContext& dc) {
                               std::max(PressPoint.x, CurrentPoint.x) + 1, std::max(PressPoint.y, CurrentPoint.y) + 1});
                 dc.SetPen(BlackPen);
             }
-        } else if (!selected && ToolCode < 0) {
+        } else if (!movable && ToolCode != -100) {
             Line(dc, PressPoint, CurrentPoint);
             DrawLengthLabel(false, dc);
         }
@@ -115,8 +133,72 @@ void CQuorvantelixView::DrawFloorplanFeedback(platform::DeviceContext& dc) {
     } else if (ToolPolyline.GetPointCount() >= 1) {
         DrawElement(&ToolPolyline, -4, dc);
         FloorplanData* plan = CurrentFloorplanForWalls();
+        if (plan && ToolPolyline.GetBlockType() == kCableLink) {
+            // The box block the cable link starts from.
+            const std::wstring& type = ToolPolyline.GetTypeName();
+            const std::wstring boxName = type.substr(0, type.find(L':'));
+            for (const Obstruction& candidate : plan->Obstructions()) {
+                if (candidate.GetBlockType() == kBoxBlock && candidate.GetTypeName() == boxName) {
+                    candidate.CopyRegionTo(overlayRegion_);
+                    dc.FrameRegion(overlayRegion_, RedBrush, 2, 2);
+                    break;
+                }
+            }
+        }
         if (ToolPolyline.GetBlockType() < 1 && plan && plan->GetCalibrationLength() != -1.0) {
             DrawLengthLabel(true, dc);
         }
     }
+}
+
+std::optional<platform::Rect> CQuorvantelixView::BoxBlockFloorBand(const FloorplanData& plan,
+                                                                   const Obstruction& block) {
+    InstallationData installation;
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+    installation.GetFloorRange(plan.GetName(), low, high);
+    std::wstring floor;
+    const std::wstring& name = block.GetTypeName();
+    if (name == L"Tellerkast") {
+        floor = installation.GetMeterBoxFloor();
+    } else {
+        const auto box =
+            std::find_if(BoxPages.begin(), BoxPages.end(), [&](BoxData& b) { return b.GetName() == name; });
+        if (box == BoxPages.end()) {
+            return std::nullopt; // a block that names no box has no floor
+        }
+        floor = box->GetFloor();
+    }
+    wchar_t* end = nullptr;
+    const auto parsed = std::wcstol(floor.c_str(), &end, 10);
+    if (floor.empty() || end == floor.c_str() || parsed < -1000 || parsed > 1000) {
+        return std::nullopt;
+    }
+    const auto f = static_cast<std::int32_t>(parsed);
+    const std::int32_t floors = high - low + 1;
+    if (floors <= 0) {
+        return std::nullopt;
+    }
+    const std::int32_t l = 750 / floors;
+    const std::int32_t k = f - low;
+    return platform::Rect{FrameRect.left, 805 - (k + 1) * l, FrameRect.right, 805 - k * l};
+}
+
+bool CQuorvantelixView::DrawToolPreview(platform::DeviceContext& dc) {
+    CQuorvantelixDraw& preview = toolPreview_.emplace();
+    // Only showing where the fixture would go: the project is not changed by it.
+    const bool saved = ProjectSaved;
+    const bool prepared = PrepareNewSymbol(preview, L"");
+    ProjectSaved = saved;
+    if (!prepared) {
+        return false;
+    }
+    SelectedId = -1;
+    SelectedType = -100;
+    if (MultiSelection.empty()) {
+        SyncPanesWithSelection();
+    }
+    DrawElement(&preview, -4, dc);
+    DrawLengthLabel(false, dc);
+    return true;
 }

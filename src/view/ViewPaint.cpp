@@ -408,29 +408,21 @@ void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platfo
     dc.RestoreState();
 }
 
-std::optional<platform::Path> CQuorvantelixView::CurrentBackgroundPath() const {
-    const std::int32_t index = Current(kCurrentFloorplan);
-    if (index < 0 || static_cast<std::size_t>(index) >= FloorplanPages.size()) {
-        return std::nullopt;
-    }
-    const FloorplanData& plan = *std::next(FloorplanPages.begin(), index);
-    const std::optional<platform::Path> folder = CurrentProjectFolder();
-    if (!folder) {
-        return std::nullopt;
-    }
-    return *folder / platform::ToPath(L"Background_" + plan.GetName() + L".bmp");
-}
-
 void CQuorvantelixView::DrawBackgroundImage(platform::DeviceContext& dc, bool drawGrid, bool allowDialog) {
-    (void)allowDialog; // choosing a missing background is left to the import flow
     dc.FillRect(PageRect, WhiteBrush);
-    if (FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan)); plan && plan->IsBackgroundSet()) {
+    FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan));
+    if (plan && plan->IsBackgroundSet() && !importingBackground_) {
         const std::optional<platform::Path> path = CurrentBackgroundPath();
+        bool present = path && std::filesystem::exists(*path);
+        if (!present && path && allowDialog && Current(kCurrentSituationPlan) == -1) {
+            // The plan itself is shown: the user may pick the missing picture now.
+            present = ImportBackground(*path);
+        }
         std::optional<platform::Bitmap> image;
-        if (path && std::filesystem::exists(*path)) {
+        if (present) {
             image = platform::LoadPicture(platform::FromPath(*path));
         }
-        if (!path || !std::filesystem::exists(*path)) {
+        if (!present) {
             plan->SetBackgroundSet(false);
         } else if (image) {
             dc.StretchCopy({FrameRect.left, FrameRect.top, FrameRect.right, FrameRect.bottom}, *image,
@@ -635,23 +627,5 @@ void FrameSelection(CQuorvantelixView& view, platform::DeviceContext& dc) {
 
 void CQuorvantelixView::DrawFloorplanOverlay(platform::DeviceContext& dc) {
     DrawFloorplanFeedback(dc);
-    FrameSelection(*this, dc);
-}
-
-void CQuorvantelixView::DrawSituatieSchemaOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
-    FrameSelection(*this, dc);
-}
-
-void CQuorvantelixView::DrawBoxOverlay(platform::DeviceContext& dc) {
-    if (DraggingSelection && SelectedType != -100) {
-        DrawElement(GetSelectedElement(), SelectedId, dc);
-    }
-    FrameSelection(*this, dc);
-}
-
-void CQuorvantelixView::DrawOntwerpOverlay(platform::DeviceContext& dc) {
     FrameSelection(*this, dc);
 }

@@ -34,7 +34,7 @@ TEST(FileSelectManagerTest, EachTypeAsksWithItsFilter) {
     };
     const Case cases[] = {
         {"project archive: only .tar.gz, named zip", 0, {{L"zip", L"*.tar.gz"}}},
-        {"background: PDF beside pictures", 1, {{LoadLanguageString(4991), L"*.pdf;" + pictures}}},
+        {"background: PDF beside pictures", 1, {{LoadLanguageString(4991), L"*.pdf;*.PDF;" + pictures}}},
         {"logo or signature: pictures, no PDF", 2, {{L"logo", pictures}}},
         {"unknown type: no filter", 7, {}},
     };

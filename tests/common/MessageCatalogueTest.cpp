@@ -319,9 +319,8 @@ TEST_F(MessageCatalogue, DutchTextsAreThoseTheCallersShow) {
     SetLanguage(L"NL");
     EXPECT_EQ(
         Shown({L"CQuorvantelixView", 6}),
-        L"Om een achtergrond te selecteren vanuit een pdf moet Adobe Acrobat Reader geïnstalleerd zijn op deze "
-        L"computer. Gelieve deze te installeren of een achtergrond te selecteren uit een afbeeldingsbestand (jpg, "
-        L"bmp, png, ...).");
+        L"Het gekozen bestand kon niet gelezen worden. Gelieve een achtergrond te selecteren uit een "
+        L"afbeeldingsbestand (jpg, bmp, png, ...).");
     EXPECT_EQ(Shown({L"CQuorvantelixView", 22}),
               L"Deze identificatie is al gebruikt. Gelieve een nieuwe unieke identificatie in te vullen.");
 }

@@ -2,6 +2,7 @@
 // with its buttons, to show that the skin forwards to the form.
 #include "pages/gui/EditBackgroundDlgSkin.h"
 
+#include "platform/Picture.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
@@ -113,4 +114,50 @@ TEST_F(EditBackgroundDlgSkinTest, PagesWithItsButtonsStaysOpenOnEscapeAndCloses)
     EXPECT_TRUE(openAfterEscape);
     EXPECT_EQ(guide.opened.size(), 1u);
     EXPECT_EQ(guide.GuidePage(), 806);
+}
+
+TEST_F(EditBackgroundDlgSkinTest, TheEditorCropsUnderItsFrameAndSaves) {
+    const std::filesystem::path source = home.Root() / "foto.png";
+    const std::filesystem::path target = home.Root() / "Background_Gelijkvloers.bmp";
+    platform::SavePicture(platform::Bitmap(1400, 800, platform::Rgb(0, 0, 200)), source.wstring(),
+                          platform::PictureFormat::Png);
+    EditBackgroundDlg editor;
+    editor.SetFilesAndMode(source.wstring(), target.wstring(), EditBackgroundDlg::kEditorMode);
+    editor.OnInitDialog();
+    wxString cropCaption;
+    bool saveDisabledWhileCropping = false;
+    bool openAfterCancelCrop = false;
+    bool sliderShown = false;
+    bool stepHidden = false;
+    wxTheApp->CallAfter([&] {
+        wxDialog* dialog = OpenModalDialog();
+        if (dialog == nullptr) {
+            return;
+        }
+        auto* crop = wxDynamicCast(dialog->FindWindow(EditBackgroundDlg::kCropButton), wxButton);
+        auto* cancel = wxDynamicCast(dialog->FindWindow(EditBackgroundDlg::kCancelButton), wxButton);
+        auto* save = wxDynamicCast(dialog->FindWindow(EditBackgroundDlg::kSaveButton), wxButton);
+        wxWindow* slider = dialog->FindWindow(EditBackgroundDlg::kBrightnessTrackbar);
+        wxWindow* step = dialog->FindWindow(EditBackgroundDlg::kStepText);
+        sliderShown = slider && slider->IsShown();
+        stepHidden = step && !step->IsShown();
+        if (crop && cancel && save) {
+            Press(crop);
+            cropCaption = crop->GetLabel();
+            saveDisabledWhileCropping = !save->IsEnabled();
+            Press(cancel);
+            openAfterCancelCrop = OpenModalDialog() == dialog;
+            Press(save);
+        }
+        if (OpenModalDialog() != nullptr) {
+            OpenModalDialog()->EndModal(wxID_CANCEL);
+        }
+    });
+    EXPECT_EQ(ShowEditBackgroundDlg(editor, nullptr), platform::DialogResult::Ok);
+    EXPECT_TRUE(sliderShown);
+    EXPECT_TRUE(stepHidden);
+    EXPECT_EQ(cropCaption, "Crop Done");
+    EXPECT_TRUE(saveDisabledWhileCropping);
+    EXPECT_TRUE(openAfterCancelCrop);
+    EXPECT_TRUE(std::filesystem::exists(target));
 }

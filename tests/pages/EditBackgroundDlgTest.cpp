@@ -2,6 +2,8 @@
 
 #include "common/WebServiceSettings.h"
 #include "pages/GuidePictures.h"
+#include "platform/DeviceContext.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
@@ -160,7 +162,9 @@ TEST_F(EditBackgroundDlgTest, TheGuideIsShownOnlyInItsMode) {
     EXPECT_EQ(guideForm.DoModal(), platform::DialogResult::Ok);
     D editor;
     editor.SetFilesAndMode(L"a.png", L"b.bmp", D::kEditorMode);
+    // A picture that cannot be read ends the editor before it opens.
     EXPECT_EQ(editor.DoModal(), platform::DialogResult::Cancel);
+    EXPECT_TRUE(editor.PictureUnreadable());
     EXPECT_EQ(ui.dialogsShown, std::vector<std::string>{"EditBackgroundDlg"});
 }
 
@@ -184,3 +188,159 @@ TEST_F(EditBackgroundDlgTest, ThePictureFillsTheAreaLeftOfTheTipAndBelowTheStep)
         EXPECT_EQ(layout.picture, c.picture) << c.name;
     }
 }
+
+namespace {
+
+// The editor over a picture the test writes.
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Config::ReleaseInstance();
+        Config::Instance()->SetLanguage(L"EN");
+    }
+    void TearDown() override { Config::ReleaseInstance(); }
+
+    D& Open(std::int32_t width, std::int32_t height, platform::Colour colour = platform::Rgb(0, 0, 200)) {
+        const std::filesystem::path source = dir.Path() / "foto.png";
+        platform::SavePicture(platform::Bitmap(width, height, colour), source.wstring(), platform::PictureFormat::Png);
+        editor.SetFilesAndMode(source.wstring(), target.wstring(), D::kEditorMode);
+        editor.OnInitDialog();
+        // Client 720 x 450, buttons 20 high: the picture shown at half size.
+        editor.LayoutEditor(720, 450, 20);
+        return editor;
+    }
+    static bool Same(const platform::Bitmap& a, const platform::Bitmap& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) {
+            return false;
+        }
+        for (std::int32_t y = 0; y < a.Height(); ++y) {
+            for (std::int32_t x = 0; x < a.Width(); ++x) {
+                if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    testing_support::TestHome home;
+    testing_support::ScriptedUi ui;
+    testing_support::TempDir dir;
+    std::filesystem::path target = dir.Path() / "Background_Gelijkvloers.bmp";
+    D editor;
+};
+
+TEST_F(EditorTest, AWidePictureIsFittedAndSavedCentredIn1400By800) {
+    Open(2800, 800);
+    EXPECT_EQ(editor.Text(D::kCaption), L"Edit Background");
+    EXPECT_EQ(editor.Text(D::kRotateButton), L"Rotate");
+    EXPECT_EQ(editor.Text(D::kBrightnessGroup), L"Brightness");
+    EXPECT_FALSE(editor.IsShown(D::kStepText));
+    EXPECT_EQ(editor.BrightnessPosition(), 100);
+    EXPECT_EQ(editor.WorkingImage().Width(), 1400);
+    EXPECT_EQ(editor.WorkingImage().Height(), 400);
+    ASSERT_TRUE(editor.OnSaveButton());
+    EXPECT_FALSE(editor.SaveFailed());
+    const std::optional<platform::Bitmap> saved = platform::LoadPicture(target.wstring());
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->Width(), 1400);
+    ASSERT_EQ(saved->Height(), 800);
+    EXPECT_EQ(saved->GetPixel(700, 199), platform::kWhite);
+    EXPECT_EQ(saved->GetPixel(700, 200), platform::Rgb(0, 0, 200));
+    EXPECT_EQ(saved->GetPixel(700, 599), platform::Rgb(0, 0, 200));
+    EXPECT_EQ(saved->GetPixel(700, 600), platform::kWhite);
+}
+
+TEST_F(EditorTest, AFailedSaveKeepsTheOldFileAndEndsAsCancelled) {
+    std::filesystem::create_directory(target); // a folder where the file should go
+    Open(700, 400);
+    ui.dialogs["EditBackgroundDlg"] = [](platform::DialogForm& form) {
+        return static_cast<D&>(form).OnSaveButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    EXPECT_EQ(editor.DoModal(), platform::DialogResult::Cancel);
+    EXPECT_TRUE(editor.SaveFailed());
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    // The general write error, as for any file that cannot be written.
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_TRUE(ui.Messages().front().starts_with(L"Failed to write the file."));
+}
+
+TEST_F(EditorTest, ATurnFitsThePictureAgainAndTheBaseTurnsWithIt) {
+    Open(1400, 400);
+    editor.OnRotateButton();
+    EXPECT_EQ(editor.WorkingImage().Width(), 228);
+    EXPECT_EQ(editor.WorkingImage().Height(), 800);
+    EXPECT_EQ(editor.BaseImage().Width(), 228);
+    EXPECT_EQ(editor.BaseImage().Height(), 800);
+}
+
+TEST_F(EditorTest, BrightnessWorksFromTheBaseSoTheTopIsThePictureUnchanged) {
+    Open(1400, 800, platform::Rgb(0, 0, 0));
+    const platform::Bitmap original = editor.WorkingImage();
+    editor.OnBrightness(50);
+    EXPECT_NE(editor.WorkingImage().GetPixel(10, 10), platform::kBlack);
+    editor.OnBrightness(100);
+    EXPECT_TRUE(Same(editor.WorkingImage(), original));
+    editor.OnBrightness(0);
+    EXPECT_EQ(editor.WorkingImage().GetPixel(10, 10), platform::kWhite);
+    EXPECT_TRUE(Same(editor.BaseImage(), original));
+}
+
+TEST_F(EditorTest, TheCropFrameIsGrabbedByItsCornersThenEdgesAndCancelLeavesThePicture) {
+    Open(1400, 800);
+    // Client 720 x 450: area 10..710 by 10..420, scale min(410 / 800, 700 / 1400) = 0.5.
+    // The picture is 700 x 400 at offsets (10, 10): a picture point is the client point less 10.
+    editor.OnCropButton();
+    EXPECT_TRUE(editor.IsCropping());
+    EXPECT_EQ(editor.Text(D::kCropButton), L"Crop Done");
+    EXPECT_EQ(editor.Text(D::kCancelButton), L"Cancel Crop");
+    EXPECT_FALSE(editor.IsEnabled(D::kSaveButton));
+    EXPECT_FALSE(editor.IsEnabled(D::kRotateButton));
+    EXPECT_EQ(editor.CropFrame(), (platform::Rect{25, 25, 675, 375}));
+    struct Grab {
+        platform::Point picture;
+        std::int32_t handle;
+    };
+    const Grab grabs[] = {
+        {{40, 40}, 1},   {{30, 360}, 3},  {{660, 360}, 5}, {{660, 40}, 7},  {{50, 200}, 2},
+        {{300, 400}, 4}, {{650, 200}, 6}, {{300, 30}, 8},  {{300, 200}, 0},
+    };
+    for (const Grab& g : grabs) {
+        editor.OnLeftButtonDown({g.picture.x + 10, g.picture.y + 10});
+        EXPECT_EQ(editor.GrabHandle(), g.handle) << g.picture.x << ", " << g.picture.y;
+    }
+    // Cancel gives the crop up and keeps the dialog and the picture.
+    const platform::Bitmap before = editor.WorkingImage();
+    EXPECT_FALSE(editor.OnCancel());
+    EXPECT_FALSE(editor.IsCropping());
+    EXPECT_TRUE(editor.IsEnabled(D::kSaveButton));
+    EXPECT_EQ(editor.Text(D::kCropButton), L"Crop");
+    EXPECT_TRUE(Same(editor.WorkingImage(), before));
+    EXPECT_TRUE(editor.OnCancel());
+}
+
+TEST_F(EditorTest, FinishingACropKeepsThePartInsideTheFrameFittedAgain) {
+    // Left half black, right half white.
+    const std::filesystem::path source = dir.Path() / "half.png";
+    platform::Bitmap half(1400, 800, platform::kWhite);
+    platform::DeviceContext dc(half);
+    dc.FillRect({0, 0, 700, 800}, platform::Brush::Solid(platform::kBlack));
+    platform::SavePicture(half, source.wstring(), platform::PictureFormat::Png);
+    editor.SetFilesAndMode(source.wstring(), target.wstring(), D::kEditorMode);
+    editor.OnInitDialog();
+    editor.LayoutEditor(720, 450, 20);
+    editor.OnCropButton();
+    // The top-left corner dragged to the picture's middle: the white quarter below it remains.
+    editor.OnLeftButtonDown({25 + 10, 25 + 10});
+    editor.OnMouseMove({350 + 10, 200 + 10}, true);
+    EXPECT_EQ(editor.CropFrame(), (platform::Rect{350, 200, 675, 375}));
+    editor.OnCropButton();
+    EXPECT_FALSE(editor.IsCropping());
+    // 325 x 175 fitted by min(1400 / 325, 800 / 175): the width decides.
+    EXPECT_EQ(editor.WorkingImage().Width(), 1400);
+    EXPECT_EQ(editor.WorkingImage().Height(), static_cast<std::int32_t>(175 * (1400.0 / 325)));
+    EXPECT_EQ(editor.WorkingImage().GetPixel(editor.WorkingImage().Width() / 2, 400), platform::kWhite);
+    EXPECT_EQ(editor.BaseImage().Width(), editor.WorkingImage().Width());
+}
+
+} // namespace

@@ -110,4 +110,45 @@ TEST_F(ViewFloorplanOverlayTest, TheLengthLabelNeedsACalibratedPlan) {
     EXPECT_TRUE(inkNearLabel(Paint()));
 }
 
+TEST_F(ViewFloorplanOverlayTest, ACableLinkBeingDrawnFramesTheBoxBlockItStartsFrom) {
+    FloorplanData& plan = view.FloorplanPages.front();
+    plan.AddLabelledBlock(L"K1", 300, 300, 0, view.FrameRect, view.PageDC, 0);
+    const Obstruction& block = plan.Obstructions().back();
+    ASSERT_EQ(block.GetBlockType(), Obstruction::kBoxBlock);
+    const platform::Rect box = block.GetRegionBox();
+    view.ToolPolyline.SetBlockType(Obstruction::kCableLink);
+    view.ToolPolyline.SetTypeName(L"K1:Q1", false);
+    view.ToolPolyline.AddPoint({box.right, box.bottom + 100}, true);
+    view.DrawMode = -1;
+    const platform::Bitmap screen = Paint();
+    EXPECT_EQ(At(screen, {box.left, (box.top + box.bottom) / 2}), kRed);
+    EXPECT_NE(view.CompositionBitmap.GetPixel(box.left, (box.top + box.bottom) / 2), kRed);
+    view.ToolPolyline.ClearPoints();
+}
+
+// Pixels that are not white in the square around a page point.
+std::int32_t InkAround(const platform::Bitmap& bitmap, Point centre, std::int32_t half, std::int32_t shift) {
+    std::int32_t ink = 0;
+    for (std::int32_t y = centre.y - half; y <= centre.y + half; ++y) {
+        for (std::int32_t x = centre.x - half; x <= centre.x + half; ++x) {
+            ink += bitmap.GetPixel(x + shift, y + shift) != platform::kWhite ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST_F(ViewFloorplanOverlayTest, AFixtureToolShowsWhatItWouldPlaceWithoutChangingTheProject) {
+    view.ToolCode = FloorplanData::kDoorKind;
+    view.PressPoint = {700, 400};
+    view.CurrentPoint = {760, 400};
+    DraggingSelection = true;
+    view.ProjectSaved = true;
+    view.DrawMode = -1;
+    const platform::Bitmap screen = Paint();
+    EXPECT_GT(InkAround(screen, {730, 400}, 40, 10), InkAround(view.CompositionBitmap, {730, 400}, 40, 0));
+    EXPECT_EQ(view.SelectedType, -100);
+    EXPECT_TRUE(view.ProjectSaved);
+    view.ToolCode = -100;
+}
+
 } // namespace

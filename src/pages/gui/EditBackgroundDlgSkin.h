@@ -1,9 +1,12 @@
 #pragma once
 
-// The window of the background dialog in its guide mode: the step text above
-// the picture, the tip beside it, the paging buttons, the video button and the
-// close button. Every click goes to the EditBackgroundDlg form; Escape and the
-// close box count as its cancel.
+// The window of the background dialog. The guide: the step text above the
+// picture, the tip beside it, the paging buttons, the video button and the
+// close button. The editor: the picture with the crop frame drawn over it
+// (GTK has no inverting frame), the turn, crop, cancel and save buttons and
+// the brightness slider in its group. Every click, mouse move and slider
+// release goes to the EditBackgroundDlg form; Escape and the close box count
+// as its cancel.
 
 #include "pages/EditBackgroundDlg.h"
 #include "platform/UiServices.h"
@@ -11,6 +14,8 @@
 #include <wx/dialog.h>
 
 class wxButton;
+class wxSlider;
+class wxStaticBox;
 class wxStaticBitmap;
 class wxStaticText;
 
@@ -27,6 +32,7 @@ private:
     void Cancel();
     void LayoutControls();
     void Refresh();
+    void OnMouse(wxMouseEvent& event, wxPoint origin);
 
     EditBackgroundDlg& form_;
     wxStaticText* step_ = nullptr;
@@ -36,6 +42,8 @@ private:
     wxButton* next_ = nullptr;
     wxButton* video_ = nullptr;
     wxButton* close_ = nullptr;
+    wxStaticBox* brightnessGroup_ = nullptr;
+    wxSlider* brightness_ = nullptr;
     EditBackgroundDlg::Layout layout_;
 };
 
