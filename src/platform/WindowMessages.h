@@ -25,6 +25,8 @@ class Alarm;
 class Omvormer;
 class SolarPanel;
 class Plug;
+class BoxData;
+class OntwerpData;
 
 namespace platform {
 
@@ -246,6 +248,11 @@ public:
     // Direct call: an operation of the view that defers a close (an autosave
     // tick) has returned; a close that came meanwhile runs now.
     virtual void OnProjectOperationReturned() {}
+
+    // --- the drawing view's pane synchronisation ---
+    // Direct call: the drawing view becomes the active pane again, so that
+    // the keyboard goes back to the drawing.
+    virtual void ActivateDrawingPane() {}
 };
 
 // Receiver of the drawing view's messages.
@@ -583,7 +590,7 @@ public:
     // The view hands its selected element to its series-order dialog again
     // (SetElement), since an edit may have replaced the element. Returns 0.
     static constexpr std::uint32_t kOnRetargetSerialOrder = kWmApp + 0x41;
-    virtual std::int32_t OnRetargetSerialOrder() { return 0; }
+    virtual std::int32_t OnRetargetSerialOrder() { return OnRefreshSeriesOrderElement(); }
 
     // mode 0: the feed reply of the selection; mode 2 (transformers, 0x64) or
     // 1 (kWh meters, 0x65) with a circuit reference: the ones offered for it,
@@ -729,6 +736,24 @@ public:
         cursorBitmap = -1;
         return 0;
     }
+
+    // --- the view's series-order, switching-chain and supply queries ---
+    // The series-order dialog is handed the selected element again (null
+    // when it is no placed symbol). Returns 0.
+    virtual std::int32_t OnRefreshSeriesOrderElement() { return 0; }
+    // Replaces the text by the summary of what switches the selection (-1)
+    // or the panel of that PV string: the count of plain switching elements
+    // and nine category fields, each followed by ';'.
+    static constexpr std::uint32_t kOnDescribeSwitchingDevices = kWmApp + 0x5b;
+    virtual std::int32_t OnDescribeSwitchingDevices(std::int32_t stringNumber, std::wstring& summary) {
+        (void)stringNumber;
+        summary = L"0;;;;;;;;;;";
+        return 0;
+    }
+    // 1 when a part of the selected home-automation module is switched by
+    // something or has an external contact.
+    static constexpr std::uint32_t kOnQueryModuleConnected = kWmApp + 0x7b;
+    virtual std::int32_t OnQueryModuleConnected() { return 0; }
 };
 
 // Receiver of the attribute pane's messages.
@@ -766,6 +791,60 @@ public:
     // changed. The pane shows the view's selected element, else its
     // multi-selection, else the current page.
     virtual void ShowViewSelection() {}
+
+    // --- what the drawing view shows in the pane after its page or selection changed ---
+    // Each fills the grid with what it is handed (borrowed for the call).
+    // Scales are the current floor plan's scale x 100, 0 without one.
+    static constexpr std::uint32_t kShowDistributionBoxAttributes = kWmApp + 0x31;
+    virtual void ShowDistributionBoxAttributes(BoxData& box) { (void)box; }
+    static constexpr std::uint32_t kShowBoardDesignAttributes = kWmApp + 0x86;
+    virtual void ShowBoardDesignAttributes(OntwerpData& design) { (void)design; }
+    static constexpr std::uint32_t kShowBoardComponentAttributes = kWmApp + 0x89;
+    virtual void ShowBoardComponentAttributes(CQuorvantelixDraw& component) { (void)component; }
+    static constexpr std::uint32_t kShowMultipleAttributes = kWmApp + 0x39;
+    virtual void ShowMultipleAttributes(std::int32_t scale, std::vector<CQuorvantelixDraw*>& elements) {
+        (void)scale;
+        (void)elements;
+    }
+    static constexpr std::uint32_t kShowWallAttributes = kWmApp + 0x06;
+    virtual void ShowWallAttributes(std::int32_t scale, CQuorvantelixDraw& wall) {
+        (void)scale;
+        (void)wall;
+    }
+    // The text of the selected row of the table of external influences.
+    static constexpr std::uint32_t kShowRoomAttributes = kWmApp + 0x4d;
+    virtual void ShowRoomAttributes(std::wstring& row) { (void)row; }
+    static constexpr std::uint32_t kShowPlugAttributes = kWmApp + 0x01;
+    virtual void ShowPlugAttributes(CQuorvantelixDraw& outlet) { (void)outlet; }
+    static constexpr std::uint32_t kShowMachineAttributes = kWmApp + 0x23;
+    virtual void ShowMachineAttributes(CQuorvantelixDraw& appliance) { (void)appliance; }
+    static constexpr std::uint32_t kShowLightPointAttributes = kWmApp + 0x0b;
+    virtual void ShowLightPointAttributes(CQuorvantelixDraw& lightPoint) { (void)lightPoint; }
+    static constexpr std::uint32_t kShowSwitchAttributes = kWmApp + 0x27;
+    virtual void ShowSwitchAttributes(CQuorvantelixDraw& element) { (void)element; }
+    static constexpr std::uint32_t kShowAccessoryAttributes = kWmApp + 0x2c;
+    virtual void ShowAccessoryAttributes(CQuorvantelixDraw& accessory) { (void)accessory; }
+    static constexpr std::uint32_t kShowInverterAttributes = kWmApp + 0x3a;
+    virtual void ShowInverterAttributes(CQuorvantelixDraw& inverter) { (void)inverter; }
+    static constexpr std::uint32_t kShowSolarPanelAttributes = kWmApp + 0x7c;
+    virtual void ShowSolarPanelAttributes(std::int32_t scale, CQuorvantelixDraw& panel) {
+        (void)scale;
+        (void)panel;
+    }
+    static constexpr std::uint32_t kShowTelecomAttributes = kWmApp + 0x2a;
+    virtual void ShowTelecomAttributes(CQuorvantelixDraw& outlet) { (void)outlet; }
+    static constexpr std::uint32_t kShowProtectionAttributes = kWmApp + 0x12;
+    virtual void ShowProtectionAttributes(CQuorvantelixDraw& device) { (void)device; }
+    static constexpr std::uint32_t kShowOtherComponentAttributes = kWmApp + 0x30;
+    virtual void ShowOtherComponentAttributes(CQuorvantelixDraw& component) { (void)component; }
+    static constexpr std::uint32_t kShowDomoticsModuleAttributes = kWmApp + 0x42;
+    virtual void ShowDomoticsModuleAttributes(CQuorvantelixDraw& module) { (void)module; }
+    static constexpr std::uint32_t kShowInputModuleAttributes = kWmApp + 0x3e;
+    virtual void ShowInputModuleAttributes(CQuorvantelixDraw& module) { (void)module; }
+    static constexpr std::uint32_t kShowAlarmAttributes = kWmApp + 0x53;
+    virtual void ShowAlarmAttributes(CQuorvantelixDraw& element) { (void)element; }
+    static constexpr std::uint32_t kShowTextAttributes = kWmApp + 0x08;
+    virtual void ShowTextAttributes(CQuorvantelixDraw& element) { (void)element; }
 };
 
 // The one live receiver of an interface, or nullptr.
