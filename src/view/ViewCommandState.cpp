@@ -4,9 +4,9 @@
 
 #include "view/CQuorvantelixView.h"
 
-#include "project/UserNotices.h"
 #include "model/Accessory.h"
 #include "project/InstallationData.h"
+#include "project/UserNotices.h"
 #include "view/CurrentPageIndices.h"
 
 #include <algorithm>
@@ -79,8 +79,7 @@ std::wstring CQuorvantelixView::GetBoxBuilding(bool raw, const std::wstring& box
     return raw || building.empty() ? building : installation.GetBuildingName(building);
 }
 
-bool CQuorvantelixView::FloorplanHasBlock(const std::wstring& label, std::int32_t blockType,
-                                          std::int32_t planIndex) {
+bool CQuorvantelixView::FloorplanHasBlock(const std::wstring& label, std::int32_t blockType, std::int32_t planIndex) {
     if (planIndex < 0 || planIndex >= static_cast<std::int32_t>(FloorplanPages.size())) {
         return false;
     }
@@ -92,7 +91,7 @@ bool CQuorvantelixView::FloorplanHasBlock(const std::wstring& label, std::int32_
 void CQuorvantelixView::SelectUnconnectedElements(const std::wstring& pageName) {
     auto pageAt = [](auto& pages, std::int32_t index) -> decltype(&pages.front()) {
         return index >= 0 && index < static_cast<std::int32_t>(pages.size()) ? &*std::next(pages.begin(), index)
-                                                                              : nullptr;
+                                                                             : nullptr;
     };
     if (pageName.empty()) {
         FinishDrawingTool(true);
