@@ -810,6 +810,10 @@ public:
     // Selects the unconnected elements of the current page (empty name) or
     // of the box, home-automation or situation page of that name.
     void SelectUnconnectedElements(const std::wstring& pageName);
+    // After the installation data changed: the boxes' phases cleared when
+    // asked, and every box block of a block diagram that left the band of its
+    // box's floor (also the meter cabinet's) moved back into it.
+    void RefreshPlansFromInstallationData(bool clearPhases);
     // --- end of view message frame, pane sync and chain queries ---
 
 private:
@@ -869,6 +873,9 @@ private:
     std::int32_t CurrentFloorplanScalePercent() const;
     // The selection part of SyncPanesWithSelection.
     void ShowSelectionInPane(platform::AttributePaneMessages& pane);
+    // Moves the box blocks of the label (all but the meter cabinet's when
+    // empty) that lie outside the band of their floor into a free place of it.
+    void MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly);
     // Reused by the chain queries.
     std::vector<CSituatieschemaObject*> queryChain_;
 };

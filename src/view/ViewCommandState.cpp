@@ -5,9 +5,11 @@
 #include "view/CQuorvantelixView.h"
 
 #include "model/Accessory.h"
+#include "platform/Text.h"
 #include "project/InstallationData.h"
 #include "project/UserNotices.h"
 #include "view/CurrentPageIndices.h"
+#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -138,4 +140,80 @@ void CQuorvantelixView::SelectUnconnectedElements(const std::wstring& pageName) 
     }
     DrawMode = -1;
     RepaintNow();
+}
+
+void CQuorvantelixView::MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly) {
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    InstallationData().GetFloorRange(plan.GetName(), lowest, highest);
+    const std::int64_t floors = std::int64_t{highest} - lowest + 1;
+    if (floors < 1 || 750 / floors < 1) {
+        return; // no bands to keep blocks in
+    }
+    const std::int64_t height = 750 / floors;
+    const std::int32_t meterFloor = platform::Atol(InstallationData().GetMeterBoxFloor());
+    std::int32_t index = 0;
+    for (Obstruction& block : plan.Obstructions()) {
+        const std::int32_t blockIndex = index++;
+        if (block.GetBlockType() != Obstruction::kBoxBlock) {
+            continue;
+        }
+        const std::wstring& label = block.GetTypeName();
+        const std::wstring boxName = label.substr(0, label.find(L':'));
+        std::int32_t floor = 0;
+        if (!meterCabinetOnly.empty()) {
+            if (boxName != meterCabinetOnly) {
+                continue;
+            }
+            floor = meterFloor;
+        } else {
+            if (boxName == L"Tellerkast") {
+                continue;
+            }
+            const auto box = std::find_if(BoxPages.begin(), BoxPages.end(),
+                                          [&](const BoxData& page) { return page.GetName() == boxName; });
+            if (box == BoxPages.end()) {
+                continue;
+            }
+            floor = platform::Atol(box->GetFloor());
+        }
+        const std::int64_t k = std::int64_t{floor} - lowest;
+        if (k < 0 || k >= floors) {
+            continue; // a floor the building does not have: no band holds it
+        }
+        const platform::Rect band{215, static_cast<std::int32_t>(805 - (k + 1) * height), 1215,
+                                  static_cast<std::int32_t>(805 - k * height)};
+        platform::Region region;
+        block.CopyRegionTo(region);
+        if (region.IsEmpty() ||
+            region.Combined(platform::Region::FromRect(band), platform::RegionCombine::Difference).IsEmpty()) {
+            continue;
+        }
+        const platform::Rect bounds = region.BoundingBox();
+        const platform::Point place =
+            plan.FindFreeBlockPosition(floor, MeasureTextWidth(label, 0.0, false, WorkDC, -1) + 8);
+        // Within the page frame.
+        plan.MoveBlock(block, place.x - bounds.left, place.y - bounds.top, {15, 15, 1415, 815}, blockIndex);
+    }
+}
+
+void CQuorvantelixView::RefreshPlansFromInstallationData(bool clearPhases) {
+    if (clearPhases) {
+        for (BoxData& box : BoxPages) {
+            box.ClearPhases();
+        }
+    }
+    for (FloorplanData& plan : FloorplanPages) {
+        if (plan.GetPlanKind() == FloorplanData::kBlockDiagram) {
+            MoveBlocksIntoFloorBands(plan, L"");
+        }
+    }
+    // The meter cabinet's block on the block diagram of its building.
+    InstallationData installation;
+    const std::wstring building = installation.GetBuildingName(installation.GetMeterBoxBuilding());
+    auto* frame = platform::MainFrame();
+    const std::int32_t index = frame && !building.empty() ? frame->OnFindBuildingDiagramPage(building) : -1;
+    if (index >= 0 && index < static_cast<std::int32_t>(FloorplanPages.size())) {
+        MoveBlocksIntoFloorBands(*std::next(FloorplanPages.begin(), index), L"Tellerkast");
+    }
 }

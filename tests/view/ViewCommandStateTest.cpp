@@ -4,6 +4,7 @@
 #include "ChainFixture.h"
 #include "ViewTestDoubles.h"
 
+#include "project/InstallationData.h"
 #include "project/UserNotices.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,42 @@ TEST_F(ViewCommandStateTest, UnconnectedElementsOfTheCurrentOrANamedPage) {
     EXPECT_EQ(view.MultiSelection, expected);
     EXPECT_EQ(view.DrawMode, -1);
     EXPECT_EQ(window.repaints, 1);
+}
+
+TEST_F(ViewCommandStateTest, ABoxBlockLeftInTheWrongFloorBandMovesIntoItsFloor) {
+    // The building now has floors 0 and 1: bands of 375 units, floor 1 above 430.
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"Huis;";
+    record[InstallationDataRecord::kLowest] = L"0;";
+    record[InstallationDataRecord::kHighest] = L"1;";
+    ASSERT_TRUE(InstallationData().Save(record, false));
+    FloorplanData& diagram = view.FloorplanPages.emplace_back();
+    ASSERT_TRUE(diagram.Load(project.name, L"Huis", FloorplanData::kBlockDiagram));
+    auto block = [&](const std::wstring& label, std::int32_t x, std::int32_t id) {
+        Obstruction& b = diagram.Obstructions().emplace_back();
+        b.SetTypeName(label, false);
+        b.SetBlockType(Obstruction::kBoxBlock);
+        for (platform::Point p : {platform::Point{x, 600}, platform::Point{x, 614}, platform::Point{x + 40, 614},
+                                  platform::Point{x + 40, 600}, platform::Point{x, 600}}) {
+            b.AddPoint(p, false);
+        }
+        b.RebuildRegion();
+        b.SetId(id, false);
+        return id;
+    };
+    block(L"K1", 300, 900);
+    block(L"K2", 500, 901);
+    k1().SetFloor(L"1");
+    k2().SetFloor(L"0");
+    view.RefreshPlansFromInstallationData(false);
+    auto bounds = [&](std::int32_t index) {
+        platform::Region region;
+        std::next(diagram.Obstructions().begin(), index)->CopyRegionTo(region);
+        return region.BoundingBox();
+    };
+    EXPECT_GE(bounds(0).top, 55) << "K1 went up into the band of floor 1";
+    EXPECT_LE(bounds(0).bottom, 430);
+    EXPECT_EQ(bounds(1).top, 600) << "K2 stays in the band of floor 0";
 }
 
 } // namespace
