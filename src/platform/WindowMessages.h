@@ -25,6 +25,8 @@ class Alarm;
 class Omvormer;
 class SolarPanel;
 class Plug;
+class BoxData;
+class OntwerpData;
 
 namespace platform {
 
@@ -252,6 +254,12 @@ public:
     // Opens the Demo project from its pristine files; returns 0.
     static constexpr std::uint32_t kOnOpenDemoProject = kWmApp + 0x60;
     virtual std::int32_t OnOpenDemoProject() { return 0; }
+
+
+    // --- the drawing view's pane synchronisation ---
+    // Direct call: the drawing view becomes the active pane again, so that
+    // the keyboard goes back to the drawing.
+    virtual void ActivateDrawingPane() {}
 };
 
 // Receiver of the drawing view's messages.
@@ -589,7 +597,7 @@ public:
     // The view hands its selected element to its series-order dialog again
     // (SetElement), since an edit may have replaced the element. Returns 0.
     static constexpr std::uint32_t kOnRetargetSerialOrder = kWmApp + 0x41;
-    virtual std::int32_t OnRetargetSerialOrder() { return 0; }
+    virtual std::int32_t OnRetargetSerialOrder() { return OnRefreshSeriesOrderElement(); }
 
     // mode 0: the feed reply of the selection; mode 2 (transformers, 0x64) or
     // 1 (kWh meters, 0x65) with a circuit reference: the ones offered for it,
@@ -735,6 +743,276 @@ public:
         cursorBitmap = -1;
         return 0;
     }
+
+    // --- the view's series-order, switching-chain and supply queries ---
+    // The series-order dialog is handed the selected element again (null
+    // when it is no placed symbol). Returns 0.
+    virtual std::int32_t OnRefreshSeriesOrderElement() { return 0; }
+    // Replaces the text by the summary of what switches the selection (-1)
+    // or the panel of that PV string: the count of plain switching elements
+    // and nine category fields, each followed by ';'.
+    static constexpr std::uint32_t kOnDescribeSwitchingDevices = kWmApp + 0x5b;
+    virtual std::int32_t OnDescribeSwitchingDevices(std::int32_t stringNumber, std::wstring& summary) {
+        (void)stringNumber;
+        summary = L"0;;;;;;;;;;";
+        return 0;
+    }
+    // 1 when a part of the selected home-automation module is switched by
+    // something or has an external contact.
+    static constexpr std::uint32_t kOnQueryModuleConnected = kWmApp + 0x7b;
+    virtual std::int32_t OnQueryModuleConnected() { return 0; }
+
+    // --- the view's handlers that the pane's pages and edits reach ---
+    // Each answers as when nothing is selected or found: edits change
+    // nothing and answer 0; replacing lists are emptied, appending ones kept.
+    // The selected wall: 0 toggles thin, otherwise the length in centimetres.
+    static constexpr std::uint32_t kOnSetWallAttribute = kWmApp + 0x02;
+    virtual std::int32_t OnSetWallAttribute(std::int32_t length) {
+        (void)length;
+        return 0;
+    }
+    // Mirrors the selected element.
+    static constexpr std::uint32_t kOnToggleMirror = kWmApp + 0x04;
+    virtual std::int32_t OnToggleMirror() { return 0; }
+    // 1 when the selected switch may become a thermostat.
+    static constexpr std::uint32_t kOnQueryThermostatAllowed = kWmApp + 0x09;
+    virtual std::int32_t OnQueryThermostatAllowed() { return 0; }
+    // The text of the selected text element.
+    static constexpr std::uint32_t kOnSetText = kWmApp + 0x0c;
+    virtual std::int32_t OnSetText(std::wstring& text) {
+        (void)text;
+        return 0;
+    }
+    // The text size of the selected text element.
+    static constexpr std::uint32_t kOnSetTextSize = kWmApp + 0x0d;
+    virtual std::int32_t OnSetTextSize(std::int32_t size) {
+        (void)size;
+        return 0;
+    }
+    // The number of appliances of the type on the selected socket outlet.
+    static constexpr std::uint32_t kOnSetPlugApplianceCount = kWmApp + 0x0e;
+    virtual std::int32_t OnSetPlugApplianceCount(std::int32_t count, std::wstring& text) {
+        (void)count;
+        (void)text;
+        return 0;
+    }
+    // The built-in switch of the selected light point.
+    static constexpr std::uint32_t kOnToggleConnectionPointSwitch = kWmApp + 0x0f;
+    virtual std::int32_t OnToggleConnectionPointSwitch() { return 0; }
+    // Replaces the text by the accessory choice list.
+    static constexpr std::uint32_t kOnListAccessoryChoices = kWmApp + 0x10;
+    virtual std::int32_t OnListAccessoryChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // A field of the selected box component.
+    static constexpr std::uint32_t kOnSetOtherComponentAttribute = kWmApp + 0x13;
+    virtual std::int32_t OnSetOtherComponentAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Appends the protection-device choice list.
+    static constexpr std::uint32_t kOnListProtectionDeviceChoices = kWmApp + 0x18;
+    virtual std::int32_t OnListProtectionDeviceChoices(std::int32_t mode, std::wstring& list) {
+        (void)mode;
+        (void)list;
+        return 0;
+    }
+    // The element upstream of the selected box component or module.
+    static constexpr std::uint32_t kOnSetUpstreamElement = kWmApp + 0x19;
+    virtual std::int32_t OnSetUpstreamElement(std::wstring& text) {
+        (void)text;
+        return 0;
+    }
+    // A field of the selected protection device.
+    static constexpr std::uint32_t kOnSetProtectionAttribute = kWmApp + 0x1a;
+    virtual std::int32_t OnSetProtectionAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Replaces the reference by the light-point choice text.
+    static constexpr std::uint32_t kOnListLightPointChoices = kWmApp + 0x1d;
+    virtual std::int32_t OnListLightPointChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // The shared circuit of the selected light points.
+    static constexpr std::uint32_t kOnSetSharedCircuit = kWmApp + 0x1e;
+    virtual std::int32_t OnSetSharedCircuit(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        (void)text;
+        return 0;
+    }
+    // A field of the selected socket outlet.
+    static constexpr std::uint32_t kOnSetPlugAttribute = kWmApp + 0x1f;
+    virtual std::int32_t OnSetPlugAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // A flag of the selected socket outlet.
+    static constexpr std::uint32_t kOnTogglePlugFlag = kWmApp + 0x20;
+    virtual std::int32_t OnTogglePlugFlag(std::int32_t code) {
+        (void)code;
+        return 0;
+    }
+    // Replaces the reference by the socket-outlet and appliance choice text.
+    static constexpr std::uint32_t kOnListPlugAndMachineChoices = kWmApp + 0x22;
+    virtual std::int32_t OnListPlugAndMachineChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // A field of the selected appliance.
+    static constexpr std::uint32_t kOnSetApplianceAttribute = kWmApp + 0x25;
+    virtual std::int32_t OnSetApplianceAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Replaces the text by the appliance choice list (0: the appliances on the selected socket outlet).
+    static constexpr std::uint32_t kOnListMachineChoices = kWmApp + 0x26;
+    virtual std::int32_t OnListMachineChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // A field of the selected switch.
+    static constexpr std::uint32_t kOnSetSwitchAttribute = kWmApp + 0x28;
+    virtual std::int32_t OnSetSwitchAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // A field of the selected telecom outlet.
+    static constexpr std::uint32_t kOnSetTelecomAttribute = kWmApp + 0x2b;
+    virtual std::int32_t OnSetTelecomAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Connects the multi-selection to the element of that name.
+    static constexpr std::uint32_t kOnSetSelectionCircuit = kWmApp + 0x2e;
+    virtual std::int32_t OnSetSelectionCircuit(std::wstring& text) {
+        (void)text;
+        return 0;
+    }
+    // Replaces the text by the switched-by choice text.
+    static constexpr std::uint32_t kOnListSwitchedByChoices = kWmApp + 0x32;
+    virtual std::int32_t OnListSwitchedByChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // Replaces the text by the parallel-switch choice list.
+    static constexpr std::uint32_t kOnListParallelSwitchChoices = kWmApp + 0x3c;
+    virtual std::int32_t OnListParallelSwitchChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // A field of the selected home-automation module.
+    static constexpr std::uint32_t kOnSetModuleAttribute = kWmApp + 0x44;
+    virtual std::int32_t OnSetModuleAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Replaces the text by the help text of the table column.
+    static constexpr std::uint32_t kOnQueryTableColumnHelp = kWmApp + 0x4e;
+    virtual std::int32_t OnQueryTableColumnHelp(std::int32_t column, std::wstring& text) {
+        (void)column;
+        text.clear();
+        return 0;
+    }
+    // Replaces the name by the choice text of the protection devices it feeds.
+    static constexpr std::uint32_t kOnListFedProtectionDevices = kWmApp + 0x58;
+    virtual std::int32_t OnListFedProtectionDevices(std::int32_t flag, std::wstring& text) {
+        (void)flag;
+        text.clear();
+        return 0;
+    }
+    // Replaces the text by the parallel texts of the modules.
+    static constexpr std::uint32_t kOnListModuleParallelTexts = kWmApp + 0x59;
+    virtual std::int32_t OnListModuleParallelTexts(std::int32_t flag, std::wstring& text) {
+        (void)flag;
+        text.clear();
+        return 0;
+    }
+    // 1 when the selected switch may become a shutter switch.
+    static constexpr std::uint32_t kOnQueryShutterSwitchAllowed = kWmApp + 0x5a;
+    virtual std::int32_t OnQueryShutterSwitchAllowed() { return 0; }
+    // Replaces the text by the box-switch choice list.
+    static constexpr std::uint32_t kOnListBoxSwitchChoices = kWmApp + 0x5d;
+    virtual std::int32_t OnListBoxSwitchChoices(std::int32_t kind, std::wstring& text) {
+        (void)kind;
+        text.clear();
+        return 0;
+    }
+    // Replaces the list (the element asked about) by the kWh meters of its link.
+    static constexpr std::uint32_t kOnListKwhMetersOfLink = kWmApp + 0x69;
+    virtual std::int32_t OnListKwhMetersOfLink(std::vector<CQuorvantelixDraw*>& elements) {
+        elements.clear();
+        return 0;
+    }
+    // A field of the selected inverter.
+    static constexpr std::uint32_t kOnSetInverterAttribute = kWmApp + 0x6d;
+    virtual std::int32_t OnSetInverterAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // A field of the selected solar panels.
+    static constexpr std::uint32_t kOnSetSolarPanelAttribute = kWmApp + 0x7e;
+    virtual std::int32_t OnSetSolarPanelAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // The PV-string choice list (appended unless the text holds "*").
+    static constexpr std::uint32_t kOnListPvStringChoices = kWmApp + 0x7f;
+    virtual std::int32_t OnListPvStringChoices(std::int32_t mode, std::wstring& list) {
+        (void)mode;
+        (void)list;
+        return 0;
+    }
+    // Replaces the text by the inverter choice list.
+    static constexpr std::uint32_t kOnListOmvormerChoices = kWmApp + 0x81;
+    virtual std::int32_t OnListOmvormerChoices(std::int32_t mode, std::wstring& text) {
+        (void)mode;
+        text.clear();
+        return 0;
+    }
+    // A field of the current cabinet design or its part.
+    static constexpr std::uint32_t kOnSetDesignAttribute = kWmApp + 0x87;
+    virtual std::int32_t OnSetDesignAttribute(std::int32_t code, std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
+    // Appends the design-component choice list of the category.
+    static constexpr std::uint32_t kOnListDesignComponentChoices = kWmApp + 0x88;
+    virtual std::int32_t OnListDesignComponentChoices(std::int32_t category, std::wstring& list) {
+        (void)category;
+        (void)list;
+        return 0;
+    }
+    // Replaces the text by the parts label of the module.
+    static constexpr std::uint32_t kOnQueryModulePartsLabel = kWmApp + 0x8a;
+    virtual std::int32_t OnQueryModulePartsLabel(std::wstring& text) {
+        text.clear();
+        return 0;
+    }
+    // The line width of the selected fixed construction.
+    static constexpr std::uint32_t kOnSetFixedConstructionWidth = kWmApp + 0x8f;
+    virtual std::int32_t OnSetFixedConstructionWidth(std::int32_t width) {
+        (void)width;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
@@ -772,6 +1050,60 @@ public:
     // changed. The pane shows the view's selected element, else its
     // multi-selection, else the current page.
     virtual void ShowViewSelection() {}
+
+    // --- what the drawing view shows in the pane after its page or selection changed ---
+    // Each fills the grid with what it is handed (borrowed for the call).
+    // Scales are the current floor plan's scale x 100, 0 without one.
+    static constexpr std::uint32_t kShowDistributionBoxAttributes = kWmApp + 0x31;
+    virtual void ShowDistributionBoxAttributes(BoxData& box) { (void)box; }
+    static constexpr std::uint32_t kShowBoardDesignAttributes = kWmApp + 0x86;
+    virtual void ShowBoardDesignAttributes(OntwerpData& design) { (void)design; }
+    static constexpr std::uint32_t kShowBoardComponentAttributes = kWmApp + 0x89;
+    virtual void ShowBoardComponentAttributes(CQuorvantelixDraw& component) { (void)component; }
+    static constexpr std::uint32_t kShowMultipleAttributes = kWmApp + 0x39;
+    virtual void ShowMultipleAttributes(std::int32_t scale, std::vector<CQuorvantelixDraw*>& elements) {
+        (void)scale;
+        (void)elements;
+    }
+    static constexpr std::uint32_t kShowWallAttributes = kWmApp + 0x06;
+    virtual void ShowWallAttributes(std::int32_t scale, CQuorvantelixDraw& wall) {
+        (void)scale;
+        (void)wall;
+    }
+    // The text of the selected row of the table of external influences.
+    static constexpr std::uint32_t kShowRoomAttributes = kWmApp + 0x4d;
+    virtual void ShowRoomAttributes(std::wstring& row) { (void)row; }
+    static constexpr std::uint32_t kShowPlugAttributes = kWmApp + 0x01;
+    virtual void ShowPlugAttributes(CQuorvantelixDraw& outlet) { (void)outlet; }
+    static constexpr std::uint32_t kShowMachineAttributes = kWmApp + 0x23;
+    virtual void ShowMachineAttributes(CQuorvantelixDraw& appliance) { (void)appliance; }
+    static constexpr std::uint32_t kShowLightPointAttributes = kWmApp + 0x0b;
+    virtual void ShowLightPointAttributes(CQuorvantelixDraw& lightPoint) { (void)lightPoint; }
+    static constexpr std::uint32_t kShowSwitchAttributes = kWmApp + 0x27;
+    virtual void ShowSwitchAttributes(CQuorvantelixDraw& element) { (void)element; }
+    static constexpr std::uint32_t kShowAccessoryAttributes = kWmApp + 0x2c;
+    virtual void ShowAccessoryAttributes(CQuorvantelixDraw& accessory) { (void)accessory; }
+    static constexpr std::uint32_t kShowInverterAttributes = kWmApp + 0x3a;
+    virtual void ShowInverterAttributes(CQuorvantelixDraw& inverter) { (void)inverter; }
+    static constexpr std::uint32_t kShowSolarPanelAttributes = kWmApp + 0x7c;
+    virtual void ShowSolarPanelAttributes(std::int32_t scale, CQuorvantelixDraw& panel) {
+        (void)scale;
+        (void)panel;
+    }
+    static constexpr std::uint32_t kShowTelecomAttributes = kWmApp + 0x2a;
+    virtual void ShowTelecomAttributes(CQuorvantelixDraw& outlet) { (void)outlet; }
+    static constexpr std::uint32_t kShowProtectionAttributes = kWmApp + 0x12;
+    virtual void ShowProtectionAttributes(CQuorvantelixDraw& device) { (void)device; }
+    static constexpr std::uint32_t kShowOtherComponentAttributes = kWmApp + 0x30;
+    virtual void ShowOtherComponentAttributes(CQuorvantelixDraw& component) { (void)component; }
+    static constexpr std::uint32_t kShowDomoticsModuleAttributes = kWmApp + 0x42;
+    virtual void ShowDomoticsModuleAttributes(CQuorvantelixDraw& module) { (void)module; }
+    static constexpr std::uint32_t kShowInputModuleAttributes = kWmApp + 0x3e;
+    virtual void ShowInputModuleAttributes(CQuorvantelixDraw& module) { (void)module; }
+    static constexpr std::uint32_t kShowAlarmAttributes = kWmApp + 0x53;
+    virtual void ShowAlarmAttributes(CQuorvantelixDraw& element) { (void)element; }
+    static constexpr std::uint32_t kShowTextAttributes = kWmApp + 0x08;
+    virtual void ShowTextAttributes(CQuorvantelixDraw& element) { (void)element; }
 };
 
 // The one live receiver of an interface, or nullptr.

@@ -356,6 +356,3 @@ void CQuorvantelixView::StartSymbolPlacement(std::int32_t toolCode, std::int32_t
     ToolVariant = variant;
 }
 
-bool CQuorvantelixView::HasMeterCabinet(bool) {
-    return false;
-}

@@ -919,6 +919,66 @@ public:
     bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
     // --- end of background import and the printed circuit list ---
 
+    // --- view message frame, pane sync and chain queries ---
+    // How every edit of the view ends: the undo step is committed, the
+    // project counts as changed, the page is drawn again in that mode and,
+    // when asked, the panes show the new state.
+    void FinishEdit(std::int32_t drawMode, bool syncPanes);
+    // A refused edit: the step being built is dropped, nothing else changes.
+    // Answers the refusal value it is given.
+    std::int32_t AbandonEdit(std::int32_t result);
+    // Records a copy of the element, of its own family, in the undo step
+    // being built; the contact of a box component records its component.
+    void OnUndoSnapshot(const CQuorvantelixDraw& element) override;
+
+    // The circuit and connection queries. None records undo, commits,
+    // repaints or touches ProjectSaved; lists are appended in page and element order.
+    void OnBuildConnectedElementsText(std::wstring& designation) override;
+    void OnListFedThrough(std::int32_t elementId, std::wstring& circuits) override;
+    std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) override;
+    std::int32_t OnQueryJunctionBoxUsed(const std::wstring& token) override;
+    void OnListInverterBatteries(std::int32_t inverterId, std::vector<Alarm*>& batteries) override;
+    void OnListInverterPanels(std::int32_t inverterId, std::vector<SolarPanel*>& panels) override;
+    void OnListDirectlySwitched(std::int32_t elementId, std::vector<CSituatieschemaObject*>& switches) override;
+    std::int32_t OnQueryCanBeControlled(std::int32_t elementId) override;
+    // The series-order and switching-chain queries.
+    void OnResolveJunctionPath(std::vector<CSituatieschemaObject*>& elements) override;
+    std::int32_t OnRefreshSeriesOrderElement() override;
+    std::int32_t OnQueryThermostatControlled(const std::wstring& designation) override;
+    std::int32_t OnDescribeSwitchingDevices(std::int32_t stringNumber, std::wstring& summary) override;
+    std::int32_t OnQueryPushButtonLabelWidth(std::int32_t elementId) override;
+    // The home-automation supply queries.
+    std::int32_t OnQuerySwitchingVoltage(std::int32_t elementId) override;
+    std::int32_t OnQueryDirectSupply(std::int32_t elementId, std::wstring& text) override;
+    void OnQueryModuleSupplyName(std::wstring& channelName) override;
+    std::int32_t OnQueryModuleConnected() override;
+    // Fills one category field of the switching summary with the entry: its
+    // label (kinds 813, 641, 798-800) or its displayed designation with the
+    // label in brackets; a field already filled becomes "Meerdere".
+    static void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
+    // The situation plans the list queries cover: none when the only one is
+    // the accessory holding page.
+    bool HasRealSituationPages() const;
+
+    // What the main window's commands and their update handlers ask.
+    // Whether circuit-list entry i (designs first, then boxes) lists a
+    // connected circuit breaker or fuse.
+    bool HasCircuitsForListItem(std::int32_t entry);
+    // The building of the box page of that name, or of the meter cabinet
+    // ("Tellerkast"): as stored (raw) or as the building's name; empty for none.
+    std::wstring GetBoxBuilding(bool raw, const std::wstring& boxName);
+    // Whether floor plan [planIndex] holds a block of the type with the label
+    // (for a building block, the label is the building's name).
+    bool FloorplanHasBlock(const std::wstring& label, std::int32_t blockType, std::int32_t planIndex);
+    // Selects the unconnected elements of the current page (empty name) or
+    // of the box, home-automation or situation page of that name.
+    void SelectUnconnectedElements(const std::wstring& pageName);
+    // After the installation data changed: the boxes' phases cleared when
+    // asked, and every box block of a block diagram that left the band of its
+    // box's floor (also the meter cabinet's) moved back into it.
+    void RefreshPlansFromInstallationData(bool clearPhases);
+    // --- end of view message frame, pane sync and chain queries ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -986,4 +1046,18 @@ private:
     // Whether the selection's region box, moved by the drag, stays in the drawing area.
     bool IsMovedBoxInDrawingArea(const CQuorvantelixDraw& element) const;
     void FrameHitRegion(const CQuorvantelixDraw& element, platform::DeviceContext& dc);
+
+    // --- view message frame, pane sync and chain queries (private) ---
+    // The first steps of every page selection: the single-line sheets and the
+    // circuit-list items dropped, the tool ended, every page index -1.
+    void LeaveCurrentPage();
+    // The current floor plan's scale x 100 (truncated); 0 without one.
+    std::int32_t CurrentFloorplanScalePercent() const;
+    // The selection part of SyncPanesWithSelection.
+    void ShowSelectionInPane(platform::AttributePaneMessages& pane);
+    // Moves the box blocks of the label (all but the meter cabinet's when
+    // empty) that lie outside the band of their floor into a free place of it.
+    void MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly);
+    // Reused by the chain queries.
+    std::vector<CSituatieschemaObject*> queryChain_;
 };

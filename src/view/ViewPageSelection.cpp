@@ -13,46 +13,12 @@
 #include "view/DeferredText.h"
 #include "view/UndoRecording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <optional>
 
 namespace {
-
-// The ribbon tabs of the page kinds.
-constexpr std::int32_t kBoxCategory = 1;
-constexpr std::int32_t kSelvCategory = 2;
-constexpr std::int32_t kOntwerpCategory = 3;
-constexpr std::int32_t kFloorplanCategory = 4;
-constexpr std::int32_t kSituationPlanCategory = 5;
-constexpr std::int32_t kEendraadCategory = 6;
-constexpr std::int32_t kTableCategory = 7;
-
-// The ribbon tab of the current page kind; 0 on the start page.
-std::int32_t CurrentCategory() {
-    if (CurrentPageIndices[kCurrentSituationPlan] != -1) {
-        return kSituationPlanCategory;
-    }
-    if (CurrentPageIndices[kCurrentFloorplan] != -1) {
-        return kFloorplanCategory;
-    }
-    if (CurrentPageIndices[kCurrentBox] != -1) {
-        return kBoxCategory;
-    }
-    if (CurrentPageIndices[kCurrentSelv] != -1) {
-        return kSelvCategory;
-    }
-    if (CurrentPageIndices[kCurrentEendraadSheet] != -1) {
-        return kEendraadCategory;
-    }
-    if (CurrentPageIndices[kCurrentTable] != -1) {
-        return kTableCategory;
-    }
-    if (CurrentPageIndices[kCurrentOntwerp] != -1) {
-        return kOntwerpCategory;
-    }
-    return 0;
-}
 
 // Saves the pages in list order and stops at the first that fails (its
 // container has told the user).
@@ -68,14 +34,19 @@ template <typename Pages> bool SaveEach(Pages& pages) {
 } // namespace
 
 std::int32_t CQuorvantelixView::ShowSelectedPage(bool zoomOfRecord, std::int32_t drawMode) {
-    DiagramManager.ClearPages(true);
-    ToolState = 0;
-    SetSelection(-1, -100);
+    // The indexes are set; the selection goes, and with it what was copied.
+    SelectedId = -1;
+    SelectedType = -100;
+    if (MultiSelection.empty()) {
+        SyncPanesWithSelection();
+    }
     ToolCode = -100;
     PasteAvailable = false;
+    // A page without a zoom of its own shows at 100 %; a plan selection
+    // that names no plan keeps the zoom shown.
     std::int32_t percent = zoomOfRecord ? GetPageZoomPercent() : 100;
     if (percent == -1) {
-        percent = 100;
+        percent = drawMode == -2 ? static_cast<std::int32_t>(Zoom * 100.0 + 0.5) : 100;
     }
     ApplyZoom(percent / 100.0);
     DrawMode = drawMode;
@@ -83,38 +54,75 @@ std::int32_t CQuorvantelixView::ShowSelectedPage(bool zoomOfRecord, std::int32_t
     return percent;
 }
 
-std::int32_t CQuorvantelixView::SelectPlanPage(std::int32_t floorplanIndex, std::int32_t situationPlanIndex) {
+namespace {
+
+// An index that names no page of its list selects no page of that kind.
+template <typename Pages> std::int32_t CheckedIndex(const Pages& pages, std::int32_t index) {
+    return index >= 0 && index < static_cast<std::int32_t>(pages.size()) ? index : -1;
+}
+
+} // namespace
+
+void CQuorvantelixView::LeaveCurrentPage() {
+    DiagramManager.ClearPages(true);
+    CircuitListItems.clear();
+    FinishDrawingTool(false);
     ClearCurrentPageIndices();
-    CurrentPageIndices[kCurrentFloorplan] = floorplanIndex;
-    CurrentPageIndices[kCurrentSituationPlan] = situationPlanIndex;
+}
+
+std::int32_t CQuorvantelixView::SelectPlanPage(std::int32_t floorplanIndex, std::int32_t situationPlanIndex) {
+    LeaveCurrentPage();
+    CurrentPageIndices[kCurrentFloorplan] = CheckedIndex(FloorplanPages, floorplanIndex);
+    CurrentPageIndices[kCurrentSituationPlan] = CheckedIndex(SituatieSchemaPages, situationPlanIndex);
     return ShowSelectedPage(true, -2);
 }
 
 std::int32_t CQuorvantelixView::SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex,
                                                   std::int32_t sheetIndex) {
-    ClearCurrentPageIndices();
-    CurrentPageIndices[kCurrentBox] = boxIndex;
-    CurrentPageIndices[kCurrentSelv] = selvIndex;
-    CurrentPageIndices[kCurrentEendraadSheet] = sheetIndex;
-    return ShowSelectedPage(true, -3);
+    LeaveCurrentPage();
+    CurrentPageIndices[kCurrentBox] = CheckedIndex(BoxPages, boxIndex);
+    CurrentPageIndices[kCurrentSelv] = CheckedIndex(SELVPages, selvIndex);
+    // The sheets are made when the diagram is drawn: any sheet from 0 on.
+    CurrentPageIndices[kCurrentEendraadSheet] = sheetIndex >= 0 ? sheetIndex : -1;
+    const std::int32_t requestedSheet = CurrentPageIndices[kCurrentEendraadSheet];
+    const std::int32_t percent = ShowSelectedPage(true, -3);
+    // The drawing lowers a sheet past the last one made to the last sheet.
+    if (window_ && CurrentPageIndices[kCurrentEendraadSheet] != requestedSheet) {
+        if (auto* frame = platform::MainFrame()) {
+            frame->SetCurrentSheetIndex(CurrentPageIndices[kCurrentEendraadSheet]);
+        }
+    }
+    SyncPanesWithSelection();
+    return percent;
 }
 
 std::int32_t CQuorvantelixView::SelectOntwerpPage(std::int32_t designIndex) {
-    ClearCurrentPageIndices();
-    CurrentPageIndices[kCurrentOntwerp] = designIndex;
-    return ShowSelectedPage(true, -3);
+    LeaveCurrentPage();
+    CurrentPageIndices[kCurrentOntwerp] = CheckedIndex(OntwerpPages, designIndex);
+    const std::int32_t percent = ShowSelectedPage(true, -3);
+    SyncPanesWithSelection();
+    return percent;
 }
 
 std::int32_t CQuorvantelixView::SelectTablePage(std::int32_t tableIndex, std::int32_t step) {
-    ClearCurrentPageIndices();
-    CurrentPageIndices[kCurrentTable] = tableIndex;
+    LeaveCurrentPage();
+    // The table pages, then one circuit list per design, then one per box.
+    const std::int32_t entries = static_cast<std::int32_t>(TablePages.size() + OntwerpPages.size() + BoxPages.size());
+    CurrentPageIndices[kCurrentTable] = tableIndex >= 0 && tableIndex < entries ? tableIndex : -1;
     TableStep = step;
-    return ShowSelectedPage(false, -3);
+    // No row page before the first one.
+    CircuitListPage = step == -2 ? 0 : std::max(0, CircuitListPage + step);
+    ShowSelectedPage(false, -3);
+    return CircuitListPageCount;
 }
 
 void CQuorvantelixView::SelectEendraadSheet(std::int32_t sheetIndex) {
     CurrentPageIndices[kCurrentEendraadSheet] = sheetIndex;
-    SetSelection(-1, -100);
+    SelectedId = -1;
+    SelectedType = -100;
+    if (MultiSelection.empty()) {
+        SyncPanesWithSelection();
+    }
     DrawMode = -4;
     RepaintNow();
 }
@@ -122,22 +130,14 @@ void CQuorvantelixView::SelectEendraadSheet(std::int32_t sheetIndex) {
 std::int32_t CQuorvantelixView::SetZoomPercent(std::int32_t percent) {
     if (percent != -1) {
         ApplyZoom(percent / 100.0);
-        SetPageZoomPercent(percent);
+        // A design keeps the zoom it was given when it is shown again.
+        if (CurrentPageIndices[kCurrentOntwerp] == -1) {
+            SetPageZoomPercent(percent);
+        }
         DrawMode = -1;
         RepaintNow();
     }
     return static_cast<std::int32_t>(std::lround(Zoom * 100.0));
-}
-
-void CQuorvantelixView::SyncPanesWithSelection() {
-    if (const std::int32_t category = CurrentCategory(); category != 0) {
-        if (auto* frame = platform::MainFrame()) {
-            frame->ActivateRibbonCategory(category);
-        }
-    }
-    if (auto* pane = platform::AttributePane()) {
-        pane->ShowViewSelection();
-    }
 }
 
 bool CQuorvantelixView::SaveAllPages() {

@@ -136,7 +136,7 @@ TEST_F(AttributeEditsTest, AccessoryFields) {
         {3, L"Anders", 1, 822, {}, 1},
         {1, L"50W", 1, 822, {}, 1},
         {5, L"AFT1", 0, 822, {{L"", 5, false, L"", false}}, 0},
-        {5, L"AFT2", 1, 822, {}, 0},
+        {5, L"AFT2", 1, 822, {}, 1},
         {0, L"K9:GONE", 0, 822, {}, 0},
     };
     for (const Case& c : cases) {

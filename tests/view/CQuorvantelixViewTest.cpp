@@ -318,11 +318,11 @@ TEST_F(CQuorvantelixViewTest, SetSelectionIgnoresOnlyTheSameRealSelection) {
     CQuorvantelixDraw* member = nullptr;
     for (const Step& s : steps) {
         view.MultiSelection.assign(s.multiSelection ? 1 : 0, member);
-        pane.shown = 0;
+        frame.activations = 0;
         view.SetSelection(s.id, s.type);
         EXPECT_EQ(view.SelectedId, s.id) << s.name;
         EXPECT_EQ(view.SelectedType, s.type) << s.name;
-        EXPECT_EQ(pane.shown, s.synced ? 1 : 0) << s.name;
+        EXPECT_EQ(frame.activations, s.synced ? 1 : 0) << s.name;
     }
     view.MultiSelection.clear();
 }

@@ -62,65 +62,44 @@ TEST_F(ViewPageSelectionTest, EachSelectionShowsOnePageAtItsStoredZoomWithNothin
         std::function<std::int32_t(CQuorvantelixView&)> select;
         Indices current; // floor, situation, box, SELV, sheet, table, design
         std::int32_t percent;
+        std::int32_t answer;
         std::int32_t drawMode;
-        std::int32_t category;
+        const wchar_t* pageShown; // the page the pane was last told about
     };
     const Case cases[] = {
-        {"floor plan",
-         [](CQuorvantelixView& v) { return v.SelectPlanPage(0, -1); },
-         {0, -1, -1, -1, -1, -1, -1},
-         150,
-         -2,
-         4},
-        {"situation plan on its floor plan: the situation plan's zoom",
-         [](CQuorvantelixView& v) { return v.SelectPlanPage(0, 0); },
-         {0, 0, -1, -1, -1, -1, -1},
-         120,
-         -2,
-         5},
-        {"second box",
-         [](CQuorvantelixView& v) { return v.SelectDiagramPage(1, -1, -1); },
-         {-1, -1, 1, -1, -1, -1, -1},
-         90,
-         -3,
-         1},
+        {"floor plan", [](CQuorvantelixView& v) { return v.SelectPlanPage(0, -1); }, {0, -1, -1, -1, -1, -1, -1},
+         150, 150, -2, L"Grondplan 0"},
+        {"situation plan on its floor plan: the situation plan's zoom and attributes",
+         [](CQuorvantelixView& v) { return v.SelectPlanPage(0, 0); }, {0, 0, -1, -1, -1, -1, -1}, 120, 120, -2,
+         L"Situatieschema -1"},
+        {"second box", [](CQuorvantelixView& v) { return v.SelectDiagramPage(1, -1, -1); },
+         {-1, -1, 1, -1, -1, -1, -1}, 90, 90, -3, L"box"},
         {"home-automation page at the 100 % it was made with",
-         [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, 0, -1); },
-         {-1, -1, -1, 0, -1, -1, -1},
-         100,
-         -3,
-         2},
-        {"single-line sheet: the manager's zoom",
-         [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, -1, 2); },
-         {-1, -1, -1, -1, 2, -1, -1},
-         100,
-         -3,
-         6},
-        {"cabinet design",
-         [](CQuorvantelixView& v) { return v.SelectOntwerpPage(0); },
-         {-1, -1, -1, -1, -1, -1, 0},
-         250,
-         -3,
-         3},
-        {"circuit list past the table pages: always 100 %",
-         [](CQuorvantelixView& v) { return v.SelectTablePage(2, 1); },
-         {-1, -1, -1, -1, -1, 2, -1},
-         100,
-         -3,
-         7},
-        {"start page",
-         [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, -1, -1); },
-         {-1, -1, -1, -1, -1, -1, -1},
-         100,
-         -3,
-         0},
+         [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, 0, -1); }, {-1, -1, -1, 0, -1, -1, -1}, 100, 100,
+         -3, L"SELV -1"},
+        {"single-line sheet: the manager's zoom", [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, -1, 2); },
+         {-1, -1, -1, -1, 2, -1, -1}, 100, 100, -3, L"Eendraadschema -1"},
+        {"cabinet design", [](CQuorvantelixView& v) { return v.SelectOntwerpPage(0); }, {-1, -1, -1, -1, -1, -1, 0},
+         250, 250, -3, L"design"},
+        {"circuit list past the table pages: always 100 %, answers its row-page count",
+         [](CQuorvantelixView& v) { return v.SelectTablePage(2, 1); }, {-1, -1, -1, -1, -1, 2, -1}, 100, 0, -3,
+         L"Table -1"},
+        {"start page", [](CQuorvantelixView& v) { return v.SelectDiagramPage(-1, -1, -1); },
+         {-1, -1, -1, -1, -1, -1, -1}, 100, 100, -3, L"Home -1"},
+        {"indexes that name no page select none of their kind",
+         [](CQuorvantelixView& v) { return v.SelectDiagramPage(2, 1, -5); }, {-1, -1, -1, -1, -1, -1, -1}, 100, 100,
+         -3, L"Home -1"},
+        {"a table index past the circuit lists", [](CQuorvantelixView& v) { return v.SelectTablePage(4, -2); },
+         {-1, -1, -1, -1, -1, -1, -1}, 100, 0, -3, L"Home -1"},
     };
     for (const Case& c : cases) {
         MakeBusy();
         view.Zoom = 3.0;
         frame.categories.clear();
+        frame.pages.clear();
+        pane.calls.clear();
         window.repaints = 0;
-        EXPECT_EQ(c.select(view), c.percent) << c.name;
+        EXPECT_EQ(c.select(view), c.answer) << c.name;
         EXPECT_EQ(Indices(CurrentPageIndices), c.current) << c.name;
         EXPECT_DOUBLE_EQ(view.Zoom, c.percent / 100.0) << c.name;
         EXPECT_EQ(view.ToolCode, -100) << c.name;
@@ -130,10 +109,29 @@ TEST_F(ViewPageSelectionTest, EachSelectionShowsOnePageAtItsStoredZoomWithNothin
         EXPECT_FALSE(view.PasteAvailable) << c.name;
         EXPECT_EQ(view.DrawMode, c.drawMode) << c.name;
         EXPECT_EQ(window.repaints, 1) << c.name;
-        EXPECT_EQ(frame.categories, c.category ? std::vector<std::int32_t>{c.category} : std::vector<std::int32_t>{})
-            << c.name;
+        const std::wstring shown = !pane.calls.empty() ? pane.calls.back()
+                                   : frame.pages.empty() ? std::wstring{}
+                                                         : frame.pages.back();
+        EXPECT_EQ(shown, c.pageShown) << c.name;
+        EXPECT_TRUE(frame.categories.empty()) << c.name << ": the callers switch tabs themselves";
     }
-    EXPECT_EQ(view.TableStep, 1);
+}
+
+TEST_F(ViewPageSelectionTest, PlanSelectionWithoutPlansKeepsTheZoomAndTableStepsMoveTheRowPage) {
+    view.SelectPlanPage(0, -1);
+    EXPECT_EQ(view.SelectPlanPage(-1, -1), 150) << "no plan named: the zoom shown stays";
+    EXPECT_DOUBLE_EQ(view.Zoom, 1.5);
+
+    struct Step {
+        std::int32_t step;
+        std::int32_t rowPage;
+    };
+    const Step steps[] = {{-2, 0}, {1, 1}, {1, 2}, {-1, 1}, {-2, 0}, {-1, 0}};
+    for (const Step& s : steps) {
+        view.SelectTablePage(3, s.step);
+        EXPECT_EQ(view.CircuitListPage, s.rowPage) << "step " << s.step;
+    }
+    EXPECT_EQ(view.TableStep, -1);
 }
 
 TEST_F(ViewPageSelectionTest, ZoomPercentsAreKeptPerPageAndASheetKeepsThePageIndexes) {
