@@ -753,6 +753,54 @@ public:
     std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
+public:
+    // --- mouse editing on every page kind, box links, module supply and deleting ---
+    // The release handlers of the left button, one per page kind: each reads
+    // PressPoint and CurrentPoint (snapped page points) and answers whether
+    // the gesture changed something. One gesture is one undo step.
+    virtual bool OnLButtonUpFloorplan();
+    virtual bool OnLButtonUpBox();
+    virtual bool OnLButtonUpSELV();
+    // commit false leaves the undo step open; showMessages false keeps the row check silent.
+    virtual bool OnLButtonUpDesign(bool commit, bool showMessages);
+    virtual bool OnLButtonUpSituationPlan();
+    // Ends the active tool: no tool, the arrow cursor; redraw repaints.
+    virtual void FinishDrawingTool(bool redraw);
+
+    // Deletes the element (at that index of its kind's list on the current
+    // page, with that type code), or every member of the multi-selection
+    // when the element is null, and repairs what pointed at it. One command
+    // is one undo step, committed by the outermost call only.
+    void DeleteElement(CQuorvantelixDraw* element, std::int32_t index, std::int32_t type);
+    // General appliance number n goes away: the counter and the higher numbers go down by one.
+    void RenumberGeneralAppliances(std::int32_t number);
+    // Takes a junction box's id token out of every junction path of the project.
+    void RemoveJunctionBoxFromPaths(const std::wstring& token);
+    // A switch with two or more linked ids takes into the multi-selection
+    // every switch of the current situation plan with the same id list.
+    void AddLinkedSwitchesToSelection(CQuorvantelixDraw& element);
+    // True at rest; false while the members of a multi-selection are deleted one by one.
+    bool MultiSelectionProcessing = true;
+    // The answer to the question about symbols on a deleted wall, kept for one deletion command.
+    enum class WallAnswer { None, Yes, No };
+    WallAnswer WallQuestionAnswer = WallAnswer::None;
+
+    // The installation period every connected protection device shares; empty when they differ or none has one.
+    std::wstring GetCommonInstallationPeriod();
+    // One solar-panel edit of the attribute pane: 0 inverter, 1 string,
+    // 2 width, 3 length (metres), 4 angle (whole degrees).
+    void AssignSolarPanelToInverter(SolarPanel& panel, std::int32_t field, const std::wstring& text);
+
+    // Ctrl-click on a member of the multi-selection: a light point of a
+    // circuit takes the other light points of that circuit out with it.
+    void RemoveFromMultiSelection(CQuorvantelixDraw& element);
+    // The index of the first element with the id; -1 when none.
+    static std::int32_t FindIdInList(const std::vector<CQuorvantelixDraw*>& list, std::int32_t id);
+    // Whether the context menu offers "Kopiëren" / "Aanpassen" for the selection.
+    bool IsCopyableSelectionType() const;
+    bool CanAdjustSelection();
+    // --- end of mouse editing on every page kind ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -801,4 +849,16 @@ private:
     platform::Region overlayRegion_;
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
+
+    // --- mouse editing on every page kind (private) ---
+    // One inner deletion of a page kind; false when it was refused (nothing more changes).
+    bool DeleteOnSituationPlan(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    bool DeleteOnSelvPage(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    bool DeleteOnBoxPage(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    void DeleteOnDesignPage(CQuorvantelixDraw& element);
+    void DeleteWall(std::int32_t index);
+    // Commit, selection cleared, panes told, repaint: the end of a deletion command.
+    void FinishDeletion(std::int32_t drawMode);
+    // Prepares the members of a non-empty multi-selection; false when the user refused.
+    bool PrepareDeletionSet();
 };
