@@ -767,6 +767,27 @@ public:
     // Ends the active tool: no tool, the arrow cursor; redraw repaints.
     virtual void FinishDrawingTool(bool redraw);
 
+    // The tool cursor as the canvas makes it: a mask (white transparent) and
+    // a colour image of the bitmap's size, with its hot spot.
+    struct CursorImage {
+        platform::Bitmap mask;
+        platform::Bitmap colour;
+        platform::Point hotSpot;
+    };
+    // Pure white pixels of the bitmap become transparent; the hot spot is (0, 0).
+    static CursorImage MakeCursorImage(const platform::Bitmap& bitmap);
+    // Replaces the tool cursor by one made from the bitmap.
+    void CreateCursorFromBitmap(const platform::Bitmap& bitmap);
+    CursorImage ToolCursorImage;
+    // Snaps a wall-bound element onto the current floor plan's wall it lies on (pick: by its region).
+    void AlignElementToWall(CQuorvantelixDraw& element, bool pick);
+    // After a move: snapped to its wall (unless a wall move is pending), kept inside the page frame.
+    void SettleMovedElement(CQuorvantelixDraw& element);
+    // Takes the members of the switching type out of the element's chain.
+    void ReplaceChainMembersOfType(CSituatieschemaObject& element, const std::wstring& type);
+    // The point the last placement or settle refers to.
+    platform::Point ReferencePoint;
+
     // Deletes the element (at that index of its kind's list on the current
     // page, with that type code), or every member of the multi-selection
     // when the element is null, and repairs what pointed at it. One command
