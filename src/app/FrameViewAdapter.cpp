@@ -79,3 +79,7 @@ void FrameViewAdapter::StopAutosaveTimer() {
 bool FrameViewAdapter::IsProjectBusy() {
     return view_.SaveLock || view_.ProjectLoading;
 }
+
+void FrameViewAdapter::FinishDrawingTool(bool redraw) {
+    view_.FinishDrawingTool(redraw);
+}

@@ -33,6 +33,7 @@ public:
     bool IsProjectSaved() override;
     void StopAutosaveTimer() override;
     bool IsProjectBusy() override;
+    void FinishDrawingTool(bool redraw) override;
 
 private:
     CQuorvantelixView& view_;

@@ -5,11 +5,13 @@
 #include "CircuitFixture.h"
 
 #include "model/Accessory.h"
+#include "model/Alarm.h"
 #include "model/CProtectObject.h"
 #include "model/ExternalElement.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
 #include "model/Omvormer.h"
+#include "model/Plug.h"
 #include "model/PvStringRecord.h"
 #include "model/SELVElement.h"
 #include "model/SolarPanel.h"
@@ -320,6 +322,78 @@ TEST_F(DeletionTest, CopyableSelectionTypes) {
         view.SelectedType = type;
         EXPECT_EQ(view.IsCopyableSelectionType(), copyable) << type;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The main window as far as the wall deletion asks it: "Gelijkvloers" lies on floor plan 0.
+class FloorPlanMenu : public platform::MainFrameMessages {
+public:
+    std::int32_t FindFloorPlanIndex(const std::wstring& pageName) override {
+        return pageName == L"Gelijkvloers" ? 0 : -1;
+    }
+};
+
+TEST_F(DeletionTest, AWallWithSymbolsAsksOnceAndTakesOrTurnsTheWallSymbols) {
+    FloorPlanMenu menu;
+    platform::ScopedReceiver<platform::MainFrameMessages> frame{&menu};
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        view.FloorplanPages.clear();
+        FloorplanData& floor = view.FloorplanPages.emplace_back();
+        Wall wall;
+        wall.SetThin(true);
+        wall.SetPoints({0, 100}, {400, 100}, false, false);
+        wall.SetKindId(CQuorvantelixDraw::kKindStraightWall, true, false);
+        floor.GetWalls().AddWall(wall, 0, true);
+        UndoManager::Instance()->ClearHistory();
+        CurrentPageIndices[kCurrentFloorplan] = 0;
+        CurrentPageIndices[kCurrentSituationPlan] = -1;
+        LightPoint& wallLight = OnPlan(plan().LightPoints(), yes ? 260 : 261, 405, L"Wand", L"", L"");
+        wallLight.SetPoints({240, 100}, {200, 100}, true, false);
+        Alarm& detector = OnPlan(plan().Alarms(), yes ? 270 : 271, 745, L"Detector", L"", L"");
+        detector.SetPoints({300, 100}, {340, 100}, true, false);
+        Plug& outlet = OnPlan(plan().Plugs(), yes ? 120 : 121, 406, L"Contactdoos", L"", L"");
+        outlet.SetPoints({100, 100}, {140, 100}, true, false);
+        const std::int32_t lightId = wallLight.GetId();
+        const std::int32_t outletId = outlet.GetId();
+        notices.notices.clear();
+        notices.answers = {yes ? Answer::Yes : Answer::No};
+        view.DeleteElement(&floor.GetWalls().GetWalls().front(), 0, -1);
+        EXPECT_EQ(QuestionCount(3), 1);
+        EXPECT_EQ(floor.GetWalls().GetCount(), 0);
+        EXPECT_EQ(OnAnyPlan(lightId), !yes) << "the wall light";
+        EXPECT_EQ(OnAnyPlan(outletId), !yes) << "the socket outlet";
+        EXPECT_NE(plan().FindElementById(yes ? 270 : 271), -1) << "a ceiling detector stays";
+        if (!yes) {
+            EXPECT_NEAR(plan().GetElementById(lightId)->GetAngle(), 0.0, 1e-9) << "turned upright";
+        }
+        EXPECT_EQ(Steps(), 1);
+        EXPECT_EQ(view.WallQuestionAnswer, CQuorvantelixView::WallAnswer::None);
+        EXPECT_TRUE(view.MultiSelectionProcessing);
+        EXPECT_EQ(CurrentPageIndices[kCurrentFloorplan], 0);
+    }
+}
+
+TEST_F(DeletionTest, TheSelectedLinkOfAHeadDeviceTakesItsFeedAndItsCableLink) {
+    FloorplanData& route = view.FloorplanPages.emplace_back();
+    route.SetPlanKind(1);
+    platform::Bitmap surface(200, 50);
+    platform::DeviceContext dc(surface);
+    route.AddLabelledBlock(L"K1", 100, 100, 0, view.InnerFrameRect, dc, 0);
+    route.AddLabelledBlock(L"K2", 600, 100, 0, view.InnerFrameRect, dc, 0);
+    route.AddCableLink(L"K1:diffA<->K2:A", 0);
+    ASSERT_NE(route.FindBlockByLabel(L"K1:diffA<->K2:A", 2), -1);
+    CurrentPageIndices[kCurrentBox] = 0;
+    CProtectObject& head = *std::next(k1().ProtectionDevices().begin(), 3);
+    ASSERT_EQ(head.GetId(), 13);
+    view.DeleteElement(&head, 3, -4);
+    EXPECT_EQ(k1().FindElementById(13), 3) << "the device stays";
+    EXPECT_EQ(head.GetSwitchedBy(), L"");
+    EXPECT_EQ(route.FindBlockByLabel(L"K1:diffA<->K2:A", 2), -1) << "the cable link is gone";
+    EXPECT_EQ(Steps(), 1);
 }
 
 } // namespace
