@@ -764,6 +764,16 @@ public:
     // commit false leaves the undo step open; showMessages false keeps the row check silent.
     virtual bool OnLButtonUpDesign(bool commit, bool showMessages);
     virtual bool OnLButtonUpSituationPlan();
+    // A new element of the tool: kind, type name (empty: its default), the
+    // current page, press to release point; false when it leaves the drawing
+    // area. (The least form of the tool start's preparation.)
+    virtual bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
+    // Moves the element by release - press when it stays inside; page index -1: the current situation plan.
+    virtual bool MoveElementToTarget(CQuorvantelixDraw& element, std::int32_t pageIndex);
+    // The left button moved more than 5 units while held: the release ends a drag.
+    bool Dragging = false;
+    // The sockets of the socket-outlet tool (1 to 3), as its cursor gives them.
+    std::int32_t SocketCount = 1;
     // Ends the active tool: no tool, the arrow cursor; redraw repaints.
     virtual void FinishDrawingTool(bool redraw);
 
@@ -880,6 +890,8 @@ private:
     void DeleteWall(std::int32_t index);
     // Commit, selection cleared, panes told, repaint: the end of a deletion command.
     void FinishDeletion(std::int32_t drawMode);
+    // Asks how many panels and lays them along the drag from the press to the release point.
+    void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
     // Prepares the members of a non-empty multi-selection; false when the user refused.
     bool PrepareDeletionSet();
 };

@@ -56,9 +56,6 @@ bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
     (void)showMessages;
     return false;
 }
-bool CQuorvantelixView::OnLButtonUpSituationPlan() {
-    return false;
-}
 
 void CQuorvantelixView::FinishDrawingTool(bool redraw) {
     ToolPolyline.SetPageIndex(-1);
