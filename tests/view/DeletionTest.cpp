@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -394,6 +395,76 @@ TEST_F(DeletionTest, TheSelectedLinkOfAHeadDeviceTakesItsFeedAndItsCableLink) {
     EXPECT_EQ(head.GetSwitchedBy(), L"");
     EXPECT_EQ(route.FindBlockByLabel(L"K1:diffA<->K2:A", 2), -1) << "the cable link is gone";
     EXPECT_EQ(Steps(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeletionTest, ABoxMovedToTheMeterCabinetGetsItsCableLinkOnlyWhereBothBlocksStand) {
+    platform::Bitmap surface(200, 50);
+    platform::DeviceContext dc(surface);
+    std::int32_t planIndex = 0;
+    for (const bool withCabinet : {true, false}) {
+        FloorplanData& route = view.FloorplanPages.emplace_back();
+        route.SetPlanKind(withCabinet ? 1 : 2);
+        route.AddLabelledBlock(L"K1", 100, 100, 0, view.InnerFrameRect, dc, planIndex);
+        route.AddLabelledBlock(L"K2", 600, 100, 0, view.InnerFrameRect, dc, planIndex);
+        if (withCabinet) {
+            route.AddLabelledBlock(L"Tellerkast", 600, 500, 0, view.InnerFrameRect, dc, planIndex);
+        }
+        route.AddCableLink(L"K1:diffA<->K2:A", planIndex);
+        ++planIndex;
+    }
+    CurrentPageIndices[kCurrentBox] = 0;
+    auto& head = static_cast<CProtectObject&>(Element(13));
+    head.SetInstallationDate(L"");
+    connections().RelinkBoxOnPlans(head, &Element(400));
+    EXPECT_EQ(head.GetSwitchedBy(), L"400_");
+    FloorplanData& first = view.FloorplanPages.front();
+    FloorplanData& second = view.FloorplanPages.back();
+    for (FloorplanData* route : {&first, &second}) {
+        EXPECT_EQ(route->FindBlockByLabel(L"K1:diffA<->K2:A", 2), -1) << "the old link goes on every plan";
+    }
+    EXPECT_NE(first.FindBlockByLabel(L"K1:diffA<->Tellerkast", 2), -1);
+    EXPECT_EQ(second.FindBlockByLabel(L"K1:diffA<->Tellerkast", 2), -1) << "no meter-cabinet block there";
+    const bool labelled = std::any_of(first.Texts().begin(), first.Texts().end(), [](const CQuorvantelixDraw& text) {
+        return text.GetTypeName() == L"K1:diffA<->Tellerkast" && text.GetTextSize() == 12;
+    });
+    EXPECT_TRUE(labelled) << "the link's text";
+    EXPECT_FALSE(view.ProjectSaved);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DeletionTest, AdjustIsOfferedForConnectedElementsOfTheAdjustableFamilies) {
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    OnPlan(plan().Accessories(), 460, 529, L"Accessoire", L"", L"10_").SetController(L"K1:CTRL");
+    OnPlan(plan().Accessories(), 461, 529, L"Accessoire", L"", L"10_");
+    view.RebuildAllConnectionChains();
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        bool adjustable;
+    };
+    const Case cases[] = {
+        {"a connected light point", 203, true},         {"a light point on nothing", 204, true},
+        {"the meter cabinet never", 400, false},        {"the transformer never", 401, false},
+        {"an accessory with a controller", 460, false}, {"an accessory without one", 461, true},
+    };
+    for (const Case& c : cases) {
+        CQuorvantelixDraw* element = plan().GetElementById(c.id);
+        ASSERT_NE(element, nullptr) << c.name;
+        view.SelectedType = element->GetKindId();
+        view.SelectedId = plan().FindElementById(c.id);
+        EXPECT_EQ(view.CanAdjustSelection(), c.adjustable) << c.name;
+    }
+    Element(204).SetSwitchedBy(L"", false);
+    view.SelectedType = 405;
+    view.SelectedId = plan().FindElementById(204);
+    EXPECT_FALSE(view.CanAdjustSelection()) << "an empty switched-by path";
 }
 
 } // namespace
