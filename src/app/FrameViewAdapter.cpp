@@ -104,3 +104,7 @@ void FrameViewAdapter::ExportCircuitList(const std::wstring& listName) {
 void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
     view_.ClearCircuitListTexts(clear);
 }
+
+void FrameViewAdapter::FinishDrawingTool(bool redraw) {
+    view_.FinishDrawingTool(redraw);
+}

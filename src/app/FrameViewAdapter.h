@@ -42,6 +42,8 @@ public:
     void ExportCircuitList(const std::wstring& listName) override;
     void ClearCircuitListTexts(bool clear) override;
 
+    void FinishDrawingTool(bool redraw) override;
+
 private:
     CQuorvantelixView& view_;
 };

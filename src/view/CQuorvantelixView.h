@@ -852,8 +852,6 @@ public:
     bool ShowTablePrintPreview(const platform::Rect& sheet, bool pdfPrinter);
     // A new white sheet of the sheet's size at the end of the queue (owned by PrintBitmaps).
     platform::Bitmap& AppendPrintSheet(const platform::Rect& sheet);
-    // Stand-in until the drawing tools land: ends the tool (see ViewPrintSheetStandIns.cpp).
-    void FinishDrawingTool(bool repaint);
     // --- end of printing ---
 
     // --- label and circuit-list export ---
@@ -979,6 +977,80 @@ public:
     void RefreshPlansFromInstallationData(bool clearPhases);
     // --- end of view message frame, pane sync and chain queries ---
 
+    // --- mouse editing on every page kind, box links, module supply and deleting ---
+    // The release handlers of the left button, one per page kind: each reads
+    // PressPoint and CurrentPoint (snapped page points) and answers whether
+    // the gesture changed something. One gesture is one undo step.
+    virtual bool OnLButtonUpFloorplan();
+    virtual bool OnLButtonUpBox();
+    virtual bool OnLButtonUpSELV();
+    // commit false leaves the undo step open; showMessages false keeps the row check silent.
+    virtual bool OnLButtonUpDesign(bool commit, bool showMessages);
+    virtual bool OnLButtonUpSituationPlan();
+    // Moves the element by release - press when it stays inside; page index -1: the current situation plan.
+    virtual bool MoveElementToTarget(CQuorvantelixDraw& element, std::int32_t pageIndex);
+    // The left button moved more than 5 units while held: the release ends a drag.
+    bool Dragging = false;
+    // The sockets of the socket-outlet tool (1 to 3), as its cursor gives them.
+    std::int32_t SocketCount = 1;
+    // Ends the active tool: no tool, the arrow cursor; redraw repaints.
+    virtual void FinishDrawingTool(bool redraw);
+
+    // The tool cursor as the canvas makes it: a mask (white transparent) and
+    // a colour image of the bitmap's size, with its hot spot.
+    struct CursorImage {
+        platform::Bitmap mask;
+        platform::Bitmap colour;
+        platform::Point hotSpot;
+    };
+    // Pure white pixels of the bitmap become transparent; the hot spot is (0, 0).
+    static CursorImage MakeCursorImage(const platform::Bitmap& bitmap);
+    // Replaces the tool cursor by one made from the bitmap.
+    void CreateCursorFromBitmap(const platform::Bitmap& bitmap);
+    CursorImage ToolCursorImage;
+    // Snaps a wall-bound element onto the current floor plan's wall it lies on (pick: by its region).
+    void AlignElementToWall(CQuorvantelixDraw& element, bool pick);
+    // After a move: snapped to its wall (unless a wall move is pending), kept inside the page frame.
+    void SettleMovedElement(CQuorvantelixDraw& element);
+    // Takes the members of the switching type out of the element's chain.
+    void ReplaceChainMembersOfType(CSituatieschemaObject& element, const std::wstring& type);
+    // The point the last placement or settle refers to.
+    platform::Point ReferencePoint;
+
+    // Deletes the element (at that index of its kind's list on the current
+    // page, with that type code), or every member of the multi-selection
+    // when the element is null, and repairs what pointed at it. One command
+    // is one undo step, committed by the outermost call only.
+    void DeleteElement(CQuorvantelixDraw* element, std::int32_t index, std::int32_t type);
+    // General appliance number n goes away: the counter and the higher numbers go down by one.
+    void RenumberGeneralAppliances(std::int32_t number);
+    // Takes a junction box's id token out of every junction path of the project.
+    void RemoveJunctionBoxFromPaths(const std::wstring& token);
+    // A switch with two or more linked ids takes into the multi-selection
+    // every switch of the current situation plan with the same id list.
+    void AddLinkedSwitchesToSelection(CQuorvantelixDraw& element);
+    // True at rest; false while the members of a multi-selection are deleted one by one.
+    bool MultiSelectionProcessing = true;
+    // The answer to the question about symbols on a deleted wall, kept for one deletion command.
+    enum class WallAnswer { None, Yes, No };
+    WallAnswer WallQuestionAnswer = WallAnswer::None;
+
+    // The installation period every connected protection device shares; empty when they differ or none has one.
+    std::wstring GetCommonInstallationPeriod();
+    // One solar-panel edit of the attribute pane: 0 inverter, 1 string,
+    // 2 width, 3 length (metres), 4 angle (whole degrees).
+    void AssignSolarPanelToInverter(SolarPanel& panel, std::int32_t field, const std::wstring& text);
+
+    // Ctrl-click on a member of the multi-selection: a light point of a
+    // circuit takes the other light points of that circuit out with it.
+    void RemoveFromMultiSelection(CQuorvantelixDraw& element);
+    // The index of the first element with the id; -1 when none.
+    static std::int32_t FindIdInList(const std::vector<CQuorvantelixDraw*>& list, std::int32_t id);
+    // Whether the context menu offers "Kopiëren" / "Aanpassen" for the selection.
+    bool IsCopyableSelectionType() const;
+    bool CanAdjustSelection();
+    // --- end of mouse editing on every page kind ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -1060,4 +1132,18 @@ private:
     void MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly);
     // Reused by the chain queries.
     std::vector<CSituatieschemaObject*> queryChain_;
+
+    // --- mouse editing on every page kind (private) ---
+    // One inner deletion of a page kind; false when it was refused (nothing more changes).
+    bool DeleteOnSituationPlan(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    bool DeleteOnSelvPage(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    bool DeleteOnBoxPage(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type);
+    void DeleteOnDesignPage(CQuorvantelixDraw& element);
+    void DeleteWall(std::int32_t index);
+    // Commit, selection cleared, panes told, repaint: the end of a deletion command.
+    void FinishDeletion(std::int32_t drawMode);
+    // Asks how many panels and lays them along the drag from the press to the release point.
+    void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
+    // Prepares the members of a non-empty multi-selection; false when the user refused.
+    bool PrepareDeletionSet();
 };

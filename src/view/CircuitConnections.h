@@ -66,6 +66,12 @@ public:
                                         std::int32_t& elementId) override;
     void InsertMeterOrTransformerInChain(Accessory& accessory, bool transformer) override;
 
+    void RelinkBoxOnPlans(CProtectObject& device, CSituatieschemaObject* newSupply) override;
+    void UpdateModuleSupplyLinks(SELVElement& module, CSituatieschemaObject* feeding) override;
+    bool RotateTextElement(double angle, CQuorvantelixDraw& text, bool markChanged) override;
+    // The view's deletion of the element; commit false leaves the step open.
+    void DeleteElement(CQuorvantelixDraw& element, std::int32_t position, std::int32_t kind, bool commit) override;
+
 protected:
     // Moves a switching member of the source's chain to the place its kind
     // asks for, as a change of switch kind regroups it.

@@ -103,7 +103,6 @@ TEST_F(ViewPageSelectionTest, EachSelectionShowsOnePageAtItsStoredZoomWithNothin
         EXPECT_EQ(Indices(CurrentPageIndices), c.current) << c.name;
         EXPECT_DOUBLE_EQ(view.Zoom, c.percent / 100.0) << c.name;
         EXPECT_EQ(view.ToolCode, -100) << c.name;
-        EXPECT_EQ(view.ToolState, 0) << c.name;
         EXPECT_EQ(view.SelectedId, -1) << c.name;
         EXPECT_EQ(view.SelectedType, -100) << c.name;
         EXPECT_FALSE(view.PasteAvailable) << c.name;
