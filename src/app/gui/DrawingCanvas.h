@@ -8,6 +8,7 @@
 
 #include "view/CQuorvantelixView.h"
 
+#include <wx/cursor.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -23,6 +24,8 @@ private:
     void RepaintNow() override;
     void MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) override;
     void StartTimer(std::int32_t periodMs) override;
+    void WarpPointer(platform::Point client) override;
+    void ShowContextMenu(platform::Point client) override;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -35,6 +38,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnTimer(wxTimerEvent& event);
+    void OnSetCursor(wxSetCursorEvent& event);
 
     CQuorvantelixView view_;
     // The view answers the view messages of the panes, dialogs and pages for as long as it lives.
@@ -42,4 +46,7 @@ private:
     wxTimer timer_;
     bool initialised_ = false;
     wxSize reportedSize_;
+    // The tool cursor made last, and the bitmap it was made from.
+    wxCursor toolCursor_;
+    std::int32_t toolCursorBitmap_ = -1;
 };
