@@ -1,8 +1,8 @@
 #include "pages/CalibrateDlg.h"
 
 #include "common/MessageCatalogue.h"
-#include "settings/Config.h"
 #include "platform/Text.h"
+#include "settings/Config.h"
 
 #include <charconv>
 #include <cmath>

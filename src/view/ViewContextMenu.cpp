@@ -74,8 +74,8 @@ void CQuorvantelixView::OnRButtonUp(InputModifiers modifiers, platform::Point cl
         ContextMenuFlags.adjust = MultiSelection.size() <= 1 && CanAdjustSelection();
         if (element) {
             const auto* block = dynamic_cast<const Obstruction*>(element);
-            ContextMenuFlags.colour = Current(kCurrentSituationPlan) ||
-                                      (element->GetKindId() == -6 && block && block->GetBlockType() == -1);
+            ContextMenuFlags.colour =
+                Current(kCurrentSituationPlan) || (element->GetKindId() == -6 && block && block->GetBlockType() == -1);
         }
         const bool wall = SelectedType == -1 || SelectedType == -2;
         ContextMenuFlags.move = MultiSelection.empty() && wall;
@@ -96,8 +96,8 @@ void CQuorvantelixView::OnRButtonUp(InputModifiers modifiers, platform::Point cl
         DesignContextRow = -1;
         ContextMenuFlags.autoComplete = AdvanceToNextUnplacedBreaker(false);
         const CSituatieschemaObject& part = *CurrentDesignPart;
-        ContextMenuFlags.showComponent = part.IsExternalElementKind() || part.IsSELVModuleKind() ||
-                                         part.IsProtectionKind() || part.IsSwitchKind();
+        ContextMenuFlags.showComponent =
+            part.IsExternalElementKind() || part.IsSELVModuleKind() || part.IsProtectionKind() || part.IsSwitchKind();
     }
     DrawMode = -1;
     RepaintNow();
@@ -126,9 +126,10 @@ std::vector<CQuorvantelixView::ContextMenuEntry> CQuorvantelixView::OnContextMen
         design,
     };
     const bool enabled[] = {
-        ContextMenuFlags.remove, ContextMenuFlags.copy,  PasteAvailable, ContextMenuFlags.move,
-        OnUpdateAddFavorite(),   true,                   ContextMenuFlags.adjust, ContextMenuFlags.colour,
-        ContextMenuFlags.autoComplete, ContextMenuFlags.showComponent,
+        ContextMenuFlags.remove,        ContextMenuFlags.copy,   PasteAvailable,
+        ContextMenuFlags.move,          OnUpdateAddFavorite(),   true,
+        ContextMenuFlags.adjust,        ContextMenuFlags.colour, ContextMenuFlags.autoComplete,
+        ContextMenuFlags.showComponent,
     };
     std::vector<ContextMenuEntry> entries;
     for (std::size_t i = 0; i < kEditContextMenuItems.size(); ++i) {
@@ -165,8 +166,8 @@ void CQuorvantelixView::OnMoveCommand() {
         return;
     }
     Walls& walls = plan->GetWalls();
-    const Wall* selected = (SelectedType == -1 || SelectedType == -2) ? ElementAt(walls.GetWalls(), SelectedId)
-                                                                       : nullptr;
+    const Wall* selected =
+        (SelectedType == -1 || SelectedType == -2) ? ElementAt(walls.GetWalls(), SelectedId) : nullptr;
     if (!selected) {
         // Only reachable with a wall selected; without one nothing is lifted.
         MovePending = false;

@@ -169,8 +169,7 @@ void CQuorvantelixView::OnMouseMoveTo(bool leftHeld, InputModifiers modifiers, p
     const platform::Point c = SnapToPage(client);
     const bool planPage = Current(kCurrentFloorplan) || Current(kCurrentSituationPlan) || Current(kCurrentBox) ||
                           Current(kCurrentSelv) || Current(kCurrentOntwerp);
-    const double distance =
-        (PressPoint != platform::Point{0, 0} && planPage) ? PointDistance(c, PressPoint) : 0.0;
+    const double distance = (PressPoint != platform::Point{0, 0} && planPage) ? PointDistance(c, PressPoint) : 0.0;
 
     bool drag = false;
     if (DragMoved || distance > kDragThreshold) {
@@ -615,8 +614,7 @@ std::int32_t CQuorvantelixView::OnShiftHorizontally(std::int32_t direction, std:
 
 std::int32_t CQuorvantelixView::ShiftPlan(bool horizontal, std::int32_t direction, std::int32_t distance,
                                           bool commitAndRedraw) {
-    const platform::Rect bounds{FrameRect.left + 10, FrameRect.top + 10, FrameRect.right - 10,
-                                FrameRect.bottom - 10};
+    const platform::Rect bounds{FrameRect.left + 10, FrameRect.top + 10, FrameRect.right - 10, FrameRect.bottom - 10};
     FloorplanData* floorplan = ElementAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan]);
     bool reached = false;
     if (floorplan) {

@@ -7,8 +7,8 @@
 namespace {
 
 // Dialog-unit positions of the buttons: up, down, left, right, then the centre.
-const std::array<wxPoint, PositionDlg::kArrowCount> kArrowPositions = {
-    wxPoint(26, 7), wxPoint(26, 45), wxPoint(7, 26), wxPoint(45, 26)};
+const std::array<wxPoint, PositionDlg::kArrowCount> kArrowPositions = {wxPoint(26, 7), wxPoint(26, 45), wxPoint(7, 26),
+                                                                       wxPoint(45, 26)};
 const wxPoint kCentrePosition(26, 26);
 const wxSize kButtonSize(17, 17);
 
