@@ -4,6 +4,7 @@
 
 #include "model/CQuorvantelixDraw.h"
 #include "model/LightPoint.h"
+#include "model/UndoManager.h"
 #include "pages/PageLists.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
@@ -37,6 +38,15 @@ void CQuorvantelixView::FinishDrawingTool(bool redraw) {
     ToolPolyline.SetPageIndex(-1);
     ClearPendingWall();
     const bool wallMoved = MovePending;
+    FloorplanData* floorplan = ElementAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan]);
+    if ((MovePending || WallEndRedraw) && floorplan && MoveOriginWall.GetPageIndex() != -1) {
+        // A lifted wall that was not placed goes back where it was: the
+        // removal is dropped with the open step, so nothing is left to undo.
+        UndoManager::Instance()->Commit(false);
+        floorplan->GetWalls().AppendWall(MoveOriginWall);
+        MoveOriginWall.SetPageIndex(-1);
+        ProjectSaved = false;
+    }
     MovePending = false;
     WallEndRedraw = false;
     MultiSelection.clear();

@@ -453,3 +453,35 @@ TEST_F(MouseInputTest, UndoThenRedoGivesTheModelBackForEachRoute) {
     EXPECT_EQ(step.ActionAt(3), L"a");
     EXPECT_EQ(view.SelectedId, -1);
 }
+
+TEST_F(MouseInputTest, AMovedWallFollowsTheMouseStopsAtTheEdgeAndGoesBackWhenTheMoveEnds) {
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    Wall& wall = Floorplan().GetWalls().GetWalls().emplace_back();
+    wall.SetId(111, false);
+    wall.SetKindId(-1, false, false);
+    wall.SetPageIndex(0);
+    wall.SetPoints({200, 300}, {400, 300}, true, false);
+    view.SelectedId = 0;
+    view.SelectedType = -1;
+    view.OnRButtonUp({}, Client({300, 300}));
+    view.SelectedId = 0;
+    view.SelectedType = -1;
+    view.OnMoveCommand();
+    EXPECT_TRUE(Floorplan().GetWalls().GetWalls().empty());
+    EXPECT_TRUE(view.MovePending);
+    EXPECT_NE(view.MovingWall.GetId(), 111);
+    // The first move puts the pointer back; the next ones carry the wall along.
+    view.OnMouseMoveTo(false, {}, Client({310, 300}));
+    EXPECT_FALSE(view.MoveCursorWarp);
+    view.OnMouseMoveTo(false, {}, Client({350, 320}));
+    EXPECT_EQ(view.MovingWall.GetStart(), (Point{250, 320}));
+    EXPECT_EQ(view.MovingWall.GetEnd(), (Point{450, 320}));
+    // Past the edge it stays where it was last.
+    view.OnMouseMoveTo(false, {}, Client({1350, 320}));
+    EXPECT_EQ(view.MovingWall.GetStart(), (Point{250, 320}));
+    // Ending the tool puts the wall back where it was, with nothing to undo.
+    view.FinishDrawingTool(true);
+    ASSERT_EQ(Floorplan().GetWalls().GetWalls().size(), 1u);
+    EXPECT_EQ(Floorplan().GetWalls().GetWalls().front().GetStart(), (Point{200, 300}));
+    EXPECT_FALSE(UndoManager::Instance()->CanUndo());
+}
