@@ -9,6 +9,7 @@
 #include "model/LightPoint.h"
 #include "model/Machine.h"
 #include "model/Plug.h"
+#include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "support/TestHome.h"
 #include "view/CurrentPageIndices.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -484,4 +486,132 @@ TEST_F(MouseInputTest, AMovedWallFollowsTheMouseStopsAtTheEdgeAndGoesBackWhenThe
     ASSERT_EQ(Floorplan().GetWalls().GetWalls().size(), 1u);
     EXPECT_EQ(Floorplan().GetWalls().GetWalls().front().GetStart(), (Point{200, 300}));
     EXPECT_FALSE(UndoManager::Instance()->CanUndo());
+}
+
+TEST_F(MouseInputTest, DeleteMoveAndColourFlagsFollowTheElementUnderTheRightClick) {
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    struct Case {
+        std::int32_t kind;
+        std::int32_t detail; // a text's group, a block's type
+        std::int32_t planKind;
+        bool remove;
+        bool colour;
+    };
+    const std::vector<Case> cases = {
+        {-3, 0, 0, true, false},  {-3, 2, 0, true, false}, {-3, 3, 0, false, false}, {-6, -1, 0, true, true},
+        {-6, 2, 1, false, false}, {-6, 1, 1, true, false}, {-6, 1, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        Floorplan().Texts().clear();
+        Floorplan().Obstructions().clear();
+        Floorplan().SetPlanKind(c.planKind);
+        if (c.kind == -3) {
+            CQuorvantelixDraw& text = Floorplan().Texts().emplace_back();
+            text.SetKindId(-3, false, false);
+            text.SetGroupNumber(c.detail);
+        } else {
+            Obstruction& block = Floorplan().Obstructions().emplace_back();
+            block.SetKindId(-6, false, false);
+            block.SetBlockType(c.detail);
+        }
+        view.hit = {{0, c.kind}};
+        view.OnRButtonUp({}, Client({300, 300}));
+        EXPECT_EQ(view.ContextMenuFlags.remove, c.remove) << c.kind << " " << c.detail << " " << c.planKind;
+        EXPECT_EQ(view.ContextMenuFlags.colour, c.colour) << c.kind << " " << c.detail;
+        EXPECT_FALSE(view.ContextMenuFlags.move);
+    }
+    // A wall can be moved; "Verander" is offered for a straight wall only.
+    Wall& wall = Floorplan().GetWalls().GetWalls().emplace_back();
+    wall.SetKindId(-1, false, false);
+    view.hit = {{0, -1}};
+    view.OnRButtonUp({}, Client({300, 300}));
+    EXPECT_TRUE(view.ContextMenuFlags.move);
+    bool modify = false;
+    for (const auto& entry : view.OnContextMenu()) {
+        modify = modify || entry.commandId == 32941;
+    }
+    EXPECT_TRUE(modify);
+}
+
+TEST_F(MouseInputTest, UndoRoutesBoxAndHomeAutomationEntriesAndReArmsTheDesignTool) {
+    UndoRecordingEnabled = false;
+    BoxData& box = view.BoxPages.front();
+    CProtectObject& device = box.ProtectionDevices().emplace_back();
+    device.SetId(121, false);
+    device.SetKindId(432, false, false);
+    device.SetPageIndex(0);
+    device.SetCircuitName(L"K1:A", false);
+    SELVData& selv = view.SELVPages.emplace_back();
+    view.OntwerpPages.emplace_back();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+
+    // The device's designation changed from "K1:B": undo gives it back, redo the new one.
+    AtomicUndo step;
+    auto before = std::make_unique<CProtectObject>(device);
+    before->SetCircuitName(L"K1:B", false);
+    step.AddEntry(std::move(before), AtomicUndo::kChanged);
+    view.CurrentDesignPart = &device;
+    view.OnApplyUndoStep(step);
+    EXPECT_EQ(box.ProtectionDevices().front().GetCircuitName(), L"K1:B");
+    // One entry whose part has no place in the design: the placement tool again.
+    EXPECT_EQ(view.CurrentDesignPart, &box.ProtectionDevices().front());
+    EXPECT_EQ(view.ToolCode, -9);
+    EXPECT_EQ(view.ToolCursorBitmap, 794);
+    view.OnApplyUndoStep(step);
+    EXPECT_EQ(box.ProtectionDevices().front().GetCircuitName(), L"K1:A");
+
+    // A home-automation module removed by the step comes back on its page; two entries clear the tool.
+    AtomicUndo removal;
+    auto module = std::make_unique<SELVElement>();
+    module->SetId(122, false);
+    module->SetKindId(645, false, false);
+    module->SetPageIndex(0);
+    removal.AddEntry(std::move(module), AtomicUndo::kRemoved);
+    auto other = std::make_unique<Plug>();
+    other->SetId(123, false);
+    other->SetPageIndex(3);
+    removal.AddEntry(std::move(other), AtomicUndo::kRemoved);
+    view.OnApplyUndoStep(removal);
+    ASSERT_EQ(selv.Modules().size(), 1u);
+    EXPECT_EQ(selv.Modules().front().GetId(), 122);
+    EXPECT_EQ(view.ToolCode, -100);
+    EXPECT_EQ(view.CurrentDesignPart, nullptr);
+    view.OnApplyUndoStep(removal);
+    EXPECT_TRUE(selv.Modules().empty());
+}
+
+TEST_F(MouseInputTest, ARubberBandCollectsWhatLiesInsideWithTheOtherLightPointsOfTheirCircuits) {
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    const auto light = [&](std::int32_t id, Point at, const wchar_t* circuit) -> LightPoint& {
+        LightPoint& point = Plan().LightPoints().emplace_back();
+        point.SetId(id, false);
+        point.SetKindId(407, false, false);
+        point.SetCircuitName(circuit, false);
+        point.SetPoints(at, {at.x + 20, at.y}, true, false);
+        return point;
+    };
+    light(131, {300, 300}, L"K1:A1");
+    light(132, {400, 350}, L"");
+    light(133, {1000, 600}, L"K1:A1"); // outside the band, on the same circuit
+    light(134, {1100, 600}, L"K1:A2");
+    Press({200, 200});
+    Drag({600, 500});
+    Release({600, 500});
+    std::vector<std::int32_t> ids;
+    for (const CQuorvantelixDraw* member : view.MultiSelection) {
+        ids.push_back(member->GetId());
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{131, 132, 133}));
+    EXPECT_EQ(view.SelectedType, 407);
+    // The click handler ran first and placed nothing.
+    ASSERT_EQ(view.clicks.size(), 1u);
+    EXPECT_TRUE(view.clicks[0].dragging);
+    // A handler that placed something takes the gesture: no band.
+    view.MultiSelection.clear();
+    view.handled = true;
+    Press({200, 200});
+    Drag({600, 500});
+    Release({600, 500});
+    EXPECT_TRUE(view.MultiSelection.empty());
 }
