@@ -206,6 +206,10 @@ public:
     void RequestProgramEnd() override;
     void OnProjectOperationReturned() override;
 
+    // --- commands the drawing view's mouse input gives the main window ---
+    // Runs the command as if it were chosen in the ribbon.
+    void OnViewCommand(std::int32_t commandId) override;
+
     // --- the project session ---
     // Installs a project (or the start page for "Quorvantelix") in the frame:
     // page indexes -1, title, current name, every page menu rebuilt.

@@ -6,6 +6,10 @@
 
 #include <iterator>
 
+void FrameViewAdapter::FinishDrawingTool(bool redraw) {
+    view_.FinishDrawingTool(redraw);
+}
+
 void FrameViewAdapter::StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
     view_.StartSymbolPlacement(toolCode, cursorId, variant);
 }
@@ -103,8 +107,4 @@ void FrameViewAdapter::ExportCircuitList(const std::wstring& listName) {
 
 void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
     view_.ClearCircuitListTexts(clear);
-}
-
-void FrameViewAdapter::FinishDrawingTool(bool redraw) {
-    view_.FinishDrawingTool(redraw);
 }

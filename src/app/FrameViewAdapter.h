@@ -14,6 +14,7 @@ public:
 
     void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) override;
     bool HasMeterCabinet(bool allPages) override;
+    void FinishDrawingTool(bool redraw) override;
     std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex) override;
     std::int32_t SelectPlanPage(std::int32_t floorPlanIndex, std::int32_t situationPlanIndex) override;
     std::int32_t SelectOntwerpPage(std::int32_t designIndex) override;
@@ -41,8 +42,6 @@ public:
     void ExportLabels() override;
     void ExportCircuitList(const std::wstring& listName) override;
     void ClearCircuitListTexts(bool clear) override;
-
-    void FinishDrawingTool(bool redraw) override;
 
 private:
     CQuorvantelixView& view_;

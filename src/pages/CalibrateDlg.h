@@ -32,6 +32,24 @@ public:
 
     platform::DialogResult DoModal();
 
+    // The dialog's texts in the user's language ("OK" in all three).
+    struct Texts {
+        std::wstring caption;
+        std::wstring explanation;
+        std::wstring width;
+        std::wstring height;
+        std::wstring cancel;
+        std::wstring ok;
+    };
+    Texts GetTexts() const;
+    // What the length field shows when the dialog opens: the initial text,
+    // unless it reads as -1.
+    std::wstring OnInitDialog() const;
+    // The field changed: trimmed, cut before a character other than ".,"
+    // and digits, and before a second decimal separator, each cut with
+    // general message 1. True when the text was changed (write it back).
+    bool OnChangeLength(std::wstring& text) const;
+
 private:
     std::wstring initialText_;
     double length_ = -1.0;

@@ -260,6 +260,11 @@ public:
     // Direct call: the drawing view becomes the active pane again, so that
     // the keyboard goes back to the drawing.
     virtual void ActivateDrawingPane() {}
+
+    // --- what the view's mouse input and context menu ask of the main window ---
+    // Direct call: runs a command of the main window as if chosen there (the
+    // sheet and circuit-list paging commands, a page menu's item 1143 + i or 1227 + i).
+    virtual void OnViewCommand(std::int32_t commandId) { (void)commandId; }
 };
 
 // Receiver of the drawing view's messages.
@@ -544,6 +549,31 @@ public:
     // data); empty when no box has that name.
     static constexpr std::uint32_t kOnQueryBoxBuilding = kWmApp + 0x62;
     virtual void OnQueryBoxBuilding(std::wstring& boxName) { boxName.clear(); }
+
+    // --- what the positioning pad asks ---
+    // Shift the current floor plan's content, with the situation plans on it,
+    // by direction (1 down / right, -1 up / left) times step page units; step
+    // -1 is the default step with commit and redraw, -1000 moves nothing.
+    // Answer 1 when the content reaches (or, for -1000, already touches) the
+    // bounds in that direction, else 0.
+    static constexpr std::uint32_t kOnShiftVertically = kWmApp + 0x4a;
+    virtual std::int32_t OnShiftVertically(std::int32_t direction, std::int32_t step) {
+        (void)direction;
+        (void)step;
+        return 0;
+    }
+    static constexpr std::uint32_t kOnShiftHorizontally = kWmApp + 0x4b;
+    virtual std::int32_t OnShiftHorizontally(std::int32_t direction, std::int32_t step) {
+        (void)direction;
+        (void)step;
+        return 0;
+    }
+    // Centres the content on the page; 0 redraws afterwards. Answers 1 (0 when nobody listens).
+    static constexpr std::uint32_t kOnCentrePlan = kWmApp + 0x4c;
+    virtual std::int32_t OnCentrePlan(std::int32_t noRedraw) {
+        (void)noRedraw;
+        return 0;
+    }
 
     // --- what the series-order dialog asks ---
 
@@ -1104,6 +1134,17 @@ public:
     virtual void ShowAlarmAttributes(CQuorvantelixDraw& element) { (void)element; }
     static constexpr std::uint32_t kShowTextAttributes = kWmApp + 0x08;
     virtual void ShowTextAttributes(CQuorvantelixDraw& element) { (void)element; }
+
+    // --- what the view's link drag asks ---
+    // The selected switch is to switch the target of the family code (0 light
+    // point, 1 socket outlet, 2 appliance, 3 accessory, 4 inverter, battery or
+    // solar panel, 7, 8 or 19 switches) named by the text; 1 when the pane accepts it.
+    static constexpr std::uint32_t kShowSwitchedItems = kWmApp + 0x40;
+    virtual std::int32_t ShowSwitchedItems(std::int32_t familyCode, const std::wstring& text) {
+        (void)familyCode;
+        (void)text;
+        return 0;
+    }
 };
 
 // The one live receiver of an interface, or nullptr.

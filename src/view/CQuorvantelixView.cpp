@@ -336,23 +336,14 @@ void CQuorvantelixView::OnPaint(platform::DeviceContext& dc, std::int32_t client
     OnDraw(dc);
 }
 
-void CQuorvantelixView::OnMouseDown(MouseButton, platform::Point, InputModifiers) {}
-
-void CQuorvantelixView::OnMouseUp(MouseButton, platform::Point, InputModifiers) {}
-
-void CQuorvantelixView::OnMouseMove(platform::Point, InputModifiers) {}
+void CQuorvantelixView::OnMouseMove(platform::Point position, InputModifiers modifiers) {
+    OnMouseMoveTo(false, modifiers, position);
+}
 
 void CQuorvantelixView::OnMouseDoubleClick(MouseButton, platform::Point, InputModifiers) {}
-
-void CQuorvantelixView::OnMouseWheel(std::int32_t, platform::Point, InputModifiers) {}
 
 void CQuorvantelixView::OnKeyDown(std::int32_t, InputModifiers) {}
 
 void CQuorvantelixView::OnKeyUp(std::int32_t, InputModifiers) {}
 
-void CQuorvantelixView::StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant) {
-    ToolCode = toolCode;
-    toolCursor_ = cursorId;
-    ToolVariant = variant;
-}
 

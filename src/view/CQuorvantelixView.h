@@ -68,6 +68,11 @@ public:
     }
     // Starts the view's periodic timer.
     virtual void StartTimer(std::int32_t periodMs) { (void)periodMs; }
+    // Puts the pointer at a client point, where the window system allows it.
+    virtual void WarpPointer(platform::Point client) { (void)client; }
+    // Shows the view's context menu (CQuorvantelixView::OnContextMenu) at a
+    // client point and hands the chosen command back to the view.
+    virtual void ShowContextMenu(platform::Point client) { (void)client; }
 };
 
 // How a scroll bar was moved, in the terms of a Windows scroll message.
@@ -115,7 +120,8 @@ public:
     // code names (a kind id, or a negative code for walls, texts, blocks, solar
     // panels and free modules), the cursor is made from the bitmap of that id,
     // and the variant picks a wall kind or a favourite. A new tool replaces the
-    // one before. For now the view only keeps the triple.
+    // one before. The polyline of a block or closed wall
+    // is readied, ToolState counts the outlets of a socket-outlet tool.
     void StartSymbolPlacement(std::int32_t toolCode, std::int32_t cursorId, std::int32_t variant);
     std::int32_t GetToolCode() const { return ToolCode; }
     std::int32_t GetToolCursor() const { return toolCursor_; }
@@ -901,20 +907,12 @@ public:
     // of its box page (of the meter box for "Tellerkast") among the floors of
     // the plan's building; nothing when the block names no box.
     std::optional<platform::Rect> BoxBlockFloorBand(const FloorplanData& plan, const Obstruction& block);
-    // The design row under the last right-click, -1 none; set by the mouse input.
-    std::int32_t DesignContextRow = -1;
     // After the single-line diagram is generated: when sheet 0 is not as high
     // as the page, the positions every page recorded on the sheets and the
     // diagram's queued texts are scaled by page size / sheet size, so clicks
     // on the page find them.
     void ScaleDiagramPositionsToSheet();
     void ScaleDiagramPositions(double fx, double fy);
-    // Readies a new element of the current tool: kind, type (the default one
-    // for an empty text), page, points from PressPoint to CurrentPoint, its
-    // default length and symbol (a text its project size and fitted box);
-    // CurrentPoint becomes its end. True, with ProjectSaved cleared, when it
-    // lies in the drawing area.
-    bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
     // --- end of background import and the printed circuit list ---
 
     // --- view message frame, pane sync and chain queries ---
@@ -991,8 +989,6 @@ public:
     virtual bool MoveElementToTarget(CQuorvantelixDraw& element, std::int32_t pageIndex);
     // The left button moved more than 5 units while held: the release ends a drag.
     bool Dragging = false;
-    // The sockets of the socket-outlet tool (1 to 3), as its cursor gives them.
-    std::int32_t SocketCount = 1;
     // Ends the active tool: no tool, the arrow cursor; redraw repaints.
     virtual void FinishDrawingTool(bool redraw);
 
@@ -1050,6 +1046,98 @@ public:
     bool IsCopyableSelectionType() const;
     bool CanAdjustSelection();
     // --- end of mouse editing on every page kind ---
+
+    // --- mouse input, context menu, move, copy and paste, undo apply ---
+    // The left button, the mouse moves and the right button as the canvas
+    // hands them on, in client pixels, with the modifier keys of the event
+    // (Ctrl is kept in CtrlDown). The work of a click on each page kind is
+    // done by the release handlers below.
+    void OnLButtonDown(InputModifiers modifiers, platform::Point client);
+    void OnLButtonUp(InputModifiers modifiers, platform::Point client);
+    // leftHeld: the left button is down during the move.
+    void OnMouseMoveTo(bool leftHeld, InputModifiers modifiers, platform::Point client);
+    void OnRButtonUp(InputModifiers modifiers, platform::Point client);
+    // The wheel at a client point: zoom with Ctrl, else scroll or page. Always true.
+    bool OnMouseWheelAt(std::int32_t delta, InputModifiers modifiers, platform::Point client);
+    // Whether the window keeps the tool cursor (a tool is active).
+    bool OnSetCursor() const { return ToolCode != -100; }
+    // A client point snapped to the 5-unit grid of the page.
+    platform::Point SnapToPage(platform::Point client) const;
+
+    // Readies a new element made by a click before it is added: its kind,
+    // type name, page, points and length, its bitmap or text fit, its wall.
+    // False when it lies outside the drawing area or a text cannot be fitted.
+    bool PrepareNewSymbol(CQuorvantelixDraw& element, const std::wstring& typeName);
+
+    // The positioning pad's shifts of the current floor plan and the
+    // situation plans on it: direction 1 or -1, step in page units (-1 the
+    // default step of 5 with commit and redraw, -1000 moves nothing). 1 when
+    // the content reaches (or already touches) the bounds that way.
+    std::int32_t OnShiftVertically(std::int32_t direction, std::int32_t step) override;
+    std::int32_t OnShiftHorizontally(std::int32_t direction, std::int32_t step) override;
+    // Centres the content on the page; redraws unless noRedraw. Answers 1.
+    std::int32_t OnCentrePlan(std::int32_t noRedraw) override;
+
+    // The page point of the last right-button release.
+    platform::Point ContextPoint;
+    // The move command was given (the next click places what was lifted);
+    // the cursor goes back to ContextPoint at the next mouse move.
+    bool MoveCursorWarp = false;
+    // The cursor bitmap of the active tool (-1 the arrow); the skin makes the
+    // cursor from it with white transparent, and warps the pointer when asked.
+    std::int32_t ToolCursorBitmap = -1;
+
+    // The context menu: one flag per item the right-click enables.
+    struct ContextFlags {
+        bool remove = false;
+        bool copy = false;
+        bool adjust = false;
+        bool colour = false;
+        bool move = false;
+        bool autoComplete = false;
+        bool showComponent = false;
+    };
+    ContextFlags ContextMenuFlags;
+    // On a cabinet design without current part: the design row under the right-click; -1 otherwise.
+    std::int32_t DesignContextRow = -1;
+    // One item of the context menu as the view decides it.
+    struct ContextMenuEntry {
+        std::int32_t commandId;
+        std::wstring caption;
+        bool enabled;
+    };
+    // The items of the context menu shown on the current page, in menu order,
+    // with their captions in the user's language and whether they are enabled.
+    std::vector<ContextMenuEntry> OnContextMenu();
+    // The update handlers of the menu's items.
+    bool OnUpdateCopy() const { return ContextMenuFlags.copy; }
+    bool OnUpdateAdjust() const { return ContextMenuFlags.adjust; }
+    bool OnUpdateColour() const { return ContextMenuFlags.colour; }
+    bool OnUpdateAutoComplete() const { return ContextMenuFlags.autoComplete; }
+    bool OnUpdateAddFavorite() const;
+    // The commands of the menu the view handles itself.
+    void OnMoveCommand();
+    void OnPasteCommand();
+    void OnShowComponentCommand();
+    // Runs a command of the context menu; false for one the view does not handle here.
+    bool OnContextCommand(std::int32_t commandId);
+    // Adds the element's other parts (linked switches, module channels) to the multi-selection.
+    void SelectLinkedParts(CQuorvantelixDraw& element);
+
+    // Applies an undo step to the pages, inverting every entry's action.
+    void OnApplyUndoStep(AtomicUndo& step) override;
+
+    // --- mouse gestures the release handlers leave to the mouse input ---
+    // Selects what lies under CurrentPoint on the current page.
+    virtual void SelectElementAtPoint();
+    // Ends the tool as cancelled, clears both drag flags, repaints, no press point.
+    virtual void CancelGesture();
+    // The tool cursor from a symbol bitmap id (-1 the arrow); the canvas makes it.
+    void CreateCursorFromBitmap(std::int32_t bitmapId) { ToolCursorBitmap = bitmapId; }
+    // --- end of mouse gestures ---
+
+    // The move flags of a press: moved more than 5 units from PressPoint, and with the left button held.
+    static bool DragMoved;
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
@@ -1146,4 +1234,24 @@ private:
     void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
     // Prepares the members of a non-empty multi-selection; false when the user refused.
     bool PrepareDeletionSet();
+
+    // --- mouse input, context menu, move, copy and paste, undo apply (private) ---
+    // Shared by the horizontal and vertical shifts.
+    std::int32_t ShiftPlan(bool horizontal, std::int32_t direction, std::int32_t distance, bool commitAndRedraw);
+    // The round wall's arc follows the cursor (drag with the round-wall tool);
+    // false when the chord was too short and the tool ended.
+    bool FollowRoundWallArc(platform::Point cursor);
+    // The Ctrl-drag from a switch onto what it should switch.
+    void LinkByCtrlDrag(CQuorvantelixDraw& source);
+    // The text a switch's target shows in the link question, and the element it names.
+    std::wstring SwitchLinkText(std::int32_t targetId);
+    // The situation plans on the current floor plan.
+    std::vector<SituatieSchemaData*> PlansOnCurrentFloorplan();
+    // Rubber band of the release (nothing after table pages).
+    void CollectRubberBand();
+    void SelectLastOfMultiSelection();
+    // The circuit-list row click (the circuit description edited in the text dialog).
+    void EditCircuitListRow();
+    // Reused by the link drag's chain walk.
+    std::vector<CSituatieschemaObject*> mouseChain_;
 };

@@ -84,6 +84,7 @@ void CQuorvantelixView::FinishDrawingTool(bool redraw) {
     CurrentDesignPart = nullptr;
     ToolCode = -100;
     toolCursor_ = 0;
+    CreateCursorFromBitmap(-1);
     if (redraw && window_) {
         SelectedId = -1;
         SelectedType = -100;

@@ -102,7 +102,7 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
     bool prepared = false;
     if (IsSocketOutletTool(tool)) {
         auto outlet = std::make_unique<Plug>();
-        outlet->SetSocketCount(SocketCount, false);
+        outlet->SetSocketCount(ToolState, false);
         prepared = PrepareNewSymbol(*outlet, L"Monofasig");
         made = std::move(outlet);
     } else if (IsLightPointTool(tool)) {

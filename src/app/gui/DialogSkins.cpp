@@ -17,6 +17,7 @@
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
 #include "settings/gui/CConfigInputDlgSkin.h"
+#include "pages/gui/CalibrateDlgSkin.h"
 #include "settings/gui/ManageFavoritesDlgSkin.h"
 
 namespace {
@@ -40,6 +41,7 @@ void RegisterDialogSkins() {
     Register<ManageFavoritesDlg>("ManageFavoritesDlg", ShowManageFavoritesDlg);
     Register<EditBackgroundDlg>("EditBackgroundDlg", ShowEditBackgroundDlg);
     Register<BackgroundDlg>("BackgroundDlg", ShowBackgroundDlg);
+    Register<CalibrateDlg>(CalibrateDlg::kFormName, ShowCalibrateDlg);
     Register<OntwerpInputDlg>(OntwerpInputDlg::kFormName, ShowOntwerpInputDlg);
     Register<PrintOrderDlg>("PrintOrderDlg", ShowPrintOrderDlg);
     Register<PrintPreview>("PrintPreview", ShowPrintPreview);

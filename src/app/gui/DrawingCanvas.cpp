@@ -1,10 +1,13 @@
 #include "app/gui/DrawingCanvas.h"
 
+#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -81,6 +84,24 @@ std::int32_t VirtualKey(int wxKey) {
     }
 }
 
+// A tool's cursor from its symbol bitmap: white is transparent, the hot spot
+// the bitmap's centre. An id without a bitmap gives the arrow.
+wxCursor CreateCursorFromBitmap(std::int32_t bitmapId) {
+    const platform::Bitmap bitmap = bitmapId < 0 ? platform::Bitmap() : LoadSymbolResource(bitmapId);
+    if (bitmap.IsEmpty()) {
+        return wxCursor(wxCURSOR_ARROW);
+    }
+    const int width = bitmap.Width();
+    const int height = bitmap.Height();
+    wxImage image(width, height);
+    const std::vector<std::uint8_t> rgb = bitmap.ToRgb();
+    std::copy(rgb.begin(), rgb.end(), image.GetData());
+    image.SetMaskColour(255, 255, 255);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, width / 2);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, height / 2);
+    return wxCursor(image);
+}
+
 } // namespace
 
 DrawingCanvas::DrawingCanvas(wxWindow* parent)
@@ -110,6 +131,7 @@ DrawingCanvas::DrawingCanvas(wxWindow* parent)
     Bind(wxEVT_KEY_DOWN, &DrawingCanvas::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &DrawingCanvas::OnKeyUp, this);
     Bind(wxEVT_TIMER, &DrawingCanvas::OnTimer, this);
+    Bind(wxEVT_SET_CURSOR, &DrawingCanvas::OnSetCursor, this);
     Bind(wxEVT_SIZE, &DrawingCanvas::OnSize, this);
     for (auto type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
@@ -221,7 +243,7 @@ void DrawingCanvas::OnMouseDoubleClick(wxMouseEvent& event) {
 
 void DrawingCanvas::OnMouseMove(wxMouseEvent& event) {
     view_.LastPointerPosition = Position(event);
-    view_.OnMouseMove(Position(event), Modifiers(event));
+    view_.OnMouseMoveTo(event.LeftIsDown(), Modifiers(event), Position(event));
     event.Skip();
 }
 
@@ -246,4 +268,37 @@ void DrawingCanvas::OnKeyUp(wxKeyEvent& event) {
 
 void DrawingCanvas::OnTimer(wxTimerEvent&) {
     view_.OnTimer();
+}
+
+void DrawingCanvas::OnSetCursor(wxSetCursorEvent& event) {
+    if (!view_.OnSetCursor()) {
+        event.Skip();
+        return;
+    }
+    if (!toolCursor_.IsOk() || toolCursorBitmap_ != view_.ToolCursorBitmap) {
+        toolCursorBitmap_ = view_.ToolCursorBitmap;
+        toolCursor_ = CreateCursorFromBitmap(toolCursorBitmap_);
+    }
+    event.SetCursor(toolCursor_);
+}
+
+void DrawingCanvas::WarpPointer(platform::Point client) {
+    // Under Wayland the pointer cannot be moved; the lifted wall then follows from where it is.
+    wxWindow::WarpPointer(client.x, client.y);
+}
+
+void DrawingCanvas::ShowContextMenu(platform::Point client) {
+    const std::vector<CQuorvantelixView::ContextMenuEntry> entries = view_.OnContextMenu();
+    if (entries.empty()) {
+        return;
+    }
+    wxMenu menu;
+    for (const auto& entry : entries) {
+        menu.Append(entry.commandId, wxString(entry.caption.c_str()));
+        menu.Enable(entry.commandId, entry.enabled);
+    }
+    const int chosen = GetPopupMenuSelectionFromUser(menu, wxPoint(client.x, client.y));
+    if (chosen != wxID_NONE) {
+        view_.OnContextCommand(chosen);
+    }
 }

@@ -9,6 +9,7 @@
 #include "view/CQuorvantelixView.h"
 #include "view/gui/ViewPrintHost.h"
 
+#include <wx/cursor.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -24,6 +25,8 @@ private:
     void RepaintNow() override;
     void MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) override;
     void StartTimer(std::int32_t periodMs) override;
+    void WarpPointer(platform::Point client) override;
+    void ShowContextMenu(platform::Point client) override;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -36,6 +39,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnTimer(wxTimerEvent& event);
+    void OnSetCursor(wxSetCursorEvent& event);
 
     CQuorvantelixView view_;
     // The view answers the view messages of the panes, dialogs and pages for as long as it lives.
@@ -45,4 +49,8 @@ private:
     wxSize reportedSize_;
     // --- printing: the view prints through the toolkit's printer dialog and jobs ---
     ViewPrintHost printHost_{this};
+
+    // The tool cursor made last, and the bitmap it was made from.
+    wxCursor toolCursor_;
+    std::int32_t toolCursorBitmap_ = -1;
 };

@@ -1,5 +1,7 @@
 #include "app/gui/MainFrame.h"
 
+#include "pages/gui/PositionDlgSkin.h"
+
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
@@ -498,10 +500,8 @@ void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {
 }
 
 bool MainFrame::CreatePositionPad() {
-    pad_ = new wxDialog(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(110, 110)),
-                        wxCAPTION | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT);
     // Closing the pad only hides it; it lives as long as the frame.
-    pad_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { pad_->Hide(); });
+    pad_ = new PositionDlgSkin(this);
     return true;
 }
 

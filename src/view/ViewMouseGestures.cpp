@@ -1,0 +1,39 @@
+// What the mouse input asks beyond the release handlers: the selection under
+// the pointer, and a gesture cancelled when the pointer leaves the drawing area.
+
+#include "model/CQuorvantelixDraw.h"
+#include "model/LightPoint.h"
+#include "model/UndoManager.h"
+#include "pages/PageLists.h"
+#include "view/CQuorvantelixView.h"
+#include "view/CurrentPageIndices.h"
+#include "view/DeferredText.h"
+
+void CQuorvantelixView::SelectElementAtPoint() {
+    std::int32_t index = -1;
+    std::int32_t kind = CQuorvantelixDraw::kKindNone;
+    if (auto* plan = CurrentPlan()) {
+        kind = plan->HitTest(CurrentPoint, index);
+    } else if (auto* floorplan = ElementAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan])) {
+        kind = floorplan->HitTest(CurrentPoint, index);
+    } else if (auto* box = CurrentBox()) {
+        kind = box->HitTest(CurrentPoint, index);
+    } else if (auto* selv = CurrentSelv()) {
+        kind = selv->HitTest(CurrentPoint, index);
+    } else {
+        return;
+    }
+    if (kind == CQuorvantelixDraw::kKindNone || index == -1) {
+        SetSelection(-1, -100);
+    } else {
+        SetSelection(index, kind);
+    }
+}
+
+void CQuorvantelixView::CancelGesture() {
+    FinishDrawingTool(true);
+    DragMoved = false;
+    DraggingSelection = false;
+    RepaintNow();
+    PressPoint = {0, 0};
+}
