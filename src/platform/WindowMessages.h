@@ -246,6 +246,11 @@ public:
     // Direct call: an operation of the view that defers a close (an autosave
     // tick) has returned; a close that came meanwhile runs now.
     virtual void OnProjectOperationReturned() {}
+
+    // --- single-line diagram: navigation to a page ---
+    // Direct call: runs a page command of the ribbon (a page kind's base
+    // command plus the page index), as a click on its menu item would.
+    virtual void RunPageCommand(std::int32_t commandId) { (void)commandId; }
 };
 
 // Receiver of the drawing view's messages.
@@ -728,6 +733,15 @@ public:
         (void)bitmapId;
         cursorBitmap = -1;
         return 0;
+    }
+
+    // --- single-line diagram ---
+    // Appends the kWh meters ("kWh Teller") of every situation plan linked to
+    // the name. The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListLinkedKwhMeters = kWmApp + 0x69;
+    virtual void OnListLinkedKwhMeters(const std::wstring& linkedName, std::vector<Accessory*>& meters) {
+        (void)linkedName;
+        (void)meters;
     }
 };
 

@@ -753,6 +753,16 @@ public:
     std::int32_t CircuitListRowCount = 0;
     // --- end of page display and composition ---
 
+    // --- single-line diagram ---
+    // When a single-line sheet is current and none exists: the chains rebuilt,
+    // the sheets generated (framed unless printing), and the diagram positions
+    // and texts scaled to the page when the sheets were made at another size.
+    void EnsureDiagramSheets();
+    // A click on the current sheet (sheet pixels): the component drawn there
+    // is selected on its page; false when nothing was hit.
+    bool SelectDiagramComponentAt(platform::Point sheetPoint);
+    // --- end of single-line diagram ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }

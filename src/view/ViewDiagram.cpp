@@ -1,0 +1,41 @@
+// The single-line diagram in the view: sheets made on demand, and a click on
+// a sheet leading to the component drawn there.
+
+#include "view/CQuorvantelixView.h"
+#include "view/CurrentPageIndices.h"
+#include "view/DeferredText.h"
+
+void CQuorvantelixView::EnsureDiagramSheets() {
+    if (CurrentPageIndices[kCurrentEendraadSheet] == -1 || DiagramManager.HasPages()) {
+        return;
+    }
+    RebuildAllConnectionChains();
+    DiagramManager.Generate(!PrintRendering);
+    if (!DiagramManager.HasPages() || DiagramManager.GetPageHeight(0) == PageRect.Height()) {
+        return;
+    }
+    const double fx = static_cast<double>(PageRect.Width()) / DiagramManager.GetPageWidth(0);
+    const double fy = static_cast<double>(PageRect.Height()) / DiagramManager.GetPageHeight(0);
+    for (SituatieSchemaData& plan : SituatieSchemaPages) {
+        plan.ScaleDiagramPositions(fx, fy);
+    }
+    for (BoxData& box : BoxPages) {
+        box.ScaleDiagramPositions(fx, fy);
+    }
+    for (SELVData& page : SELVPages) {
+        page.ScaleElementPositions(fx, fy);
+    }
+    ScaleEendraadDeferredTexts(fx, fy);
+}
+
+bool CQuorvantelixView::SelectDiagramComponentAt(platform::Point sheetPoint) {
+    std::int32_t result = -1;
+    std::vector<CQuorvantelixDraw*> found;
+    DiagramManager.NavigateToComponent(sheetPoint, CurrentPageIndices[kCurrentEendraadSheet], result, found);
+    if (result == -1 || found.empty()) {
+        return false;
+    }
+    MultiSelection = found;
+    SetSelection(result, found.front()->GetKindId());
+    return true;
+}
