@@ -11,6 +11,8 @@
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
 #include "model/Plug.h"
+#include "pages/SymbolResources.h"
+#include "platform/Picture.h"
 #include "platform/TextMeasurer.h"
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
@@ -58,6 +60,7 @@ public:
 class DiagramTest : public ::testing::Test {
 protected:
     DiagramTest() {
+        ProjectData().SetFormat(100);
         SetDeferredTextPageKind(DeferredTextPageKind::Eendraad);
         DeferredTexts().clear();
         plans.emplace_back();
@@ -156,6 +159,40 @@ protected:
         return numbers;
     }
 
+    // With QV_DIAGRAM_PNG set, every sheet goes to <that folder>/<sheet name>.png, its texts drawn in.
+    void SaveSheets() {
+        const char* folder = std::getenv("QV_DIAGRAM_PNG");
+        if (!folder) {
+            return;
+        }
+        for (std::int32_t i = 0; i < manager.PageCount(); ++i) {
+            platform::Bitmap copy = *manager.GetPageBitmap(i);
+            platform::DeviceContext dc(copy);
+            for (const DeferredText& t : DeferredTexts()) {
+                if (t.pageNumber == i) {
+                    SelectTextFont(dc, 10, t.bold, t.angle);
+                    dc.TextOut(t.x, t.y, t.text);
+                }
+            }
+            std::string base(folder);
+            platform::SavePicture(copy, std::wstring(base.begin(), base.end()) + L"/" + manager.GetPageName(i) + L".png",
+                                  platform::PictureFormat::Png);
+        }
+    }
+
+    // Symbols of known size, as the element drawings' tests use them.
+    static std::map<std::int32_t, platform::Bitmap> KnownSymbols() {
+        std::map<std::int32_t, platform::Bitmap> table;
+        for (std::int32_t id : {534, 631, 638, 639, 640, 784, 673, 674, 797, 675, 679, 644, 803, 802, 804, 814}) {
+            platform::Bitmap symbol(20, 16);
+            platform::DeviceContext dc(symbol);
+            dc.Rectangle({0, 0, 20, 16});
+            table[id] = symbol;
+        }
+        return table;
+    }
+
+    ScopedSymbolResources knownSymbols{KnownSymbols()};
     DiagramFrame frame;
     testing_support::ScriptedUi ui;
     DiagramView viewDouble;
