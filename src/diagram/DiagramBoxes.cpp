@@ -30,7 +30,9 @@ std::wstring BoxReferenceOf(const std::wstring& designation) {
     return colon == std::wstring::npos ? std::wstring() : designation.substr(0, colon);
 }
 
-std::wstring IdToken(const CQuorvantelixDraw& element) { return std::to_wstring(element.GetId()) + L"_"; }
+std::wstring IdToken(const CQuorvantelixDraw& element) {
+    return std::to_wstring(element.GetId()) + L"_";
+}
 
 } // namespace
 
@@ -143,7 +145,7 @@ std::int32_t EendraadschemaManager::DrawFeedsToOtherBoxes(const std::wstring& fe
             DrawOutgoingReference(L"", FormatComponentReference(device.GetCircuitName()));
             platform::Point block;
             block.x = !SheetPixelIsBlack(sheet, position.x, position.y - 10) ? position.x + workArea_.left - 200
-                                                                              : ColumnEnd(sheet) + 30;
+                                                                             : ColumnEnd(sheet) + 30;
             block.y = position.y;
             if (workArea_.top != AnchorY() && position.y != BottomRowY()) {
                 block.y += workArea_.top - workArea_.bottom;
@@ -162,9 +164,8 @@ std::int32_t EendraadschemaManager::DrawFeedsToOtherBoxes(const std::wstring& fe
 }
 
 std::int32_t EendraadschemaManager::CommitComponentGroup(const std::vector<CSituatieschemaObject*>& components,
-                                                         std::int32_t first, std::int32_t count,
-                                                         platform::Point& pen, std::int32_t& lastTop,
-                                                         std::int32_t baseY, std::int32_t box,
+                                                         std::int32_t first, std::int32_t count, platform::Point& pen,
+                                                         std::int32_t& lastTop, std::int32_t baseY, std::int32_t box,
                                                          std::int32_t& previousSheet) {
     BoxData* page = BoxAt(box);
     platform::Point block{pen.x + workArea_.left - 200, lastTop + workArea_.top - workArea_.bottom - 20};
@@ -185,8 +186,8 @@ bool EendraadschemaManager::IsFedFromMeterCabinet(const CSituatieschemaObject* e
     std::set<const CSituatieschemaObject*> visited;
     while (element && visited.insert(element).second) {
         const auto& chain = element->GetConnectionChain();
-        if (element->GetTypeName() == L"Tellerkast" || (!chain.empty() && chain.back() &&
-                                                         chain.back()->GetTypeName() == L"Tellerkast")) {
+        if (element->GetTypeName() == L"Tellerkast" ||
+            (!chain.empty() && chain.back() && chain.back()->GetTypeName() == L"Tellerkast")) {
             return true;
         }
         if (chain.size() <= 1) {
@@ -197,8 +198,7 @@ bool EendraadschemaManager::IsFedFromMeterCabinet(const CSituatieschemaObject* e
     return false;
 }
 
-std::int32_t EendraadschemaManager::DrawSupplyReference(const std::wstring& text, ExternalElement* supply,
-                                                        bool riser) {
+std::int32_t EendraadschemaManager::DrawSupplyReference(const std::wstring& text, ExternalElement* supply, bool riser) {
     platform::DeviceContext& dc = *workDc_;
     const std::int32_t x = workArea_.left;
     const std::int32_t y = workArea_.bottom;
@@ -275,8 +275,8 @@ std::int32_t EendraadschemaManager::DrawBoxSupplies(const std::wstring& mainBoxR
             const std::int32_t endX = DrawSupplyReference(text, nullptr, false);
             const std::int32_t m = std::max(ColumnEnd(sheet), BottomRowEnd(sheet));
             platform::Point position{m + (m != 60 ? 100 : 0), BottomRowY()};
-            if (const std::int32_t r = CommitWorkArea(position, BottomRowY(), true, false, true,
-                                                      device.GetCircuitName(), false, sheet);
+            if (const std::int32_t r =
+                    CommitWorkArea(position, BottomRowY(), true, false, true, device.GetCircuitName(), false, sheet);
                 r != 1) {
                 return r;
             }
@@ -328,7 +328,8 @@ std::int32_t EendraadschemaManager::DrawBoxSupplies(const std::wstring& mainBoxR
                 }
             }
             y = lineY;
-            for (const std::wstring* below : std::initializer_list<const std::wstring*>{&type, &cableClass, &distance}) {
+            for (const std::wstring* below :
+                 std::initializer_list<const std::wstring*>{&type, &cableClass, &distance}) {
                 if (!below->empty()) {
                     AddDeferredText(connX, y, 0.0, false, *below, sheet, -1, -1, 0);
                     y += 10;

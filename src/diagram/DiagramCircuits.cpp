@@ -117,7 +117,8 @@ std::int32_t EendraadschemaManager::DrawCircuitComponents(const std::wstring& ci
         CSituatieschemaObject* head = list[static_cast<std::size_t>(i)];
         const bool module = dynamic_cast<SELVElement*>(head) != nullptr;
         std::int32_t n = 1;
-        while (!module && i + n < size && list[static_cast<std::size_t>(i + n)]->GetCircuitName() == head->GetCircuitName() &&
+        while (!module && i + n < size &&
+               list[static_cast<std::size_t>(i + n)]->GetCircuitName() == head->GetCircuitName() &&
                dynamic_cast<SELVElement*>(list[static_cast<std::size_t>(i + n)]) == nullptr) {
             ++n;
         }
@@ -142,8 +143,9 @@ std::int32_t EendraadschemaManager::DrawCircuitComponents(const std::wstring& ci
                 continue;
             }
             const std::wstring reference = GetCircuitReference(head->GetCircuitName());
-            DrawOutgoingReference(head->GetCircuitName().substr(std::min(reference.size(), head->GetCircuitName().size())),
-                                  holder->GetName());
+            DrawOutgoingReference(
+                head->GetCircuitName().substr(std::min(reference.size(), head->GetCircuitName().size())),
+                holder->GetName());
             platform::Point position{pen.x + workArea_.left - 200, lastTop + workArea_.top - workArea_.bottom - 20};
             std::int32_t target = FindOrAddSheet(page->GetName(), false);
             if (target == -1) {
@@ -208,8 +210,9 @@ std::int32_t EendraadschemaManager::DrawCircuitComponents(const std::wstring& ci
             LightPoint::DrawInDiagram(list, i, n, workArea_, dc);
             r = groupCommit();
         } else if (kind == 537 || (head->IsAccessoryKind() && n >= 2)) {
-            const bool hasController = std::any_of(list.begin() + i, list.begin() + i + n,
-                                                   [](const CSituatieschemaObject* e) { return e->IsExternalElementKind(); });
+            const bool hasController =
+                std::any_of(list.begin() + i, list.begin() + i + n,
+                            [](const CSituatieschemaObject* e) { return e->IsExternalElementKind(); });
             if (!hasController) {
                 // Accessories without a controller are drawn one by one.
                 n = 1;

@@ -50,8 +50,8 @@ std::int32_t EendraadschemaManager::CommitWorkArea(platform::Point& position, st
             }
             const std::int32_t over = std::abs(position.y) + 20;
             if (sheetHeight_ > 0) {
-                sheetWidth_ += static_cast<std::int32_t>((static_cast<std::int64_t>(over) * sheetWidth_) /
-                                                         sheetHeight_);
+                sheetWidth_ +=
+                    static_cast<std::int32_t>((static_cast<std::int64_t>(over) * sheetWidth_) / sheetHeight_);
             }
             requiredHeight_ = over + sheetHeight_;
             return requiredHeight_;
@@ -125,6 +125,16 @@ std::int32_t EendraadschemaManager::FindContinuationSheet(const std::wstring& pr
 }
 
 bool EendraadschemaManager::IsCircuitInUse(const std::wstring& circuit) {
+    if (generating_) {
+        if (auto known = circuitInUse_.find(circuit); known != circuitInUse_.end()) {
+            return known->second;
+        }
+        generating_ = false;
+        const bool inUse = IsCircuitInUse(circuit);
+        generating_ = true;
+        circuitInUse_.emplace(circuit, inUse);
+        return inUse;
+    }
     auto matches = [&circuit](const CSituatieschemaObject& element) {
         return GetCircuitReference(element.GetCircuitName()) == circuit;
     };

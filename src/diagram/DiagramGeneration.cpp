@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::int32_t kMeterSymbol = 534;
 
-void LogWarning(const std::wstring& text) { QuorvantelixErrorLog::Write(text, LoadLanguageString(5000)); }
+void LogWarning(const std::wstring& text) {
+    QuorvantelixErrorLog::Write(text, LoadLanguageString(5000));
+}
 
 // The sheet pixels of a scale: a damaged line below 50 would make sheets
 // without bound (or divide by zero), an absent one reads as 0 and means 100.
@@ -57,8 +59,8 @@ Accessory* EendraadschemaManager::FindAccessoryOnPlans(const std::wstring& typeN
     const bool disconnector = typeName == L"Aardingsonderbreker";
     for (SituatieSchemaData& plan : *situationPlans_) {
         std::int32_t index = -1;
-        if (Accessory* found = plan.FindAccessory(typeName, disconnector ? L"" : typeName, disconnector ? -1 : 1,
-                                                  index)) {
+        if (Accessory* found =
+                plan.FindAccessory(typeName, disconnector ? L"" : typeName, disconnector ? -1 : 1, index)) {
             return found;
         }
     }
@@ -114,6 +116,12 @@ void EendraadschemaManager::Generate(bool interactive) {
         ShowMessage(L"EendraadschemaManager", 4, false, L"");
     }
 
+    circuitInUse_.clear();
+    generating_ = true;
+    struct GenerationEnd {
+        bool& flag;
+        ~GenerationEnd() { flag = false; }
+    } generationEnd{generating_};
     std::int32_t r = sheetHeight_;
     while (std::abs(r) != 1) {
         ClearPages(false);
@@ -275,8 +283,8 @@ void EendraadschemaManager::DrawSupplySection(std::int32_t sheet, const Installa
         AddDeferredText(185, h - 50, 0.0, false, data[R::kCableType], sheet, -1, -1, 0);
     }
     if (!data[R::kCableClass].empty()) {
-        AddDeferredText(185, data[R::kCableType].empty() ? h - 50 : h - 40, 0.0, false, data[R::kCableClass], sheet,
-                        -1, -1, 0);
+        AddDeferredText(185, data[R::kCableType].empty() ? h - 50 : h - 40, 0.0, false, data[R::kCableClass], sheet, -1,
+                        -1, 0);
     }
     dc.MoveTo(w + 205, h - 84);
     dc.LineTo(target.columnEnd, h - 84);

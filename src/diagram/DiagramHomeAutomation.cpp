@@ -14,7 +14,9 @@
 
 namespace {
 
-bool IsSymbolModuleKind(std::int32_t kind) { return kind == 659 || kind == 662 || kind == 669 || kind == 811; }
+bool IsSymbolModuleKind(std::int32_t kind) {
+    return kind == 659 || kind == 662 || kind == 669 || kind == 811;
+}
 
 std::vector<std::wstring> Tokens(const std::wstring& list) {
     std::vector<std::wstring> tokens;
@@ -74,8 +76,8 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationPanel(ExternalElement* sup
 }
 
 std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObject* element, platform::Point& pen,
-                                                             std::int32_t page, bool referenceFlag,
-                                                             std::int32_t& sheet, bool follow) {
+                                                             std::int32_t page, bool referenceFlag, std::int32_t& sheet,
+                                                             bool follow) {
     if (!element || !selvPages_ || page < 0 || page >= static_cast<std::int32_t>(selvPages_->size())) {
         return 1;
     }
@@ -135,8 +137,8 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
                 ++pieces;
                 if (module.GetKindId() == 662 || module.GetKindId() == 659) {
                     platform::Point gateway{pen.x, pen.y - 45};
-                    if (const std::int32_t r = DrawHomeAutomationPanel(nullptr, &module, page, sheet, referenceFlag,
-                                                                       gateway);
+                    if (const std::int32_t r =
+                            DrawHomeAutomationPanel(nullptr, &module, page, sheet, referenceFlag, gateway);
                         r != 1) {
                         return r;
                     }
@@ -158,7 +160,8 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
                     break;
                 }
                 done += token + L"_";
-                const std::int32_t index = panel.FindModuleById(static_cast<std::int32_t>(std::wcstol(token.c_str(), nullptr, 10)));
+                const std::int32_t index =
+                    panel.FindModuleById(static_cast<std::int32_t>(std::wcstol(token.c_str(), nullptr, 10)));
                 if (index < 0) {
                     continue; // a channel id naming no module draws nothing
                 }
@@ -243,8 +246,7 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
                 sheetDc->LineTo(pen.x, pen.y + 21);
             }
             const platform::Point before = position;
-            if (const std::int32_t r = CommitWorkArea(position, pen.y, true, false, false, L"", false, sheet);
-                r != 1) {
+            if (const std::int32_t r = CommitWorkArea(position, pen.y, true, false, false, L"", false, sheet); r != 1) {
                 return r;
             }
             previousY = position.y;
@@ -281,8 +283,7 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
             placeLikeSymbol(position);
             position.y += 1;
             const platform::Point before = position;
-            if (const std::int32_t r = CommitWorkArea(position, pen.y, true, false, false, L"", false, sheet);
-                r != 1) {
+            if (const std::int32_t r = CommitWorkArea(position, pen.y, true, false, false, L"", false, sheet); r != 1) {
                 return r;
             }
             OffsetPendingTexts(position.x - workArea_.left, position.y - workArea_.top, sheet);

@@ -19,7 +19,9 @@ std::wstring PrefixOf(const std::wstring& name) {
 
 EendraadschemaManager::EendraadschemaManager() = default;
 
-EendraadschemaManager::~EendraadschemaManager() { sheets_.clear(); }
+EendraadschemaManager::~EendraadschemaManager() {
+    sheets_.clear();
+}
 
 void EendraadschemaManager::SetupPageSurface(std::list<SituatieSchemaData>& situationPlans, std::list<BoxData>& boxes,
                                              std::list<SELVData>& selvPages, const platform::Rect& frameRect,
@@ -54,7 +56,9 @@ void EendraadschemaManager::MakeWorkSurface() {
     ResetWorkArea();
 }
 
-void EendraadschemaManager::ResetWorkArea() { workArea_ = {200, AnchorY(), 200, AnchorY()}; }
+void EendraadschemaManager::ResetWorkArea() {
+    workArea_ = {200, AnchorY(), 200, AnchorY()};
+}
 
 void EendraadschemaManager::ClearPages(bool reset) {
     if (sheets_.empty()) {
@@ -96,7 +100,7 @@ std::int32_t EendraadschemaManager::AddSheet(const std::wstring& prefix, std::in
     if (sheet->bitmap->IsEmpty() && sheetWidth_ > 0 && sheetHeight_ > 0) {
         // No memory for the sheet: the generation ends as at the sheet limit.
         QuorvantelixErrorLog::Write(L"EendraadschemaManager::AddSheet: no sheet bitmap of " +
-                                  std::to_wstring(sheetWidth_) + L" x " + std::to_wstring(sheetHeight_),
+                                        std::to_wstring(sheetWidth_) + L" x " + std::to_wstring(sheetHeight_),
                                     L"Debug");
         return -1;
     }

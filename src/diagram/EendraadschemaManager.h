@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -121,8 +122,7 @@ public:
     bool IsFedFromMeterCabinet(const CSituatieschemaObject* element) const;
     std::int32_t DrawCircuitComponents(const std::wstring& circuit, platform::Point pen, std::int32_t box,
                                        const std::wstring& installationPeriod);
-    std::int32_t DrawSurgeProtection(std::int32_t deviceId, platform::Point pen, std::int32_t box,
-                                     std::int32_t& sheet);
+    std::int32_t DrawSurgeProtection(std::int32_t deviceId, platform::Point pen, std::int32_t box, std::int32_t& sheet);
     void DrawControllerGroup(const std::vector<CSituatieschemaObject*>& components, std::int32_t first,
                              std::int32_t count);
     void DrawAccessoryColumn(const std::vector<CSituatieschemaObject*>& components, platform::Point& point,
@@ -133,17 +133,16 @@ public:
     void DrawOutgoingReference(const std::wstring& leftText, const std::wstring& reference);
 
     // --- home-automation panels ---
-    std::int32_t DrawHomeAutomationPanel(ExternalElement* supply, CSituatieschemaObject* boxElement,
-                                         std::int32_t page, std::int32_t sheet, bool flag, platform::Point& position);
+    std::int32_t DrawHomeAutomationPanel(ExternalElement* supply, CSituatieschemaObject* boxElement, std::int32_t page,
+                                         std::int32_t sheet, bool flag, platform::Point& position);
     std::int32_t DrawHomeAutomationBranch(CSituatieschemaObject* element, platform::Point& pen, std::int32_t page,
                                           bool referenceFlag, std::int32_t& sheet, bool follow);
     // Commits one channel of a module and frames the module once its channels
     // are placed; the status (1, -1 or a required height) is the answer, the
     // committed piece's right end goes to rightEnd.
     std::int32_t CommitChannelPiece(platform::Point& channel, platform::Point& pen, std::int32_t& sheet,
-                                    std::int32_t& rowY, std::int32_t baseY, SELVElement& module,
-                                    std::int32_t& lastTop, std::int32_t& previousSheet, std::int32_t& moduleStartX,
-                                    std::int32_t& rightEnd);
+                                    std::int32_t& rowY, std::int32_t baseY, SELVElement& module, std::int32_t& lastTop,
+                                    std::int32_t& previousSheet, std::int32_t& moduleStartX, std::int32_t& rightEnd);
 
     // --- diagram positions ---
     void FilePositionsAlongChain(CSituatieschemaObject& element, platform::Point block, std::int32_t sheet,
@@ -217,4 +216,7 @@ private:
     std::set<std::int32_t> marked230V_;
     std::set<std::pair<std::int32_t, std::int32_t>> drawnBranches_;
     std::set<std::int32_t> drawnDevices_;
+    // While a generation runs the model stands still, so answers are kept.
+    bool generating_ = false;
+    std::map<std::wstring, bool> circuitInUse_;
 };

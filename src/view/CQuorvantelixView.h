@@ -758,8 +758,9 @@ public:
     // the sheets generated (framed unless printing), and the diagram positions
     // and texts scaled to the page when the sheets were made at another size.
     void EnsureDiagramSheets();
-    // A click on the current sheet (sheet pixels): the component drawn there
-    // is selected on its page; false when nothing was hit.
+    // A click on the current sheet, in page units (the filed positions were
+    // scaled to the page): the component drawn there is selected on its page;
+    // false when nothing was hit.
     bool SelectDiagramComponentAt(platform::Point sheetPoint);
     // --- end of single-line diagram ---
 

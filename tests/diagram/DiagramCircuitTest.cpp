@@ -17,8 +17,7 @@ protected:
         selvPages.back().SetPageIndex(static_cast<std::int32_t>(selvPages.size()) - 1);
         return selvPages.back();
     }
-    SELVElement& AddModule(SELVData& panel, std::int32_t id, const std::wstring& designation,
-                           const std::wstring& via) {
+    SELVElement& AddModule(SELVData& panel, std::int32_t id, const std::wstring& designation, const std::wstring& via) {
         SELVElement& module = Set(panel.Modules().emplace_back(), id, 645, L"Schakelmodule", designation);
         module.SetChannelList(std::to_wstring(id) + L"_", false);
         module.SetConnectedTo(via, false);
@@ -107,8 +106,7 @@ TEST_F(CircuitTest, AnInputModuleOnTheCircuitIsDrawnWithoutChangingTheModel) {
 }
 
 TEST_F(CircuitTest, PanelsReachedViaOneSupplyEachGetTheirSheetOnceAndTheGenerationEnds) {
-    ExternalElement& supply =
-        Set(boxes.front().OtherComponents().emplace_back(), 70, 540, L"Voeding", L"K1:A3");
+    ExternalElement& supply = Set(boxes.front().OtherComponents().emplace_back(), 70, 540, L"Voeding", L"K1:A3");
     supply.SetConnectionChain({&supply, &Breaker()});
     SELVData& d1 = AddPanel(L"D1");
     SELVData& d2 = AddPanel(L"D2");

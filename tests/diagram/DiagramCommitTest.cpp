@@ -26,10 +26,10 @@ TEST_F(CommitTest, ABlockReachingTheRightMarginFitsAndOnePixelMoreStartsANewColu
         std::wstring sheetName;
         std::int32_t columnEndAfter;
     } cases[] = {
-        {1310, 60, 700, {1310, 500}, L"K1_1", 1410},  // right end exactly width - 20
-        {1311, 60, 700, {60, 580}, L"K1_1", 160},     // a new column on the same sheet
-        {1311, 1350, 700, {60, 580}, L"K1_2", 160},   // no room left: the next sheet
-        {1310, 60, 768, {1310, 500}, L"K1_1", 60},    // the bottom row moves no column end
+        {1310, 60, 700, {1310, 500}, L"K1_1", 1410}, // right end exactly width - 20
+        {1311, 60, 700, {60, 580}, L"K1_1", 160},    // a new column on the same sheet
+        {1311, 1350, 700, {60, 580}, L"K1_2", 160},  // no room left: the next sheet
+        {1310, 60, 768, {1310, 500}, L"K1_1", 60},   // the bottom row moves no column end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x * 10000 + c.columnEnd);

@@ -175,7 +175,8 @@ protected:
                 }
             }
             std::string base(folder);
-            platform::SavePicture(copy, std::wstring(base.begin(), base.end()) + L"/" + manager.GetPageName(i) + L".png",
+            platform::SavePicture(copy,
+                                  std::wstring(base.begin(), base.end()) + L"/" + manager.GetPageName(i) + L".png",
                                   platform::PictureFormat::Png);
         }
     }

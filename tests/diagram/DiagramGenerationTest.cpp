@@ -152,8 +152,8 @@ TEST(CircuitDesignationOrder, OnlyTheNumberAfterTheColonCounts) {
         std::wstring a;
         std::wstring b;
         bool less;
-    } cases[] = {{L"B:1", L"A:2", true},    {L"A:2", L"A:10", true}, {L"A:10", L"B:1", false},
-                 {L"X", L"A:1", true},      {L"A:x7", L"A:6", false}, {L"A:3", L"B:3", false}};
+    } cases[] = {{L"B:1", L"A:2", true}, {L"A:2", L"A:10", true},  {L"A:10", L"B:1", false},
+                 {L"X", L"A:1", true},   {L"A:x7", L"A:6", false}, {L"A:3", L"B:3", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a + L" " + c.b);
         CSituatieschemaObject a;
