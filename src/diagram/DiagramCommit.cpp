@@ -83,7 +83,14 @@ std::int32_t EendraadschemaManager::CommitWorkArea(platform::Point& position, st
     if (baseY != BottomRowY()) {
         target->columnEnd = std::max(target->columnEnd, position.x + width);
     }
-    workDc_->FillRect({0, 0, sheetWidth_, sheetHeight_}, platform::Brush::Solid(platform::kWhite));
+    // White again where the block was drawn: the drawing routines stay within
+    // their work area, so a wide band around it is all a fill of the whole
+    // surface would change.
+    constexpr std::int32_t kDrawingSlack = 200;
+    workDc_->FillRect({std::max(0, workArea_.left - kDrawingSlack), std::max(0, workArea_.top - kDrawingSlack),
+                       std::min(sheetWidth_, workArea_.right + kDrawingSlack),
+                       std::min(sheetHeight_, workArea_.bottom + kDrawingSlack)},
+                      platform::Brush::Solid(platform::kWhite));
     const std::int32_t limit = sheetHeight_ - requiredHeight_;
     if (position.y + height > limit && position.y < limit + (moduleBlock ? 29 : 0) && baseY - height < limit) {
         requiredHeight_ = sheetHeight_ - position.y + 20;
