@@ -89,3 +89,52 @@ TEST_F(CommitTest, ACircuitIsInUseWhenAComponentAnywhereCarriesItsReference) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommitTest, APieceOnALaterSheetOfTheBoxIsJoinedAcrossTheSheetsBetween) {
+    manager.AddSheet(L"K1", 1, false);
+    manager.AddSheet(L"K1", 2, false);
+    platform::Point pen{300, 500};
+    std::int32_t lastTop = -1;
+    std::int32_t previous = 0;
+    manager.ResetWorkArea();
+    manager.ConnectCommittedPiece(pen, lastTop, previous, 2, 500, {100, 450}, {100, 450});
+    EXPECT_EQ(manager.GetPageBitmap(0)->GetPixel(1000, 500), platform::kBlack);
+    EXPECT_EQ(manager.GetPageBitmap(0)->GetPixel(1411, 500), platform::kWhite);
+    EXPECT_EQ(manager.GetPageBitmap(1)->GetPixel(20, 500), platform::kBlack);
+    EXPECT_EQ(manager.GetPageBitmap(1)->GetPixel(1400, 500), platform::kBlack);
+    EXPECT_EQ(manager.GetPageBitmap(2)->GetPixel(50, 500), platform::kBlack);
+    EXPECT_EQ(manager.GetPageBitmap(2)->GetPixel(150, 500), platform::kWhite);
+    EXPECT_EQ(manager.ColumnEnd(0), 1410);
+    EXPECT_EQ(manager.ColumnEnd(1), 1410);
+    EXPECT_EQ(pen, (platform::Point{100, 500}));
+    EXPECT_EQ(lastTop, 450);
+    EXPECT_EQ(previous, 2);
+}
+
+TEST_F(CommitTest, AModuleOfSeveralChannelsSharesItsPositionsWithItsTwinsOnly) {
+    selvPages.emplace_back();
+    selvPages.back().Load(frame.name, L"D1");
+    auto add = [&](std::int32_t id, const std::wstring& designation) -> SELVElement& {
+        SELVElement& module = Set(selvPages.back().Modules().emplace_back(), id, 645, L"Schakelmodule", designation);
+        module.SetChannelList(L"50_51_", false);
+        module.SetPageIndex(0);
+        return module;
+    };
+    SELVElement& first = add(50, L"D1:1");
+    SELVElement& twin = add(51, L"D1:1");
+    SELVElement& other = add(52, L"D1:2");
+    first.AddPosition({10, 10}, 5, 5);
+    first.OffsetPositions(0, 0, L"D1_1");
+    manager.SharePositionsWithTwinModules(first);
+    EXPECT_EQ(twin.GetPositionRects(), first.GetPositionRects());
+    EXPECT_EQ(twin.GetPositionSheets(), (std::vector<std::wstring>{L"D1_1"}));
+    EXPECT_TRUE(other.GetPositionRects().empty());
+    other.SetChannelList(L"52_", false);
+    other.AddPosition({10, 10}, 5, 5);
+    manager.SharePositionsWithTwinModules(other); // a single channel shares nothing
+    EXPECT_EQ(first.GetPositionRects().size(), 1u);
+}
+
+} // namespace
