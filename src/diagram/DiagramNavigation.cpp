@@ -6,6 +6,8 @@
 #include "common/SelectDlg.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/CProtectObject.h"
+#include "model/LightPoint.h"
+#include "model/SolarPanel.h"
 #include "platform/UiServices.h"
 #include "platform/WindowMessages.h"
 
@@ -61,6 +63,59 @@ bool HitsOn(const CSituatieschemaObject& element, platform::Point point, const s
         }
     }
     return false;
+}
+
+// The symbol drawn once for elements on several plans: the plan where it was
+// found, then every other plan holding an element of the family, switched by
+// something, drawn at the same place (a solar panel: the same first corner).
+template <typename T>
+std::int32_t ChooseSharedSymbolPlan(std::list<SituatieSchemaData>& plans, std::list<T>& (SituatieSchemaData::*family)(),
+                                    const CSituatieschemaObject& clicked, std::int32_t& page,
+                                    std::vector<CQuorvantelixDraw*>& list, bool cornerOnly) {
+    auto same = [&](const CSituatieschemaObject& e) {
+        const auto& a = e.GetPositionRects();
+        const auto& b = clicked.GetPositionRects();
+        if (a.empty() || b.empty()) {
+            return false;
+        }
+        return cornerOnly ? (a.front().left == b.front().left && a.front().top == b.front().top)
+                          : a.front() == b.front();
+    };
+    std::vector<std::wstring> names;
+    std::vector<std::pair<std::int32_t, T*>> candidates;
+    std::int32_t index = 0;
+    for (SituatieSchemaData& plan : plans) {
+        for (T& element : (plan.*family)()) {
+            if (&element == &clicked) {
+                names.insert(names.begin(), plan.GetName());
+                candidates.insert(candidates.begin(), {index, &element});
+            }
+        }
+        ++index;
+    }
+    index = 0;
+    for (SituatieSchemaData& plan : plans) {
+        if (index != page) {
+            for (T& element : (plan.*family)()) {
+                if (!element.GetSwitchedBy().empty() && same(element)) {
+                    names.push_back(plan.GetName());
+                    candidates.push_back({index, &element});
+                    break;
+                }
+            }
+        }
+        ++index;
+    }
+    const std::int32_t choice = Choose(names, L"lightpointsOnsituatieschemas");
+    if (choice < 0) {
+        return -1;
+    }
+    auto [planIndex, element] = candidates[static_cast<std::size_t>(choice)];
+    page = planIndex;
+    list.push_back(element);
+    auto it = plans.begin();
+    std::advance(it, planIndex);
+    return IndexOf((*it.*family)(), element);
 }
 
 } // namespace
@@ -152,7 +207,7 @@ void EendraadschemaManager::NavigateToComponent(platform::Point point, std::int3
             }
             return;
         }
-        if (element && element->GetStart() == platform::Point{-1, -1}) {
+        if (element && !element->IsLightPointKind() && element->GetStart() == platform::Point{-1, -1}) {
             std::wstring designation = element->GetCircuitName();
             if (sheet >= mainSheetCount_) {
                 designation = L"fullID";
@@ -161,6 +216,18 @@ void EendraadschemaManager::NavigateToComponent(platform::Point point, std::int3
                 }
             }
             result = ShowElementByDesignation(designation, list);
+            return;
+        }
+        if (element && (element->IsLightPointKind() || element->GetKindId() == CQuorvantelixDraw::kKindSolarPanel)) {
+            std::int32_t page = planIndex;
+            result = element->IsLightPointKind()
+                         ? ChooseSharedSymbolPlan(*situationPlans_, &SituatieSchemaData::LightPoints, *element, page,
+                                                  list, false)
+                         : ChooseSharedSymbolPlan(*situationPlans_, &SituatieSchemaData::SolarPanels, *element, page,
+                                                  list, true);
+            if (result != -1) {
+                ShowPage(5, kPlanCommand + page);
+            }
             return;
         }
         if (element && index != -1) {

@@ -1,5 +1,6 @@
 #include "DiagramFixture.h"
 
+#include "common/SelectDlg.h"
 #include "model/LightPoint.h"
 #include "settings/Config.h"
 
@@ -147,6 +148,39 @@ TEST_F(CircuitTest, AClickOnTheMeterOfferedByTwoPlansAsksWhichAndCancelSelectsNo
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(found.empty());
     EXPECT_TRUE(frame.commands.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CircuitTest, ALightPointDrawnOnceForTwoPlansLetsTheUserPickThePlan) {
+    plans.emplace_back();
+    plans.back().Load(frame.name, L"Verdieping", false);
+    manager.AddSheet(L"K1", 0, false);
+    std::vector<LightPoint*> lights;
+    for (SituatieSchemaData& plan : plans) {
+        LightPoint& light = Set(plan.LightPoints().emplace_back(), 200 + static_cast<std::int32_t>(lights.size()), 405,
+                                L"Lichtpunt", L"K1:A2");
+        light.SetSwitchedBy(L"10_", false);
+        light.SetPoints({300, 300}, {300, 300}, false, false);
+        light.AddPosition({400, 300}, 20, 20);
+        light.OffsetPositions(0, 0, L"K1_1");
+        lights.push_back(&light);
+    }
+    ui.dialogs["SelectDlg"] = [](platform::DialogForm& form) {
+        auto& dialog = static_cast<SelectDlg&>(form);
+        dialog.OnInitDialog();
+        dialog.OnListSelChange(1);
+        return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    std::int32_t result = -1;
+    std::vector<CQuorvantelixDraw*> found;
+    manager.NavigateToComponent({405, 305}, 0, result, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front(), lights[1]);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{1094}));
 }
 
 } // namespace
