@@ -263,7 +263,7 @@ public:
 
     // --- what the view's mouse input and context menu ask of the main window ---
     // Direct call: runs a command of the main window as if chosen there (the
-    // sheet and circuit-list paging commands, a page menu's item 1143 + i or 1227 + i).
+    // sheet and circuit-list paging commands, a page menu's item 1093 + i, 1143 + i or 1227 + i).
     virtual void OnViewCommand(std::int32_t commandId) { (void)commandId; }
 };
 
@@ -1042,6 +1042,15 @@ public:
     virtual std::int32_t OnSetFixedConstructionWidth(std::int32_t width) {
         (void)width;
         return 0;
+    }
+
+    // --- single-line diagram ---
+    // Appends the kWh meters ("kWh Teller") of every situation plan linked to
+    // the name. The pointers are valid while the caller draws.
+    static constexpr std::uint32_t kOnListLinkedKwhMeters = kWmApp + 0x69;
+    virtual void OnListLinkedKwhMeters(const std::wstring& linkedName, std::vector<Accessory*>& meters) {
+        (void)linkedName;
+        (void)meters;
     }
 };
 

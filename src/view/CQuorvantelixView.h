@@ -1139,6 +1139,17 @@ public:
     // The move flags of a press: moved more than 5 units from PressPoint, and with the left button held.
     static bool DragMoved;
 
+    // --- single-line diagram ---
+    // When a single-line sheet is current and none exists: the chains rebuilt,
+    // the sheets generated (framed unless printing), and the diagram positions
+    // and texts scaled to the page when the sheets were made at another size.
+    void EnsureDiagramSheets();
+    // A click on the current sheet, in page units (the filed positions were
+    // scaled to the page): the component drawn there is selected on its page;
+    // false when nothing was hit.
+    bool SelectDiagramComponentAt(platform::Point sheetPoint);
+    // --- end of single-line diagram ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }

@@ -264,7 +264,8 @@ void CQuorvantelixView::DrawCurrentPageLayer() {
         DrawBoxLayer();
     } else if (Current(kCurrentSelv) != -1) {
         DrawSELVLayer(CompositionDC);
-    } else if (Current(kCurrentEendraadSheet) != -1 && DiagramManager.HasPages() && !PrintRendering) {
+    } else if (Current(kCurrentEendraadSheet) != -1 && (EnsureDiagramSheets(), DiagramManager.HasPages()) &&
+               !PrintRendering) {
         std::int32_t& sheet = CurrentPageIndices[kCurrentEendraadSheet];
         if (sheet >= DiagramManager.PageCount()) {
             sheet = DiagramManager.PageCount() - 1;

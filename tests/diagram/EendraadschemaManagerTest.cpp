@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(EendraadschemaManagerTest, TheSurfaceTakesThePageSizeAndClearingMakesItWhiteAgain) {
+TEST(EendraadschemaManagerTest, TheSurfaceTakesThePageSizeAndClearingSheetsMakesItWhiteAgain) {
     std::list<SituatieSchemaData> plans;
     std::list<BoxData> boxes;
     std::list<SELVData> selvPages;
@@ -19,11 +19,11 @@ TEST(EendraadschemaManagerTest, TheSurfaceTakesThePageSizeAndClearingMakesItWhit
     EXPECT_FALSE(manager.HasPages());
     EXPECT_EQ(manager.PageCount(), 0);
 
+    // Clearing with sheets makes a new white surface the context draws on.
+    manager.AddSheet(L"K1", 0, false);
     manager.GetWorkDC()->FillRect({0, 0, 10, 10}, platform::Brush::Solid(platform::kBlack));
-    EXPECT_EQ(manager.GetWorkBitmap().GetPixel(5, 5), platform::kBlack);
     manager.ClearPages(true);
     EXPECT_EQ(manager.GetWorkBitmap().GetPixel(5, 5), platform::kWhite);
-    // The context draws on the new bitmap.
     manager.GetWorkDC()->FillRect({0, 0, 10, 10}, platform::Brush::Solid(platform::kBlack));
     EXPECT_EQ(manager.GetWorkBitmap().GetPixel(5, 5), platform::kBlack);
 }

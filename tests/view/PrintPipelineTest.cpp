@@ -25,6 +25,7 @@ using Metrics = CQuorvantelixView::PrinterMetrics;
 
 constexpr platform::Colour kCutGrey = platform::Rgb(200, 200, 200);
 constexpr wchar_t kNothingToPrint[] = L"Er zijn geen schema's om te printen.";
+constexpr wchar_t kNoDiagram[] = L"Er kan geen \u00e9\u00e9ndraadschema gegenereerd worden";
 
 // A printer of 1630 x 1080 pixels that prints a page at scale 1, 50 pixels
 // in from the printable page's left edge and 35 down; its paper is a bitmap.
@@ -125,6 +126,15 @@ protected:
         EXPECT_TRUE(view.PrintPageNames.empty());
         EXPECT_FALSE(view.PrintRendering);
         EXPECT_FALSE(view.PrintRenderAllowed);
+    }
+
+    // The messages of the print pipeline itself: the single-line diagram of
+    // this project, whose box feeds nothing from the meter cabinet, says so
+    // each time its sheets are made, printing or not.
+    std::vector<std::wstring> PrintMessages() const {
+        std::vector<std::wstring> messages = ui.Messages();
+        std::erase_if(messages, [](const std::wstring& m) { return m.starts_with(kNoDiagram); });
+        return messages;
     }
 
     OpenProjectFixture project{L"Villa"};
@@ -264,7 +274,7 @@ TEST_F(PrintPipelineTest, EveryWayOutLeavesNoBitmapAndTheShownPage) {
     order = std::vector<std::wstring>{};
     view.RunPrintCommand();
     EXPECT_EQ(printer.dialogs, 1);
-    EXPECT_EQ(ui.Messages(), (std::vector<std::wstring>{kNothingToPrint}));
+    EXPECT_EQ(PrintMessages(), (std::vector<std::wstring>{kNothingToPrint}));
     ExpectNothingLeft();
 
     // The preview closed: the same page again.
@@ -287,7 +297,7 @@ TEST_F(PrintPipelineTest, ANothingToPrintProjectSaysSoBeforeAnyDialog) {
     view.RunPrintCommand();
     view.ShowPrintPreview();
     EXPECT_EQ(orderDialogs, 0);
-    EXPECT_EQ(ui.Messages(), (std::vector<std::wstring>{kNothingToPrint, kNothingToPrint}));
+    EXPECT_EQ(PrintMessages(), (std::vector<std::wstring>{kNothingToPrint, kNothingToPrint}));
     ExpectNothingLeft();
 }
 

@@ -1,0 +1,186 @@
+#include "DiagramFixture.h"
+
+#include "common/SelectDlg.h"
+#include "model/LightPoint.h"
+#include "settings/Config.h"
+
+#include <numbers>
+
+namespace {
+
+class CircuitTest : public DiagramTest {
+protected:
+    CProtectObject& Breaker() { return boxes.front().ProtectionDevices().front(); }
+
+    SELVData& AddPanel(const std::wstring& name) {
+        selvPages.emplace_back();
+        selvPages.back().Load(frame.name, name);
+        selvPages.back().SetPageIndex(static_cast<std::int32_t>(selvPages.size()) - 1);
+        return selvPages.back();
+    }
+    SELVElement& AddModule(SELVData& panel, std::int32_t id, const std::wstring& designation, const std::wstring& via) {
+        SELVElement& module = Set(panel.Modules().emplace_back(), id, 645, L"Schakelmodule", designation);
+        module.SetChannelList(std::to_wstring(id) + L"_", false);
+        module.SetConnectedTo(via, false);
+        module.SetPageIndex(static_cast<std::int32_t>(selvPages.size()) - 1);
+        module.SetConnectionChain({&module});
+        return module;
+    }
+};
+
+TEST_F(CircuitTest, ComponentsOfTheCircuitAreDrawnAboveTheirDeviceAndFiledOnItsSheet) {
+    Plug& plug = AddPlug(100, L"K1:A1", Breaker());
+    plug.SetPoints({300, 300}, {300, 300}, false, false);
+    for (std::int32_t id : {200, 201, 202}) {
+        LightPoint& light = Set(plans.front().LightPoints().emplace_back(), id, 405, L"Lichtpunt", L"K1:A2");
+        light.SetConnectionChain({&light, &Breaker()});
+    }
+    manager.Generate(true);
+    SaveSheets();
+    ASSERT_EQ(SheetNames(), (std::vector<std::wstring>{L"K1_1"}));
+    ASSERT_FALSE(plug.GetPositionRects().empty());
+    EXPECT_EQ(plug.GetPositionSheets().front(), L"K1_1");
+    EXPECT_TRUE(plug.GetPositionPlaced().front());
+    // Filed above the breaker's line, on the sheet.
+    EXPECT_LT(plug.GetPositionRects().front().bottom, 830 - 84);
+    EXPECT_GT(plug.GetPositionRects().front().top, 15);
+    // The breaker itself is filed, the meter cabinet at the end of its chain is not.
+    EXPECT_FALSE(Breaker().GetPositionRects().empty());
+
+    // A click inside the outlet's rectangle leads to its plan.
+    plug.AddPosition({400, 300}, 20, 20);
+    plug.OffsetPositions(0, 0, L"K1_1");
+    const platform::Rect rect = plug.GetPositionRects().back();
+    std::int32_t result = -1;
+    std::vector<CQuorvantelixDraw*> found;
+    manager.NavigateToComponent({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, 0, result, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front(), &plug);
+    EXPECT_EQ(frame.categories, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{1093}));
+
+    // Empty paper finds nothing.
+    found.clear();
+    result = -1;
+    manager.NavigateToComponent({700, 40}, 0, result, found);
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST_F(CircuitTest, TheInstallationPeriodIsTranslatedTurnedAndShortenedToFit) {
+    Config::Instance()->SetLanguage(L"FR");
+    manager.SetRequiredHeight(830);
+    const std::int32_t sheet = manager.AddSheet(L"K1", 0, false);
+    struct Case {
+        std::int32_t penY;
+        const wchar_t* shown;
+    } cases[] = {{600, L"Ancienne Installation"}, {100, L"Ancienne..."}, {40, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.penY);
+        DeferredTexts().clear();
+        manager.DrawInstallationPeriod(L"Oude Installatie - Pre 1/10/1981", sheet, {300, c.penY});
+        if (!c.shown) {
+            EXPECT_TRUE(DeferredTexts().empty());
+            continue;
+        }
+        ASSERT_EQ(DeferredTexts().size(), 1u);
+        const DeferredText& text = DeferredTexts().front();
+        EXPECT_EQ(text.text, c.shown);
+        EXPECT_EQ(text.x, 276);
+        EXPECT_EQ(text.y, c.penY - 30);
+        EXPECT_TRUE(text.bold);
+        EXPECT_DOUBLE_EQ(text.angle, std::numbers::pi / 2);
+        EXPECT_EQ(text.pageNumber, sheet);
+    }
+}
+
+TEST_F(CircuitTest, AnInputModuleOnTheCircuitIsDrawnWithoutChangingTheModel) {
+    SELVData& panel = AddPanel(L"D1");
+    SELVElement& input = AddModule(panel, 60, L"D1:IN", L"");
+    input.SetKindId(656, false, false);
+    input.SetInputType(L"230V", false);
+    input.SetInputSupply(L"K1:A4");
+    manager.Generate(true);
+    ASSERT_TRUE(manager.HasPages());
+    EXPECT_EQ(input.GetInputType(), L"230V");
+    EXPECT_TRUE(manager.MarkedInputModules().empty());
+}
+
+TEST_F(CircuitTest, PanelsReachedViaOneSupplyEachGetTheirSheetOnceAndTheGenerationEnds) {
+    ExternalElement& supply = Set(boxes.front().OtherComponents().emplace_back(), 70, 540, L"Voeding", L"K1:A3");
+    supply.SetConnectionChain({&supply, &Breaker()});
+    SELVData& d1 = AddPanel(L"D1");
+    SELVData& d2 = AddPanel(L"D2");
+    SELVElement& first = AddModule(d1, 80, L"D1:1", L"K1:A3");
+    SELVElement& second = AddModule(d2, 90, L"D2:1", L"K1:A3");
+    BoxData& k2 = AddBox(L"K2");
+    CProtectObject& k2Device = Device(k2, 20, L"K2:A");
+    k2Device.SetConnectionChain({&k2Device, &Meter()});
+    Plug& plug = AddPlug(100, L"K1:A1", Breaker());
+    plug.SetPoints({300, 300}, {300, 300}, false, false);
+    manager.Generate(true);
+    SaveSheets();
+    const std::vector<std::wstring> names = SheetNames();
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], L"K1_1");
+    EXPECT_EQ(manager.MainSheetCount(), 2);
+    EXPECT_NE(std::find(names.begin(), names.end(), L"D1_1"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), L"D2_1"), names.end());
+    EXPECT_FALSE(first.GetPositionRects().empty());
+    EXPECT_FALSE(second.GetPositionRects().empty());
+}
+
+TEST_F(CircuitTest, AClickOnTheMeterOfferedByTwoPlansAsksWhichAndCancelSelectsNothing) {
+    Accessory& placed = Set(plans.front().Accessories().emplace_back(), 41, 534, L"Tellerkast", L"");
+    placed.SetLabel(L"Tellerkast", false);
+    placed.SetPoints({100, 100}, {100, 100}, false, false);
+    plans.emplace_back();
+    plans.back().Load(frame.name, L"Verdieping", false);
+    Accessory& other = Set(plans.back().Accessories().emplace_back(), 42, 534, L"Tellerkast", L"");
+    other.SetLabel(L"Tellerkast", false);
+    other.SetPoints({100, 100}, {100, 100}, false, false);
+    manager.Generate(true);
+    ASSERT_FALSE(placed.GetPositionRects().empty());
+    std::int32_t result = -1;
+    std::vector<CQuorvantelixDraw*> found;
+    manager.NavigateToComponent({150, 830 - 55}, 0, result, found);
+    EXPECT_EQ(ui.dialogsShown, (std::vector<std::string>{"SelectDlg"}));
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(found.empty());
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CircuitTest, ALightPointDrawnOnceForTwoPlansLetsTheUserPickThePlan) {
+    plans.emplace_back();
+    plans.back().Load(frame.name, L"Verdieping", false);
+    manager.AddSheet(L"K1", 0, false);
+    std::vector<LightPoint*> lights;
+    for (SituatieSchemaData& plan : plans) {
+        LightPoint& light = Set(plan.LightPoints().emplace_back(), 200 + static_cast<std::int32_t>(lights.size()), 405,
+                                L"Lichtpunt", L"K1:A2");
+        light.SetSwitchedBy(L"10_", false);
+        light.SetPoints({300, 300}, {300, 300}, false, false);
+        light.AddPosition({400, 300}, 20, 20);
+        light.OffsetPositions(0, 0, L"K1_1");
+        lights.push_back(&light);
+    }
+    ui.dialogs["SelectDlg"] = [](platform::DialogForm& form) {
+        auto& dialog = static_cast<SelectDlg&>(form);
+        dialog.OnInitDialog();
+        dialog.OnListSelChange(1);
+        return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+    };
+    std::int32_t result = -1;
+    std::vector<CQuorvantelixDraw*> found;
+    manager.NavigateToComponent({405, 305}, 0, result, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front(), lights[1]);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{1094}));
+}
+
+} // namespace
