@@ -15,13 +15,19 @@ void CQuorvantelixView::EnsureDiagramSheets() {
 }
 
 bool CQuorvantelixView::SelectDiagramComponentAt(platform::Point sheetPoint) {
+    MultiSelection.clear();
     std::int32_t result = -1;
     std::vector<CQuorvantelixDraw*> found;
     DiagramManager.NavigateToComponent(sheetPoint, CurrentPageIndices[kCurrentEendraadSheet], result, found);
-    if (result == -1 || found.empty()) {
+    if (found.empty()) {
         return false;
     }
     MultiSelection = found;
     SetSelection(result, found.front()->GetKindId());
+    DrawMode = -1;
+    // A single hit is a plain selection.
+    if (MultiSelection.size() == 1) {
+        MultiSelection.clear();
+    }
     return true;
 }

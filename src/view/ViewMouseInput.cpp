@@ -448,8 +448,10 @@ void CQuorvantelixView::OnLButtonUp(InputModifiers modifiers, platform::Point cl
                 if (!Current(kCurrentEendraadSheet)) {
                     // The start page's entry under the point; what it does is the start page's.
                     Home->HitTest(CurrentPoint, PageRect, FrameRect);
+                } else {
+                    // The component drawn under the point on the sheet becomes the selection.
+                    SelectDiagramComponentAt(CurrentPoint);
                 }
-                // A click on a single-line sheet names no component until the diagram can map it.
             }
             DraggingSelection = false;
             DragMoved = false;
