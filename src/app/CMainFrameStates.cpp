@@ -143,6 +143,7 @@ CMainFrame::CommandState CMainFrame::EvaluateCommandState(std::int32_t commandId
             }
             box = kMeterBox;
         }
+        // The building by its name, which the block test maps to the building's number.
         const std::wstring building = View().GetBoxBuilding(box, false);
         state.enabled =
             View().FloorplanHasBlock(building, 0, floorPlan) && !View().FloorplanHasBlock(box, 1, floorPlan);

@@ -234,10 +234,11 @@ public:
         (void)floorPlanIndex;
         return false;
     }
-    // The building of a box page ("Tellerkast": the meter cabinet's).
-    virtual std::wstring GetBoxBuilding(const std::wstring& boxName, bool displayName) {
+    // The building of a box page ("Tellerkast": the meter cabinet's): as
+    // stored (raw, the building's number) or as the building's name.
+    virtual std::wstring GetBoxBuilding(const std::wstring& boxName, bool raw) {
         (void)boxName;
-        (void)displayName;
+        (void)raw;
         return {};
     }
     // Whether the circuit list at that place of the list menu (designs, then boxes) has circuits.

@@ -32,8 +32,7 @@ std::int32_t FrameViewAdapter::SelectOntwerpPage(std::int32_t designIndex) {
 }
 
 std::int32_t FrameViewAdapter::SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) {
-    view_.SelectTablePage(tableIndex, rowPageStep);
-    return 0;
+    return view_.SelectTablePage(tableIndex, rowPageStep);
 }
 
 void FrameViewAdapter::SelectEendraadSheet(std::int32_t sheetIndex) {
@@ -107,4 +106,27 @@ void FrameViewAdapter::ExportCircuitList(const std::wstring& listName) {
 
 void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
     view_.ClearCircuitListTexts(clear);
+}
+
+// --- what the commands and their update handlers ask ---
+
+void FrameViewAdapter::SelectUnconnectedElements(const std::wstring& pageName) {
+    view_.SelectUnconnectedElements(pageName);
+}
+
+bool FrameViewAdapter::FloorplanHasBlock(const std::wstring& label, std::int32_t blockKind,
+                                         std::int32_t floorPlanIndex) {
+    return view_.FloorplanHasBlock(label, blockKind, floorPlanIndex);
+}
+
+std::wstring FrameViewAdapter::GetBoxBuilding(const std::wstring& boxName, bool raw) {
+    return view_.GetBoxBuilding(raw, boxName);
+}
+
+bool FrameViewAdapter::HasCircuitsForListItem(std::int32_t position) {
+    return view_.HasCircuitsForListItem(position);
+}
+
+void FrameViewAdapter::RefreshPlansFromInstallationData(bool connectionTypeChanged) {
+    view_.RefreshPlansFromInstallationData(connectionTypeChanged);
 }

@@ -18,8 +18,7 @@ public:
     std::int32_t SelectDiagramPage(std::int32_t boxIndex, std::int32_t selvIndex, std::int32_t sheetIndex) override;
     std::int32_t SelectPlanPage(std::int32_t floorPlanIndex, std::int32_t situationPlanIndex) override;
     std::int32_t SelectOntwerpPage(std::int32_t designIndex) override;
-    // Shows the table or circuit list; the count of row pages stays 0 until
-    // the view builds the circuit lists.
+    // Shows the table or circuit list and answers the list's count of row pages.
     std::int32_t SelectTablePage(std::int32_t tableIndex, std::int32_t rowPageStep) override;
     void SelectEendraadSheet(std::int32_t sheetIndex) override;
     std::int32_t SetZoomPercent(std::int32_t percent) override;
@@ -42,6 +41,13 @@ public:
     void ExportLabels() override;
     void ExportCircuitList(const std::wstring& listName) override;
     void ClearCircuitListTexts(bool clear) override;
+
+    // --- what the commands and their update handlers ask ---
+    void SelectUnconnectedElements(const std::wstring& pageName) override;
+    bool FloorplanHasBlock(const std::wstring& label, std::int32_t blockKind, std::int32_t floorPlanIndex) override;
+    std::wstring GetBoxBuilding(const std::wstring& boxName, bool raw) override;
+    bool HasCircuitsForListItem(std::int32_t position) override;
+    void RefreshPlansFromInstallationData(bool connectionTypeChanged) override;
 
 private:
     CQuorvantelixView& view_;
