@@ -146,10 +146,14 @@ void CQuorvantelixView::OnLButtonDown(InputModifiers modifiers, platform::Point 
     const bool editablePage =
         Current(kCurrentFloorplan) || Current(kCurrentSituationPlan) || Current(kCurrentBox) || Current(kCurrentSelv);
     if (!CtrlDown) {
-        MultiSelection.clear();
-        SelectedId = -1;
-        SelectedType = -100;
-        SyncPanesWithSelection();
+        // Only a multi-selection is dropped here: a single selection stays for
+        // the hit test below, which keeps it when the same element is hit again.
+        if (!MultiSelection.empty()) {
+            MultiSelection.clear();
+            SelectedId = -1;
+            SelectedType = -100;
+            SyncPanesWithSelection();
+        }
     } else if (editablePage && MultiSelection.empty()) {
         if (CQuorvantelixDraw* selected = GetSelectedElement()) {
             MultiSelection.push_back(selected);
