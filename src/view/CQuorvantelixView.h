@@ -970,8 +970,10 @@ public:
     // of the box, home-automation or situation page of that name.
     void SelectUnconnectedElements(const std::wstring& pageName);
     // After the installation data changed: the boxes' phases cleared when
-    // asked, and every box block of a block diagram that left the band of its
-    // box's floor (also the meter cabinet's) moved back into it.
+    // asked and their building and floor checked, the meter cabinet's block
+    // put on the plans of its building that lack it, and every box block of a
+    // block diagram that left the band of its box's floor (also the meter
+    // cabinet's) moved back into it.
     void RefreshPlansFromInstallationData(bool clearPhases);
     // --- end of view message frame, pane sync and chain queries ---
 

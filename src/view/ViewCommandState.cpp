@@ -198,18 +198,34 @@ void CQuorvantelixView::MoveBlocksIntoFloorBands(FloorplanData& plan, const std:
 }
 
 void CQuorvantelixView::RefreshPlansFromInstallationData(bool clearPhases) {
-    if (clearPhases) {
-        for (BoxData& box : BoxPages) {
+    for (BoxData& box : BoxPages) {
+        if (clearPhases) {
             box.ClearPhases();
         }
+        box.ValidateBuildingAndFloor();
     }
+    InstallationData installation;
+    const std::int32_t meterFloor = platform::Atol(installation.GetMeterBoxFloor());
+    std::int32_t planIndex = 0;
     for (FloorplanData& plan : FloorplanPages) {
-        if (plan.GetPlanKind() == FloorplanData::kBlockDiagram) {
-            MoveBlocksIntoFloorBands(plan, L"");
+        const std::int32_t kind = plan.GetPlanKind();
+        if (kind == FloorplanData::kCableRoute || kind == FloorplanData::kBlockDiagram) {
+            // The plan of the meter cabinet's building gets its block when it
+            // lacks one (another building's block diagram loses it).
+            if (plan.UpdateMeterCabinetBlock()) {
+                const std::wstring label = L"Tellerkast";
+                const std::int32_t width = MeasureTextWidth(label, 0.0, false, PageDC, -1) + 8;
+                const platform::Point at = plan.FindFreeBlockPosition(meterFloor, width);
+                plan.AddLabelledBlock(label, at.x, at.y, 0, FrameRect, PageDC, planIndex);
+                AddBoxSupplyLinks(planIndex);
+            }
+            if (kind == FloorplanData::kBlockDiagram) {
+                MoveBlocksIntoFloorBands(plan, L"");
+            }
         }
+        ++planIndex;
     }
     // The meter cabinet's block on the block diagram of its building.
-    InstallationData installation;
     const std::wstring building = installation.GetBuildingName(installation.GetMeterBoxBuilding());
     auto* frame = platform::MainFrame();
     const std::int32_t index = frame && !building.empty() ? frame->OnFindBuildingDiagramPage(building) : -1;
