@@ -13,11 +13,11 @@ namespace {
 
 class ViewPrintout : public wxPrintout {
 public:
-    ViewPrintout(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info, const wxPrintData& data)
-        : wxPrintout(wxS("Quorvantelix")), view_(view), info_(info), data_(data) {}
+    ViewPrintout(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info, wxPrinter& printer)
+        : wxPrintout(wxS("Quorvantelix")), view_(view), info_(info), printer_(printer) {}
 
-    // The printer is known here: the sheet modes render their sheets now,
-    // before the toolkit asks for the page range.
+    // The printer the user chose is known here: the sheet modes render their
+    // sheets now, before the toolkit asks for the page range.
     void OnPreparePrinting() override {
         const wxRect paper = GetPaperRectPixels();
         int pageWidth = 0;
@@ -27,8 +27,12 @@ public:
         int heightMm = 0;
         GetPageSizeMM(&widthMm, &heightMm);
         metrics_ = ViewPrintHost::Metrics(paper.x, paper.y, paper.width, paper.height, pageWidth, pageHeight, widthMm);
-        metrics_.deviceName = platform::gui::FromWx(data_.GetPrinterName());
-        metrics_.printToFile = data_.GetPrintMode() == wxPRINT_MODE_FILE;
+        // The job's settings as the print dialog left them: the toolkit has
+        // put them into the native settings the printer's data shares.
+        wxPrintData chosen = printer_.GetPrintDialogData().GetPrintData();
+        chosen.ConvertFromNative();
+        metrics_.deviceName = platform::gui::FromWx(chosen.GetPrinterName());
+        metrics_.printToFile = ViewPrintHost::PrintsToFile(chosen);
         view_.OnBeginPrinting(metrics_, info_);
     }
 
@@ -49,7 +53,7 @@ public:
     bool OnPrintPage(int page) override {
         wxDC* dc = GetDC();
         // On GTK the printer's device context hands out its cairo context, in
-        // printer pixels from the printable page's top-left corner.
+        // printer pixels from the paper's top-left corner.
         auto* cairo = dc != nullptr ? static_cast<_cairo*>(dc->GetHandle()) : nullptr;
         if (cairo == nullptr) {
             return false;
@@ -62,7 +66,7 @@ public:
 private:
     CQuorvantelixView& view_;
     CQuorvantelixView::PrintJobInfo& info_;
-    const wxPrintData& data_;
+    wxPrinter& printer_;
     CQuorvantelixView::PrinterMetrics metrics_;
 };
 
@@ -86,6 +90,15 @@ CQuorvantelixView::PrinterMetrics ViewPrintHost::Metrics(int paperX, int paperY,
     return metrics;
 }
 
+bool ViewPrintHost::PrintsToFile(const wxPrintData& data) {
+    // The GTK print dialog's file printer, which writes a PDF (or another file format).
+    return data.GetPrintMode() == wxPRINT_MODE_FILE || data.GetPrinterName() == wxS("Print to File");
+}
+
+// The GTK print dialog is shown by the print job itself (PrintPages): a print
+// dialog run on its own starts a job of no pages there, which GTK cancels, so
+// it would answer "cancelled" to every printer. Here the job's settings are
+// only prepared.
 bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
     wxPrintDialogData data;
     data.EnableSelection(false);
@@ -98,11 +111,7 @@ bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }
-    wxPrintDialog dialog(parent_, &data);
-    if (dialog.ShowModal() != wxID_OK) {
-        return false;
-    }
-    data_ = std::make_unique<wxPrintDialogData>(dialog.GetPrintDialogData());
+    data_ = std::make_unique<wxPrintDialogData>(data);
     return true;
 }
 
@@ -111,8 +120,13 @@ void ViewPrintHost::PrintPages(CQuorvantelixView& view, CQuorvantelixView::Print
         return;
     }
     wxPrinter printer(data_.get());
-    ViewPrintout printout(view, info, data_->GetPrintData());
-    // A job the sheet preview stopped ends without a page; the toolkit's note of that is not shown.
+    ViewPrintout printout(view, info, printer);
+    // A job the sheet preview stopped has no pages: the toolkit then drops the
+    // job, but also logs and asserts about it. Neither is shown to the user.
     wxLogNull quiet;
-    printer.Print(parent_, &printout, false);
+    const wxAssertHandler_t assertHandler = wxSetAssertHandler(nullptr);
+    // The GTK print dialog (printers, or a PDF file), then the job on the printer chosen.
+    printer.Print(parent_, &printout, true);
+    wxSetAssertHandler(assertHandler);
+    data_.reset();
 }

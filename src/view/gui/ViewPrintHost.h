@@ -2,14 +2,15 @@
 
 // The view's printing through the toolkit: the printer dialog (the GTK print
 // dialog, which can also print to a PDF file) and a print job whose printout
-// hands each page's cairo context, in printer pixels from the printable
-// page's origin, to the view's own print pipeline.
+// hands each page's cairo context, in printer pixels from the paper's
+// top-left corner, to the view's own print pipeline.
 
 #include "view/CQuorvantelixView.h"
 
 #include <memory>
 
 class wxWindow;
+class wxPrintData;
 class wxPrintDialogData;
 
 class ViewPrintHost : public CQuorvantelixView::PrintHost {
@@ -26,9 +27,11 @@ public:
     // pixels and in millimetres.
     static CQuorvantelixView::PrinterMetrics Metrics(int paperX, int paperY, int paperWidth, int paperHeight,
                                                      int pageWidth, int pageHeight, int pageWidthMm);
+    // Whether the job's settings send it to a file rather than to a printer.
+    static bool PrintsToFile(const wxPrintData& data);
 
 private:
     wxWindow* parent_;
-    // The choice of the last printer dialog, used by the job that follows it.
+    // The settings prepared for the job that follows.
     std::unique_ptr<wxPrintDialogData> data_;
 };
