@@ -192,9 +192,16 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
         platform::ViewMessages* view = platform::View();
         std::vector<CSituatieschemaObject*> switched;
         if (view) {
-            std::vector<Accessory*> meters;
-            view->OnListLinkedKwhMeters(d, meters);
-            for (Accessory* meter : meters) {
+            // The question goes as a temporary accessory carrying the link.
+            Accessory asked;
+            asked.SetLinkedName(d);
+            std::vector<CQuorvantelixDraw*> meters{&asked};
+            view->OnListKwhMetersOfLink(meters);
+            for (CQuorvantelixDraw* listed : meters) {
+                auto* meter = dynamic_cast<Accessory*>(listed);
+                if (!meter) {
+                    continue;
+                }
                 ResetWorkArea();
                 meter->DrawInDiagram({0, 0}, workArea_, *workDc_);
                 platform::Point position;

@@ -1043,15 +1043,6 @@ public:
         (void)width;
         return 0;
     }
-
-    // --- single-line diagram ---
-    // Appends the kWh meters ("kWh Teller") of every situation plan linked to
-    // the name. The pointers are valid while the caller draws.
-    static constexpr std::uint32_t kOnListLinkedKwhMeters = kWmApp + 0x69;
-    virtual void OnListLinkedKwhMeters(const std::wstring& linkedName, std::vector<Accessory*>& meters) {
-        (void)linkedName;
-        (void)meters;
-    }
 };
 
 // Receiver of the attribute pane's messages.

@@ -931,6 +931,9 @@ public:
     // repaints or touches ProjectSaved; lists are appended in page and element order.
     void OnBuildConnectedElementsText(std::wstring& designation) override;
     void OnListFedThrough(std::int32_t elementId, std::wstring& circuits) override;
+    // 0x69: the kWh meters ("kWh Teller") of the first situation page linked to
+    // the linked name of entry 0, which the answer replaces.
+    std::int32_t OnListKwhMetersOfLink(std::vector<CQuorvantelixDraw*>& elements) override;
     std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) override;
     std::int32_t OnQueryJunctionBoxUsed(const std::wstring& token) override;
     void OnListInverterBatteries(std::int32_t inverterId, std::vector<Alarm*>& batteries) override;
