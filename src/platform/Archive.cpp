@@ -159,7 +159,8 @@ std::optional<ArchiveResult> Collect(const fs::path& folder, const std::string& 
     return std::nullopt;
 }
 
-std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const std::vector<FileId>& skip) {
+std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const std::vector<FileId>& skip,
+                                       std::vector<char>& buffer) {
     Fd fd(open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (item.folder ? O_DIRECTORY : 0)));
     if (fd.Get() < 0) {
         return Fail(ArchiveError::CannotRead, "cannot open " + item.path.string() + ": " + ErrnoText(), item.name);
@@ -193,7 +194,6 @@ std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const
     }
     // Exactly the size in the header is written: a file that shrank would
     // otherwise be padded silently, one that grew cut silently.
-    std::vector<char> buffer(kBufferSize);
     auto left = static_cast<std::uint64_t>(st.st_size);
     while (left > 0) {
         std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
@@ -354,7 +354,7 @@ ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visi
 // ---------------------------------------------------------------- unpacking
 
 std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, archive_entry* entry,
-                                            const std::string& name, std::uint64_t& total) {
+                                            const std::string& name, std::uint64_t& total, std::vector<char>& buffer) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -366,7 +366,6 @@ std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, ar
     if (fd.Get() < 0) {
         return Fail(ArchiveError::CannotWrite, "cannot create " + path.string() + ": " + ErrnoText(), name);
     }
-    std::vector<char> buffer(kBufferSize);
     for (;;) {
         la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
         if (n == 0) {
@@ -476,8 +475,10 @@ ArchiveResult PackFolder(const fs::path& sourceFolder, const fs::path& archivePa
         return Fail(ArchiveError::CannotWrite,
                     "cannot start the archive " + archivePath.string() + ": " + (a ? LibText(a.get()) : "no memory"));
     }
+    // One buffer for every file of the archive.
+    std::vector<char> buffer(kBufferSize);
     for (const SourceItem& item : items) {
-        if (auto failed = WriteItem(a.get(), item, skip)) {
+        if (auto failed = WriteItem(a.get(), item, skip, buffer)) {
             return *failed;
         }
     }
@@ -528,6 +529,7 @@ ArchiveResult UnpackArchive(const fs::path& archivePath, const fs::path& targetF
 
     std::optional<std::string> top;
     std::uint64_t written = 0;
+    std::vector<char> buffer(kBufferSize); // one for every entry
     ArchiveResult result =
         VisitEntries(archivePath, [&](archive* a, const std::string& name, Kind kind, archive_entry* entry) {
             std::string rel = name;
@@ -556,7 +558,7 @@ ArchiveResult UnpackArchive(const fs::path& archivePath, const fs::path& targetF
                 }
                 return std::optional<ArchiveResult>();
             }
-            return WriteFileEntry(a, path, entry, name, written);
+            return WriteFileEntry(a, path, entry, name, written, buffer);
         });
     if (!result.Ok()) {
         return result;

@@ -9,6 +9,9 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
 
 namespace {
@@ -69,7 +72,29 @@ bool CleanImportedFolder(const platform::Path& folder, const std::wstring& tempN
     return admin.Write(record, folder / platform::ToPath(kAdminFile));
 }
 
+// Swaps two entries of one folder in a single step, so that no moment exists
+// in which the project's name is free and the old project lies under a
+// temporary name that start-up would clean away. False when the file system
+// cannot, or either entry is missing.
+bool ExchangeEntries(const platform::Path& a, const platform::Path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
 } // namespace
+
+std::wstring ImportAsideName(const std::wstring& projectName) {
+    return std::wstring(kTempProjectPrefix) + projectName + kAsideSuffix;
+}
+
+std::wstring ImportAsideOwner(const std::wstring& folderName) {
+    const std::wstring prefix = kTempProjectPrefix;
+    const std::wstring suffix = kAsideSuffix;
+    if (folderName.size() <= prefix.size() + suffix.size() || folderName.compare(0, prefix.size(), prefix) != 0 ||
+        folderName.compare(folderName.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return {};
+    }
+    return folderName.substr(prefix.size(), folderName.size() - prefix.size() - suffix.size());
+}
 
 platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstring& projectName) {
     return folder / platform::ToPath(projectName + L".tar.gz");
@@ -147,7 +172,12 @@ ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const st
     if (!platform::IsFolder(*target) || std::filesystem::is_symlink(std::filesystem::symlink_status(*target))) {
         return ImportOutcome::Failed;
     }
-    std::optional<HeldFolder> aside = HoldTempFolder(tempName + kAsideSuffix);
+    // The new project takes the name and the old one the temporary folder's,
+    // which is then removed with it.
+    if (ExchangeEntries(temp->path, *target)) {
+        return ImportOutcome::Imported;
+    }
+    std::optional<HeldFolder> aside = HoldTempFolder(ImportAsideName(projectName));
     if (!aside || !platform::RenameNoReplace(*target, aside->path)) {
         return ImportOutcome::Failed;
     }

@@ -39,6 +39,13 @@ enum class ImportOutcome {
 // passed the caller's name rules.
 ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const std::wstring& projectName);
 
+// Where an import sets an existing project aside while the new one is put in
+// place, on a file system that cannot swap two folders in one step; and the
+// project such a folder name belongs to (empty for any other name). Start-up
+// puts a set-aside project back when its own name has remained free.
+std::wstring ImportAsideName(const std::wstring& projectName);
+std::wstring ImportAsideOwner(const std::wstring& folderName);
+
 namespace testing_hooks {
 // Called just before an import puts its folder in place; false fails the import there.
 void SetBeforeImportSwapHook(std::function<bool()> hook);

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/AdminData.h"
+#include "project/ProjectArchives.h"
 #include "project/ProjectPaths.h"
 
 #include <filesystem>
@@ -90,9 +91,31 @@ bool DeleteProjectFolder(const std::wstring& projectName, const platform::NamedL
     return platform::DeleteFolder(*folder);
 }
 
+namespace {
+
+// A project that an interrupted import had set aside goes back under its own
+// name when that name is still free: the import never finished, and the
+// folder is the user's only copy. True when it was put back.
+bool RestoreSetAsideProject(const std::wstring& folderName) {
+    const std::wstring owner = ImportAsideOwner(folderName);
+    auto from = ProjectFolderOf(folderName);
+    auto to = ProjectFolderOf(owner);
+    if (owner.empty() || !from || !to || !IsRealFolder(*from)) {
+        return false;
+    }
+    platform::NamedLock asideLock(ProjectLockName(folderName));
+    platform::NamedLock ownerLock(ProjectLockName(owner));
+    if (!asideLock.TryLock() || !ownerLock.TryLock()) {
+        return false;
+    }
+    return !platform::ResolveNoCase(*to) && platform::RenameNoReplace(*from, *to);
+}
+
+} // namespace
+
 void DeleteTempProjectFolders() {
     for (const auto& entry : platform::ListFolder(platform::ProjectsFolder())) {
-        if (entry.name.rfind(kTempProjectPrefix, 0) == 0) {
+        if (entry.name.rfind(kTempProjectPrefix, 0) == 0 && !RestoreSetAsideProject(entry.name)) {
             DeleteProjectFolder(entry.name);
         }
     }
