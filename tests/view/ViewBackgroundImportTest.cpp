@@ -10,8 +10,8 @@
 #include "view/CurrentPageIndices.h"
 
 #include <fstream>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
