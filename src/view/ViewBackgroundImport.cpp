@@ -67,7 +67,14 @@ std::optional<platform::Path> CQuorvantelixView::CurrentBackgroundPath() const {
         }
         name = L"Background_Gebouw_" + building + L".bmp";
     } else {
-        name = L"Background_" + plan.GetName() + L".bmp";
+        // The page name its menu shows: the file name's text after its last
+        // "_", as it stands (a name of digits is not a building here).
+        const std::wstring stem = platform::FromPath(plan.GetFilePath().stem());
+        const std::wstring pageName = stem.substr(stem.rfind(L'_') + 1);
+        if (pageName.empty()) {
+            return std::nullopt;
+        }
+        name = L"Background_" + pageName + L".bmp";
     }
     if (!platform::IsValidFileName(name)) {
         return std::nullopt;

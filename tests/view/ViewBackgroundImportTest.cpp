@@ -3,6 +3,7 @@
 #include "../project/ProjectTestFixture.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/Picture.h"
+#include "platform/Text.h"
 #include "project/InstallationDataRecord.h"
 #include "support/ScriptedUi.h"
 #include "support/TestPdf.h"
@@ -10,6 +11,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -207,6 +209,18 @@ TEST_F(ViewBackgroundImportTest, BlockDiagramsOfOneBuildingShareItsBackground) {
     EXPECT_EQ(view.CurrentBackgroundPath(), project.Folder() / "Background_Gebouw_1.bmp");
     CurrentPageIndices[kCurrentFloorplan] = 0;
     EXPECT_EQ(view.CurrentBackgroundPath(), Target());
+    // A floor plan or cable route named with digits keeps its own name: it is
+    // not a building's number.
+    for (const auto& [pageFile, kind, expected] :
+         {std::tuple{"Grondplan_1.txt", FloorplanData::kFloorPlan, "Background_1.bmp"},
+          std::tuple{"Grondplan_KabelTrace_0.txt", FloorplanData::kCableRoute, "Background_0.bmp"}}) {
+        project.Write(pageFile, "");
+        FloorplanData& plan = view.FloorplanPages.emplace_back();
+        const std::string stem = fs::path(pageFile).stem().string();
+        ASSERT_TRUE(plan.Load(project.name, platform::FromUtf8(stem.substr(stem.rfind('_') + 1)), kind));
+        CurrentPageIndices[kCurrentFloorplan] = static_cast<std::int32_t>(view.FloorplanPages.size()) - 1;
+        EXPECT_EQ(view.CurrentBackgroundPath(), project.Folder() / expected) << pageFile;
+    }
 }
 
 } // namespace
