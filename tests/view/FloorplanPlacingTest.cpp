@@ -258,4 +258,39 @@ TEST_F(BoxPlacingTest, ANewDeviceAsksQuestionTenUnlessTheMeterCabinetIsFed) {
     EXPECT_TRUE(notices.notices.empty());
 }
 
+TEST_F(BoxPlacingTest, AComponentDraggedOntoADeviceJoinsItsCircuitUnlessItIsResidualCurrent) {
+    ASSERT_TRUE(ClickBox(630, {300, 400}));
+    const std::int32_t component = view.SelectedId;
+    notices.answers = {platform::Answer::No, platform::Answer::No};
+    ASSERT_TRUE(ClickBox(430, {600, 400}));
+    ASSERT_TRUE(ClickBox(432, {900, 400}));
+    ExternalElement& moved = *std::next(k1().OtherComponents().begin(), component);
+    const std::wstring before = moved.GetSwitchedBy();
+    const auto dragOnto = [&](std::int32_t kind) {
+        CProtectObject* target = nullptr;
+        for (CProtectObject& device : k1().ProtectionDevices()) {
+            if (device.GetKindId() == kind && device.GetRegionBox().top >= 300) {
+                target = &device;
+            }
+        }
+        const platform::Rect from = moved.GetRegionBox();
+        const platform::Rect to = target->GetRegionBox();
+        view.SelectedId = component;
+        view.SelectedType = 630;
+        view.Dragging = true;
+        view.PressPoint = {from.left + 5, from.bottom - 3};
+        view.CurrentPoint = {to.left + 5, to.top + 3};
+        EXPECT_EQ(moved.HitTestBoxParts(view.PressPoint.x, view.PressPoint.y), -1);
+        EXPECT_EQ(target->HitTestBoxParts(view.CurrentPoint.x, view.CurrentPoint.y), 1);
+        EXPECT_TRUE(view.OnLButtonUpBox());
+        return target;
+    };
+    dragOnto(430);
+    EXPECT_EQ(moved.GetSwitchedBy(), before);
+    EXPECT_EQ(view.SelectedType, 630);
+    CProtectObject* breaker = dragOnto(432);
+    EXPECT_EQ(moved.GetSwitchedBy(), breaker->GetIdPrefix());
+    EXPECT_EQ(view.SelectedType, -5);
+}
+
 } // namespace
