@@ -293,4 +293,34 @@ TEST_F(BoxPlacingTest, AComponentDraggedOntoADeviceJoinsItsCircuitUnlessItIsResi
     EXPECT_EQ(view.SelectedType, -5);
 }
 
+TEST_F(BoxPlacingTest, AHomeAutomationClickPlacesASupplyOrANumberedModule) {
+    CurrentPageIndices[kCurrentBox] = -1;
+    CurrentPageIndices[kCurrentSelv] = 0;
+    const auto click = [&](std::int32_t tool) {
+        Tool(tool);
+        view.SelectedId = -1;
+        view.SelectedType = -100;
+        view.Dragging = false;
+        view.PressPoint = view.CurrentPoint = {400, 400};
+        return view.OnLButtonUpSELV();
+    };
+    const std::size_t supplies = d1().Supplies().size();
+    const std::size_t modules = d1().Modules().size();
+    const std::wstring next = L"D1:" + d1().GetNextModuleNumber();
+    ASSERT_TRUE(click(648));
+    EXPECT_EQ(d1().Supplies().size(), supplies + 1);
+    EXPECT_EQ(view.SelectedType, 648);
+    ASSERT_TRUE(click(645));
+    ASSERT_EQ(d1().Modules().size(), modules + 1);
+    EXPECT_EQ(d1().Modules().back().GetCircuitName(), next);
+    EXPECT_EQ(view.SelectedType, 645);
+    EXPECT_EQ(Steps(), 2);
+    // A selection in place: a click places nothing.
+    view.SelectedId = 0;
+    view.ToolCode = 645;
+    view.PressPoint = view.CurrentPoint = {500, 400};
+    EXPECT_FALSE(view.OnLButtonUpSELV());
+    EXPECT_EQ(d1().Modules().size(), modules + 1);
+}
+
 } // namespace
