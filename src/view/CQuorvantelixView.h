@@ -1050,6 +1050,18 @@ public:
     // Whether the context menu offers "Kopiëren" / "Aanpassen" for the selection.
     bool IsCopyableSelectionType() const;
     bool CanAdjustSelection();
+    // Takes along the fittings and situation-plan symbols that lay on the
+    // wall's former state (MoveOriginWall) to the wall at the index; keep:
+    // they stay where they are. Reports those that could not follow.
+    void MoveElementsWithWall(std::int32_t wallIndex, bool keepPositions);
+    void MoveElementWithWall(CQuorvantelixDraw& element, std::int32_t pageIndex, bool keepPosition, const Wall& newWall,
+                             std::int32_t& failed, std::int32_t& off, bool turnBack);
+    // The cable link whose copy ToolPolyline holds while it is edited; -1 none.
+    std::int32_t EditedLinkIndex = -1;
+    // A new box switch's label: the highest next number of its kind over
+    // every box page (at least 1), "SCK", "MSC" or "DIS" in front for 641,
+    // 800 and 813.
+    std::wstring NumberNewBoxSwitch(Switch& boxSwitch);
     // --- end of mouse editing on every page kind ---
 
     // --- mouse input, context menu, move, copy and paste, undo apply ---
@@ -1250,6 +1262,23 @@ private:
     void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
     // Prepares the members of a non-empty multi-selection; false when the user refused.
     bool PrepareDeletionSet();
+    // Either drag flag: the release ends a drag.
+    bool InGestureDrag() const;
+    // The selection becomes (index, type), the panes told, unless it is that already.
+    void SelectOnPlan(std::int32_t index, std::int32_t type);
+    // Whether a box block of a block diagram, moved by (dx, dy), stays in its floor's band.
+    bool BoxBlockStaysInBand(FloorplanData& plan, const Obstruction& block, std::int32_t dx, std::int32_t dy);
+    // A click with the polygon or block tool; false when nothing changed.
+    bool PlacePolygonOrBlock(FloorplanData& plan, std::int32_t planIndex);
+    // A new building's caption, its boxes' blocks and the meter cabinet's.
+    void FillBuilding(FloorplanData& plan, std::int32_t planIndex, const Obstruction& building);
+    // A click that starts, bends or ends the edit of the selected cable link.
+    void EditCableLink(FloorplanData& plan);
+    // Some protection device's chain ends at the unplaced meter cabinet of the first situation plan.
+    bool IsMeterCabinetFed();
+    // After a move: the element's link region, and those of the elements it feeds on the page.
+    void RebuildBoxLinkRegions(CSituatieschemaObject& element, BoxData& box);
+    void RebuildSelvLinkRegions(CSituatieschemaObject& element, SELVData& page);
 
     // --- mouse input, context menu, move, copy and paste, undo apply (private) ---
     // Shared by the horizontal and vertical shifts.

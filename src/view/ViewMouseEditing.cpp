@@ -40,17 +40,7 @@ bool IsAlarmKindCode(std::int32_t kind) {
 
 } // namespace
 
-// The gestures of the page kinds: these forms end a gesture with nothing
-// changed; each page kind's editing replaces its own.
-bool CQuorvantelixView::OnLButtonUpFloorplan() {
-    return false;
-}
-bool CQuorvantelixView::OnLButtonUpBox() {
-    return false;
-}
-bool CQuorvantelixView::OnLButtonUpSELV() {
-    return false;
-}
+// A gesture on a cabinet design changes nothing yet.
 bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
     (void)commit;
     (void)showMessages;

@@ -62,7 +62,7 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
     }
     SituatieSchemaData& plan = *std::next(SituatieSchemaPages.begin(), planIndex);
     CQuorvantelixDraw* selected = GetSelectedElement();
-    if (selected && Dragging) {
+    if (selected && InGestureDrag()) {
         if (SelectedType == -8) {
             auto* panel = dynamic_cast<SolarPanel*>(selected);
             if (panel && panel->MoveBy(CurrentPoint.x - PressPoint.x, CurrentPoint.y - PressPoint.y, InnerFrameRect)) {
@@ -87,7 +87,7 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
         DrawMode = -1;
         return false;
     }
-    if (Dragging) {
+    if (InGestureDrag()) {
         if (ToolCode == -8 && !(CurrentPoint == PressPoint)) {
             DrawSolarPanelRow(plan, planIndex);
         } else {

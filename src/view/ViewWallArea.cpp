@@ -88,7 +88,21 @@ void CQuorvantelixView::DrawStraightWallSelection() {
 }
 
 void CQuorvantelixView::DrawWallSelection() {
-    DrawStraightWallSelection();
+    // A round wall's highlight: the walls inside the square round its arc,
+    // over the background of a slightly smaller square.
+    const Wall* wall = WallOfWallArea(true);
+    FloorplanData* plan = CurrentFloorplanForWalls();
+    if (!wall || !plan) {
+        return;
+    }
+    const platform::Region filled =
+        SquareAround(*wall, 20).Combined(plan->GetWalls().GetUnionRegion(), platform::RegionCombine::Intersect);
+    PageDC.SaveState();
+    PageDC.SetClipRegion(SquareAround(*wall, 10));
+    DrawBackgroundImage(PageDC, !PrintRendering, false);
+    PageDC.FillRegion(filled, BlueHatchBrush);
+    PageDC.FrameRegion(filled, DarkBlueBrush, 2, 2);
+    PageDC.RestoreState();
 }
 
 void CQuorvantelixView::ClearPendingWall() {
