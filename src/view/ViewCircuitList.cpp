@@ -38,22 +38,11 @@ CProtectObject* AsListedCircuit(CQuorvantelixDraw* element) {
 
 CQuorvantelixDraw* CQuorvantelixView::FindDesignModuleAt(std::int32_t row, std::int32_t position,
                                                          std::int32_t designIndex) {
+    if (CQuorvantelixDraw* placed = FindDesignElementAt(row, position, designIndex)) {
+        return placed;
+    }
     OntwerpData* design = At(OntwerpPages, designIndex);
-    if (!design) {
-        return nullptr;
-    }
-    const std::wstring name = design->GetName();
-    for (BoxData& box : BoxPages) {
-        if (CSituatieschemaObject* found = box.FindComponentAtDesignPosition(name, row, position)) {
-            return found;
-        }
-    }
-    for (SELVData& page : SELVPages) {
-        if (CQuorvantelixDraw* found = page.FindElementAtDesignSlot(name, row, position)) {
-            return found;
-        }
-    }
-    return design->FindModuleAtSlot(row, position);
+    return design ? design->FindModuleAtSlot(row, position) : nullptr;
 }
 
 void CQuorvantelixView::DrawCircuitListLayer(platform::DeviceContext& dc) {
