@@ -71,7 +71,7 @@ GridProperty* AttributeListControl::AddProperty(std::unique_ptr<GridProperty> pr
     Link(*property);
     top_.push_back(std::move(property));
     if (redraw || adjustLayout) {
-        ++revision_;
+        Changed();
     }
     return top_.back().get();
 }
@@ -79,7 +79,7 @@ GridProperty* AttributeListControl::AddProperty(std::unique_ptr<GridProperty> pr
 void AttributeListControl::RemoveAll() {
     top_.clear();
     currentId_ = 0;
-    ++revision_;
+    Changed();
 }
 
 GridProperty* AttributeListControl::FindById(std::int32_t id) const {

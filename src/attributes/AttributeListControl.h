@@ -4,6 +4,7 @@
 // pages fill and the edit handler reads, and that a skin mirrors on screen.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ public:
     // Adds a top-level property; redraw and layout tell the skin to refresh.
     GridProperty* AddProperty(std::unique_ptr<GridProperty> property, bool redraw = true, bool adjustLayout = true);
     void RemoveAll();
-    void ExpandAll() { ++revision_; }
+    void ExpandAll() { Changed(); }
     std::size_t GetPropertyCount() const { return top_.size(); }
     GridProperty* GetProperty(std::size_t index) const { return index < top_.size() ? top_[index].get() : nullptr; }
     // The property of an id, nullptr once it has been removed: ids are never
@@ -66,6 +67,16 @@ public:
 
     GridProperty* GetCurrentProperty() const { return FindById(currentId_); }
     void SetCurrentProperty(const GridProperty* property) { currentId_ = property ? property->id : 0; }
+
+    // Tells a skin that the tree or its shown values changed; the listener must
+    // not rebuild inside the call (it may come from an edit's own event).
+    void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    void Changed() {
+        ++revision_;
+        if (listener_) {
+            listener_();
+        }
+    }
 
     // Bumped on every change of the tree, so a skin knows when to rebuild.
     std::uint64_t Revision() const { return revision_; }
@@ -80,6 +91,7 @@ private:
     std::vector<std::unique_ptr<GridProperty>> top_;
     std::int32_t currentId_ = 0;
     std::uint64_t revision_ = 0;
+    std::function<void()> listener_;
 };
 
 } // namespace attributes

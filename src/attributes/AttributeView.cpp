@@ -78,6 +78,7 @@ std::int32_t AttributeView::TakeListedId() {
 void AttributeView::OnEndPropertyEdit() {
     if (m_wndPropList.GetPropertyCount() > 0) {
         m_wndPropList.SetCurrentProperty(nullptr);
+        m_wndPropList.Changed();
     }
 }
 
@@ -138,6 +139,7 @@ void AttributeView::UpdateSupplyGroupValues(std::int32_t code, Accessory* access
     }
     target->subItems[0]->value = first;
     target->subItems[1]->value = second;
+    m_wndPropList.Changed();
 }
 
 std::int32_t AttributeView::ShowSwitchedItems(std::int32_t familyCode, const std::wstring& text) {

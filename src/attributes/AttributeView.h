@@ -46,6 +46,30 @@ public:
     // non-empty options of the rows before it in its group; -1 for an empty choice.
     std::int32_t FindOptionElementId(const attributes::GridProperty& property, const std::wstring& value) const;
 
+    // --- the edit return path ---
+    // What the handler reads of an edited property: page, caption, value and
+    // the groups above it, captions brought back to Dutch.
+    struct EditedProperty {
+        std::wstring pageCaption;
+        std::wstring caption;
+        std::wstring value;
+        std::wstring parentCaption;
+        std::wstring grandparentCaption;
+        std::int32_t depth = 0;
+    };
+    EditedProperty ReadEdit(const attributes::GridProperty& property) const;
+    // The caption in the form the relay rows test, from the shown caption.
+    static std::wstring NormaliseCaption(const std::wstring& caption, const std::wstring& parentCaption);
+    // Handles one edit of the property with this id, its new value already in the grid.
+    void OnPropertyChanged(std::int32_t propertyId);
+    // The endings: the value becomes the reference, or the reference comes back.
+    // Both do nothing when the property was rebuilt away during the relay.
+    void AcceptEdit(std::int32_t propertyId, const std::wstring& value);
+    void RefuseEdit(std::int32_t propertyId);
+    // Cuts a longer text to the maximum, shows it and says so; false when the
+    // cut text is the reference value again (nothing to relay).
+    bool TruncateToMaxLength(std::wstring& text, std::size_t maximum, std::int32_t propertyId);
+
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;
     std::wstring m_nameChars;
@@ -54,5 +78,8 @@ public:
     std::wstring m_stringKey;
 
 private:
+    void RelayBoardDesignEdit(std::int32_t propertyId, EditedProperty& edit);
+    void RelayEdit(std::int32_t propertyId, EditedProperty& edit);
+
     attributes::AttributeListControl m_wndPropList;
 };
