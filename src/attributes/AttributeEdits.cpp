@@ -8,6 +8,7 @@
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 
+#include <algorithm>
 #include <cwctype>
 
 namespace {
@@ -231,8 +232,81 @@ bool AttributeView::TruncateToMaxLength(std::wstring& text, std::size_t maximum,
 }
 
 void AttributeView::RelayEdit(std::int32_t propertyId, EditedProperty& edit) {
-    // The relay chain of the other pages is not built yet: an edit no row
-    // knows changes nothing.
-    (void)propertyId;
-    (void)edit;
+    platform::ViewMessages* view = platform::View();
+    if (view == nullptr) {
+        return;
+    }
+    const std::wstring& caption = edit.caption;
+    auto acceptUnlessZero = [&](std::int32_t reply) {
+        if (reply == 0) {
+            RefuseEdit(propertyId);
+        } else {
+            AcceptEdit(propertyId, edit.value);
+        }
+    };
+    // The rows in their order; the first whose caption holds decides.
+    if (caption == L"Dikte") {
+        if (edit.parentCaption == L"Muur") {
+            view->OnSetWallAttribute(0);
+        } else {
+            view->OnSetFixedConstructionWidth(WholeNumber(edit.value));
+        }
+    } else if (caption == L"Hoek") {
+        if (edit.value.empty()) {
+            edit.value = L"0";
+            if (GridProperty* property = m_wndPropList.FindById(propertyId)) {
+                property->value = edit.value;
+            }
+        }
+        const bool solarPanel = edit.parentCaption == L"Zonnepaneel";
+        const bool halfTurn = edit.pageCaption == L"Situatieschema" && !solarPanel;
+        const std::int32_t degrees = edit.value[0] == L'-' ? -1 : WholeNumber(edit.value);
+        if (degrees < 0 || degrees > (halfTurn ? 179 : 359)) {
+            ShowMessage(L"AttributeView", halfTurn ? 16 : 15, false, L"");
+            RefuseEdit(propertyId);
+            return;
+        }
+        if (solarPanel) {
+            view->OnSetSolarPanelAttribute(4, edit.value);
+            AcceptEdit(propertyId, edit.value);
+        } else {
+            acceptUnlessZero(view->OnSetRotation(degrees));
+        }
+    } else if (caption == L"Spiegel") {
+        if (view->OnToggleMirror() == -1) {
+            RefuseEdit(propertyId);
+        }
+    } else if (caption == L"Sectie Aardingskabel") {
+        if (std::count(edit.value.begin(), edit.value.end(), L',') +
+                std::count(edit.value.begin(), edit.value.end(), L'.') >
+            1) {
+            ShowMessage(L"AttributeView", 3, false, L"");
+            RefuseEdit(propertyId);
+            return;
+        }
+        if (NormalizeDecimalText(edit.value)) {
+            if (GridProperty* property = m_wndPropList.FindById(propertyId)) {
+                property->value = edit.value;
+            }
+        }
+        AcceptEdit(propertyId, edit.value);
+        view->OnSetBoxHeaderField(0, edit.value);
+    } else if (caption == L"Gebouw") {
+        if (view->OnSetBoxHeaderField(2, edit.value) == 0) {
+            RefuseEdit(propertyId);
+        }
+    } else if (caption == L"Identificatie") {
+        if (edit.value.empty()) {
+            ShowMessage(L"", 10, false, L"");
+            RefuseEdit(propertyId);
+            return;
+        }
+        if (!TruncateToMaxLength(edit.value, 7, propertyId)) {
+            return;
+        }
+        acceptUnlessZero(view->OnSetBoxHeaderField(5, edit.value));
+    } else if (caption == L"Verdiep") {
+        view->OnSetBoxHeaderField(3, edit.value);
+    }
+    // Further captions are not relayed yet: an edit no row knows changes nothing.
 }

@@ -22,8 +22,23 @@ struct DesignReceiver : platform::ViewMessages {
         }
         return reply;
     }
+    std::int32_t OnSetWallAttribute(std::int32_t length) override { return Record(L"wall", length, L""); }
+    std::int32_t OnSetFixedConstructionWidth(std::int32_t width) override { return Record(L"width", width, L""); }
+    std::int32_t OnSetRotation(std::int32_t degrees) override { return Record(L"rotation", degrees, L""); }
+    std::int32_t OnToggleMirror() override { return Record(L"mirror", 0, L""); }
+    std::int32_t OnSetSolarPanelAttribute(std::int32_t code, std::wstring& text) override {
+        return Record(L"panel", code, text);
+    }
+    std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) override {
+        return Record(L"box", code, text);
+    }
+    std::int32_t Record(const std::wstring& what, std::int32_t code, const std::wstring& text) {
+        relayed.push_back(what + L" " + std::to_wstring(code) + L" " + text);
+        return reply;
+    }
     std::vector<std::int32_t> codes;
     std::vector<std::wstring> texts;
+    std::vector<std::wstring> relayed;
     std::int32_t reply = 1;
     std::function<void()> rebuild;
 };
@@ -158,6 +173,53 @@ TEST_F(AttributeEdits, ModuleNameWithBracketIsRefusedOnlyOnTheHomeAutomationPage
     Edit(*row, L"M2 (x)");
     EXPECT_EQ(row->value, L"M1");
     EXPECT_EQ(ui.shown.size(), 1u);
+}
+
+TEST_F(AttributeEdits, ChainRowsRelayToTheirReceiversAndEnd) {
+    Config::Instance()->SetLanguage(L"NL");
+    struct Case {
+        std::wstring page, parent, caption, value;
+        std::int32_t reply;
+        std::wstring relayed; // empty: nothing relayed
+        std::wstring shownAfter, referenceAfter;
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {L"Grondplan_A", L"Muur", L"Dikte", L"x", 1, L"wall 0 ", L"x", L"4", 0},
+        {L"Grondplan_A", L"Vaste Constructie", L"Dikte", L"12", 1, L"width 12 ", L"12", L"4", 0},
+        {L"Grondplan_A", L"Lichtpunt", L"Hoek", L"270", 1, L"rotation 270 ", L"270", L"270", 0},
+        {L"Grondplan_A", L"Lichtpunt", L"Hoek", L"", 1, L"rotation 0 ", L"0", L"0", 0},
+        {L"Grondplan_A", L"Lichtpunt", L"Hoek", L"360", 1, L"", L"4", L"4", 1},
+        {L"Grondplan_A", L"Lichtpunt", L"Hoek", L"90", 0, L"rotation 90 ", L"4", L"4", 0},
+        {L"Situatieschema_T", L"Contactdoos", L"Hoek", L"180", 1, L"", L"4", L"4", 1},
+        {L"Situatieschema_T", L"Zonnepaneel", L"Hoek", L"180", 1, L"panel 4 180", L"180", L"180", 0},
+        {L"Grondplan_A", L"Lichtpunt", L"Spiegel", L"true", -1, L"mirror 0 ", L"4", L"4", 0},
+        {L"Grondplan_A", L"Verdeelkast", L"Sectie Aardingskabel", L"2.5", 1, L"box 0 2,5", L"2,5", L"2,5", 0},
+        {L"Grondplan_A", L"Verdeelkast", L"Sectie Aardingskabel", L"2.5,1", 1, L"", L"4", L"4", 1},
+        {L"Grondplan_A", L"Verdeelkast", L"Gebouw", L"B", 0, L"box 2 B", L"4", L"4", 0},
+        {L"Grondplan_A", L"Verdeelkast", L"Identificatie", L"", 1, L"", L"4", L"4", 1},
+        {L"Grondplan_A", L"Verdeelkast", L"Identificatie", L"ABCDEFGHI", 1, L"box 5 ABCDEFG", L"ABCDEFG", L"ABCDEFG",
+         1},
+        {L"Grondplan_A", L"Verdeelkast", L"Verdiep", L" 2 ", 1, L"box 3 2", L" 2 ", L"4", 0},
+        {L"Grondplan_A", L"Verdeelkast", L"Onbekend", L"x", 1, L"", L"x", L"4", 0},
+    };
+    for (const Case& c : cases) {
+        design.relayed.clear();
+        design.reply = c.reply;
+        ui.shown.clear();
+        view.ShowPageAttributes(c.page, 0);
+        auto group = AttributeListControl::MakeGroup(c.parent);
+        GridProperty* row = group->AddSubItem(AttributeListControl::MakeProperty(c.caption, L"4", L""));
+        view.Grid().AddProperty(std::move(group));
+        Edit(*row, c.value);
+        const std::wstring what = c.caption + L" " + c.value + L" " + std::to_wstring(c.reply);
+        EXPECT_EQ(design.relayed,
+                  c.relayed.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{c.relayed})
+            << what;
+        EXPECT_EQ(row->value, c.shownAfter) << what;
+        EXPECT_EQ(row->referenceValue, c.referenceAfter) << what;
+        EXPECT_EQ(ui.shown.size(), c.messages) << what;
+    }
 }
 
 } // namespace
