@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
+#include "attributes/gui/AttributePaneSkin.h"
 #include "app/gui/RibbonIcons.h"
 #include "platform/gui/WxUiServices.h"
 #include "view/PaneLayout.h"
@@ -330,7 +331,7 @@ void MainFrame::CreatePanes() {
     // The attribute pane keeps its width when the frame is resized; the drawing view takes the rest.
     splitter_->SetSashGravity(0.0);
     splitter_->SetMinimumPaneSize(kMinimumPaneWidth);
-    attributePane_ = new wxPanel(splitter_, wxID_ANY);
+    attributePane_ = new AttributePaneSkin(splitter_);
     canvas_ = new DrawingCanvas(splitter_);
 }
 

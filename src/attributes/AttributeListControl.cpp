@@ -1,0 +1,108 @@
+#include "attributes/AttributeListControl.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace attributes {
+
+bool GridProperty::AddOption(const std::wstring& option) {
+    if (std::find(options.begin(), options.end(), option) != options.end()) {
+        return false;
+    }
+    options.push_back(option);
+    return true;
+}
+
+GridProperty* GridProperty::AddSubItem(std::unique_ptr<GridProperty> item) {
+    item->parent = this;
+    subItems.push_back(std::move(item));
+    return subItems.back().get();
+}
+
+bool GridProperty::AllowsText(const std::wstring& text) const {
+    if (validChars.empty()) {
+        return true;
+    }
+    return std::all_of(text.begin(), text.end(), [&](wchar_t c) { return validChars.find(c) != std::wstring::npos; });
+}
+
+void GridProperty::ResetToReference() {
+    value = referenceValue;
+    for (auto& item : subItems) {
+        item->ResetToReference();
+    }
+}
+
+std::int32_t GridProperty::Depth() const {
+    std::int32_t depth = 0;
+    for (const GridProperty* p = parent; p != nullptr; p = p->parent) {
+        ++depth;
+    }
+    return depth;
+}
+
+std::unique_ptr<GridProperty> AttributeListControl::MakeGroup(const std::wstring& caption) {
+    auto group = std::make_unique<GridProperty>();
+    group->caption = caption;
+    group->isGroup = true;
+    return group;
+}
+
+std::unique_ptr<GridProperty> AttributeListControl::MakeProperty(const std::wstring& caption, const std::wstring& value,
+                                                                 const std::wstring& description) {
+    auto property = std::make_unique<GridProperty>();
+    property->caption = caption;
+    property->value = value;
+    property->referenceValue = value;
+    property->description = description;
+    return property;
+}
+
+void AttributeListControl::Link(GridProperty& property) {
+    for (auto& item : property.subItems) {
+        item->parent = &property;
+        Link(*item);
+    }
+}
+
+GridProperty* AttributeListControl::AddProperty(std::unique_ptr<GridProperty> property, bool redraw,
+                                                bool adjustLayout) {
+    property->parent = nullptr;
+    Link(*property);
+    top_.push_back(std::move(property));
+    if (redraw || adjustLayout) {
+        Changed();
+    }
+    return top_.back().get();
+}
+
+void AttributeListControl::RemoveAll() {
+    top_.clear();
+    currentId_ = 0;
+    Changed();
+}
+
+GridProperty* AttributeListControl::FindById(std::int32_t id) const {
+    if (id == 0) {
+        return nullptr;
+    }
+    std::function<GridProperty*(GridProperty&)> find = [&](GridProperty& p) -> GridProperty* {
+        if (p.id == id) {
+            return &p;
+        }
+        for (auto& item : p.subItems) {
+            if (GridProperty* hit = find(*item)) {
+                return hit;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& property : top_) {
+        if (GridProperty* hit = find(*property)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace attributes

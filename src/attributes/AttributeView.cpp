@@ -1,0 +1,280 @@
+#include "attributes/AttributeView.h"
+
+#include "common/ComponentNames.h"
+#include "common/LanguageStrings.h"
+#include "model/Accessory.h"
+#include "project/CharacterSets.h"
+
+namespace {
+
+using attributes::AttributeListControl;
+using attributes::GridProperty;
+
+constexpr std::int32_t kPlanTriplet = 5729;
+constexpr std::int32_t kCableRouteTriplet = 6239;
+constexpr std::int32_t kBlockDiagramTriplet = 6242;
+constexpr std::int32_t kSituationTriplet = 5732;
+constexpr std::int32_t kSingleLineTriplet = 5735;
+constexpr std::int32_t kDomoticsTriplet = 5738;
+constexpr std::int32_t kTableTriplet = 4883;
+constexpr std::int32_t kNameTriplet = 5051;
+constexpr std::int32_t kPageNameDescriptionTriplet = 5741;
+constexpr std::int32_t kMultipleTriplet = 5540;
+constexpr std::int32_t kTransformerKind = 796;
+
+bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::wstring Dutch(const std::wstring& caption) {
+    return TranslateToDutch(caption, false);
+}
+
+// The caption of the page group for the prefix word of a page identifier.
+std::int32_t PageKindTriplet(const std::wstring& prefix, std::int32_t flag) {
+    if (prefix == L"Grondplan") {
+        return flag == 1 ? kCableRouteTriplet : flag == 2 ? kBlockDiagramTriplet : kPlanTriplet;
+    }
+    if (prefix == L"Situatieschema") {
+        return kSituationTriplet;
+    }
+    if (prefix == L"Eendraadschema") {
+        return kSingleLineTriplet;
+    }
+    if (prefix == L"SELV") {
+        return kDomoticsTriplet;
+    }
+    return kTableTriplet;
+}
+
+std::wstring CharactersPassing(bool (*check)(wchar_t)) {
+    std::wstring set;
+    for (std::uint32_t c = 1; c < 0x10000; ++c) {
+        if (check(static_cast<wchar_t>(c))) {
+            set += static_cast<wchar_t>(c);
+        }
+    }
+    return set;
+}
+
+} // namespace
+
+AttributeView::AttributeView()
+    : m_textChars(CharactersPassing(&IsGeneralCharacter)), m_nameChars(CharactersPassing(&IsNameCharacter)) {}
+
+void AttributeView::AddListedElementId(std::int32_t elementId) {
+    m_listedIds.push_back(elementId);
+}
+
+std::int32_t AttributeView::TakeListedId() {
+    if (m_listedIds.empty()) {
+        return -1;
+    }
+    const std::int32_t id = m_listedIds.front();
+    m_listedIds.erase(m_listedIds.begin());
+    return id;
+}
+
+void AttributeView::OnEndPropertyEdit() {
+    if (m_wndPropList.GetPropertyCount() > 0) {
+        m_wndPropList.SetCurrentProperty(nullptr);
+        m_wndPropList.Changed();
+    }
+}
+
+void AttributeView::ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) {
+    const std::size_t cut = pageIdentifier.find(L'_');
+    const std::wstring prefix = pageIdentifier.substr(0, cut);
+    const std::wstring name = cut == std::wstring::npos ? std::wstring() : pageIdentifier.substr(cut + 1);
+    m_wndPropList.RemoveAll();
+    auto group = AttributeListControl::MakeGroup(LoadLanguageString(PageKindTriplet(prefix, flag)));
+    auto row = AttributeListControl::MakeProperty(LoadLanguageString(kNameTriplet), name,
+                                                  LoadLanguageString(kPageNameDescriptionTriplet));
+    row->validChars = m_nameChars;
+    group->AddSubItem(std::move(row));
+    m_wndPropList.AddProperty(std::move(group));
+    m_wndPropList.ExpandAll();
+}
+
+void AttributeView::ShowMeterOrTransformerLine(std::int32_t code, Accessory* accessory) {
+    UpdateSupplyGroupValues(code, accessory);
+}
+
+void AttributeView::UpdateSupplyGroupValues(std::int32_t code, Accessory* accessory) {
+    if (m_wndPropList.GetPropertyCount() < 2) {
+        return;
+    }
+    if ((code == 0 || code == -3) && accessory == nullptr) {
+        return;
+    }
+    const bool transformer = (code == 0 || code == -3) ? accessory->GetKindId() == kTransformerKind : code == -1;
+    GridProperty* target = nullptr;
+    if (const GridProperty* current = m_wndPropList.GetCurrentProperty()) {
+        target = current->parent;
+    } else {
+        GridProperty& element = *m_wndPropList.GetProperty(1);
+        for (std::size_t i = 0; i < element.subItems.size(); ++i) {
+            if (element.subItems[i]->isGroup) {
+                if (transformer) {
+                    target = element.subItems[i].get();
+                } else if (i + 1 < element.subItems.size()) {
+                    target = element.subItems[i + 1].get();
+                }
+                break;
+            }
+        }
+    }
+    // No target sub-group (a top-level row selected, or none in the group): nothing to rewrite.
+    if (target == nullptr || target->subItems.size() < 2) {
+        return;
+    }
+    std::wstring first;
+    std::wstring second;
+    if (code == 0) {
+        first = accessory->GetLabel();
+        second = transformer ? accessory->GetOption() : FormatCircuitNamesForDisplay(accessory->GetLinkedName());
+    } else if (code == -3) {
+        first = LoadLanguageString(kMultipleTriplet);
+        second = first;
+    }
+    target->subItems[0]->value = first;
+    target->subItems[1]->value = second;
+    m_wndPropList.Changed();
+}
+
+std::int32_t AttributeView::ShowSwitchedItems(std::int32_t familyCode, const std::wstring& text) {
+    return MatchSwitchedItem(familyCode, text);
+}
+
+std::int32_t AttributeView::MatchSwitchedItem(std::int32_t familyCode, const std::wstring& text) const {
+    const wchar_t* wanted = nullptr;
+    switch (familyCode) {
+    case 0:
+        wanted = L"Verlichtingspunten";
+        break;
+    case 1:
+        wanted = L"Contactdozen";
+        break;
+    case 2:
+        wanted = L"Toestellen";
+        break;
+    case 3:
+        wanted = L"Overige";
+        break;
+    case 4:
+        wanted = L"PV";
+        break;
+    case 7:
+        wanted = L"Melder";
+        break;
+    case 8:
+        wanted = L"Schakelaar";
+        break;
+    case 19:
+        wanted = L"Drukknop";
+        break;
+    default:
+        return 0;
+    }
+    if (m_wndPropList.GetPropertyCount() < 2) {
+        return 0;
+    }
+    const GridProperty& element = *m_wndPropList.GetProperty(1);
+    if (element.subItems.empty() || Dutch(element.subItems.back()->caption) != L"Schakelt") {
+        return 0;
+    }
+    const auto& items = element.subItems.back()->subItems;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        std::wstring caption = Dutch(items[i]->caption);
+        if (StartsWith(caption, L"Via ")) {
+            // The selector and the item after it are skipped.
+            i += 2;
+            if (i >= items.size()) {
+                return 0;
+            }
+            caption = Dutch(items[i]->caption);
+        }
+        const GridProperty& item = *items[i];
+        if (familyCode > 4) {
+            if (caption != L"Parallel Met") {
+                return 0;
+            }
+            for (const auto& row : item.subItems) {
+                if (Dutch(row->caption) != wanted) {
+                    continue;
+                }
+                if (row->value == text) {
+                    return 2;
+                }
+                for (const auto& option : row->options) {
+                    if (option == text) {
+                        return 1;
+                    }
+                }
+                return 0;
+            }
+            continue;
+        }
+        if (caption != wanted) {
+            continue;
+        }
+        for (const auto& listed : item.subItems) {
+            std::wstring name = listed->caption;
+            StripParenthesisSuffix(name);
+            if (FormatCircuitNamesFromDisplay(name) == text) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    return 0;
+}
+
+void AttributeView::StripParenthesisSuffix(std::wstring& text) {
+    const std::size_t at = text.find(L" (");
+    if (at != std::wstring::npos) {
+        text.erase(at);
+    }
+}
+
+bool AttributeView::NormalizeDecimalText(std::wstring& text) {
+    bool changed = false;
+    for (wchar_t& c : text) {
+        if (c == L'.') {
+            c = L',';
+            changed = true;
+        }
+    }
+    if (text == L"0" || text == L"0,0") {
+        text.clear();
+        changed = true;
+    }
+    return changed;
+}
+
+std::int32_t AttributeView::FindOptionElementId(const GridProperty& property, const std::wstring& value) const {
+    if (value.empty()) {
+        return -1;
+    }
+    std::size_t index = 0;
+    if (property.parent != nullptr) {
+        for (const auto& sibling : property.parent->subItems) {
+            if (sibling.get() == &property) {
+                break;
+            }
+            for (const auto& option : sibling->options) {
+                index += option.empty() ? 0 : 1;
+            }
+        }
+    }
+    for (const auto& option : property.options) {
+        if (option.empty()) {
+            continue;
+        }
+        if (option == value) {
+            return index < m_optionIds.size() ? m_optionIds[index] : -1;
+        }
+        ++index;
+    }
+    return -1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The attribute pane on screen: a property grid that mirrors the headless
+// grid of its AttributeView, which it installs as the pane receiver.
+
+#include <memory>
+
+#include <wx/panel.h>
+
+#include "attributes/AttributeView.h"
+
+class wxPropertyGrid;
+class wxPropertyGridManager;
+class wxPropertyGridEvent;
+class wxPGProperty;
+
+class AttributePaneSkin : public wxPanel {
+public:
+    explicit AttributePaneSkin(wxWindow* parent);
+    ~AttributePaneSkin() override;
+
+    AttributeView& View() { return view_; }
+    wxPropertyGrid* Grid() const { return grid_; }
+
+    // Rebuilds the wx properties from the model now (also after a queued change).
+    void Rebuild();
+
+private:
+    void ScheduleRebuild();
+    void AddToGrid(const attributes::GridProperty& property, wxPGProperty* parent);
+    void OnChanged(wxPropertyGridEvent& event);
+    void OnSelected(wxPropertyGridEvent& event);
+    void OnPaneSize(wxSizeEvent& event);
+
+    AttributeView view_;
+    std::unique_ptr<platform::ScopedReceiver<platform::AttributePaneMessages>> receiver_;
+    wxPropertyGridManager* manager_ = nullptr;
+    wxPropertyGrid* grid_ = nullptr;
+    bool rebuildPending_ = false;
+};
