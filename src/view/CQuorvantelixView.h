@@ -1062,6 +1062,14 @@ public:
     // every box page (at least 1), "SCK", "MSC" or "DIS" in front for 641,
     // 800 and 813.
     std::wstring NumberNewBoxSwitch(Switch& boxSwitch);
+    // Whether the element, `width` slots wide at its design row and column,
+    // fits in its row of the current design; the other components there are
+    // shifted right to make room. excludeItself: the element's own slots are
+    // not counted as taken. False (message 19 when asked) when it does not fit.
+    bool CheckDesignRowSpace(CQuorvantelixDraw& element, std::int32_t width, bool showMessages, bool excludeItself);
+    // A row of the current design is being moved (the move command armed it):
+    // the next release drops row DesignContextRow where it points.
+    bool IsDesignRowDrag() const;
     // --- end of mouse editing on every page kind ---
 
     // --- mouse input, context menu, move, copy and paste, undo apply ---
@@ -1279,6 +1287,10 @@ private:
     // After a move: the element's link region, and those of the elements it feeds on the page.
     void RebuildBoxLinkRegions(CSituatieschemaObject& element, BoxData& box);
     void RebuildSelvLinkRegions(CSituatieschemaObject& element, SELVData& page);
+    // The row move that ends a row drag on the design.
+    bool DropDesignRow(OntwerpData& design);
+    // The module of any page under the point on the design; null for none or a free module.
+    CSituatieschemaObject* FindDesignPartAt(OntwerpData& design, platform::Point point);
 
     // --- mouse input, context menu, move, copy and paste, undo apply (private) ---
     // Shared by the horizontal and vertical shifts.

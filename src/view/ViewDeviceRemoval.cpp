@@ -217,13 +217,18 @@ void CQuorvantelixView::AddBoxSupplyLinks(std::int32_t planIndex) {
 }
 
 bool CQuorvantelixView::MakeRoomInDesignRow(std::int32_t positions, bool showMessage, bool atPosition) {
+    return CurrentDesignPart && CheckDesignRowSpace(*CurrentDesignPart, positions, showMessage, atPosition);
+}
+
+bool CQuorvantelixView::CheckDesignRowSpace(CQuorvantelixDraw& element, std::int32_t positions, bool showMessage,
+                                            bool atPosition) {
     OntwerpData* design = nullptr;
     std::int32_t index = 0;
     for (OntwerpData& page : OntwerpPages) {
         design = index++ == CurrentPageIndices[kCurrentOntwerp] ? &page : design;
     }
-    CSituatieschemaObject* part = CurrentDesignPart;
-    if (!design || !part) {
+    CQuorvantelixDraw* part = &element;
+    if (!design) {
         return false;
     }
     const std::wstring name = design->GetName();

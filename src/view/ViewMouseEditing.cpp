@@ -40,13 +40,6 @@ bool IsAlarmKindCode(std::int32_t kind) {
 
 } // namespace
 
-// A gesture on a cabinet design changes nothing yet.
-bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
-    (void)commit;
-    (void)showMessages;
-    return false;
-}
-
 void CQuorvantelixView::FinishDrawingTool(bool redraw) {
     ToolPolyline.SetPageIndex(-1);
     ToolPolyline.ClearPoints();

@@ -20,6 +20,22 @@ void CQuorvantelixView::SelectElementAtPoint() {
         kind = box->HitTest(CurrentPoint, index);
     } else if (auto* selv = CurrentSelv()) {
         kind = selv->HitTest(CurrentPoint, index);
+    } else if (auto* design = ElementAt(OntwerpPages, CurrentPageIndices[kCurrentOntwerp])) {
+        // While a row is moved nothing is picked; a placing tool picks only
+        // on a taken slot, so a click on a free one places instead.
+        if (ToolCode == -11) {
+            return;
+        }
+        if (ToolCode != -100) {
+            platform::Point slot = CurrentPoint;
+            if (!design->FindSlotAtPoint(FrameRect, slot) || IsDesignSlotFree(slot)) {
+                return;
+            }
+        }
+        CurrentDesignPart = FindDesignPartAt(*design, CurrentPoint);
+        ToolCode = -100;
+        CreateCursorFromBitmap(-1);
+        SyncPanesWithSelection();
     } else {
         return;
     }

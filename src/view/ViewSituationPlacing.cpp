@@ -51,8 +51,43 @@ void Discard() {
 } // namespace
 
 bool CQuorvantelixView::MoveElementToTarget(CQuorvantelixDraw& element, std::int32_t pageIndex) {
-    (void)pageIndex;
-    return element.MoveByIfInside(CurrentPoint.x - PressPoint.x, CurrentPoint.y - PressPoint.y, InnerFrameRect);
+    const std::int32_t planIndex = pageIndex == -1 ? CurrentPageIndices[kCurrentSituationPlan] : pageIndex;
+    SituatieSchemaData* plan = planIndex >= 0 && planIndex < static_cast<std::int32_t>(SituatieSchemaPages.size())
+                                   ? &*std::next(SituatieSchemaPages.begin(), planIndex)
+                                   : nullptr;
+    auto* outlet = dynamic_cast<Plug*>(&element);
+    auto* appliance = dynamic_cast<Machine*>(&element);
+    // The outlet as it was, to put it back when its socket row would leave the area.
+    Plug spare;
+    if (outlet) {
+        spare.CopyFrom(*outlet);
+    }
+    const bool plugged = appliance && appliance->IsPluggedInto(nullptr);
+    if (!element.MoveByIfInside(CurrentPoint.x - PressPoint.x, CurrentPoint.y - PressPoint.y, InnerFrameRect)) {
+        return false;
+    }
+    if (outlet && plan) {
+        if (!outlet->IsSocketRowInRect(InnerFrameRect, plan->CountMachinesOnPlug(outlet))) {
+            outlet->CopyFrom(spare);
+            return false;
+        }
+        plan->RepositionMachinesOnPlug(*outlet, spare, FrameRect);
+    }
+    // The pane's connection edit works on the selection: only a dragged
+    // appliance is plugged in or out here.
+    if (appliance && plan && GetSelectedElement() == &element) {
+        if (Plug* target = plan->FindOverlappedPlug(*appliance)) {
+            OnSetApplianceConnection(1, target->GetCircuitName());
+        } else if (plugged) {
+            OnSetApplianceConnection(1, L"");
+        }
+    }
+    DrawMode = 3;
+    ProjectSaved = false;
+    if (pageIndex == -1) {
+        SyncPanesWithSelection();
+    }
+    return true;
 }
 
 bool CQuorvantelixView::OnLButtonUpSituationPlan() {
