@@ -1173,6 +1173,7 @@ public:
     // hold unconnected components, each followed by ';' (appended).
     void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose);
     std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) override;
+    std::int32_t OnQueryDesignLayout(std::wstring& designName) override;
     // --- end of choice lists, label queries and the parts list ---
 
 private:

@@ -1,4 +1,5 @@
 #include "pages/BoxData.h"
+#include "pages/OntwerpData.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
 #include "platform/WindowMessages.h"
@@ -139,5 +140,16 @@ void CQuorvantelixView::BuildPartsList(std::wstring& partsList, std::wstring& lo
 std::int32_t CQuorvantelixView::OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) {
     std::wstring pages;
     BuildPartsList(partsList, pages, includeLoose == 1);
+    return 0;
+}
+
+std::int32_t CQuorvantelixView::OnQueryDesignLayout(std::wstring& designName) {
+    for (const OntwerpData& design : OntwerpPages) {
+        if (design.GetName() == designName) {
+            designName = design.Layout().rowCount + L";" + design.Layout().modulesPerRow;
+            return 1;
+        }
+    }
+    designName.clear();
     return 0;
 }

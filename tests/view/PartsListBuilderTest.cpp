@@ -3,6 +3,7 @@
 // unconnected components.
 
 #include "pages/BoxData.h"
+#include "pages/OntwerpData.h"
 #include "pages/SituatieSchemaData.h"
 #include "project/ProjectTestFixture.h"
 #include "view/CQuorvantelixView.h"
@@ -199,6 +200,26 @@ TEST_F(PartsListBuilderTest, BoxPagesAreNamedBeforeThePlans) {
     std::wstring pages;
     view.BuildPartsList(parts, pages, false);
     EXPECT_EQ(pages, L"Box 1;Plan 0;");
+}
+
+// The accessory count asks for a cabinet design's rows and modules per row.
+TEST_F(PartsListBuilderTest, ADesignLayoutByPageName) {
+    CabinetLayout layout;
+    layout.rowCount = L"4";
+    layout.modulesPerRow = L"18";
+    OntwerpData& design = view.OntwerpPages.emplace_back();
+    design.Load(project.name, L"Kast", layout);
+    struct Case {
+        const wchar_t* name;
+        std::int32_t found;
+        const wchar_t* answer;
+    };
+    const Case cases[] = {{L"Kast", 1, L"4;18"}, {L"kast", 0, L""}, {L"", 0, L""}};
+    for (const Case& c : cases) {
+        std::wstring text = c.name;
+        EXPECT_EQ(view.OnQueryDesignLayout(text), c.found) << c.name;
+        EXPECT_EQ(text, c.answer) << c.name;
+    }
 }
 
 } // namespace
