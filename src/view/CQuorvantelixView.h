@@ -1174,6 +1174,7 @@ public:
     void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose);
     std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) override;
     std::int32_t OnQueryDesignLayout(std::wstring& designName) override;
+    std::int32_t OnQuerySwitchingDeviceRating(std::wstring& designation) override;
     // --- end of choice lists, label queries and the parts list ---
 
 private:
