@@ -110,6 +110,10 @@ void FrameViewAdapter::ClearCircuitListTexts(bool clear) {
 
 // --- what the commands and their update handlers ask ---
 
+void FrameViewAdapter::BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose) {
+    view_.BuildPartsList(partsList, loosePages, includeLoose);
+}
+
 void FrameViewAdapter::SelectUnconnectedElements(const std::wstring& pageName) {
     view_.SelectUnconnectedElements(pageName);
 }

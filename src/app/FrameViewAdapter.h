@@ -43,6 +43,7 @@ public:
     void ClearCircuitListTexts(bool clear) override;
 
     // --- what the commands and their update handlers ask ---
+    void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose) override;
     void SelectUnconnectedElements(const std::wstring& pageName) override;
     bool FloorplanHasBlock(const std::wstring& label, std::int32_t blockKind, std::int32_t floorPlanIndex) override;
     std::wstring GetBoxBuilding(const std::wstring& boxName, bool raw) override;

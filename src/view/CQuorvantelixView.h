@@ -1175,6 +1175,16 @@ public:
     bool SelectDiagramComponentAt(platform::Point sheetPoint);
     // --- end of single-line diagram ---
 
+    // --- choice lists, label queries and the parts list ---
+    // The project's parts list from every box, home-automation page and
+    // situation plan (replaces partsList), and the menu names of the pages that
+    // hold unconnected components, each followed by ';' (appended).
+    void BuildPartsList(std::wstring& partsList, std::wstring& loosePages, bool includeLoose);
+    std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) override;
+    std::int32_t OnQueryDesignLayout(std::wstring& designName) override;
+    std::int32_t OnQuerySwitchingDeviceRating(std::wstring& designation) override;
+    // --- end of choice lists, label queries and the parts list ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
