@@ -319,20 +319,7 @@ void CQuorvantelixView::NameNewJunctionBox(Accessory& junctionBox) {
 }
 
 void CQuorvantelixView::NameNewBoxSwitch(Switch& boxSwitch) {
-    const std::int32_t kind = boxSwitch.GetKindId();
-    std::int32_t number = 1;
-    for (const BoxData& box : BoxPages) {
-        number = std::max(number, box.NextSwitchLabelNumber(kind));
-    }
-    std::wstring label = std::to_wstring(number);
-    if (kind == 641) {
-        label = L"SCK" + label;
-    } else if (kind == 800) {
-        label = L"MSC" + label;
-    } else if (kind == 813) {
-        label = L"DIS" + label;
-    }
-    boxSwitch.SetLabel(label, false);
+    NumberNewBoxSwitch(boxSwitch);
 }
 
 bool CQuorvantelixView::RotateTextElement(double angle, CQuorvantelixDraw& element, bool markChanged) {
