@@ -997,8 +997,8 @@ public:
     // Ends the active tool: no tool, the arrow cursor; redraw repaints.
     virtual void FinishDrawingTool(bool redraw);
 
-    // The tool cursor as the canvas makes it: a mask (white transparent) and
-    // a colour image of the bitmap's size, with its hot spot.
+    // A tool cursor's pictures, which the canvas turns into the cursor: a mask
+    // (white where transparent) and a colour image of the bitmap's size.
     struct CursorImage {
         platform::Bitmap mask;
         platform::Bitmap colour;
@@ -1006,9 +1006,6 @@ public:
     };
     // Pure white pixels of the bitmap become transparent; the hot spot is (0, 0).
     static CursorImage MakeCursorImage(const platform::Bitmap& bitmap);
-    // Replaces the tool cursor by one made from the bitmap.
-    void CreateCursorFromBitmap(const platform::Bitmap& bitmap);
-    CursorImage ToolCursorImage;
     // Snaps a wall-bound element onto the current floor plan's wall it lies on (pick: by its region).
     void AlignElementToWall(CQuorvantelixDraw& element, bool pick);
     // After a move: snapped to its wall (unless a wall move is pending), kept inside the page frame.

@@ -55,10 +55,6 @@ CQuorvantelixView::CursorImage CQuorvantelixView::MakeCursorImage(const platform
     return image;
 }
 
-void CQuorvantelixView::CreateCursorFromBitmap(const platform::Bitmap& bitmap) {
-    ToolCursorImage = MakeCursorImage(bitmap);
-}
-
 void CQuorvantelixView::AlignElementToWall(CQuorvantelixDraw& element, bool pick) {
     const std::int32_t kind = element.GetKindId();
     bool mirrored = element.IsMirrored();

@@ -84,19 +84,27 @@ std::int32_t VirtualKey(int wxKey) {
     }
 }
 
-// A tool's cursor from its symbol bitmap: white is transparent, the hot spot
-// the bitmap's centre. An id without a bitmap gives the arrow.
+// A tool's cursor from its symbol bitmap: the view's cursor image (pure white
+// transparent) with the hot spot at the bitmap's centre. An id without a
+// bitmap gives the arrow.
 wxCursor CreateCursorFromBitmap(std::int32_t bitmapId) {
     const platform::Bitmap bitmap = bitmapId < 0 ? platform::Bitmap() : LoadSymbolResource(bitmapId);
     if (bitmap.IsEmpty()) {
         return wxCursor(wxCURSOR_ARROW);
     }
+    const CQuorvantelixView::CursorImage cursor = CQuorvantelixView::MakeCursorImage(bitmap);
     const int width = bitmap.Width();
     const int height = bitmap.Height();
     wxImage image(width, height);
-    const std::vector<std::uint8_t> rgb = bitmap.ToRgb();
+    const std::vector<std::uint8_t> rgb = cursor.colour.ToRgb();
     std::copy(rgb.begin(), rgb.end(), image.GetData());
-    image.SetMaskColour(255, 255, 255);
+    image.InitAlpha();
+    const platform::Colour transparent = platform::Rgb(255, 255, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.SetAlpha(x, y, cursor.mask.GetPixel(x, y) == transparent ? 0 : 255);
+        }
+    }
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, width / 2);
     image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, height / 2);
     return wxCursor(image);
