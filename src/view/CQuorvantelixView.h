@@ -376,7 +376,7 @@ public:
 
     // The box component, home-automation module or design module the current
     // cabinet-design page works on; null for none.
-    CSituatieschemaObject* CurrentDesignPart = nullptr;
+    CQuorvantelixDraw* CurrentDesignPart = nullptr;
 
     // The selected element of the current page (on a cabinet design its
     // current part), its chain refreshed; null when nothing is selected.
@@ -990,7 +990,10 @@ public:
     // commit false leaves the undo step open; showMessages false keeps the row check silent.
     virtual bool OnLButtonUpDesign(bool commit, bool showMessages);
     virtual bool OnLButtonUpSituationPlan();
-    // Moves the element by release - press when it stays inside; page index -1: the current situation plan.
+    // Moves the element by release - press (a plugged appliance: under the
+    // release point) and settles it on its wall, inside the page frame; false
+    // when an outlet's socket row would leave the drawing area (it is put
+    // back). Page index -1: the current situation plan.
     virtual bool MoveElementToTarget(CQuorvantelixDraw& element, std::int32_t pageIndex);
     // The left button moved more than 5 units while held: the release ends a drag.
     bool Dragging = false;
@@ -1067,6 +1070,16 @@ public:
     // A row of the current design is being moved (the move command armed it):
     // the next release drops row DesignContextRow where it points.
     bool IsDesignRowDrag() const;
+    // The selected box component's or module's upstream element by name
+    // ("Tellerkast": the meter cabinet, made unplaced on the first situation
+    // plan when there is none; empty: none). 1 done, 0 refused.
+    std::int32_t OnSetUpstreamElement(std::wstring& text) override;
+    // Field 5 of the selected home-automation module: its number of
+    // channels, parts added or (asked first) removed. 1 done, -1 refused;
+    // the other fields answer 0 here.
+    std::int32_t OnSetModuleAttribute(std::int32_t code, std::wstring& text) override;
+    // The least situation plan for an unplaced meter cabinet: an empty page appended.
+    virtual bool AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage);
     // --- end of mouse editing on every page kind ---
 
     // --- mouse input, context menu, move, copy and paste, undo apply ---
@@ -1275,6 +1288,10 @@ private:
     void FinishDeletion(std::int32_t drawMode);
     // Asks how many panels and lays them along the drag from the press to the release point.
     void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
+    // A placed symbol prepared once more after a favourite was applied, as
+    // `kind` from the click at the press point and `release`.
+    bool PrepareAgain(CQuorvantelixDraw& element, const std::wstring& typeName, std::int32_t kind,
+                      platform::Point release);
     // Prepares the members of a non-empty multi-selection; false when the user refused.
     bool PrepareDeletionSet();
     // Either drag flag: the release ends a drag.
@@ -1296,8 +1313,8 @@ private:
     void RebuildSelvLinkRegions(CSituatieschemaObject& element, SELVData& page);
     // The row move that ends a row drag on the design.
     bool DropDesignRow(OntwerpData& design);
-    // The module of any page under the point on the design; null for none or a free module.
-    CSituatieschemaObject* FindDesignPartAt(OntwerpData& design, platform::Point point);
+    // The module of any page, or the design's own free module, under the point on the design; null for none.
+    CQuorvantelixDraw* FindDesignPartAt(OntwerpData& design, platform::Point point);
 
     // --- mouse input, context menu, move, copy and paste, undo apply (private) ---
     // Shared by the horizontal and vertical shifts.

@@ -95,7 +95,7 @@ void CQuorvantelixView::OnRButtonUp(InputModifiers modifiers, platform::Point cl
         ContextMenuFlags.remove = true;
         DesignContextRow = -1;
         ContextMenuFlags.autoComplete = AdvanceToNextUnplacedBreaker(false);
-        const CSituatieschemaObject& part = *CurrentDesignPart;
+        const CQuorvantelixDraw& part = *CurrentDesignPart;
         ContextMenuFlags.showComponent =
             part.IsExternalElementKind() || part.IsSELVModuleKind() || part.IsProtectionKind() || part.IsSwitchKind();
     }

@@ -71,15 +71,14 @@ bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
     const bool freeModule = !drag && ToolCode == kFreeModuleKind;
     platform::Point slot = CurrentPoint;
     if ((freeModule || CurrentDesignPart) && design->FindSlotAtPoint(FrameRect, slot)) {
-        // The slot test reads the width of the part being placed: a new
-        // free module is one slot wide, so it is tested before one exists.
-        CSituatieschemaObject* const former = CurrentDesignPart;
+        CQuorvantelixDraw* const former = CurrentDesignPart;
         if (freeModule) {
+            // A new module is not on the design yet: no part is left out of the slot test.
             CurrentDesignPart = nullptr;
         }
         if (IsDesignSlotFree(slot)) {
             CQuorvantelixDraw module;
-            CQuorvantelixDraw& element = freeModule ? module : static_cast<CQuorvantelixDraw&>(*former);
+            CQuorvantelixDraw& element = freeModule ? module : *former;
             if (freeModule) {
                 module.SetKindId(kFreeModuleKind, false, false);
                 module.SetPageIndex(CurrentPageIndices[kCurrentOntwerp]);
@@ -94,7 +93,10 @@ bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
                 element.SetDesignName(design->GetName(), !freeModule);
                 DrawMode = 3;
                 if (freeModule) {
-                    design->AddModule(module);
+                    // The design element is the stored copy, so the next
+                    // press, drag or deletion works on the module itself.
+                    const std::int32_t at = design->AddModule(module);
+                    CurrentDesignPart = &*std::next(design->Modules().begin(), at);
                 }
                 if (!drag) {
                     SyncPanesWithSelection();
@@ -107,10 +109,11 @@ bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
             } else {
                 element.SetDesignRow(oldRow, !freeModule);
                 element.SetDesignColumn(oldColumn, !freeModule);
+                CurrentDesignPart = former;
             }
+        } else {
+            CurrentDesignPart = former;
         }
-        // A free module is held by the design, not as the current part.
-        CurrentDesignPart = former;
     }
     if (drag) {
         CreateCursorFromBitmap(-1);
@@ -118,7 +121,7 @@ bool CQuorvantelixView::OnLButtonUpDesign(bool commit, bool showMessages) {
     return DrawMode != -1;
 }
 
-CSituatieschemaObject* CQuorvantelixView::FindDesignPartAt(OntwerpData& design, platform::Point point) {
+CQuorvantelixDraw* CQuorvantelixView::FindDesignPartAt(OntwerpData& design, platform::Point point) {
     const std::wstring name = design.GetName();
     const double modulePitch = design.Layout().modulePitch;
     const double rowPitch = design.Layout().rowPitch;
@@ -134,5 +137,5 @@ CSituatieschemaObject* CQuorvantelixView::FindDesignPartAt(OntwerpData& design, 
             return found;
         }
     }
-    return nullptr;
+    return design.FindModuleAtPoint(point, modulePitch, rowPitch, origin);
 }

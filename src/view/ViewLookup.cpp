@@ -148,7 +148,7 @@ CProtectObject* CQuorvantelixView::TakeNextCircuitPointName(const std::wstring& 
 }
 
 bool CQuorvantelixView::AdvanceToNextUnplacedBreaker(bool move) {
-    CSituatieschemaObject* part = CurrentDesignPart;
+    auto* part = dynamic_cast<CSituatieschemaObject*>(CurrentDesignPart);
     if (!part || part->GetKindId() != 432) {
         return false;
     }

@@ -147,53 +147,27 @@ bool CQuorvantelixView::IsDesignSlotFree(platform::Point slot) {
     if (!design) {
         return false;
     }
-    const std::int32_t width =
-        ToolCode == -10 || !CurrentDesignPart ? 1 : std::max(CurrentDesignPart->GetDesignWidth(), 1);
     const std::int32_t column = slot.x;
     const std::int32_t row = slot.y;
-    if (column < 0 || row < 0 || row >= design->Layout().Rows() || column + width > design->Layout().ModulesPerRow()) {
+    if (column < 0 || row < 0 || row >= design->Layout().Rows() || column >= design->Layout().ModulesPerRow()) {
         return false;
     }
+    // A slot is free when nothing covers it or it is the first slot of what
+    // covers it: a part dropped there pushes that one right, if the row has
+    // room (the row check decides).
     const std::wstring name = design->GetName();
-    auto takes = [&](const CQuorvantelixDraw& e, bool ownModule) {
-        if (&e == CurrentDesignPart || (!ownModule && e.GetDesignName() != name) || e.GetDesignRow() != row) {
-            return false;
-        }
-        const std::int64_t first = e.GetDesignColumn();
-        const std::int64_t last = first + std::max(e.GetDesignWidth(), 1) - 1;
-        return first <= column + width - 1 && column <= last;
-    };
+    const std::int32_t except = CurrentDesignPart ? CurrentDesignPart->GetId() : -1;
     for (const BoxData& box : BoxPages) {
-        for (const auto& e : box.ProtectionDevices()) {
-            if (takes(e, false)) {
-                return false;
-            }
-        }
-        for (const auto& e : box.OtherComponents()) {
-            if (takes(e, false)) {
-                return false;
-            }
-        }
-        for (const auto& e : box.Switches()) {
-            if (takes(e, false)) {
-                return false;
-            }
+        if (!box.IsModuleBoundary(name, row, column, except)) {
+            return false;
         }
     }
     for (const SELVData& page : SELVPages) {
-        for (const auto& e : page.Modules()) {
-            if (takes(e, false)) {
-                return false;
-            }
-        }
-        for (const auto& e : page.Supplies()) {
-            if (takes(e, false)) {
-                return false;
-            }
+        if (!page.IsModuleBoundary(name, row, column, except)) {
+            return false;
         }
     }
-    return std::none_of(design->Modules().begin(), design->Modules().end(),
-                        [&](const CQuorvantelixDraw& e) { return takes(e, true); });
+    return design->IsModuleBoundary(row, column, except);
 }
 
 void CQuorvantelixView::DrawOntwerpOverlay(platform::DeviceContext& dc) {

@@ -16,6 +16,7 @@
 #include "model/Telecom.h"
 #include "model/UndoManager.h"
 #include "project/UserNotices.h"
+#include "settings/Config.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
 
@@ -63,9 +64,23 @@ bool CQuorvantelixView::MoveElementToTarget(CQuorvantelixDraw& element, std::int
         spare.CopyFrom(*outlet);
     }
     const bool plugged = appliance && appliance->IsPluggedInto(nullptr);
-    if (!element.MoveByIfInside(CurrentPoint.x - PressPoint.x, CurrentPoint.y - PressPoint.y, InnerFrameRect)) {
-        return false;
+    // The reference is the press point, the target the release point (or the
+    // element's start and its place on a moved wall).
+    const platform::Point target = CurrentPoint;
+    if (plugged) {
+        // A plugged appliance hangs under its outlet as a short horizontal segment.
+        element.SetPoints({ClampCoordinate(std::int64_t{target.x} - 12), ClampCoordinate(std::int64_t{target.y} + 6)},
+                          {ClampCoordinate(std::int64_t{target.x} + 12), ClampCoordinate(std::int64_t{target.y} + 6)},
+                          true, false);
+    } else {
+        const std::int64_t dx = std::int64_t{target.x} - PressPoint.x;
+        const std::int64_t dy = std::int64_t{target.y} - PressPoint.y;
+        const platform::Point start = element.GetStart();
+        const platform::Point end = element.GetEnd();
+        element.SetPoints({ClampCoordinate(start.x + dx), ClampCoordinate(start.y + dy)},
+                          {ClampCoordinate(end.x + dx), ClampCoordinate(end.y + dy)}, true, false);
     }
+    SettleMovedElement(element);
     if (outlet && plan) {
         if (!outlet->IsSocketRowInRect(InnerFrameRect, plan->CountMachinesOnPlug(outlet))) {
             outlet->CopyFrom(spare);
@@ -76,8 +91,8 @@ bool CQuorvantelixView::MoveElementToTarget(CQuorvantelixDraw& element, std::int
     // The pane's connection edit works on the selection: only a dragged
     // appliance is plugged in or out here.
     if (appliance && plan && GetSelectedElement() == &element) {
-        if (Plug* target = plan->FindOverlappedPlug(*appliance)) {
-            OnSetApplianceConnection(1, target->GetCircuitName());
+        if (Plug* socket = plan->FindOverlappedPlug(*appliance)) {
+            OnSetApplianceConnection(1, socket->GetCircuitName());
         } else if (plugged) {
             OnSetApplianceConnection(1, L"");
         }
@@ -88,6 +103,19 @@ bool CQuorvantelixView::MoveElementToTarget(CQuorvantelixDraw& element, std::int
         SyncPanesWithSelection();
     }
     return true;
+}
+
+bool CQuorvantelixView::PrepareAgain(CQuorvantelixDraw& element, const std::wstring& typeName, std::int32_t kind,
+                                     platform::Point release) {
+    // The first preparation moved the release point to the symbol's end: the
+    // second starts from the click again. The tool itself stays as it was,
+    // so the next click places from the favourite too.
+    const std::int32_t tool = ToolCode;
+    CurrentPoint = release;
+    ToolCode = kind;
+    const bool prepared = PrepareNewSymbol(element, typeName);
+    ToolCode = tool;
+    return prepared;
 }
 
 bool CQuorvantelixView::OnLButtonUpSituationPlan() {
@@ -132,7 +160,8 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
     }
 
     DrawMode = -100;
-    const std::int32_t tool = ToolCode;
+    std::int32_t tool = ToolCode;
+    const platform::Point release = CurrentPoint;
     std::unique_ptr<CQuorvantelixDraw> made;
     bool prepared = false;
     if (IsSocketOutletTool(tool)) {
@@ -155,11 +184,24 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
         made = std::make_unique<Telecom>();
         prepared = PrepareNewSymbol(*made, L"UTP");
     } else if (tool == 613) {
-        made = std::make_unique<Omvormer>();
-        prepared = PrepareNewSymbol(*made, L"Omvormer");
+        auto inverter = std::make_unique<Omvormer>();
+        prepared = PrepareNewSymbol(*inverter, L"Omvormer");
+        if (prepared && ToolVariant != -1) {
+            Config::Instance()->ApplyPvFavorite(inverter.get(), nullptr, ToolVariant);
+            // The favourite's inverter type decides the kind; the symbol is
+            // prepared anew for it at the same click.
+            tool = inverter->GetInverterType() == L"Omvormer" || inverter->GetInverterType().empty() ? 613 : 836;
+            prepared = PrepareAgain(*inverter, L"Omvormer", tool, release);
+        }
+        made = std::move(inverter);
     } else if (IsAlarmTool(tool)) {
-        made = std::make_unique<Alarm>();
-        prepared = PrepareNewSymbol(*made, L"");
+        auto alarm = std::make_unique<Alarm>();
+        prepared = PrepareNewSymbol(*alarm, L"");
+        if (prepared && ToolVariant != -1) {
+            Config::Instance()->ApplyPvFavorite(nullptr, alarm.get(), ToolVariant);
+            prepared = PrepareAgain(*alarm, L"", tool, release);
+        }
+        made = std::move(alarm);
     } else {
         CQuorvantelixDraw probe;
         probe.SetKindId(tool, false, false);
@@ -168,6 +210,8 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
             prepared = PrepareNewSymbol(*planSwitch, L"");
             if (prepared && tool == 530) {
                 planSwitch->SetMounting(L"Opbouw", false);
+            } else if (prepared && tool == 625) {
+                planSwitch->SetDetectorTechnology(L"IR");
             }
             made = std::move(planSwitch);
         } else if (probe.IsAccessoryKind()) {

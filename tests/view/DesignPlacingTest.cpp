@@ -84,16 +84,26 @@ TEST_F(DesignPlacingTest, AFreeModuleGoesOnlyIntoAFreeSlotOfARowWithRoom) {
     const Case cases[] = {
         {"a free slot", Slot(0, 1), true},
         {"the middle of the breaker", Slot(2, 0), false},
+        // The breaker (columns 1-2) is pushed right into the free column 3.
+        {"the breaker's first slot, room to its right", Slot(1, 0), true},
+        {"the breaker's first slot again, the row now full", Slot(2, 0), false},
         {"no slot", {view.FrameRect.left + 2, view.FrameRect.top + 2}, false},
     };
     for (const Case& c : cases) {
         const std::size_t before = design().Modules().size();
         const std::int32_t steps = UndoManager::Instance()->StepCount();
+        CQuorvantelixDraw* const part = view.CurrentDesignPart;
         EXPECT_EQ(Release(c.at, c.at, false), c.added) << c.name;
         ASSERT_EQ(design().Modules().size(), before + (c.added ? 1 : 0)) << c.name;
         EXPECT_EQ(UndoManager::Instance()->StepCount(), steps + (c.added ? 1 : 0)) << c.name;
+        // The module placed is the design's part from then on.
+        EXPECT_EQ(view.CurrentDesignPart, c.added ? &design().Modules().back() : part) << c.name;
     }
-    const CQuorvantelixDraw& module = design().Modules().back();
+    EXPECT_EQ(placed().GetDesignColumn(), 2);
+    EXPECT_EQ(placed().GetDesignRow(), 0);
+    ASSERT_EQ(project.notices.notices.size(), 1u);
+    EXPECT_EQ(project.notices.notices.front().number, 19);
+    const CQuorvantelixDraw& module = *std::next(design().Modules().rbegin());
     EXPECT_EQ(module.GetKindId(), -10);
     EXPECT_EQ(module.GetDesignName(), L"Kast");
     EXPECT_EQ(module.GetDesignRow(), 1);
@@ -122,6 +132,22 @@ TEST_F(DesignPlacingTest, ADraggedPartMovesToAFreeSlotAndStaysWhenTheRowIsFull) 
     // A drag without a part changes nothing.
     view.CurrentDesignPart = nullptr;
     EXPECT_FALSE(Release(Slot(0, 1), Slot(1, 1), true));
+}
+
+TEST_F(DesignPlacingTest, AFreeModuleIsPickedDraggedAndDeletedLikeAnyPart) {
+    view.ToolCode = -10;
+    ASSERT_TRUE(Release(Slot(0, 1), Slot(0, 1), false));
+    view.ToolCode = -100;
+    view.CurrentDesignPart = nullptr;
+    view.CurrentPoint = Slot(0, 1);
+    view.SelectElementAtPoint();
+    ASSERT_EQ(view.CurrentDesignPart, &design().Modules().back());
+    EXPECT_TRUE(Release(Slot(0, 1), Slot(3, 0), true));
+    EXPECT_EQ(design().Modules().back().GetDesignRow(), 0);
+    EXPECT_EQ(design().Modules().back().GetDesignColumn(), 3);
+    view.DeleteElement(view.GetSelectedElement(), -1, -10);
+    EXPECT_TRUE(design().Modules().empty());
+    EXPECT_EQ(view.CurrentDesignPart, nullptr);
 }
 
 TEST_F(DesignPlacingTest, ARowThatDoesNotFitTheDraggedPartSaysSoUnlessToldToBeSilent) {
@@ -169,14 +195,21 @@ TEST_F(DesignPlacingTest, APressPicksThePartUnderItUnlessARowMovesOrTheToolPlace
         const char* name;
         std::int32_t tool;
         Point at;
-        CSituatieschemaObject* picked;
+        CQuorvantelixDraw* picked;
     };
+    CQuorvantelixDraw freeModule;
+    freeModule.SetKindId(-10, false, false);
+    Place(freeModule, 1, 3, 1);
+    design().AddModule(freeModule);
     view.SelectedId = 3;
     view.SelectedType = 432;
     const Case cases[] = {
         {"no tool, on the breaker", -100, Slot(2, 0), &placed()},
         {"no tool, on nothing", -100, Slot(0, 1), nullptr},
-        {"placing, on the breaker", -9, Slot(1, 0), &placed()},
+        {"no tool, on a free module", -100, Slot(3, 1), &design().Modules().back()},
+        {"placing, on the breaker's middle", -9, Slot(2, 0), &placed()},
+        // A placing tool drops onto a module's first slot rather than pick it.
+        {"placing, on the breaker's first slot", -9, Slot(1, 0), &other()},
         {"placing, on a free slot", -9, Slot(0, 1), &other()},
         {"a row moves", -11, Slot(1, 0), &other()},
     };

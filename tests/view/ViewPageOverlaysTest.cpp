@@ -76,7 +76,7 @@ TEST_F(ViewPageOverlaysTest, ASwitchDraggedWithCtrlShowsItsLinkLine) {
     view.CtrlDown = false;
 }
 
-TEST_F(ViewPageOverlaysTest, ADesignSlotIsFreeWhenNothingElseCoversAnyOfItsPositions) {
+TEST_F(ViewPageOverlaysTest, ADesignSlotIsFreeWhenNothingElseCoversItOrItStartsWhatCoversIt) {
     view.OntwerpPages.emplace_back();
     OntwerpData& design = view.OntwerpPages.back();
     CabinetLayout layout;
@@ -85,7 +85,8 @@ TEST_F(ViewPageOverlaysTest, ADesignSlotIsFreeWhenNothingElseCoversAnyOfItsPosit
     ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
     ClearCurrentPageIndices();
     CurrentPageIndices[kCurrentOntwerp] = 0;
-    // A device of two positions at row 0, columns 1 and 2; the part to place is three wide.
+    // A device of two positions at row 0, columns 1 and 2. The width of the
+    // part to place is left to the row check (it shifts or refuses).
     CProtectObject& placed = k1().ProtectionDevices().front();
     placed.SetDesignName(design.GetName(), false);
     placed.SetDesignRow(0, false);
@@ -98,16 +99,14 @@ TEST_F(ViewPageOverlaysTest, ADesignSlotIsFreeWhenNothingElseCoversAnyOfItsPosit
         Point slot;
         bool free;
     };
-    for (const Case c : {Case{{0, 0}, false}, Case{{3, 0}, false}, Case{{0, 1}, true}, Case{{1, 1}, true},
-                         Case{{2, 1}, false}, Case{{0, 2}, false}}) {
+    for (const Case c :
+         {Case{{0, 0}, true}, Case{{1, 0}, true}, Case{{2, 0}, false}, Case{{3, 0}, true}, Case{{0, 1}, true},
+          Case{{2, 1}, true}, Case{{4, 0}, false}, Case{{0, 2}, false}, Case{{-1, 0}, false}}) {
         EXPECT_EQ(view.IsDesignSlotFree(c.slot), c.free) << c.slot.x << ", " << c.slot.y;
     }
-    // The part itself never stands in its own way, and a free module takes one position.
+    // The part itself never stands in its own way.
     view.CurrentDesignPart = &placed;
     EXPECT_TRUE(view.IsDesignSlotFree({2, 0}));
-    view.ToolCode = -10;
-    EXPECT_TRUE(view.IsDesignSlotFree({3, 0}));
-    view.ToolCode = -100;
     view.CurrentDesignPart = nullptr;
 }
 
