@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace {
@@ -164,6 +165,47 @@ TEST_F(DeletionTest, ASurgeProtectionDeviceGoesWithoutTouchingItsCircuit) {
     EXPECT_EQ(k1().FindElementById(14), -1);
     EXPECT_EQ(RowsOf({10, 11, 100}), before);
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(DeletionTest, EachBoxComponentFamilyGoesByItsOwnRule) {
+    CurrentPageIndices[kCurrentBox] = 0;
+    k1().ProtectionDevices().front().SetCircuitCounter(2, false);
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        std::int32_t type;
+        std::deque<Answer> answers;
+        bool stays;
+        std::int32_t steps;
+    };
+    const Case cases[] = {
+        {"a box switch (813) and what it switches let go", 35, 813, {}, false, 1},
+        {"a general component (533)", 34, 533, {}, false, 1},
+        {"a breaker with circuits, question 4 declined", 10, 432, {Answer::No}, true, 0},
+        {"the link of a component (-5): only its feed goes", 30, -5, {}, true, 1},
+    };
+    for (const Case& c : cases) {
+        CSituatieschemaObject* element = k1().GetElementById(c.id);
+        ASSERT_NE(element, nullptr) << c.name;
+        std::int32_t index = 0;
+        if (c.type == -5 || c.type == 533) {
+            for (const ExternalElement& component : k1().OtherComponents()) {
+                if (component.GetId() == c.id) {
+                    break;
+                }
+                ++index;
+            }
+        }
+        notices.answers = c.answers;
+        const std::int32_t steps = Steps();
+        view.DeleteElement(element, index, c.type);
+        EXPECT_EQ(k1().FindElementById(c.id) != -1, c.stays) << c.name;
+        EXPECT_EQ(Steps() - steps, c.steps) << c.name;
+        EXPECT_TRUE(view.MultiSelectionProcessing) << c.name;
+    }
+    EXPECT_EQ(plan().GetElementById(107)->GetSwitchedBy().find(L"35_"), std::wstring::npos);
+    EXPECT_EQ(k1().OtherComponents().front().GetSwitchedBy(), L"");
+    EXPECT_EQ(QuestionCount(4), 1);
 }
 
 TEST_F(DeletionTest, ADesignPartIsOnlyTakenOffTheDesign) {

@@ -258,6 +258,29 @@ TEST_F(BoxPlacingTest, ANewDeviceAsksQuestionTenUnlessTheMeterCabinetIsFed) {
     EXPECT_TRUE(notices.notices.empty());
 }
 
+TEST_F(BoxPlacingTest, YesToQuestionTenFeedsTheNewDeviceFromTheMeterCabinet) {
+    plan().Accessories().pop_front(); // no meter cabinet yet
+    notices.answers.push_back(platform::Answer::Yes);
+    ASSERT_TRUE(ClickBox(432, {300, 300}));
+    EXPECT_EQ(view.DrawMode, 3);
+    const Accessory* cabinet = nullptr;
+    for (const Accessory& accessory : plan().Accessories()) {
+        cabinet = accessory.GetLabel() == L"Tellerkast" ? &accessory : cabinet;
+    }
+    ASSERT_NE(cabinet, nullptr);
+    std::vector<CSituatieschemaObject*> chain;
+    auto* device = dynamic_cast<CSituatieschemaObject*>(view.GetSelectedElement());
+    ASSERT_NE(device, nullptr);
+    ASSERT_EQ(device->GetKindId(), 432);
+    view.BuildConnectionChain(*device, chain, true);
+    ASSERT_FALSE(chain.empty());
+    EXPECT_EQ(chain.back()->GetId(), cabinet->GetId()) << "the device's chain ends at the cabinet";
+    // Fed now: the next device is placed without the question.
+    notices.Clear();
+    ASSERT_TRUE(ClickBox(431, {400, 300}));
+    EXPECT_TRUE(notices.notices.empty());
+}
+
 TEST_F(BoxPlacingTest, AComponentDraggedOntoADeviceJoinsItsCircuitUnlessItIsResidualCurrent) {
     ASSERT_TRUE(ClickBox(630, {300, 400}));
     const std::int32_t component = view.SelectedId;

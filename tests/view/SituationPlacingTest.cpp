@@ -5,11 +5,18 @@
 
 #include "common/QuestionDlg.h"
 #include "model/Accessory.h"
+#include "model/Alarm.h"
+#include "model/LightPoint.h"
 #include "model/Machine.h"
+#include "model/Omvormer.h"
 #include "model/Plug.h"
 #include "model/SolarPanel.h"
+#include "model/Switch.h"
 #include "model/UndoManager.h"
+#include "platform/TextFile.h"
 #include "project/ProjectData.h"
+#include "settings/Config.h"
+#include "settings/ConfigFile.h"
 #include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +125,80 @@ TEST_F(SituationPlacingTest, AVerticalRowGoesStraightUp) {
     const SolarPanel& last = plan().SolarPanels().back();
     EXPECT_EQ(last.GetCorner(1).x, 700);
     EXPECT_NEAR(last.GetCorner(1).y, 200, 1);
+}
+
+TEST_F(SituationPlacingTest, AnOutletTakesItsSocketsFromTheCursorAndASensorDetectsByInfrared) {
+    view.StartSymbolPlacement(406, 402, -1);
+    ASSERT_TRUE(Click(-100, {400, 400}));
+    const Plug& outlet = plan().Plugs().back();
+    EXPECT_EQ(outlet.GetSocketCount(), 2);
+    EXPECT_EQ(outlet.GetTypeName(), L"Monofasig");
+    EXPECT_EQ(view.SelectedType, 406);
+    ASSERT_TRUE(Click(625, {600, 400}));
+    EXPECT_EQ(plan().Switches().back().GetDetectorTechnology(), L"IR");
+}
+
+TEST_F(SituationPlacingTest, AFavouriteInverterOrBatteryIsPlacedAsTheFavourite) {
+    ConfigFileContents contents;
+    contents.ownerData.language = L"NL";
+    Omvormer& inverter = contents.inverterFavorites.emplace_back();
+    inverter.SetTypeName(L"Hybride", false);
+    inverter.SetInverterType(L"Gelijkrichter/Omvormer", false);
+    inverter.SetPeakPower(L"8");
+    Alarm& battery = contents.batteryFavorites.emplace_back();
+    battery.SetTypeName(L"Opslag", false);
+    battery.SetBatteryPower(L"5");
+    ASSERT_TRUE(platform::WriteLines(Config::FilePath(), ConfigLines(contents)));
+    Config::ReleaseInstance();
+    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::Loaded);
+
+    view.StartSymbolPlacement(613, 0, 0);
+    ASSERT_TRUE(Click(-100, {400, 400}));
+    const Omvormer& placed = plan().Inverters().back();
+    EXPECT_EQ(placed.GetKindId(), 836);
+    EXPECT_EQ(placed.GetPeakPower(), L"8");
+    EXPECT_EQ(placed.GetTypeName(), L"Omvormer");
+    EXPECT_EQ(placed.GetPageIndex(), 0);
+    EXPECT_EQ(view.SelectedType, 836);
+    EXPECT_EQ(view.GetToolCode(), 613) << "the tool places the favourite again";
+
+    view.StartSymbolPlacement(747, 0, 0);
+    ASSERT_TRUE(Click(-100, {600, 400}));
+    EXPECT_EQ(plan().Alarms().back().GetBatteryPower(), L"5");
+    EXPECT_EQ(plan().Alarms().back().GetKindId(), 747);
+    EXPECT_EQ(Steps(), 2);
+    Config::ReleaseInstance();
+}
+
+TEST_F(SituationPlacingTest, ADraggedSymbolIsKeptOnThePageAndAPluggedApplianceHangsUnderTheTarget) {
+    view.OnInitialUpdate(1450, 850);
+    ASSERT_TRUE(Click(405, {400, 400}));
+    LightPoint& light = plan().LightPoints().back();
+    const platform::Point start = light.GetStart();
+    view.ToolCode = -100;
+    view.Dragging = true;
+    view.PressPoint = {400, 400};
+    view.CurrentPoint = {430, 420};
+    ASSERT_TRUE(view.OnLButtonUpSituationPlan());
+    EXPECT_EQ(light.GetStart().x, start.x + 30);
+    EXPECT_EQ(light.GetStart().y, start.y + 20);
+    // Far beyond the sheet: kept inside the page frame instead of refused.
+    view.CurrentPoint = {view.FrameRect.right + 500, 420};
+    ASSERT_TRUE(view.OnLButtonUpSituationPlan());
+    EXPECT_LT(light.GetRegionBox().right, view.FrameRect.right);
+    view.Dragging = false;
+
+    // An appliance plugged into an outlet is laid as a short horizontal segment.
+    Machine& appliance = OnPlan(plan().Machines(), 330, 441, L"Machine", L"", L"110_");
+    appliance.SetPoints({100, 100}, {100, 140}, false, false);
+    view.PressPoint = {0, 0};
+    view.CurrentPoint = {500, 500};
+    ASSERT_TRUE(appliance.IsPluggedInto(nullptr));
+    ASSERT_TRUE(view.MoveElementToTarget(appliance, -1));
+    EXPECT_EQ(appliance.GetStart().x, 488);
+    EXPECT_EQ(appliance.GetStart().y, 506);
+    EXPECT_EQ(appliance.GetEnd().y, 506) << "horizontal";
+    EXPECT_GT(appliance.GetEnd().x, appliance.GetStart().x);
 }
 
 } // namespace
