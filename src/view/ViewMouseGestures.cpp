@@ -12,14 +12,24 @@
 void CQuorvantelixView::SelectElementAtPoint() {
     std::int32_t index = -1;
     std::int32_t kind = CQuorvantelixDraw::kKindNone;
+    // Of overlapping symbols, the selected one stays selected while the point lies on it.
+    auto keepSelected = [&] {
+        if (kind != CQuorvantelixDraw::kKindNone && kind == SelectedType && SelectedId != -1) {
+            if (const CQuorvantelixDraw* selected = GetSelectedElement(); selected && selected->HitTest(CurrentPoint)) {
+                index = SelectedId;
+            }
+        }
+    };
     if (auto* plan = CurrentPlan()) {
         kind = plan->HitTest(CurrentPoint, index);
+        keepSelected();
     } else if (auto* floorplan = ElementAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan])) {
         kind = floorplan->HitTest(CurrentPoint, index);
     } else if (auto* box = CurrentBox()) {
         kind = box->HitTest(CurrentPoint, index);
     } else if (auto* selv = CurrentSelv()) {
         kind = selv->HitTest(CurrentPoint, index);
+        keepSelected();
     } else if (auto* design = ElementAt(OntwerpPages, CurrentPageIndices[kCurrentOntwerp])) {
         // While a row is moved nothing is picked; a placing tool picks only
         // on a taken slot, so a click on a free one places instead.

@@ -127,6 +127,28 @@ TEST_F(FloorplanPlacingTest, AStraightWallInsideIsAddedAndOneOutsideIsNot) {
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(FloorplanPlacingTest, AWallRedrawnOutsideTheAreaGetsItsFormerShapeBackWithNoStep) {
+    Tool(-1, 1);
+    ASSERT_TRUE(Release({100, 100}, {300, 100}, true));
+    ASSERT_EQ(Steps(), 1);
+    // The wall is taken off to be drawn anew, as the change command does.
+    view.MoveOriginWall.CopyFrom(*floor().GetWalls().GetWall(0));
+    floor().GetWalls().RemoveWall(0);
+    view.WallEndRedraw = true;
+    Tool(-1, 0);
+    view.WallEndRedraw = true;
+    EXPECT_TRUE(Release({100, 500}, {1410, 500}, true));
+    ASSERT_EQ(floor().GetWalls().GetCount(), 1);
+    const Wall& back = *floor().GetWalls().GetWall(0);
+    EXPECT_EQ(back.GetStart(), (Point{100, 100}));
+    EXPECT_EQ(back.GetEnd(), (Point{300, 100}));
+    EXPECT_FALSE(back.IsThin());
+    EXPECT_EQ(view.SelectedId, 0);
+    EXPECT_EQ(view.SelectedType, -1);
+    EXPECT_EQ(Steps(), 1) << "neither the redraw nor the taking off left a step";
+    EXPECT_FALSE(view.WallEndRedraw);
+}
+
 TEST_F(FloorplanPlacingTest, AFittingIsPlacedByTheDragTheMouseInputFlagged) {
     Tool(377);
     view.Dragging = false;

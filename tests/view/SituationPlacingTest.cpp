@@ -201,4 +201,23 @@ TEST_F(SituationPlacingTest, ADraggedSymbolIsKeptOnThePageAndAPluggedApplianceHa
     EXPECT_GT(appliance.GetEnd().x, appliance.GetStart().x);
 }
 
+TEST_F(SituationPlacingTest, APressOnOverlappingSymbolsKeepsTheSelectedOne) {
+    ASSERT_TRUE(Click(405, {400, 400}));
+    const std::int32_t first = view.SelectedId;
+    ASSERT_TRUE(Click(405, {400, 400}));
+    const std::int32_t second = view.SelectedId;
+    ASSERT_NE(first, second);
+    view.ToolCode = -100;
+    view.CurrentPoint = {400, 400};
+    for (const std::int32_t selected : {first, second}) {
+        view.SelectedType = 405;
+        view.SelectedId = selected;
+        view.SelectElementAtPoint();
+        EXPECT_EQ(view.SelectedId, selected);
+    }
+    view.CurrentPoint = {1000, 700};
+    view.SelectElementAtPoint();
+    EXPECT_EQ(view.SelectedId, -1) << "off every symbol";
+}
+
 } // namespace
