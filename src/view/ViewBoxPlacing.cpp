@@ -292,14 +292,16 @@ bool CQuorvantelixView::OnLButtonUpSELV() {
             SELVElement module;
             const std::wstring designation = page->GetName() + L":" + page->GetNextModuleNumber();
             module.InitModule(ToolCode, designation, InnerFrameRect, point, pageIndex, ToolVariant);
+            // The favourite's count, read before the page gives the module a list of its own token.
+            const std::int32_t channels = module.GetChannelCount();
             const std::int32_t index = page->AddElement(module, true);
             if (index == -1) {
                 return false;
             }
             SetSelection(index, ToolCode);
-            if (ToolVariant != -1 && module.GetChannelCount() != 1) {
+            if (ToolVariant != -1 && channels != 1) {
                 wchar_t written[16];
-                std::swprintf(written, 16, L"%i", static_cast<int>(module.GetChannelCount()));
+                std::swprintf(written, 16, L"%i", static_cast<int>(channels));
                 std::wstring text = written;
                 OnSetModuleAttribute(5, text);
             }

@@ -3,9 +3,13 @@
 
 #include "CircuitFixture.h"
 
+#include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "model/UndoManager.h"
+#include "platform/TextFile.h"
 #include "project/ProjectData.h"
+#include "settings/Config.h"
+#include "settings/ConfigFile.h"
 #include "view/DeferredText.h"
 #include "view/UndoRecording.h"
 
@@ -366,6 +370,38 @@ TEST_F(BoxPlacingTest, AHomeAutomationClickPlacesASupplyOrANumberedModule) {
     view.PressPoint = view.CurrentPoint = {500, 400};
     EXPECT_FALSE(view.OnLButtonUpSELV());
     EXPECT_EQ(d1().Modules().size(), modules + 1);
+}
+
+TEST_F(BoxPlacingTest, AModuleFromAFavouriteOfSeveralChannelsGetsAllItsParts) {
+    ConfigFileContents contents;
+    contents.ownerData.language = L"NL";
+    for (const auto& [name, channels] : {std::pair{L"Vier", L"____"}, std::pair{L"Een", L"_"}}) {
+        SELVElement& favourite = contents.selvFavorites.emplace_back();
+        favourite.SetTypeName(L"Relaismodule", false);
+        favourite.SetExternalContact(name);
+        favourite.SetChannelList(channels, false);
+    }
+    ASSERT_TRUE(platform::WriteLines(Config::FilePath(), ConfigLines(contents)));
+    Config::ReleaseInstance();
+    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::Loaded);
+    CurrentPageIndices[kCurrentBox] = -1;
+    CurrentPageIndices[kCurrentSelv] = 0;
+    for (const auto& [variant, parts] : {std::pair{0, 4u}, std::pair{1, 1u}}) {
+        Tool(653, variant);
+        view.SelectedId = -1;
+        view.SelectedType = -100;
+        view.Dragging = false;
+        view.PressPoint = view.CurrentPoint = {400, 400};
+        ASSERT_TRUE(view.OnLButtonUpSELV()) << variant;
+        const std::wstring designation = d1().Modules().back().GetCircuitName();
+        std::size_t count = 0;
+        for (const SELVElement& module : d1().Modules()) {
+            count += module.GetCircuitName() == designation ? 1 : 0;
+        }
+        EXPECT_EQ(count, parts) << variant;
+        EXPECT_EQ(d1().Modules().back().GetChannelCount(), static_cast<std::int32_t>(parts)) << variant;
+    }
+    Config::ReleaseInstance();
 }
 
 } // namespace
