@@ -4,6 +4,7 @@
 #include "ChainFixture.h"
 
 #include "model/UndoManager.h"
+#include "platform/WindowMessages.h"
 #include "view/DeferredText.h"
 #include "view/UndoRecording.h"
 
@@ -180,7 +181,11 @@ TEST_F(DesignPlacingTest, ARowDragMovesTheRowOnEveryPageOnce) {
     view.MovePending = true;
     view.ToolCode = -11;
     view.DesignContextRow = 0;
+    // With the view receiving the elements' snapshots, the whole row move is one undo step.
+    const platform::ScopedReceiver<platform::ViewMessages> receiver{&view};
+    const std::int32_t steps = UndoManager::Instance()->StepCount();
     EXPECT_TRUE(Release(RowStrip(1), RowStrip(1), false));
+    EXPECT_EQ(UndoManager::Instance()->StepCount(), steps + 1);
     EXPECT_EQ(placed().GetDesignRow(), 1);
     EXPECT_EQ(d1().Modules().front().GetDesignRow(), 1);
     EXPECT_EQ(design().Modules().front().GetDesignRow(), 1);
