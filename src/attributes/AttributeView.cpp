@@ -5,6 +5,8 @@
 #include "model/Accessory.h"
 #include "project/CharacterSets.h"
 
+#include <cwctype>
+
 namespace {
 
 using attributes::AttributeListControl;
@@ -87,6 +89,11 @@ void AttributeView::ShowPageAttributes(const std::wstring& pageIdentifier, std::
     const std::wstring prefix = pageIdentifier.substr(0, cut);
     const std::wstring name = cut == std::wstring::npos ? std::wstring() : pageIdentifier.substr(cut + 1);
     m_wndPropList.RemoveAll();
+    if (pageIdentifier == L"Home_") {
+        // The start page has no attributes of its own.
+        m_wndPropList.ExpandAll();
+        return;
+    }
     auto group = AttributeListControl::MakeGroup(LoadLanguageString(PageKindTriplet(prefix, flag)));
     auto row = AttributeListControl::MakeProperty(LoadLanguageString(kNameTriplet), name,
                                                   LoadLanguageString(kPageNameDescriptionTriplet));
@@ -271,7 +278,13 @@ std::int32_t AttributeView::FindOptionElementId(const GridProperty& property, co
         if (option.empty()) {
             continue;
         }
-        if (option == value) {
+        // An option is shown as a name with a bracketed detail after it.
+        std::wstring name = option;
+        StripParenthesisSuffix(name);
+        while (!name.empty() && std::iswspace(name.back())) {
+            name.pop_back();
+        }
+        if (FormatCircuitNamesFromDisplay(name) == value) {
             return index < m_optionIds.size() ? m_optionIds[index] : -1;
         }
         ++index;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "attributes/AttributeListControl.h"
+#include "attributes/RelayChain.h"
 #include "platform/WindowMessages.h"
 
 class AttributeView : public platform::AttributePaneMessages {
@@ -69,6 +70,11 @@ public:
     // Cuts a longer text to the maximum, shows it and says so; false when the
     // cut text is the reference value again (nothing to relay).
     bool TruncateToMaxLength(std::wstring& text, std::size_t maximum, std::int32_t propertyId);
+    // Walks the rows for one edit: the first whose tests hold decides.
+    void RelayThrough(std::span<const attributes::RelayRow> rows, std::int32_t propertyId, EditedProperty& edit);
+    // After an appliance's type changed: the home-automation module row of
+    // the appliance's switched-by group is made again for the new type.
+    void RebuildModuleProperty(const std::wstring& shownType, std::int32_t propertyId);
 
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;
@@ -78,6 +84,10 @@ public:
     std::wstring m_stringKey;
 
 private:
+    // The "Domotica Module" row of a switched-by group, with the modules that
+    // may switch the element (shutter and valve modules when asked).
+    void AddModuleSwitchedByRow(attributes::GridProperty& group, bool shutters, bool valves,
+                                std::int32_t elementReference);
     void RelayBoardDesignEdit(std::int32_t propertyId, EditedProperty& edit);
     void RelayEdit(std::int32_t propertyId, EditedProperty& edit);
 

@@ -1043,6 +1043,16 @@ public:
         (void)width;
         return 0;
     }
+
+    // --- the attribute pane's relay: what a switch switches ---
+    // code -1: the selected switch switches the element the text names (a
+    // group caption, ";" and a name). Shares its number with
+    // OnLinkSwitchToElement, which carries an element instead of a text.
+    virtual std::int32_t OnSetSwitchedElement(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.

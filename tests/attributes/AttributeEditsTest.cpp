@@ -90,6 +90,10 @@ TEST_F(AttributeEdits, CaptionsAreNormalisedFromEachLanguage) {
         {L"NL", L"Hoogte (cm)", L"", L"Hoogte"},
         {L"NL", L"Circuit/Contactdoos (x)", L"", L"Stroombaan/Contactdoos"},
         {L"EN", L"Name", L"", L"Naam"},
+        {L"EN", L"Circuit (Name)", L"", L"Stroombaan (Naam)"},
+        {L"FR", L"Circuit (Nom)", L"", L"Stroombaan (Naam)"},
+        {L"EN", L"Draadsectie Ground", L"String", L"Draadsectie Aarding"},
+        {L"EN", L"Draadsectie Ground", L"Toestel", L"Draadsectie Ground"},
     };
     for (const Case& c : cases) {
         Config::Instance()->SetLanguage(c.language);

@@ -61,6 +61,9 @@ TEST_F(AttributePane, PageGroupIsCaptionedWithThePageKindInEachLanguage) {
     SetLanguage(L"NL");
     view.ShowPageAttributes(L"Grondplan_X", 0);
     EXPECT_EQ(view.Grid().GetProperty(0)->subItems[0]->description, L"Naam van het actieve document.");
+    // The start page has no attributes: the grid is emptied and stays empty.
+    view.ShowPageAttributes(L"Home_", -1);
+    EXPECT_EQ(view.Grid().GetPropertyCount(), 0u);
 }
 
 TEST_F(AttributePane, BoldExactlyWhileTheValueDiffersFromTheReference) {
