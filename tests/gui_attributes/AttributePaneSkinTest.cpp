@@ -140,6 +140,14 @@ TEST_F(AttributePaneSkinTest, EscapeDropsTheTypedTextAndAMultipleFeedRowClickOpe
     EXPECT_EQ(series.opened, 0);
     Settle();
     EXPECT_EQ(series.opened, 1);
+
+    // The single-line page's name is shown read-only.
+    view.ShowPageAttributes(L"Eendraadschema_K1", -1);
+    Settle();
+    const auto& page = *view.Grid().GetProperty(0);
+    wxPGProperty* shownName = grid->GetPropertyByName(wxString::Format("p%d", page.subItems[0]->id));
+    ASSERT_NE(shownName, nullptr);
+    EXPECT_TRUE(shownName->HasFlag(wxPG_PROP_READONLY));
     frame->Destroy();
     Settle();
 }
