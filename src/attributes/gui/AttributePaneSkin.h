@@ -31,6 +31,10 @@ private:
     void OnChanged(wxPropertyGridEvent& event);
     void OnSelected(wxPropertyGridEvent& event);
     void OnPaneSize(wxSizeEvent& event);
+    // The pane's key and click decisions, made by its AttributeView.
+    void OnPaneKey(wxKeyEvent& event);
+    void OnGridLeftDown(wxMouseEvent& event);
+    void OpenSeriesOrderLater();
 
     AttributeView view_;
     std::unique_ptr<platform::ScopedReceiver<platform::AttributePaneMessages>> receiver_;
