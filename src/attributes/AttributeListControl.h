@@ -20,6 +20,7 @@ struct GridProperty {
     std::wstring description;
     std::vector<std::wstring> options;
     bool isGroup = false;
+    bool expanded = true; // a group shown open
     bool openList = true; // false: the value must be one of the options
     bool enabled = true;
     std::wstring validChars; // empty: any character

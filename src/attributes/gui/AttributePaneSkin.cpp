@@ -115,6 +115,15 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
     }
 }
 
+void AttributePaneSkin::CollapseClosedGroups(const GridProperty& property) {
+    if (property.isGroup && !property.expanded) {
+        grid_->Collapse(NameOf(property));
+    }
+    for (const auto& item : property.subItems) {
+        CollapseClosedGroups(*item);
+    }
+}
+
 void AttributePaneSkin::Rebuild() {
     rebuildPending_ = false;
     grid_->Freeze();
@@ -124,6 +133,9 @@ void AttributePaneSkin::Rebuild() {
         AddToGrid(*model.GetProperty(i), nullptr);
     }
     grid_->ExpandAll();
+    for (std::size_t i = 0; i < model.GetPropertyCount(); ++i) {
+        CollapseClosedGroups(*model.GetProperty(i));
+    }
     if (const GridProperty* current = model.GetCurrentProperty()) {
         grid_->SelectProperty(NameOf(*current), false);
     }

@@ -28,6 +28,8 @@ public:
 private:
     void ScheduleRebuild();
     void AddToGrid(const attributes::GridProperty& property, wxPGProperty* parent);
+    // Closes the groups that the page left closed, after the grid opened all.
+    void CollapseClosedGroups(const attributes::GridProperty& property);
     void OnChanged(wxPropertyGridEvent& event);
     void OnSelected(wxPropertyGridEvent& event);
     void OnPaneSize(wxSizeEvent& event);
