@@ -26,6 +26,56 @@ bool GridProperty::AllowsText(const std::wstring& text) const {
     return std::all_of(text.begin(), text.end(), [&](wchar_t c) { return validChars.find(c) != std::wstring::npos; });
 }
 
+namespace {
+
+bool IsMaskLetter(wchar_t c) {
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0x17F && c != 0xD7 && c != 0xF7);
+}
+
+bool FitsMaskLetter(wchar_t mask, wchar_t c) {
+    const bool digit = c >= L'0' && c <= L'9';
+    switch (mask) {
+    case L'c':
+        return IsMaskLetter(c) || c == L' ';
+    case L'a':
+        return IsMaskLetter(c) || digit || c == L' ';
+    case L'D':
+        return digit;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool GridProperty::AcceptsMaskedText(const std::wstring& text) const {
+    if (editTemplate.empty()) {
+        return AllowsText(text);
+    }
+    return FitsEditMask(editMask, editTemplate, validChars, text);
+}
+
+bool FitsEditMask(const std::wstring& editMask, const std::wstring& editTemplate, const std::wstring& validChars,
+                  const std::wstring& text) {
+    if (text.size() > editTemplate.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (editTemplate[i] != L'_') {
+            if (c != editTemplate[i]) {
+                return false;
+            }
+            continue;
+        }
+        const wchar_t mask = i < editMask.size() ? editMask[i] : L' ';
+        if (!FitsMaskLetter(mask, c) || (!validChars.empty() && validChars.find(c) == std::wstring::npos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void GridProperty::ResetToReference() {
     value = referenceValue;
     for (auto& item : subItems) {
@@ -74,6 +124,19 @@ GridProperty* AttributeListControl::AddProperty(std::unique_ptr<GridProperty> pr
         Changed();
     }
     return top_.back().get();
+}
+
+void AttributeListControl::ExpandAll() {
+    std::function<void(GridProperty&)> expand = [&](GridProperty& p) {
+        p.expanded = true;
+        for (auto& item : p.subItems) {
+            expand(*item);
+        }
+    };
+    for (auto& property : top_) {
+        expand(*property);
+    }
+    Changed();
 }
 
 void AttributeListControl::RemoveAll() {

@@ -11,6 +11,14 @@
 
 namespace attributes {
 
+// Whether a text typed into a masked row fits the edit template and mask,
+// position by position, as far as it goes: a fixed position of the template
+// holds its own character; an input position ("_") the class of the mask's
+// letter there ("c" a letter or a blank, "a" a letter, a digit or a blank,
+// "D" a digit), and a character of the valid ones (any when there are none).
+bool FitsEditMask(const std::wstring& mask, const std::wstring& editTemplate, const std::wstring& validChars,
+                  const std::wstring& text);
+
 struct GridProperty {
     // Stable for the property's life and never given twice: the skin's key.
     std::int32_t id = NextId();
@@ -20,8 +28,10 @@ struct GridProperty {
     std::wstring description;
     std::vector<std::wstring> options;
     bool isGroup = false;
-    bool expanded = true; // a group shown open
-    bool openList = true; // false: the value must be one of the options
+    // Whether typing is allowed: false, the value must be one of the options,
+    // and a row without options is read-only.
+    bool openList = true;
+    bool expanded = true; // a group's sub-items shown
     bool enabled = true;
     std::wstring validChars; // empty: any character
     std::wstring editMask;
@@ -37,6 +47,9 @@ struct GridProperty {
     GridProperty* AddSubItem(std::unique_ptr<GridProperty> item);
     // Whether typed text passes the property's valid characters.
     bool AllowsText(const std::wstring& text) const;
+    // The typed text against the row's mask (FitsEditMask); a row without a
+    // template only checks the valid characters.
+    bool AcceptsMaskedText(const std::wstring& text) const;
     // Puts the reference value back, here and in the sub-items.
     void ResetToReference();
     // Number of groups above this property (1 for a row of a top-level group).
@@ -59,7 +72,8 @@ public:
     // Adds a top-level property; redraw and layout tell the skin to refresh.
     GridProperty* AddProperty(std::unique_ptr<GridProperty> property, bool redraw = true, bool adjustLayout = true);
     void RemoveAll();
-    void ExpandAll() { Changed(); }
+    // Every group of the grid expanded.
+    void ExpandAll();
     std::size_t GetPropertyCount() const { return top_.size(); }
     GridProperty* GetProperty(std::size_t index) const { return index < top_.size() ? top_[index].get() : nullptr; }
     // The property of an id, nullptr once it has been removed: ids are never

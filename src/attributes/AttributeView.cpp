@@ -1,5 +1,7 @@
 #include "attributes/AttributeView.h"
 
+#include <cwchar>
+
 #include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Accessory.h"
@@ -30,22 +32,37 @@ std::wstring Dutch(const std::wstring& caption) {
     return TranslateToDutch(caption, false);
 }
 
-// The caption of the page group for the prefix word of a page identifier.
-std::int32_t PageKindTriplet(const std::wstring& prefix, std::int32_t flag) {
-    if (prefix == L"Grondplan") {
-        return flag == 1 ? kCableRouteTriplet : flag == 2 ? kBlockDiagramTriplet : kPlanTriplet;
-    }
-    if (prefix == L"Situatieschema") {
+// --- page attributes ---
+// The page kinds by the prefix of the page name, tested in this order.
+enum class PageKind { FloorPlan, Situation, SingleLine, Domotics, Table };
+struct PagePrefix {
+    const wchar_t* prefix;
+    PageKind kind;
+};
+constexpr PagePrefix kPagePrefixes[] = {
+    {L"Grondplan_", PageKind::FloorPlan},
+    {L"Situatieschema_", PageKind::Situation},
+    {L"Eendraadschema_", PageKind::SingleLine},
+    {L"SELV_", PageKind::Domotics},
+    {L"Table_", PageKind::Table},
+};
+
+std::int32_t PageKindTriplet(PageKind kind, std::int32_t variant) {
+    switch (kind) {
+    case PageKind::FloorPlan:
+        return variant == 0 ? kPlanTriplet : variant == 1 ? kCableRouteTriplet : kBlockDiagramTriplet;
+    case PageKind::Situation:
         return kSituationTriplet;
-    }
-    if (prefix == L"Eendraadschema") {
+    case PageKind::SingleLine:
         return kSingleLineTriplet;
-    }
-    if (prefix == L"SELV") {
+    case PageKind::Domotics:
         return kDomoticsTriplet;
+    case PageKind::Table:
+        break;
     }
     return kTableTriplet;
 }
+// --- end page attributes ---
 
 std::wstring CharactersPassing(bool (*check)(wchar_t)) {
     std::wstring set;
@@ -76,23 +93,51 @@ std::int32_t AttributeView::TakeListedId() {
 }
 
 void AttributeView::OnEndPropertyEdit() {
-    if (m_wndPropList.GetPropertyCount() > 0) {
-        m_wndPropList.SetCurrentProperty(nullptr);
-        m_wndPropList.Changed();
-    }
+    ClearSelection();
 }
 
 void AttributeView::ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) {
-    const std::size_t cut = pageIdentifier.find(L'_');
-    const std::wstring prefix = pageIdentifier.substr(0, cut);
-    const std::wstring name = cut == std::wstring::npos ? std::wstring() : pageIdentifier.substr(cut + 1);
     m_wndPropList.RemoveAll();
-    auto group = AttributeListControl::MakeGroup(LoadLanguageString(PageKindTriplet(prefix, flag)));
-    auto row = AttributeListControl::MakeProperty(LoadLanguageString(kNameTriplet), name,
-                                                  LoadLanguageString(kPageNameDescriptionTriplet));
-    row->validChars = m_nameChars;
-    group->AddSubItem(std::move(row));
-    m_wndPropList.AddProperty(std::move(group));
+    if (pageIdentifier != L"Home_") {
+        const PagePrefix* match = nullptr;
+        for (const PagePrefix& entry : kPagePrefixes) {
+            if (StartsWith(pageIdentifier, entry.prefix)) {
+                match = &entry;
+                break;
+            }
+        }
+        if (match == nullptr) {
+            // A page kind without attributes of its own: an unnamed group.
+            m_wndPropList.AddProperty(AttributeListControl::MakeGroup(L""));
+        } else {
+            const std::wstring name = pageIdentifier.substr(std::wcslen(match->prefix));
+            auto group = AttributeListControl::MakeGroup(LoadLanguageString(PageKindTriplet(match->kind, flag)));
+            auto row = AttributeListControl::MakeProperty(LoadLanguageString(kNameTriplet), name,
+                                                          LoadLanguageString(kPageNameDescriptionTriplet));
+            switch (match->kind) {
+            case PageKind::FloorPlan:
+                row->validChars = m_nameChars;
+                row->enabled = flag != 2;
+                break;
+            case PageKind::Situation:
+                row->validChars = m_nameChars + L"_";
+                break;
+            case PageKind::SingleLine:
+                // Shown, never typed over.
+                row->openList = false;
+                break;
+            case PageKind::Domotics:
+                row->validChars = m_nameChars;
+                break;
+            case PageKind::Table:
+                row->validChars = m_nameChars;
+                row->enabled = flag == 0;
+                break;
+            }
+            group->AddSubItem(std::move(row));
+            m_wndPropList.AddProperty(std::move(group));
+        }
+    }
     m_wndPropList.ExpandAll();
 }
 
@@ -271,7 +316,11 @@ std::int32_t AttributeView::FindOptionElementId(const GridProperty& property, co
         if (option.empty()) {
             continue;
         }
-        if (option == value) {
+        // An option is matched by its stored name: no " (label)", no trailing blanks.
+        std::wstring name = option;
+        StripParenthesisSuffix(name);
+        name.erase(name.find_last_not_of(L" \t\r\n") + 1);
+        if (FormatCircuitNamesFromDisplay(name) == value) {
             return index < m_optionIds.size() ? m_optionIds[index] : -1;
         }
         ++index;

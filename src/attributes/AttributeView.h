@@ -5,12 +5,14 @@
 // and the edit handler share. A skin shows the grid; this class knows no window.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "attributes/AttributeListControl.h"
 #include "platform/WindowMessages.h"
 
+class CSituatieschemaObject;
 class Switch;
 
 class AttributeView : public platform::AttributePaneMessages {
@@ -48,6 +50,49 @@ public:
     // The element id behind the chosen option of a list property, counting the
     // non-empty options of the rows before it in its group; -1 for an empty choice.
     std::int32_t FindOptionElementId(const attributes::GridProperty& property, const std::wstring& value) const;
+
+    // --- rows the element pages share ---
+    // Adds the entries of a ";"-list (the last one may lack its ";") as options,
+    // leaving out the excluded text, sorted by text and then as component
+    // names, none twice. The list is empty afterwards.
+    static void AddSortedOptions(std::wstring& list, const std::wstring& excluded, attributes::GridProperty& property);
+    // The "Via Aftakdoos" row: the junction box the selection is connected through.
+    void AddJunctionBoxProperty(const CSituatieschemaObject& element, attributes::GridProperty& parent);
+    // A fixed-list row offering the switching elements of a kind: box switch
+    // kinds (0 or more) or negated external-component kinds. Not yet added.
+    std::unique_ptr<attributes::GridProperty> CreateSwitchedByProperty(const std::wstring& value,
+                                                                       const std::wstring& name,
+                                                                       std::int32_t descriptionId, std::int32_t kind,
+                                                                       std::int32_t elementRef);
+    // The rows saying what switches the element (-1: the selection; or a PV-string number).
+    void AddSwitchedByProperties(attributes::GridProperty& parent, bool shutter, bool valve, bool moduleRows,
+                                 bool moduleRowOnly, std::int32_t elementRef);
+    // The "Transfo" and "kWh Teller" groups: how the element is fed and metered.
+    void AddFeedProperties(const CSituatieschemaObject& element, attributes::GridProperty& group);
+    // After an appliance's type changed: the page's last group gets its
+    // "Domotica Module" row again, with the shutter and valve modules for a motor.
+    void RebuildModuleProperty(const std::wstring& newType, std::int32_t propertyId);
+
+    // --- pane window behaviour ---
+    // What reaches the pane before the grid: a left click, a repaint (the
+    // grid shown with a row selected), a key going down, anything else; and
+    // which keys are down meanwhile.
+    enum class PaneEvent { LeftButtonDown, Paint, KeyDown, Other };
+    struct PaneKeys {
+        bool escape = false;
+        bool control = false;
+        bool z = false;
+    };
+    enum class PaneDecision {
+        PassOn,          // the grid handles the message as usual
+        OpenSeriesOrder, // consumed: open the series-order editor once the event has returned
+        EditAbandoned,   // the typed text dropped, no row selected; the message still goes on
+    };
+    PaneDecision PreTranslateMessage(PaneEvent event, const PaneKeys& keys);
+    // Sends the view its series-order command for the selection.
+    void OpenSeriesOrder();
+    // Ends an edit in progress and leaves no row selected. Returns 0.
+    std::int32_t ClearSelection();
 
     // --- the edit return path ---
     // What the handler reads of an edited property: page, caption, value and
@@ -101,6 +146,9 @@ public:
     std::wstring m_stringKey;
 
 private:
+    // The row the series-order editor was last opened for by a repaint.
+    std::int32_t m_seriesOrderRowId = 0;
+
     void RelayBoardDesignEdit(std::int32_t propertyId, EditedProperty& edit);
     void RelayEdit(std::int32_t propertyId, EditedProperty& edit);
 

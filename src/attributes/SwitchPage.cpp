@@ -3,7 +3,6 @@
 
 #include "attributes/AttributeView.h"
 
-#include "attributes/SharedBuilderStandIns.h"
 #include "attributes/SwitchPaneSupport.h"
 #include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
@@ -226,7 +225,7 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
         auto row = FixedRow(5183, s.GetCircuitDisplayName(true), 5186, {std::wstring()});
         std::wstring circuits;
         view.OnListProtectionDeviceChoices(3, circuits);
-        shared_stand_in::AddSortedOptions(circuits, std::wstring(), *row);
+        AddSortedOptions(circuits, std::wstring(), *row);
         add(std::move(row));
     }
     // 2: a detector's technology.
@@ -254,11 +253,11 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
         auto row = FixedRow(5675, value, 5678, {std::wstring()});
         std::wstring list;
         view.OnQueryFeedingElements(0, list);
-        shared_stand_in::AddSortedOptions(list, std::wstring(), *row);
+        AddSortedOptions(list, std::wstring(), *row);
         view.OnQueryModulesOfKind(662, list);
-        shared_stand_in::AddSortedOptions(list, std::wstring(), *row);
+        AddSortedOptions(list, std::wstring(), *row);
         view.OnQueryModulesOfKind(659, list);
-        shared_stand_in::AddSortedOptions(list, std::wstring(), *row);
+        AddSortedOptions(list, std::wstring(), *row);
         row->enabled = noCircuit;
         add(std::move(row));
         if (switched && state == 1) {
@@ -312,7 +311,7 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
         row->enabled = !s.IsInDistributionBox();
         add(std::move(row));
         if (switchable) {
-            shared_stand_in::AddJunctionBoxProperty(s, *group);
+            AddJunctionBoxProperty(s, *group);
         }
     }
     // 19: in a distribution box.

@@ -1043,6 +1043,10 @@ public:
         (void)width;
         return 0;
     }
+    // --- the attribute pane's window behaviour ---
+    // The view's "Aanpassen" command: the series-order editor for the selection.
+    static constexpr std::uint32_t kOnEditSeriesOrder = 32952;
+    virtual void OnEditSeriesOrder() {}
 };
 
 // Receiver of the attribute pane's messages.

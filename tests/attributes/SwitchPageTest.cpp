@@ -258,7 +258,7 @@ TEST_F(SwitchPage, RowsByTypeKindConnectionAndCircuit) {
          join({{L"Type", L"Stroombaan", L"Aantal Polen", L"Trekkoord"},
                features,
                controls,
-               {L"Montage", LoadLanguageString(6383), L"In Verdeelkast", L"Label", L"Schakelt"}})},
+               {L"Montage", L"Via Aftakdoos", L"In Verdeelkast", L"Label", L"Schakelt"}})},
         {"a thermostat on an input module", L"Thermostaat", 530, 2, true,
          [](Switch& s) { s.SetSwitchedBy(L"9_", false); }, L"Schakelaar",
          join({{L"Type", L"Aantal Knoppen", L"Aangesloten Op"},

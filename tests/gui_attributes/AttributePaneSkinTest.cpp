@@ -11,6 +11,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -90,6 +91,57 @@ TEST_F(AttributePaneSkinTest, ShowsThePageAndElementGroupsInEachLanguageAndRebui
     frame->Destroy();
     Settle();
     EXPECT_EQ(platform::AttributePane(), nullptr);
+}
+
+class SeriesOrderView : public platform::ViewMessages {
+public:
+    void OnEditSeriesOrder() override { ++opened; }
+    int opened = 0;
+};
+
+TEST_F(AttributePaneSkinTest, EscapeDropsTheTypedTextAndAMultipleFeedRowClickOpensTheSeriesOrderEditor) {
+    Config::Instance()->SetLanguage(L"NL");
+    SeriesOrderView series;
+    platform::ScopedReceiver<platform::ViewMessages> receiver(&series);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(400, 500));
+    auto* skin = new AttributePaneSkin(frame);
+    frame->Show();
+    AttributeView& view = skin->View();
+    view.ShowPageAttributes(L"Grondplan_Gelijkvloers", 0);
+    auto group = AttributeListControl::MakeGroup(L"Lichtpunt");
+    auto* label = group->AddSubItem(AttributeListControl::MakeProperty(L"Label", L"L1", L""));
+    auto* transformer = group->AddSubItem(AttributeListControl::MakeGroup(L"Transfo"));
+    auto* name = transformer->AddSubItem(AttributeListControl::MakeProperty(L"Naam", L"Meerdere", L""));
+    view.Grid().AddProperty(std::move(group));
+    Settle();
+    wxPropertyGrid* grid = skin->Grid();
+    const wxString labelName = wxString::Format("p%d", label->id);
+
+    // Escape while typing: the shown value again, no row selected.
+    view.Grid().SetCurrentProperty(label);
+    ASSERT_TRUE(grid->SelectProperty(labelName, true));
+    if (auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl())) {
+        editor->ChangeValue("typed");
+    }
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    skin->ProcessWindowEvent(escape);
+    Settle();
+    EXPECT_EQ(view.Grid().GetCurrentProperty(), nullptr);
+    EXPECT_EQ(grid->GetSelection(), nullptr);
+    ASSERT_NE(grid->GetPropertyByName(labelName), nullptr);
+    EXPECT_EQ(grid->GetPropertyByName(labelName)->GetValueAsString().ToStdWstring(), L"L1");
+
+    // A click while the transformer's "Meerdere" row is selected: the editor
+    // opens once the click's handler has returned.
+    view.Grid().SetCurrentProperty(name);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    grid->ProcessWindowEvent(click);
+    EXPECT_EQ(series.opened, 0);
+    Settle();
+    EXPECT_EQ(series.opened, 1);
+    frame->Destroy();
+    Settle();
 }
 
 } // namespace

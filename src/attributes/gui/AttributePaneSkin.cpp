@@ -7,6 +7,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/valtext.h>
 
 namespace {
@@ -29,6 +31,75 @@ std::int32_t IdOf(const wxPGProperty& property) {
     long id = 0;
     property.GetName().Mid(1).ToLong(&id);
     return static_cast<std::int32_t>(id);
+}
+
+// The editor of a masked row: a typed character is taken only when the text
+// then still fits the row's template and mask; the fixed characters of the
+// template before it are filled in.
+class MaskedTextValidator : public wxValidator {
+public:
+    MaskedTextValidator(std::wstring mask, std::wstring editTemplate, std::wstring chars)
+        : mask_(std::move(mask)), template_(std::move(editTemplate)), chars_(std::move(chars)) {
+        Bind(wxEVT_CHAR, &MaskedTextValidator::OnChar, this);
+    }
+    MaskedTextValidator(const MaskedTextValidator& other)
+        : wxValidator(), mask_(other.mask_), template_(other.template_), chars_(other.chars_) {
+        Bind(wxEVT_CHAR, &MaskedTextValidator::OnChar, this);
+    }
+    wxObject* Clone() const override { return new MaskedTextValidator(*this); }
+    bool TransferToWindow() override { return true; }
+    bool TransferFromWindow() override { return true; }
+    bool Validate(wxWindow*) override {
+        auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+        return text == nullptr || Fits(text->GetValue().ToStdWstring());
+    }
+
+private:
+    bool Fits(const std::wstring& text) const { return attributes::FitsEditMask(mask_, template_, chars_, text); }
+
+    void OnChar(wxKeyEvent& event) {
+        auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+        const wxChar typed = event.GetUnicodeKey();
+        if (text == nullptr || typed == WXK_NONE || typed < WXK_SPACE || typed == WXK_DELETE) {
+            event.Skip();
+            return;
+        }
+        long from = 0;
+        long to = 0;
+        text->GetSelection(&from, &to);
+        std::wstring value = text->GetValue().ToStdWstring();
+        const auto start = static_cast<std::size_t>(from);
+        const std::wstring before = value.substr(0, start);
+        const std::wstring after = value.substr(static_cast<std::size_t>(to));
+        if (Fits(before + static_cast<wchar_t>(typed) + after)) {
+            event.Skip();
+            return;
+        }
+        std::wstring fixed;
+        for (std::size_t i = start; i < template_.size() && template_[i] != L'_'; ++i) {
+            fixed += template_[i];
+        }
+        const std::wstring filled = before + fixed + static_cast<wchar_t>(typed) + after;
+        if (!fixed.empty() && Fits(filled)) {
+            text->ChangeValue(filled);
+            text->SetInsertionPoint(static_cast<long>(start + fixed.size() + 1));
+        } else if (!wxValidator::IsSilent()) {
+            wxBell();
+        }
+    }
+
+    std::wstring mask_;
+    std::wstring template_;
+    std::wstring chars_;
+};
+
+void CollapseClosedGroups(wxPropertyGrid& grid, const GridProperty& property) {
+    if (property.isGroup && !property.expanded) {
+        grid.Collapse(NameOf(property));
+    }
+    for (const auto& item : property.subItems) {
+        CollapseClosedGroups(grid, *item);
+    }
 }
 
 } // namespace
@@ -61,6 +132,9 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     grid_->Bind(wxEVT_PG_CHANGED, &AttributePaneSkin::OnChanged, this);
     grid_->Bind(wxEVT_PG_SELECTED, &AttributePaneSkin::OnSelected, this);
     grid_->Bind(wxEVT_SIZE, &AttributePaneSkin::OnPaneSize, this);
+    grid_->Bind(wxEVT_LEFT_DOWN, &AttributePaneSkin::OnGridLeftDown, this);
+    // Seen here before the main window's key routing, which gets the key after.
+    Bind(wxEVT_CHAR_HOOK, &AttributePaneSkin::OnPaneKey, this);
     view_.Grid().SetChangeListener([this] { ScheduleRebuild(); });
     receiver_ = std::make_unique<platform::ScopedReceiver<platform::AttributePaneMessages>>(&view_);
 }
@@ -98,7 +172,9 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
         }
     } else {
         shown = new wxStringProperty(property.caption, NameOf(property), property.value);
-        if (!property.validChars.empty()) {
+        if (!property.editTemplate.empty()) {
+            shown->SetValidator(MaskedTextValidator(property.editMask, property.editTemplate, property.validChars));
+        } else if (!property.validChars.empty()) {
             wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
             validator.SetCharIncludes(property.validChars);
             shown->SetValidator(validator);
@@ -109,18 +185,12 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
     if (!property.enabled) {
         added->Enable(false);
     }
+    if (!property.isGroup && !property.openList && property.options.empty()) {
+        added->ChangeFlag(wxPG_PROP_READONLY, true);
+    }
     added->SetModifiedStatus(property.IsModified());
     for (const auto& item : property.subItems) {
         AddToGrid(*item, added);
-    }
-}
-
-void AttributePaneSkin::CollapseClosedGroups(const GridProperty& property) {
-    if (property.isGroup && !property.expanded) {
-        grid_->Collapse(NameOf(property));
-    }
-    for (const auto& item : property.subItems) {
-        CollapseClosedGroups(*item);
     }
 }
 
@@ -134,7 +204,7 @@ void AttributePaneSkin::Rebuild() {
     }
     grid_->ExpandAll();
     for (std::size_t i = 0; i < model.GetPropertyCount(); ++i) {
-        CollapseClosedGroups(*model.GetProperty(i));
+        CollapseClosedGroups(*grid_, *model.GetProperty(i));
     }
     if (const GridProperty* current = model.GetCurrentProperty()) {
         grid_->SelectProperty(NameOf(*current), false);
@@ -160,6 +230,35 @@ void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
 void AttributePaneSkin::OnSelected(wxPropertyGridEvent& event) {
     wxPGProperty* shown = event.GetProperty();
     view_.Grid().SetCurrentProperty(shown ? view_.Grid().FindById(IdOf(*shown)) : nullptr);
+    // The row now shown selected: a "multiple" feed row opens the editor once.
+    if (view_.PreTranslateMessage(AttributeView::PaneEvent::Paint, {}) ==
+        AttributeView::PaneDecision::OpenSeriesOrder) {
+        OpenSeriesOrderLater();
+    }
+}
+
+void AttributePaneSkin::OnGridLeftDown(wxMouseEvent& event) {
+    if (view_.PreTranslateMessage(AttributeView::PaneEvent::LeftButtonDown, {}) ==
+        AttributeView::PaneDecision::OpenSeriesOrder) {
+        OpenSeriesOrderLater();
+        return; // the click goes no further
+    }
+    event.Skip();
+}
+
+void AttributePaneSkin::OnPaneKey(wxKeyEvent& event) {
+    AttributeView::PaneKeys keys;
+    const int code = event.GetKeyCode();
+    keys.escape = code == WXK_ESCAPE;
+    keys.control = event.ControlDown();
+    keys.z = code == 'Z' || code == 'z';
+    view_.PreTranslateMessage(AttributeView::PaneEvent::KeyDown, keys);
+    event.Skip();
+}
+
+void AttributePaneSkin::OpenSeriesOrderLater() {
+    // The editor rebuilds the pane when it closes: never under the grid's own handler.
+    CallAfter([this] { view_.OpenSeriesOrder(); });
 }
 
 void AttributePaneSkin::OnPaneSize(wxSizeEvent& event) {

@@ -28,11 +28,13 @@ public:
 private:
     void ScheduleRebuild();
     void AddToGrid(const attributes::GridProperty& property, wxPGProperty* parent);
-    // Closes the groups that the page left closed, after the grid opened all.
-    void CollapseClosedGroups(const attributes::GridProperty& property);
     void OnChanged(wxPropertyGridEvent& event);
     void OnSelected(wxPropertyGridEvent& event);
     void OnPaneSize(wxSizeEvent& event);
+    // The pane's key and click decisions, made by its AttributeView.
+    void OnPaneKey(wxKeyEvent& event);
+    void OnGridLeftDown(wxMouseEvent& event);
+    void OpenSeriesOrderLater();
 
     AttributeView view_;
     std::unique_ptr<platform::ScopedReceiver<platform::AttributePaneMessages>> receiver_;
