@@ -140,6 +140,25 @@ TEST_F(AttributePaneSkinTest, EscapeDropsTheTypedTextAndAMultipleFeedRowClickOpe
     EXPECT_EQ(series.opened, 0);
     Settle();
     EXPECT_EQ(series.opened, 1);
+
+    // A fixed list shows "multiple" though it does not offer it.
+    view.ShowPageAttributes(L"Grondplan_Gelijkvloers", 0);
+    auto box = AttributeListControl::MakeProperty(L"Via Aftakdoos", L"Meerdere", L"");
+    box->options = {L"", L"AD1"};
+    box->openList = false;
+    const std::int32_t boxId = view.Grid().GetProperty(0)->AddSubItem(std::move(box))->id;
+    view.Grid().Changed();
+    Settle();
+    ASSERT_NE(grid->GetPropertyByName(wxString::Format("p%d", boxId)), nullptr);
+    EXPECT_EQ(grid->GetPropertyByName(wxString::Format("p%d", boxId))->GetValueAsString().ToStdWstring(), L"Meerdere");
+
+    // The single-line page's name is shown read-only.
+    view.ShowPageAttributes(L"Eendraadschema_K1", -1);
+    Settle();
+    const auto& page = *view.Grid().GetProperty(0);
+    wxPGProperty* shownName = grid->GetPropertyByName(wxString::Format("p%d", page.subItems[0]->id));
+    ASSERT_NE(shownName, nullptr);
+    EXPECT_TRUE(shownName->HasFlag(wxPG_PROP_READONLY));
     frame->Destroy();
     Settle();
 }

@@ -163,7 +163,16 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
         }
         if (property.openList) {
             shown = new wxEditEnumProperty(property.caption, NameOf(property), choices, property.value);
+            if (!property.validChars.empty()) {
+                wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
+                validator.SetCharIncludes(property.validChars);
+                shown->SetValidator(validator);
+            }
         } else {
+            // A fixed list still shows a value it does not offer, such as "multiple".
+            if (!property.value.empty() && choices.Index(property.value) == wxNOT_FOUND) {
+                choices.Add(property.value);
+            }
             const int index = choices.Index(property.value);
             shown = new wxEnumProperty(property.caption, NameOf(property), choices);
             if (index != wxNOT_FOUND) {
