@@ -14,6 +14,7 @@
 #include "platform/WindowMessages.h"
 
 class CSituatieschemaObject;
+class Switch;
 
 class AttributeView : public platform::AttributePaneMessages {
 public:
@@ -31,6 +32,7 @@ public:
     void ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) override;
     void ShowMeterOrTransformerLine(std::int32_t code, Accessory* accessory) override;
     std::int32_t ShowSwitchedItems(std::int32_t familyCode, const std::wstring& text) override;
+    void ShowSwitchAttributes(CQuorvantelixDraw& element) override;
 
     // Rewrites the two shown values of the transformer or meter sub-group.
     void UpdateSupplyGroupValues(std::int32_t code, Accessory* accessory);
@@ -118,6 +120,26 @@ public:
     bool TruncateToMaxLength(std::wstring& text, std::size_t maximum, std::int32_t propertyId);
     // Walks the rows for one edit: the first whose tests hold decides.
     void RelayThrough(std::span<const attributes::RelayRow> rows, std::int32_t propertyId, EditedProperty& edit);
+
+    // --- the switch page and what a switching element switches ---
+    // The two candidate queries of a "Parallel Met" row.
+    enum class CandidateQuery {
+        Switches, // the parallel switches, buttons, detectors and box components of one kind
+        Modules,  // the home-automation modules
+    };
+    // One fixed-list row of the elements the selected one may be parallel
+    // with; the view reports the id of every listed entry while it answers,
+    // and each offered option's id goes to m_optionIds in offer order.
+    void AddParallelCandidates(bool* expand, bool allowMarked, CandidateQuery query, std::int32_t kind,
+                               std::int32_t nameId, std::int32_t descriptionId, attributes::GridProperty& parent);
+    // One row per candidate of a category list under the group; the list is
+    // consumed. True when the group is to be shown expanded.
+    bool FillSwitchedList(std::wstring& list, std::wstring links, attributes::GridProperty& group);
+    // The "Schakelt" group of a switch, a box component's contact or a
+    // home-automation module, under the caller's page group.
+    void AddSwitchingGroup(CQuorvantelixDraw& element, attributes::GridProperty& parent, bool withPosition);
+    // The types the switch may be changed into, as options of its type row.
+    void AddSwitchTypeOptions(const Switch& element, std::int32_t connectionState, attributes::GridProperty& row);
 
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;

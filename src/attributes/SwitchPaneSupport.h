@@ -1,0 +1,25 @@
+#pragma once
+
+// Small helpers of the switch page and the switching group: the receivers
+// they ask (with none installed, ones that answer "nothing found") and the
+// text operations their lists need.
+
+#include "platform/WindowMessages.h"
+
+#include <string>
+
+namespace switch_pane {
+
+inline constexpr const wchar_t* kDigits = L"0123456789";
+
+platform::ViewMessages& View();
+// Whether the open project has a home-automation page; false with no main window.
+bool HasSelvPages();
+
+// Every occurrence of a non-empty pattern replaced, scanning left to right.
+void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
+// The text before its first " (", the whole text when it has none.
+std::wstring CutBeforeQualifier(const std::wstring& text);
+bool StartsWith(const std::wstring& text, const std::wstring& prefix);
+
+} // namespace switch_pane
