@@ -273,8 +273,8 @@ public:
     virtual ~ViewMessages() = default;
 
     // Replaces a box page name by that box's "Id" text; 1 when a box matched, else 0.
-    static constexpr std::uint32_t kOnGetBoxId = kWmApp + 0x37;
-    virtual std::int32_t OnGetBoxId(std::wstring& boxPageName) {
+    static constexpr std::uint32_t kOnQueryBoxId = kWmApp + 0x37;
+    virtual std::int32_t OnQueryBoxId(std::wstring& boxPageName) {
         (void)boxPageName;
         return 0;
     }
