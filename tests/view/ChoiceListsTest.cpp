@@ -336,3 +336,67 @@ TEST_F(ChoiceListsTest, WithoutBoxesOrHomeAutomationPagesTheirListsAreEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceListsTest, ConnectedToChoicesOfTheSwitchPageAreTheReferencedSupplies) {
+    k1().OtherComponents().front().SetSwitchedBy(L"11_", false);                // the impulse switch is no supply
+    std::next(k1().OtherComponents().begin(), 2)->SetSwitchedBy(L"10_", false); // supply K1:V
+    std::next(k1().OtherComponents().begin(), 2)->SetLabel(L"Bel", false);
+    d1().Supplies().front().SetSwitchedBy(L"10_", false); // D1:V
+    view.SELVPages.emplace_back();
+    SELVData& d2 = view.SELVPages.back();
+    d2.Load(project.name, L"D2");
+    Set(d2.Modules().emplace_back(), 60, 645, L"Schakelmodule", L"D2:1", L"").SetConnectedTo(L"K1:V", false);
+    std::next(d1().Modules().begin(), 2)->SetConnectedTo(L"K1:V", false);
+    d2.SetPageIndex(1);
+
+    const std::wstring full = Ask([this](std::wstring& t) { view.OnQueryFeedingElements(1, t); });
+    EXPECT_EQ(full, L"K1:V (Bel);D1:V;");
+    // Referred to on both home-automation pages: listed twice; D1:V by none.
+    EXPECT_EQ(Ask([this](std::wstring& t) { view.OnQueryFeedingElements(0, t); }, L"old"), L"K1:V (Bel);K1:V (Bel);");
+}
+
+TEST_F(ChoiceListsTest, OutletChoicesOfTheCurrentPageOrOfEveryPage) {
+    view.SituatieSchemaPages.emplace_back();
+    SituatieSchemaData& upstairs = view.SituatieSchemaPages.back();
+    upstairs.Load(project.name, L"Verdieping", false);
+    Set(upstairs.Plugs().emplace_back(), 120, 406, L"Contactdoos", L"K1:A5", L"10_");
+    upstairs.SetPageIndex(1);
+    auto list = [this](std::int32_t mode) {
+        return Ask([this, mode](std::wstring& t) { view.OnListPlugAndMachineChoices(mode, t); });
+    };
+    const std::wstring here = list(0);
+    EXPECT_NE(here.find(L"K1:A1"), std::wstring::npos) << Narrow(here);
+    EXPECT_EQ(here.find(L"K1:A5"), std::wstring::npos) << "only the current page";
+    EXPECT_NE(list(1).find(L"K1:A5"), std::wstring::npos);
+    EXPECT_EQ(list(1).rfind(here, 0), 0u) << "the current page first, as it is the first";
+    CurrentPageIndices[kCurrentSituationPlan] = 1;
+    EXPECT_EQ(list(0), L"K1:A5;");
+    CurrentPageIndices[kCurrentSituationPlan] = -1;
+    EXPECT_EQ(list(0), L"") << "no current page";
+}
+
+TEST_F(ChoiceListsTest, InputModulesAt230FollowTheSelectedElementsSupply) {
+    std::next(d1().Modules().begin(), 1)->SetInputType(L"230V", false); // D1:IN
+    std::next(d1().Modules().begin(), 1)->SetInputSupply(L"K1:A");
+    std::next(d1().Modules().begin(), 1)->SetConnectedTo(L"D1:1", false);
+    d1().Modules().front().SetConnectedTo(L"D1:V", false);                      // the gateway is connected
+    Set(plan().Plugs().emplace_back(), 113, 406, L"Contactdoos", L"", L"400_"); // on the meter cabinet
+    plan().SetPageIndex(0);
+    auto ask = [this](std::int32_t code) {
+        return Ask([this, code](std::wstring& t) { view.OnQueryModulesOfKind(code, t); }, L"old");
+    };
+    view.SelectedId = -1;
+    EXPECT_EQ(ask(230), L"D1:IN#1;") << "nothing selected: unfiltered";
+    EXPECT_EQ(ask(662), L"D1:1;");
+    SelectOnPlan(406, 1); // plug 110, fed from K2:A
+    EXPECT_EQ(ask(230), L"") << "the module feeds from K1:A";
+    EXPECT_EQ(ask(-230), L"D1:IN#1;") << "only 230 itself filters";
+    std::next(d1().Modules().begin(), 1)->SetInputSupply(L"K2:A");
+    EXPECT_EQ(ask(230), L"D1:IN#1;");
+    SelectOnPlan(406, static_cast<std::int32_t>(plan().Plugs().size()) - 1);
+    EXPECT_EQ(ask(230), L"");
+}
+
+} // namespace
