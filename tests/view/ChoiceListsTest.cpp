@@ -400,3 +400,54 @@ TEST_F(ChoiceListsTest, InputModulesAt230FollowTheSelectedElementsSupply) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceListsTest, BoxListsAskTheBoxesOfTheirMode) {
+    struct Case {
+        std::int32_t box;      // current box page, -1 the plan
+        std::int32_t selected; // position of the selection in its list, -1 none
+        std::int32_t mode;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {-1, -1, 3, L"X;K1:A;K1:B;K1:C;K2:A;"},     // every box, no residual-current device
+        {-1, -1, 0, L"X;K1:A;K1:B;K1:C;K1:diffA;"}, // upstream: connected ones, the RCD last
+        {1, -1, 2, L"X;K2:A;"},                     // the current box only
+        {0, 0, 1, L"X;K1:B;K1:C;K1:diffA;"},        // never the selected device itself
+        {0, 0, 3, L"X;K1:B;K1:C;K2:A;"},
+        {-1, -1, 1, L"X;"}, // no current box
+    };
+    for (const Case& c : cases) {
+        CurrentPageIndices[kCurrentSituationPlan] = c.box == -1 ? 0 : -1;
+        CurrentPageIndices[kCurrentBox] = c.box;
+        view.SelectedType = 432;
+        view.SelectedId = c.selected;
+        EXPECT_EQ(Ask([&](std::wstring& t) { view.OnListProtectionDeviceChoices(c.mode, t); }, L"X;"), c.out)
+            << c.box << " " << c.mode;
+    }
+}
+
+TEST_F(ChoiceListsTest, ParallelChoicesLeaveOutTheSelectedSwitch) {
+    struct Case {
+        std::int32_t selected; // position among the plan's switches, -1 none
+        std::int32_t mode;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {-1, 0, L"K1:A1;K1:A1;K1:A2;"}, // the manual switches 101, 102 and 103
+        {0, 0, L"K1:A1;;K1:A2;"},       // not 101 itself; its partner 102 comes as the current value
+        {-1, 5, L""},                   // a mode of no list
+    };
+    for (const Case& c : cases) {
+        SelectOnPlan(477, c.selected);
+        EXPECT_EQ(Ask([&](std::wstring& t) { view.OnListParallelSwitchChoices(c.mode, t); }, L"old"), c.out)
+            << c.selected << " " << c.mode;
+    }
+    // Box switches are named by page and label.
+    view.SelectedId = -1;
+    EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListBoxSwitchChoices(476, t); }, L"old"), L"K1:S1;");
+    EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListFedProtectionDevices(1, t); }, L"K2:A"), L"K1:diffA;");
+}
+
+} // namespace
