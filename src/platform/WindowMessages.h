@@ -643,8 +643,9 @@ public:
         text.clear();
     }
 
-    // mode 0: the power-supply choices; mode 1: the feeding elements (also
-    // what a kWh meter can be connected to); a choice list.
+    // The "Aangesloten Op" choices: the switched supplies of the boxes and
+    // home-automation pages; mode 1 all of them, mode 0 (the switch page)
+    // only those a module refers to, once per home-automation page that does.
     static constexpr std::uint32_t kOnQueryFeedingElements = kWmApp + 0x43;
     virtual void OnQueryFeedingElements(std::int32_t mode, std::wstring& text) {
         (void)mode;

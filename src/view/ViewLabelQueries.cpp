@@ -96,6 +96,9 @@ void CQuorvantelixView::OnQueryCommonLabel(std::int32_t code, std::wstring& name
         const std::size_t end = list.find(L';');
         std::wstring name = list.substr(0, end);
         list.erase(0, end + 1);
+        if (name.empty()) {
+            continue; // a trailing separator names nothing
+        }
         const std::size_t colon = name.find(L':');
         if (colon == std::wstring::npos) {
             name = plainBox + L":" + name;

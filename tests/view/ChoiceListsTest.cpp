@@ -225,6 +225,7 @@ TEST_F(ChoiceListsTest, CommonLabelOfComponentNames) {
         {0, L"K9:Q;K1:S1", L"S1"}, // a name of nothing is skipped
         {0, L"K1:A1", L""},        // light point 200 has no label of its own
         {0, L"", L""},
+        {0, L"K1:A;", L"Keuken"}, // a trailing separator names nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Ask([&](std::wstring& t) { view.OnQueryCommonLabel(c.code, t); }, c.in), c.out) << Narrow(c.in);
@@ -444,6 +445,15 @@ TEST_F(ChoiceListsTest, ParallelChoicesLeaveOutTheSelectedSwitch) {
         EXPECT_EQ(Ask([&](std::wstring& t) { view.OnListParallelSwitchChoices(c.mode, t); }, L"old"), c.out)
             << c.selected << " " << c.mode;
     }
+    // Each listed switch is announced to the pane once, in list order.
+    struct ListedIds : platform::AttributePaneMessages {
+        void AddListedElementId(std::int32_t elementId) override { ids.push_back(elementId); }
+        std::vector<std::int32_t> ids;
+    } pane;
+    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
+    SelectOnPlan(477, -1);
+    Ask([this](std::wstring& t) { view.OnListParallelSwitchChoices(0, t); });
+    EXPECT_EQ(pane.ids, (std::vector<std::int32_t>{101, 102, 103}));
     // Box switches are named by page and label.
     view.SelectedId = -1;
     EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListBoxSwitchChoices(476, t); }, L"old"), L"K1:S1;");
