@@ -26,7 +26,7 @@ std::wstring LetterAt(std::int32_t position) {
 // Asks the drawing view for a box page's "Id"; true when a box page has that name.
 bool AskBoxId(std::wstring& boxPageName) {
     auto* view = platform::View();
-    return view && view->OnGetBoxId(boxPageName) == 1;
+    return view && view->OnQueryBoxId(boxPageName) == 1;
 }
 
 std::int32_t FirstDigit(std::wstring_view text) {

@@ -273,8 +273,8 @@ public:
     virtual ~ViewMessages() = default;
 
     // Replaces a box page name by that box's "Id" text; 1 when a box matched, else 0.
-    static constexpr std::uint32_t kOnGetBoxId = kWmApp + 0x37;
-    virtual std::int32_t OnGetBoxId(std::wstring& boxPageName) {
+    static constexpr std::uint32_t kOnQueryBoxId = kWmApp + 0x37;
+    virtual std::int32_t OnQueryBoxId(std::wstring& boxPageName) {
         (void)boxPageName;
         return 0;
     }
@@ -643,8 +643,9 @@ public:
         text.clear();
     }
 
-    // mode 0: the power-supply choices; mode 1: the feeding elements (also
-    // what a kWh meter can be connected to); a choice list.
+    // The "Aangesloten Op" choices: the switched supplies of the boxes and
+    // home-automation pages; mode 1 all of them, mode 0 (the switch page)
+    // only those a module refers to, once per home-automation page that does.
     static constexpr std::uint32_t kOnQueryFeedingElements = kWmApp + 0x43;
     virtual void OnQueryFeedingElements(std::int32_t mode, std::wstring& text) {
         (void)mode;

@@ -1193,6 +1193,38 @@ public:
     std::int32_t OnBuildPartsListText(std::int32_t includeLoose, std::wstring& partsList) override;
     std::int32_t OnQueryDesignLayout(std::wstring& designName) override;
     std::int32_t OnQuerySwitchingDeviceRating(std::wstring& designation) override;
+    // The attribute pane's option lists and the switch page's two eligibility
+    // questions. Queries: no undo, no commit, no redraw. 0x18 and 0x88 append
+    // to the text, 0x7f appends unless the text holds "*", the others replace it.
+    std::int32_t OnQueryShutterSwitchAllowed() override;
+    std::int32_t OnQueryThermostatAllowed() override;
+    void OnQueryJunctionBoxes(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListSwitchedByChoices(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListLightPointChoices(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListPlugAndMachineChoices(std::int32_t mode, std::wstring& text) override;
+    void OnQueryFeedingElements(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListFedProtectionDevices(std::int32_t flag, std::wstring& text) override;
+    std::int32_t OnListProtectionDeviceChoices(std::int32_t mode, std::wstring& list) override;
+    std::int32_t OnListBoxSwitchChoices(std::int32_t kind, std::wstring& text) override;
+    std::int32_t OnListParallelSwitchChoices(std::int32_t mode, std::wstring& text) override;
+    void OnQueryModulesOfKind(std::int32_t kind, std::wstring& text) override;
+    std::int32_t OnListDesignComponentChoices(std::int32_t category, std::wstring& list) override;
+    std::int32_t OnListModuleParallelTexts(std::int32_t flag, std::wstring& text) override;
+    std::int32_t OnListAccessoryChoices(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListOmvormerChoices(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListMachineChoices(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnListPvStringChoices(std::int32_t mode, std::wstring& list) override;
+    void OnQueryKwhMeters(std::int32_t mode, std::wstring& text) override;
+    void OnQueryTransformers(std::int32_t mode, std::wstring& text) override;
+    // Appends what the external component feeds (the least form adds nothing).
+    void ListDevicesFedByExternal(std::int32_t flag, CSituatieschemaObject& component, std::wstring& text);
+    // The label and name queries.
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override;
+    void OnQueryCommonLabel(std::int32_t code, std::wstring& names) override;
+    void OnQueryLabelByName(std::int32_t pageKinds, std::wstring& name) override;
+    std::int32_t OnQueryModulePartsLabel(std::wstring& text) override;
+    std::int32_t OnQueryTableColumnHelp(std::int32_t column, std::wstring& text) override;
+    void OnRefreshInverterCopy(Omvormer& inverter) override;
     // --- end of choice lists, label queries and the parts list ---
 
 private:
@@ -1335,4 +1367,11 @@ private:
     void EditCircuitListRow();
     // Reused by the link drag's chain walk.
     std::vector<CSituatieschemaObject*> mouseChain_;
+
+    // --- choice lists, label queries and the parts list (private) ---
+    // Whether the appliances plugged into the outlet at the upstream end of
+    // the element's chain, and switched through the switch, all pass the
+    // test; without such an outlet the element itself must be a passing appliance.
+    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId,
+                               bool (*accepted)(const Machine&));
 };

@@ -10,7 +10,7 @@ namespace {
 // The drawing view's stand-in: box pages by name, each with its "Id" text.
 class BoxPages : public platform::ViewMessages {
 public:
-    std::int32_t OnGetBoxId(std::wstring& boxPageName) override {
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override {
         auto it = ids.find(boxPageName);
         if (it == ids.end()) {
             return 0;

@@ -20,7 +20,7 @@ constexpr double kUp = std::numbers::pi / 2;
 class ModuleView : public SymbolView {
 public:
     void OnQueryModuleSupplyName(std::wstring& channelName) override { channelName = supply; }
-    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return boxPageName == L"Paneel" ? 1 : 0; }
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override { return boxPageName == L"Paneel" ? 1 : 0; }
     std::wstring supply = L"Bord:D7";
 };
 

@@ -59,7 +59,7 @@ public:
         return fedByController.count(element.GetId()) ? 1 : 0;
     }
     // Every box page the view knows keeps its name (display forms convert only those).
-    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return knownBoxes.count(boxPageName) ? 1 : 0; }
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override { return knownBoxes.count(boxPageName) ? 1 : 0; }
     std::int32_t OnQuerySwitchingElements(std::int32_t elementId, std::wstring& text) override {
         auto it = switchedBy.find(elementId);
         text = it == switchedBy.end() ? std::wstring() : it->second;

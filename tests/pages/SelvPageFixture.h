@@ -77,7 +77,7 @@ public:
     }
 
     // Every box page the test names is known under its own name.
-    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return boxPageName.empty() ? 0 : 1; }
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override { return boxPageName.empty() ? 0 : 1; }
 
     SELVData* page = nullptr;
     std::int32_t chainRebuilds = 0;

@@ -49,7 +49,7 @@ public:
         auto it = socketOf.find(appliance.GetId());
         return it == socketOf.end() ? -1 : it->second;
     }
-    std::int32_t OnGetBoxId(std::wstring& boxPageName) override { return boxPageName == L"K" ? 1 : 0; }
+    std::int32_t OnQueryBoxId(std::wstring& boxPageName) override { return boxPageName == L"K" ? 1 : 0; }
     std::map<std::int32_t, std::int32_t> socketOf;
 };
 
