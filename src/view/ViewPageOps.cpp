@@ -9,6 +9,7 @@
 #include "model/UndoManager.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 #include "project/InstallationData.h"
 #include "project/ProjectPaths.h"
 #include "view/CQuorvantelixView.h"
@@ -119,6 +120,36 @@ bool ParseFloor(const std::wstring& text, std::int32_t& floor) {
     floor = static_cast<std::int32_t>(parsed);
     return true;
 }
+
+// One commit for the file moves, removals and page writes of one operation:
+// after a crash the folder holds the project before it or after it.
+class ProjectStage {
+public:
+    ProjectStage() {
+        if (const std::optional<platform::Path> folder = CurrentProjectFolder()) {
+            stage_.emplace(*folder);
+        }
+    }
+    // Saves every page into the stage and commits it; false, the project
+    // counting as unsaved, when either fails (the folder then stays as it was).
+    bool SaveAndCommit(CQuorvantelixView& view) {
+        bool done = view.SaveAllPages();
+        if (stage_) {
+            if (done) {
+                done = stage_->Commit();
+            } else {
+                stage_->Discard();
+            }
+        }
+        if (!done) {
+            view.ProjectSaved = false;
+        }
+        return done;
+    }
+
+private:
+    std::optional<platform::StagedWrites> stage_;
+};
 
 } // namespace
 
@@ -231,15 +262,14 @@ bool CQuorvantelixView::AddSituatieSchemaPage(const std::wstring& pageName, bool
             added.Accessories().push_back(accessory);
         }
         MultiSelection.clear();
-        const platform::Path holdingFile = holding.GetFilePath();
+        // The holding page's file goes in the same commit that writes the new
+        // page with the meters and transformers: they are never only in memory.
+        ProjectStage stage;
+        holding.DeleteAccessoryTempFile();
         SituatieSchemaPages.pop_front();
         Renumber(SituatieSchemaPages);
         RebuildAllConnectionChains();
-        // The new page holds the meters and transformers on disk before the
-        // holding page's file goes, so they are never only in memory.
-        if (SaveAllPages() && !holdingFile.empty()) {
-            platform::DeleteFile(holdingFile);
-        }
+        stage.SaveAndCommit(*this);
     }
     return true;
 }
@@ -265,11 +295,16 @@ bool CQuorvantelixView::AddTablePage(const std::wstring& pageName, const std::ws
 
 namespace {
 
-// The common end of every deletion: nothing to undo, recording on, all saved.
-void EndPageChange(CQuorvantelixView& view) {
+// The common end of every deletion: nothing to undo, recording on, all saved
+// (with the file removals of the stage, when there is one).
+void EndPageChange(CQuorvantelixView& view, ProjectStage* stage = nullptr) {
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
-    view.SaveAllPages();
+    if (stage) {
+        stage->SaveAndCommit(view);
+    } else {
+        view.SaveAllPages();
+    }
 }
 
 } // namespace
@@ -309,6 +344,7 @@ void CQuorvantelixView::DeleteBoxPage(const std::wstring& pageName) {
         }
     }
     MultiSelectionProcessing = true;
+    ProjectStage stage;
     box->DeletePageFile(name);
     BoxPages.erase(std::next(BoxPages.begin(), index));
     SelectedId = -1;
@@ -326,7 +362,7 @@ void CQuorvantelixView::DeleteBoxPage(const std::wstring& pageName) {
         }
     }
     RebuildAllConnectionChains();
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 void CQuorvantelixView::DeleteFloorplanPage(const std::wstring& pageName, std::int32_t index) {
@@ -336,12 +372,13 @@ void CQuorvantelixView::DeleteFloorplanPage(const std::wstring& pageName, std::i
     }
     UndoRecordingEnabled = false;
     MultiSelection.clear();
+    ProjectStage stage;
     plan->DeletePlanFiles(pageName.empty() ? plan->GetName() : pageName);
     FloorplanPages.erase(std::next(FloorplanPages.begin(), index));
     SelectedId = -1;
     SelectedType = -100;
     Renumber(FloorplanPages);
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 void CQuorvantelixView::DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& pageName) {
@@ -401,6 +438,7 @@ void CQuorvantelixView::DeleteSituatieSchemaPage(std::int32_t index, const std::
     MultiSelection.clear();
     SelectedId = -1;
     SelectedType = -100;
+    ProjectStage stage;
     if (!stopped) {
         plan->DeletePageFile(plan->GetName());
         SituatieSchemaPages.erase(std::next(SituatieSchemaPages.begin(), index));
@@ -410,7 +448,7 @@ void CQuorvantelixView::DeleteSituatieSchemaPage(std::int32_t index, const std::
         Renumber(SituatieSchemaPages);
     }
     RebuildAllConnectionChains();
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 void CQuorvantelixView::DeleteSELVPage(const std::wstring& pageName) {
@@ -438,13 +476,14 @@ void CQuorvantelixView::DeleteSELVPage(const std::wstring& pageName) {
     MultiSelectionProcessing = true;
     SelectedId = -1;
     SelectedType = -100;
+    ProjectStage stage;
     if (!stopped) {
         page->DeletePageFile(page->GetName());
         SELVPages.erase(std::next(SELVPages.begin(), index));
     }
     Renumber(SELVPages);
     RebuildAllConnectionChains();
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 void CQuorvantelixView::DeleteOntwerpPage(const std::wstring& pageName) {
@@ -464,12 +503,13 @@ void CQuorvantelixView::DeleteOntwerpPage(const std::wstring& pageName) {
     for (SELVData& page : SELVPages) {
         page.ReassignDesignPage(name, L"");
     }
+    ProjectStage stage;
     design->DeletePageFile(name);
     OntwerpPages.erase(std::next(OntwerpPages.begin(), index));
     SelectedId = -1;
     SelectedType = -100;
     Renumber(OntwerpPages);
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 void CQuorvantelixView::DeleteTablePage(const std::wstring& pageName) {
@@ -480,11 +520,12 @@ void CQuorvantelixView::DeleteTablePage(const std::wstring& pageName) {
         return;
     }
     UndoRecordingEnabled = false;
+    ProjectStage stage;
     table->DeletePageFile(table->GetName());
     TablePages.erase(std::next(TablePages.begin(), index));
     SelectedId = -1;
     SelectedType = -100;
-    EndPageChange(*this);
+    EndPageChange(*this, &stage);
 }
 
 // --- moving pages ---
@@ -579,8 +620,8 @@ std::int32_t CQuorvantelixView::MoveSituatieSchemaPage(std::int32_t floorplanInd
 
 namespace {
 
-void EndRename(CQuorvantelixView& view) {
-    view.SaveAllPages();
+void EndRename(CQuorvantelixView& view, ProjectStage& stage) {
+    stage.SaveAndCommit(view);
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
 }
@@ -597,8 +638,10 @@ void CQuorvantelixView::RenameFloorplanPage(const std::wstring& newName) {
         return;
     }
     UndoRecordingEnabled = false;
+    // The file moves in the commit that writes the pages.
+    ProjectStage stage;
     if (plan->Rename(newName)) {
-        EndRename(*this);
+        EndRename(*this, stage);
     } else {
         UndoRecordingEnabled = true;
     }
@@ -610,8 +653,10 @@ void CQuorvantelixView::RenameSituatieSchemaPage(const std::wstring& newName, st
         return;
     }
     UndoRecordingEnabled = false;
+    // The file moves in the commit that writes the pages.
+    ProjectStage stage;
     if (plan->Rename(newName)) {
-        EndRename(*this);
+        EndRename(*this, stage);
     } else {
         UndoRecordingEnabled = true;
     }
@@ -623,8 +668,9 @@ void CQuorvantelixView::RenameTablePage(const std::wstring& newName) {
         return;
     }
     UndoRecordingEnabled = false;
+    ProjectStage stage;
     if (table->RenamePageFile(newName)) {
-        EndRename(*this);
+        EndRename(*this, stage);
     } else {
         UndoRecordingEnabled = true;
     }
@@ -638,6 +684,7 @@ void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
     UndoRecordingEnabled = false;
     const std::wstring oldName = design->GetName();
     // The file first: a name it cannot take leaves every reference as it was.
+    ProjectStage stage;
     if (!design->RenamePageFile(newName)) {
         UndoRecordingEnabled = true;
         return;
@@ -653,7 +700,7 @@ void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
             module.SetDesignName(newName, false);
         }
     }
-    EndRename(*this);
+    EndRename(*this, stage);
 }
 
 void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
@@ -663,6 +710,7 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
     }
     const std::wstring oldName = page->GetName();
     UndoRecordingEnabled = false;
+    ProjectStage stage;
     if (!page->RenamePageFile(newName)) {
         UndoRecordingEnabled = true;
         return;
@@ -692,7 +740,7 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
     UndoRecordingEnabled = true;
     DrawMode = 3;
     RepaintNow();
-    SaveAllPages();
+    stage.SaveAndCommit(*this);
 }
 
 bool CQuorvantelixView::RewriteBoxLabel(std::wstring& label, const std::wstring& oldName, const std::wstring& newName) {
@@ -736,6 +784,7 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
     const std::wstring oldName = box->GetName();
     UndoRecordingEnabled = false;
     // The file first: a name it cannot take leaves every reference as it was.
+    ProjectStage stage;
     if (!box->RenamePageFile(newName)) {
         UndoRecordingEnabled = true;
         return;
@@ -815,5 +864,5 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
     UndoRecordingEnabled = true;
     DrawMode = 3;
     RepaintNow();
-    SaveAllPages();
+    stage.SaveAndCommit(*this);
 }

@@ -5,6 +5,8 @@
 #include "model/Accessory.h"
 #include "model/Plug.h"
 #include "model/UndoManager.h"
+#include "platform/TextFile.h"
+#include "project/InstallationData.h"
 #include "project/ProjectData.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
@@ -14,7 +16,12 @@
 #include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -157,6 +164,63 @@ TEST_F(ViewPageOpsTest, DeletingABoxMovesTheLaterLettersDownAndRemovesItsBlocks)
             std::filesystem::remove(project.Folder() / ("Verdeelkast_" + platform::ToUtf8(name) + ".txt"));
         }
     }
+}
+
+TEST_F(ViewPageOpsTest, ABlockDiagramGetsOneBlockPerBoxOfItsBuildingInTheRowOfItsFloor) {
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"Huis;Schuur;";
+    record[InstallationDataRecord::kLowest] = L"-1;0;";
+    record[InstallationDataRecord::kHighest] = L"2;0;";
+    record[InstallationDataRecord::kMeterBoxBuilding] = L"0";
+    record[InstallationDataRecord::kMeterBoxFloor] = L"2";
+    ASSERT_TRUE(InstallationData().Save(record, false));
+    const std::wstring longName(40, L'W');
+    struct Box {
+        std::wstring name;
+        const wchar_t* building;
+        const wchar_t* floor;
+    };
+    const Box boxes[] = {
+        {L"Kelder", L"0", L"-1"},      {L"Zolder", L"0", L"2"},       {L"Hoog", L"0", L"5"},
+        {L"Stal", L"1", L"0"},         {longName + L"1", L"0", L"0"}, {longName + L"2", L"0", L"0"},
+        {longName + L"3", L"0", L"0"},
+    };
+    for (const Box& box : boxes) {
+        ASSERT_TRUE(view.AddBoxPage(box.name, project.name));
+        view.BoxPages.back().SetBuilding(box.building);
+        view.BoxPages.back().SetFloor(box.floor);
+    }
+    ASSERT_TRUE(view.AddFloorplanPage(L"Gebouw_0", project.name, 2, false));
+    FloorplanData& diagram = view.FloorplanPages.back();
+    EXPECT_EQ(CurrentPageIndices[kCurrentFloorplan], 0);
+    const auto width = [&](const std::wstring& label) { return MeasureTextWidth(label, 0.0, false, view.PageDC, -1); };
+    const auto topLeft = [&](const std::wstring& label) {
+        const std::int32_t index = diagram.FindBlockByLabel(label, Obstruction::kBoxBlock);
+        return index == -1 ? Point{-1, -1} : std::next(diagram.Obstructions().begin(), index)->GetTopLeft();
+    };
+    // Four floors: rows of 750 div 4 = 187, floor -1 at 815 - 187, floor 2 at 815 - 4 x 187.
+    EXPECT_EQ(topLeft(L"Kelder"), (Point{225, 628}));
+    EXPECT_EQ(topLeft(L"Zolder"), (Point{225, 67}));
+    EXPECT_EQ(topLeft(L"Tellerkast"), (Point{225 + width(L"Zolder") + 15, 67}));
+    EXPECT_EQ(topLeft(L"Hoog"), (Point{-1, -1})) << "a floor outside the building";
+    EXPECT_EQ(topLeft(L"Stal"), (Point{-1, -1})) << "another building";
+    // Floor 0: the blocks run on from 225 until x passes 1200, then a new row 30 lower starts at 225.
+    std::int32_t x = 225;
+    std::int32_t y = 815 - 187 * 2;
+    for (const wchar_t* suffix : {L"1", L"2", L"3"}) {
+        const std::wstring label = longName + suffix;
+        std::int32_t left = x;
+        x += width(label) + 15;
+        if (x > 1200) {
+            y += 30;
+            left = 225;
+            x = 225 + width(label) + 15;
+        }
+        EXPECT_EQ(topLeft(label), (Point{left, y})) << platform::ToUtf8(label);
+    }
+    EXPECT_GT(y, 815 - 187 * 2) << "the fixture's names wrap a row";
+    EXPECT_TRUE(project.Exists("Grondplan_Blokschema_Gebouw_0.txt"));
+    EXPECT_NE(project.Read("Grondplan_Blokschema_Gebouw_0.txt").find("Tellerkast"), std::string::npos);
 }
 
 TEST_F(ViewPageOpsTest, MovingTheLastBoxToTheFrontRenumbersAndSelectsItWithTheLettersKept) {
@@ -316,6 +380,71 @@ TEST_F(ViewPageOpsTest, RenamingABoxCarriesTheNameIntoBlocksLinksDevicesAndSitua
     EXPECT_EQ(block.GetTypeName(), L"Berging");
     EXPECT_EQ(garage.ProtectionDevices().front().GetCircuitName(), L"Berging:A");
     EXPECT_TRUE(project.Exists("Verdeelkast_Berging.txt"));
+}
+
+TEST_F(ViewPageOpsTest, AProcessKilledInsideARenameOrADeletionLeavesTheOldOrTheNewProject) {
+    using Files = std::map<std::string, std::string>;
+    const auto contents = [&] {
+        Files files;
+        for (const auto& entry : std::filesystem::directory_iterator(project.Folder())) {
+            files[entry.path().filename().string()] = testing_support::ReadBytes(entry.path());
+        }
+        return files;
+    };
+    const auto restore = [&](const Files& files) {
+        std::filesystem::remove_all(project.Folder());
+        std::filesystem::create_directories(project.Folder());
+        for (const auto& [name, bytes] : files) {
+            project.Write(name, bytes);
+        }
+    };
+    ASSERT_TRUE(view.AddBoxPage(L"Garage", project.name));
+    ASSERT_TRUE(view.AddBoxPage(L"Kelder", project.name));
+    ASSERT_TRUE(view.AddFloorplanPage(L"Route", project.name, 1, false));
+    view.RenumberAllPages();
+    view.FloorplanPages.front().AddLabelledBlock(L"Garage", 300, 300, 0, {0, 0, 1430, 830}, view.PageDC, 0);
+    AddLink(view.FloorplanPages.front(), L"Garage:A<->Kelder:A", {100, 100}, {200, 100});
+    ASSERT_TRUE(view.SaveAllPages());
+    const Files before = contents();
+    struct Operation {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Operation operations[] = {
+        {"rename", [&] { view.RenameBoxPage(L"Berging"); }},
+        {"delete", [&] { view.DeleteBoxPage(L"Garage"); }},
+    };
+    for (const Operation& operation : operations) {
+        // The state after the whole operation, from a child that finishes it.
+        Files after;
+        for (int step = -1; step < 8; ++step) {
+            restore(before);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                platform::testing_hooks::SetStagedCommitHook([step](int at) {
+                    if (at == step) {
+                        ::_exit(0);
+                    }
+                });
+                CurrentPageIndices[kCurrentBox] = 0;
+                operation.run();
+                ::_exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status)) << operation.name << " " << step;
+            platform::StagedWrites::Recover(project.Folder());
+            const Files now = contents();
+            if (step == -1) {
+                after = now;
+                EXPECT_NE(after, before) << operation.name;
+                continue;
+            }
+            const bool journalWritten = step >= 1;
+            EXPECT_EQ(now, journalWritten ? after : before) << operation.name << " killed at step " << step;
+        }
+    }
 }
 
 TEST_F(ViewPageOpsTest, RenamingAHomeAutomationPageRenamesItsModules) {
