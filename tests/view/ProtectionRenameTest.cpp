@@ -147,4 +147,44 @@ TEST_F(ProtectionRenameTest, PolesClearThePhaseAndTheInstallationPeriodReachesTh
     EXPECT_EQ(UndoManager::Instance()->StepCount(), 2);
 }
 
+TEST_F(ProtectionRenameTest, ATypeChangeGivesTheComponentAndItsContactTheKindOfTheType) {
+    view.SelectedType = 533;
+    view.SelectedId = k1().FindOtherComponentById(34);
+    std::wstring type = L"Voeding";
+    EXPECT_EQ(view.OnSetOtherComponentAttribute(1, type), 1);
+    auto& component = *std::next(k1().OtherComponents().begin(), k1().FindOtherComponentById(34));
+    EXPECT_EQ(component.GetKindId(), 540);
+    EXPECT_EQ(component.GetContact().GetKindId(), 540);
+    EXPECT_FALSE(view.IsProjectSaved());
+}
+
+TEST_F(ProtectionRenameTest, TheMeterCabinetAsUpstreamElementIsMadeUnplacedWhenThereIsNone) {
+    plan().Accessories().remove_if([](const Accessory& a) { return a.GetId() == 400; });
+    view.RebuildAllConnectionChains();
+    view.ProjectSaved = true;
+    view.SelectedId = k1().FindProtectionDeviceById(13);
+    view.SelectedType = 430;
+    std::wstring text = L"Tellerkast";
+    EXPECT_EQ(view.OnSetUpstreamElement(text), 1);
+    const Accessory& cabinet = plan().Accessories().back();
+    EXPECT_EQ(cabinet.GetLabel(), L"Tellerkast");
+    EXPECT_EQ(cabinet.GetTypeName(), L"Tellerkast");
+    EXPECT_EQ(cabinet.GetStart(), (platform::Point{-1, -1}));
+    EXPECT_FALSE(view.IsProjectSaved()) << "the change is the project's";
+}
+
+TEST_F(ProtectionRenameTest, AnEmptyUpstreamElementTakesASurgeProtectorOffItsDesign) {
+    CProtectObject& surge = Device(k1(), 15, 706, L"", L"");
+    surge.SetDesignName(L"Kast", false);
+    surge.SetDesignRow(2, false);
+    surge.SetDesignColumn(3, false);
+    view.SelectedId = k1().FindProtectionDeviceById(15);
+    view.SelectedType = 706;
+    std::wstring text;
+    EXPECT_EQ(view.OnSetUpstreamElement(text), 1);
+    EXPECT_EQ(surge.GetDesignName(), L"");
+    EXPECT_EQ(surge.GetDesignRow(), -1);
+    EXPECT_EQ(surge.GetDesignColumn(), -1);
+}
+
 } // namespace
