@@ -134,3 +134,136 @@ bool FrameViewAdapter::HasCircuitsForListItem(std::int32_t position) {
 void FrameViewAdapter::RefreshPlansFromInstallationData(bool connectionTypeChanged) {
     view_.RefreshPlansFromInstallationData(connectionTypeChanged);
 }
+
+// --- adding, deleting, moving and renaming pages; plan scale and toggles ---
+
+bool FrameViewAdapter::AddFloorplanPage(const std::wstring& pageName, const std::wstring& projectName,
+                                        std::int32_t planKind, bool copied) {
+    return view_.AddFloorplanPage(pageName, projectName, planKind, copied);
+}
+
+bool FrameViewAdapter::AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage) {
+    return view_.AddSituatieSchemaPage(pageName, copied, temporaryPage);
+}
+
+bool FrameViewAdapter::AddBoxPage(const std::wstring& pageName, const std::wstring& projectName) {
+    return view_.AddBoxPage(pageName, projectName);
+}
+
+bool FrameViewAdapter::AddSELVPage(const std::wstring& pageName, const std::wstring& projectName) {
+    return view_.AddSELVPage(pageName, projectName);
+}
+
+bool FrameViewAdapter::AddOntwerpPage(const std::wstring& pageName, const CabinetLayout& layout) {
+    return view_.AddOntwerpPage(pageName, layout);
+}
+
+bool FrameViewAdapter::AddTablePage(const std::wstring& pageName, const std::wstring& projectName,
+                                    std::int32_t state) {
+    return view_.AddTablePage(pageName, projectName, state);
+}
+
+void FrameViewAdapter::DeleteFloorplanPage(const std::wstring& pageName, std::int32_t index) {
+    view_.DeleteFloorplanPage(pageName, index);
+}
+
+void FrameViewAdapter::DeleteBoxPage(const std::wstring& pageName) {
+    view_.DeleteBoxPage(pageName);
+}
+
+void FrameViewAdapter::DeleteSELVPage(const std::wstring& pageName) {
+    view_.DeleteSELVPage(pageName);
+}
+
+void FrameViewAdapter::DeleteOntwerpPage(const std::wstring& pageName) {
+    view_.DeleteOntwerpPage(pageName);
+}
+
+void FrameViewAdapter::DeleteTablePage(const std::wstring& pageName) {
+    view_.DeleteTablePage(pageName);
+}
+
+void FrameViewAdapter::DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& caption) {
+    view_.DeleteSituatieSchemaPage(index, caption);
+}
+
+std::int32_t FrameViewAdapter::MoveFloorplanPage(std::int32_t target, std::int32_t source) {
+    return view_.MoveFloorplanPage(target, source);
+}
+
+std::int32_t FrameViewAdapter::MoveBoxPage(std::int32_t target, std::int32_t source) {
+    return view_.MoveBoxPage(target, source);
+}
+
+std::int32_t FrameViewAdapter::MoveSELVPage(std::int32_t target, std::int32_t source) {
+    return view_.MoveSELVPage(target, source);
+}
+
+std::int32_t FrameViewAdapter::MoveOntwerpPage(std::int32_t target, std::int32_t source) {
+    return view_.MoveOntwerpPage(target, source);
+}
+
+void FrameViewAdapter::MoveTablePage(std::int32_t target, std::int32_t source) {
+    view_.MoveTablePage(target, source);
+}
+
+std::int32_t FrameViewAdapter::MoveSituatieSchemaPage(std::int32_t floorPlanIndex, std::int32_t target,
+                                                      std::int32_t source, bool typedByUser) {
+    return view_.MoveSituatieSchemaPage(floorPlanIndex, target, source, typedByUser);
+}
+
+void FrameViewAdapter::RenameFloorplanPage(const std::wstring& newName) {
+    view_.RenameFloorplanPage(newName);
+}
+
+void FrameViewAdapter::RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index) {
+    view_.RenameSituatieSchemaPage(newName, index);
+}
+
+void FrameViewAdapter::RenameBoxPage(const std::wstring& newName) {
+    view_.RenameBoxPage(newName);
+}
+
+void FrameViewAdapter::RenameSELVPage(const std::wstring& newName) {
+    view_.RenameSELVPage(newName);
+}
+
+void FrameViewAdapter::RenameOntwerpPage(const std::wstring& newName) {
+    view_.RenameOntwerpPage(newName);
+}
+
+void FrameViewAdapter::RenameTablePage(const std::wstring& newName) {
+    view_.RenameTablePage(newName);
+}
+
+std::int32_t FrameViewAdapter::GetCurrentFloorplanKind() {
+    return view_.GetCurrentFloorplanKind();
+}
+
+double FrameViewAdapter::GetCurrentFloorplanScale() {
+    return view_.GetCurrentFloorplanScale();
+}
+
+void FrameViewAdapter::SetCurrentFloorplanScale(double scale) {
+    view_.SetCurrentFloorplanScale(scale);
+}
+
+bool FrameViewAdapter::ApplyCalibration(double factor) {
+    return view_.ApplyCalibration(factor);
+}
+
+bool FrameViewAdapter::ApplySymbolSize(double fraction) {
+    return view_.ApplySymbolSize(fraction);
+}
+
+bool FrameViewAdapter::ToggleHorizontalVerticalOnly() {
+    return view_.ToggleHorizontalVerticalOnly();
+}
+
+void FrameViewAdapter::ToggleBackground() {
+    view_.ToggleBackground();
+}
+
+bool FrameViewAdapter::IsBackgroundShown() {
+    return view_.IsBackgroundShown();
+}

@@ -50,6 +50,42 @@ public:
     bool HasCircuitsForListItem(std::int32_t position) override;
     void RefreshPlansFromInstallationData(bool connectionTypeChanged) override;
 
+    // --- adding, deleting, moving and renaming pages; plan scale and toggles ---
+    bool AddFloorplanPage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t planKind,
+                          bool copied) override;
+    bool AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage) override;
+    bool AddBoxPage(const std::wstring& pageName, const std::wstring& projectName) override;
+    bool AddSELVPage(const std::wstring& pageName, const std::wstring& projectName) override;
+    bool AddOntwerpPage(const std::wstring& pageName, const CabinetLayout& layout) override;
+    bool AddTablePage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t state) override;
+    void DeleteFloorplanPage(const std::wstring& pageName, std::int32_t index) override;
+    void DeleteBoxPage(const std::wstring& pageName) override;
+    void DeleteSELVPage(const std::wstring& pageName) override;
+    void DeleteOntwerpPage(const std::wstring& pageName) override;
+    void DeleteTablePage(const std::wstring& pageName) override;
+    void DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& caption) override;
+    std::int32_t MoveFloorplanPage(std::int32_t target, std::int32_t source) override;
+    std::int32_t MoveBoxPage(std::int32_t target, std::int32_t source) override;
+    std::int32_t MoveSELVPage(std::int32_t target, std::int32_t source) override;
+    std::int32_t MoveOntwerpPage(std::int32_t target, std::int32_t source) override;
+    void MoveTablePage(std::int32_t target, std::int32_t source) override;
+    std::int32_t MoveSituatieSchemaPage(std::int32_t floorPlanIndex, std::int32_t target, std::int32_t source,
+                                        bool typedByUser) override;
+    void RenameFloorplanPage(const std::wstring& newName) override;
+    void RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index) override;
+    void RenameBoxPage(const std::wstring& newName) override;
+    void RenameSELVPage(const std::wstring& newName) override;
+    void RenameOntwerpPage(const std::wstring& newName) override;
+    void RenameTablePage(const std::wstring& newName) override;
+    std::int32_t GetCurrentFloorplanKind() override;
+    double GetCurrentFloorplanScale() override;
+    void SetCurrentFloorplanScale(double scale) override;
+    bool ApplyCalibration(double factor) override;
+    bool ApplySymbolSize(double fraction) override;
+    bool ToggleHorizontalVerticalOnly() override;
+    void ToggleBackground() override;
+    bool IsBackgroundShown() override;
+
 private:
     CQuorvantelixView& view_;
 };

@@ -8,6 +8,7 @@
 
 #include "common/SelectDlg.h"
 #include "platform/FileSystem.h"
+#include "platform/StagedFileOps.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "project/ProjectPaths.h"
@@ -111,8 +112,11 @@ bool FloorplanData::DeletePlanFiles(const std::wstring& pageName) const {
     if (!page || !background) {
         return false;
     }
-    platform::DeleteFile(*page);
-    if (platform::IsRegularFile(*background) && !IsBackgroundShared(*folder, pageName, planKind_)) {
+    if (!platform::StageRemoval(*page)) {
+        platform::DeleteFile(*page);
+    }
+    if (platform::IsRegularFile(*background) && !IsBackgroundShared(*folder, pageName, planKind_) &&
+        !platform::StageRemoval(*background)) {
         platform::DeleteFile(*background);
     }
     return true;
@@ -134,7 +138,7 @@ bool FloorplanData::Rename(const std::wstring& newName) {
         // A background that another page of the old name still shows stays; the renamed page takes a copy.
         if (IsBackgroundShared(folder, oldName, planKind_)) {
             platform::CopyRegularFile(*oldBackground, newBackground, true);
-        } else {
+        } else if (!platform::StageMove(*oldBackground, newBackground)) {
             platform::RenameNoReplace(*oldBackground, newBackground);
         }
     }

@@ -1,6 +1,7 @@
 #include "pages/PageFile.h"
 
 #include "common/MainWindow.h"
+#include "platform/StagedFileOps.h"
 #include "platform/Text.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
@@ -76,7 +77,9 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
         ShowNotice(L"", kNameUsedMessage, false, L"");
         return false;
     }
-    if (!platform::RenameNoReplace(path_, target)) {
+    // Inside a stage of the folder the file moves when the stage commits,
+    // together with the page writes of the same step.
+    if (!platform::StageMove(path_, target) && !platform::RenameNoReplace(path_, target)) {
         ReportError(kWriteError);
         return false;
     }
@@ -98,13 +101,17 @@ bool PageFile::CopyPageFile(const std::wstring& sourceName, const std::wstring& 
 
 void PageFile::DeletePageFile(const std::wstring& pageName) const {
     if (std::optional<platform::Path> path = PagePathIn(GetCurrentProjectName(), pageName)) {
-        platform::DeleteFile(*path);
+        if (!platform::StageRemoval(*path)) {
+            platform::DeleteFile(*path);
+        }
     }
 }
 
 void PageFile::DeleteProjectFile(const std::wstring& fileName) const {
     if (std::optional<platform::Path> path = FilePathIn(GetCurrentProjectName(), fileName)) {
-        platform::DeleteFile(*path);
+        if (!platform::StageRemoval(*path)) {
+            platform::DeleteFile(*path);
+        }
     }
 }
 

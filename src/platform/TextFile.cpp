@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/Cp1252.h"
+#include "platform/StagedFileOps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -342,7 +343,7 @@ bool StagedWrites::Holds(const Path& file) const {
 void StagedWrites::Add(const Path& temporary, const Path& file) {
     // A file written twice keeps only its last text.
     for (auto& [temp, target] : staged_) {
-        if (target == file) {
+        if (target == file && IsWriterTemporary(temp.filename().string())) {
             ::unlink(temp.c_str());
             temp = temporary;
             return;
@@ -353,7 +354,10 @@ void StagedWrites::Add(const Path& temporary, const Path& file) {
 
 void StagedWrites::Discard() {
     for (const auto& staged : staged_) {
-        ::unlink(staged.first.c_str());
+        // A staged move's source and a staged removal's file are real files: they stay.
+        if (IsWriterTemporary(staged.first.filename().string())) {
+            ::unlink(staged.first.c_str());
+        }
     }
     staged_.clear();
     if (active_) {
@@ -390,6 +394,16 @@ bool StagedWrites::Commit(FileError* error) {
     RunStagedCommitHook(1);
     int step = 2;
     for (const auto& [temp, target] : staged_) {
+        if (temp.empty()) {
+            // A staged removal: already gone counts as done.
+            if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
+                staged_.clear();
+                SetError(error, FileError::Write);
+                return false;
+            }
+            RunStagedCommitHook(step++);
+            continue;
+        }
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             // The journal stays: the next Recover puts the rest in place.
             staged_.clear();
@@ -414,8 +428,15 @@ void StagedWrites::Recover(const Path& folder) {
             names.push_back(journal->substr(start, end - start));
         }
         for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
-            const Path temp = folder / names[i];
             const Path target = folder / names[i + 1];
+            if (names[i].empty()) {
+                // A removal of the same commit.
+                if (target.filename() == names[i + 1]) {
+                    ::unlink(target.c_str());
+                }
+                continue;
+            }
+            const Path temp = folder / names[i];
             // A name with a folder in it is not one this program wrote.
             if (temp.filename() != names[i] || target.filename() != names[i + 1]) {
                 continue;
@@ -434,6 +455,24 @@ void StagedWrites::Recover(const Path& folder) {
         }
     }
     SyncFolder(folder);
+}
+
+bool StageRemoval(const Path& file) {
+    StagedWrites* stage = ActiveStage();
+    if (!stage || !stage->Holds(file)) {
+        return false;
+    }
+    stage->Add(Path(), file);
+    return true;
+}
+
+bool StageMove(const Path& from, const Path& to) {
+    StagedWrites* stage = ActiveStage();
+    if (!stage || !stage->Holds(from) || !stage->Holds(to)) {
+        return false;
+    }
+    stage->Add(from, to);
+    return true;
 }
 
 namespace testing_hooks {

@@ -1070,16 +1070,10 @@ public:
     // A row of the current design is being moved (the move command armed it):
     // the next release drops row DesignContextRow where it points.
     bool IsDesignRowDrag() const;
-    // The selected box component's or module's upstream element by name
-    // ("Tellerkast": the meter cabinet, made unplaced on the first situation
-    // plan when there is none; empty: none). 1 done, 0 refused.
-    std::int32_t OnSetUpstreamElement(std::wstring& text) override;
     // Field 5 of the selected home-automation module: its number of
     // channels, parts added or (asked first) removed. 1 done, -1 refused;
     // the other fields answer 0 here.
     std::int32_t OnSetModuleAttribute(std::int32_t code, std::wstring& text) override;
-    // The least situation plan for an unplaced meter cabinet: an empty page appended.
-    virtual bool AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage);
     // --- end of mouse editing on every page kind ---
 
     // --- mouse input, context menu, move, copy and paste, undo apply ---
@@ -1226,6 +1220,81 @@ public:
     std::int32_t OnQueryTableColumnHelp(std::int32_t column, std::wstring& text) override;
     void OnRefreshInverterCopy(Omvormer& inverter) override;
     // --- end of choice lists, label queries and the parts list ---
+
+    // --- adding, deleting, moving and renaming pages; plan scale; protection-device edits ---
+    // Each add appends a page of its kind and has it read (or make) its file;
+    // false, with the list and the folder as before, when that fails. A box
+    // page takes the next free letter as its Id.
+    bool AddBoxPage(const std::wstring& pageName, const std::wstring& projectName);
+    // The first of "ABCDEFGHIJKLMNO" that no box's Id takes (as a substring); empty when none is left.
+    std::wstring NextFreeBoxLetter() const;
+    // Plan kind 0 floor plan, 1 cable route, 2 block diagram (filled with the
+    // boxes of its building); renewIds: the plan file is a copy, its ids are renewed.
+    bool AddFloorplanPage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t planKind,
+                          bool renewIds);
+    // temporary: the page made is the "AccessoryTemp" page. The first real
+    // page takes over the unplaced accessories of that page.
+    bool AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporary);
+    bool AddSELVPage(const std::wstring& pageName, const std::wstring& projectName);
+    bool AddOntwerpPage(const std::wstring& pageName, const CabinetLayout& layout);
+    bool AddTablePage(const std::wstring& pageName, const std::wstring& projectName, std::int32_t state);
+    // Each deletes a page with its file and what refers to it, then clears the
+    // undo history and saves all pages.
+    void DeleteBoxPage(const std::wstring& pageName);
+    void DeleteFloorplanPage(const std::wstring& pageName, std::int32_t index);
+    void DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& pageName);
+    void DeleteSELVPage(const std::wstring& pageName);
+    void DeleteOntwerpPage(const std::wstring& pageName);
+    void DeleteTablePage(const std::wstring& pageName);
+    // Each moves the page at source (-1: the last) to target, renumbers, clears
+    // the undo history and selects it; the answer is the zoom percent.
+    std::int32_t MoveBoxPage(std::int32_t target, std::int32_t source);
+    std::int32_t MoveFloorplanPage(std::int32_t target, std::int32_t source);
+    std::int32_t MoveOntwerpPage(std::int32_t target, std::int32_t source);
+    std::int32_t MoveSELVPage(std::int32_t target, std::int32_t source);
+    void MoveTablePage(std::int32_t target, std::int32_t source);
+    // Keeps the unplaced accessories on the first page and saves; -1 when not selected.
+    std::int32_t MoveSituatieSchemaPage(std::int32_t floorplanIndex, std::int32_t target, std::int32_t source,
+                                        bool select);
+    // The situation pages; 0 when only the "AccessoryTemp" page is there.
+    std::int32_t CountSituatieSchemaPages() const;
+    // Each renames the current page of its kind (the situation page of that
+    // index) and every reference to its name, saves and clears the undo
+    // history. A name the file system refuses, or one another file holds,
+    // changes nothing.
+    void RenameBoxPage(const std::wstring& newName);
+    void RenameFloorplanPage(const std::wstring& newName);
+    void RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index);
+    void RenameSELVPage(const std::wstring& newName);
+    void RenameOntwerpPage(const std::wstring& newName);
+    void RenameTablePage(const std::wstring& newName);
+
+    // The current floor plan's scale (-1 not calibrated; -1 without a plan) and kind (-1 none).
+    double GetCurrentFloorplanScale();
+    std::int32_t GetCurrentFloorplanKind();
+    // Stores the scale in the current floor plan and saves all pages.
+    void SetCurrentFloorplanScale(double scale);
+    // Scales the current floor plan and its situation plans (-1: only
+    // redraws); false, everything as it was, when something would leave the drawing field.
+    bool ApplyCalibration(double factor);
+    // Resizes the symbols of every situation plan (percent / 100) and stores
+    // "Formaat"; false, everything as it was, when something would not fit.
+    bool ApplySymbolSize(double fraction);
+    bool ToggleHorizontalVerticalOnly();
+    // Flips the current floor plan's background; an existing bitmap is kept
+    // only when the user wants it.
+    void ToggleBackground();
+    bool IsBackgroundShown();
+
+    // The attribute pane's edits of protection devices and box components.
+    std::int32_t OnSetProtectionAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetOtherComponentAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetUpstreamElement(std::wstring& text) override;
+    // Renames the selected protection device (commits and re-syncs the panes).
+    void OnRenameProtectionDevice(const std::wstring& newName) override;
+    // The rename itself; outer: the call that commits and re-syncs, nested calls shift letters.
+    void RenameProtectionDevice(const std::wstring& newName, bool outer);
+    // --- end of adding, deleting, moving and renaming pages ---
 
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
@@ -1374,4 +1443,15 @@ private:
     // test; without such an outlet the element itself must be a passing appliance.
     bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId,
                                bool (*accepted)(const Machine&));
+
+    // --- adding, deleting, moving and renaming pages (private) ---
+    // The box page of the current index, with its devices renamed to the new box name.
+    void RenameBoxDevices(BoxData& box, const std::wstring& newName);
+    // The label rewrite of a box rename on a cable link or block-group text.
+    static bool RewriteBoxLabel(std::wstring& label, const std::wstring& oldName, const std::wstring& newName);
+    // The designation rewrite of a device rename on cable links and block-group texts of every route plan.
+    void RenameDesignationOnPlans(const std::wstring& oldDesignation, const std::wstring& newDesignation);
+    // The references of a renamed circuit outside the device itself.
+    void RenameCircuitReferences(BoxData& box, CProtectObject& device, const std::wstring& oldDesignation,
+                                 const std::wstring& newDesignation);
 };

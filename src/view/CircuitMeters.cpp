@@ -65,9 +65,9 @@ bool CircuitConnections::CreateMeterOrTransformerFromLink(std::wstring& linkText
 bool CircuitConnections::CreateMeterOrTransformer(std::wstring& name, const std::wstring& text, bool transformer,
                                                   bool setText, std::int32_t& elementId) {
     const bool madeUp = name == Accessory::kCreateName;
-    if (view_.SituatieSchemaPages.empty()) {
-        // The least situation plan: an empty page to hold the unplaced accessory.
-        view_.SituatieSchemaPages.emplace_back();
+    // Without any situation plan the holding page "AccessoryTemp" keeps the unplaced accessory.
+    if (view_.SituatieSchemaPages.empty() && !view_.AddSituatieSchemaPage(L"", false, true)) {
+        return false;
     }
     Accessory* accessory = FindMeterOrTransformer(name, transformer);
     if (!accessory) {

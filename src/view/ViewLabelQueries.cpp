@@ -42,7 +42,7 @@ std::int32_t CQuorvantelixView::OnQuerySwitchingDeviceRating(std::wstring& desig
 namespace {
 
 // The design part of the view taken as a home-automation module.
-const SELVElement* AsModule(const CSituatieschemaObject* part) {
+const SELVElement* AsModule(const CQuorvantelixDraw* part) {
     return dynamic_cast<const SELVElement*>(part);
 }
 

@@ -665,10 +665,12 @@ std::int32_t CQuorvantelixView::ShiftPlan(bool horizontal, std::int32_t directio
 }
 
 std::int32_t CQuorvantelixView::OnCentrePlan(std::int32_t noRedraw) {
-    std::int32_t left = 1500;
-    std::int32_t right = 0;
-    std::int32_t top = 1500;
-    std::int32_t bottom = 0;
+    // Content may lie far right or below the page (a calibration scales it up): no cap on the start.
+    constexpr std::int32_t kNoContent = 1'000'000;
+    std::int32_t left = kNoContent;
+    std::int32_t right = -kNoContent;
+    std::int32_t top = kNoContent;
+    std::int32_t bottom = -kNoContent;
     FloorplanData* floorplan = ElementAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan]);
     if (floorplan) {
         floorplan->ExtendContentBounds(left, right, top, bottom);
@@ -702,6 +704,10 @@ std::int32_t CQuorvantelixView::OnCentrePlan(std::int32_t noRedraw) {
                 texts.resize(before);
             }
         }
+    }
+    if (left > right || top > bottom) {
+        left = right = 715;
+        top = bottom = 415;
     }
     const std::int32_t dy = 415 - (bottom - top) / 2 - top;
     const std::int32_t dx = 715 - (right - left) / 2 - left;

@@ -1,9 +1,6 @@
-// The upstream element of the selected box component or module, and the
-// number of channels of the selected home-automation module.
+// The number of channels of the selected home-automation module.
 
-#include "model/Accessory.h"
 #include "model/CProtectObject.h"
-#include "model/ExternalElement.h"
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "pages/SELVData.h"
@@ -19,8 +16,6 @@
 namespace {
 
 const wchar_t* const kViewContext = L"CQuorvantelixView";
-constexpr wchar_t kMeterCabinet[] = L"Tellerkast";
-constexpr std::int32_t kSurgeProtection = 706;
 constexpr std::int32_t kFewerChannelsQuestion = 2;
 constexpr std::int32_t kChannelCountField = 5;
 
@@ -43,56 +38,6 @@ std::vector<std::wstring> ChannelTokens(const std::wstring& list) {
 }
 
 } // namespace
-
-bool CQuorvantelixView::AddSituatieSchemaPage(const std::wstring& pageName, bool copied, bool temporaryPage) {
-    (void)pageName;
-    (void)copied;
-    (void)temporaryPage;
-    // The least situation plan: an empty page to hold an unplaced accessory.
-    SituatieSchemaPages.emplace_back();
-    return true;
-}
-
-std::int32_t CQuorvantelixView::OnSetUpstreamElement(std::wstring& text) {
-    auto* element = dynamic_cast<CSituatieschemaObject*>(GetSelectedElement());
-    if (!element) {
-        return 0;
-    }
-    CSituatieschemaObject* upstream = text.empty() ? nullptr : FindElementByName(text, -2);
-    if (text.empty() && element->GetKindId() == kSurgeProtection) {
-        element->SetDesignRow(-1, false);
-        element->SetDesignColumn(-1, false);
-        element->SetDesignName(L"", false);
-    }
-    if (element->IsExternalElementKind()) {
-        const std::wstring name = upstream ? upstream->GetCircuitName() : std::wstring();
-        if (!Connections().ConnectElement(element, name, true, true) && !upstream) {
-            return 0;
-        }
-    } else if (auto* module = dynamic_cast<SELVElement*>(element)) {
-        Connections().UpdateModuleSupplyLinks(*module, upstream);
-    } else {
-        if (!upstream && text == kMeterCabinet) {
-            if (SituatieSchemaPages.empty() && !AddSituatieSchemaPage(L"", false, true)) {
-                return 0;
-            }
-            Accessory cabinet;
-            cabinet.InitMeterCabinet(0, kMeterCabinet);
-            SituatieSchemaData& first = SituatieSchemaPages.front();
-            if (first.AddSymbol(cabinet, false) >= 0) {
-                upstream = &first.Accessories().back();
-            }
-        }
-        // A box switch has no cable links between boxes to follow its feed.
-        if (auto* device = dynamic_cast<CProtectObject*>(element)) {
-            Connections().RelinkBoxOnPlans(*device, upstream);
-        }
-    }
-    UndoManager::Instance()->Commit(true);
-    RedrawWithMode(3);
-    SyncPanesWithSelection();
-    return 1;
-}
 
 std::int32_t CQuorvantelixView::OnSetModuleAttribute(std::int32_t code, std::wstring& text) {
     SELVData* page = CurrentSelv();

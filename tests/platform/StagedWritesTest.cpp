@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/StagedFileOps.h"
+
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,43 @@ TEST_F(StagedWritesTest, AProcessKilledAnywhereInTheCommitLeavesTheOldOrTheNewSt
         platform::StagedWrites::Recover(dir.Path());
         EXPECT_EQ(Contents(dir.Path()), c.expectNew ? newState : oldState) << "killed at step " << c.step;
     }
+}
+
+TEST_F(StagedWritesTest, RemovalsAndMovesWaitForTheCommitAndSurviveADroppedStage) {
+    const std::filesystem::path folder = dir.Path();
+    EXPECT_FALSE(platform::StageRemoval(folder / kFiles[0])) << "no stage";
+    {
+        platform::StagedWrites stage(folder);
+        ASSERT_TRUE(platform::StageRemoval(folder / kFiles[0]));
+        ASSERT_TRUE(platform::StageMove(folder / kFiles[1], folder / "Situatieschema_D.txt"));
+        EXPECT_FALSE(platform::StageRemoval(folder / "sub" / "x.txt")) << "another folder";
+        EXPECT_EQ(Contents(folder), oldState) << "nothing before the commit";
+    }
+    EXPECT_EQ(Contents(folder), oldState) << "a dropped stage keeps the real files";
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Killed after the journal: the recovery finishes the removal and the move.
+        platform::testing_hooks::SetStagedCommitHook([](int step) {
+            if (step == 1) {
+                ::_exit(0);
+            }
+        });
+        platform::StagedWrites stage(folder);
+        platform::StageRemoval(folder / kFiles[0]);
+        platform::StageMove(folder / kFiles[1], folder / "Situatieschema_D.txt");
+        platform::WriteFileBytes(folder / "Situatieschema_D.txt", "new D");
+        stage.Commit();
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    platform::StagedWrites::Recover(folder);
+    const std::map<std::string, std::string> expected{{"Situatieschema_D.txt", "new D"},
+                                                      {kFiles[2], "old " + kFiles[2]}};
+    EXPECT_EQ(Contents(folder), expected);
 }
 
 TEST_F(StagedWritesTest, WritesOutsideTheStagedFolderGoStraightToTheirFile) {
