@@ -1,5 +1,6 @@
 #include "attributes/AttributeView.h"
 
+#include "common/LanguageStrings.h"
 #include "model/Accessory.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
@@ -226,6 +227,29 @@ TEST_F(AttributePane, SupplySubGroupsShowNewValuesAndKeepTheirReferences) {
     view.Grid().SetCurrentProperty(&element);
     view.UpdateSupplyGroupValues(-2, nullptr);
     EXPECT_EQ(meter.subItems[0]->value, L"M0");
+
+    // Nothing selected: a transformer writes "Transfo", a meter the group after it.
+    view.Grid().SetCurrentProperty(nullptr);
+    transformer.ResetToReference();
+    Accessory accessory;
+    accessory.SetKindId(796, false, false);
+    accessory.SetLabel(L"T1", false);
+    accessory.SetOption(L"230VAC/12VDC");
+    view.UpdateSupplyGroupValues(0, &accessory);
+    EXPECT_EQ(transformer.subItems[0]->value, L"T1");
+    EXPECT_EQ(transformer.subItems[1]->value, L"230VAC/12VDC");
+    EXPECT_EQ(meter.subItems[0]->value, L"M0");
+    accessory.SetKindId(534, false, false);
+    accessory.SetLabel(L"kWh1", false);
+    accessory.SetLinkedName(L"B2");
+    view.UpdateSupplyGroupValues(0, &accessory);
+    EXPECT_EQ(meter.subItems[0]->value, L"kWh1");
+    EXPECT_EQ(meter.subItems[1]->value, L"B2");
+    EXPECT_EQ(transformer.subItems[0]->value, L"T1");
+    view.UpdateSupplyGroupValues(-3, &accessory);
+    EXPECT_EQ(meter.subItems[0]->value, LoadLanguageString(5540));
+    EXPECT_EQ(meter.subItems[1]->value, LoadLanguageString(5540));
+    EXPECT_EQ(meter.subItems[0]->referenceValue, L"M0");
 }
 
 } // namespace

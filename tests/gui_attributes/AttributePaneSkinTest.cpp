@@ -163,4 +163,51 @@ TEST_F(AttributePaneSkinTest, EscapeDropsTheTypedTextAndAMultipleFeedRowClickOpe
     Settle();
 }
 
+// A view whose text edit runs queued calls, as a message box's loop does.
+struct NestedLoopView : platform::ViewMessages {
+    std::int32_t OnSetText(std::wstring& text) override {
+        seen = text;
+        before = grid->GetPropertyByName(name);
+        Settle();
+        after = grid->GetPropertyByName(name);
+        return 1;
+    }
+    wxPropertyGrid* grid = nullptr;
+    wxString name;
+    std::wstring seen;
+    wxPGProperty* before = nullptr;
+    wxPGProperty* after = nullptr;
+};
+
+TEST_F(AttributePaneSkinTest, AnEditIsRebuiltOnlyAfterItsChangeEventAndKeepsItsRowSelected) {
+    Config::Instance()->SetLanguage(L"NL");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(400, 500));
+    auto* skin = new AttributePaneSkin(frame);
+    frame->Show();
+    skin->View().ShowPageAttributes(L"Grondplan_Gelijkvloers", 0);
+    auto group = AttributeListControl::MakeGroup(L"Tekst");
+    const std::int32_t id = group->AddSubItem(AttributeListControl::MakeProperty(L"Tekst", L"oud", L""))->id;
+    skin->View().Grid().AddProperty(std::move(group));
+    Settle();
+    NestedLoopView view;
+    view.grid = skin->Grid();
+    view.name = wxString::Format("p%d", id);
+    platform::ScopedReceiver<platform::ViewMessages> receiver(&view);
+    ASSERT_NE(skin->Grid()->GetPropertyByName(view.name), nullptr);
+    skin->Grid()->SelectProperty(view.name);
+    skin->Grid()->ChangePropertyValue(view.name, wxString("nieuw"));
+    EXPECT_EQ(skin->View().Grid().FindById(id)->value, L"nieuw");
+    EXPECT_EQ(view.seen, L"nieuw");
+    EXPECT_NE(view.before, nullptr);
+    EXPECT_EQ(view.after, view.before) << "rebuilt inside the change event";
+    Settle();
+    EXPECT_EQ(skin->View().Grid().GetCurrentProperty(), skin->View().Grid().FindById(id));
+    wxPGProperty* shown = skin->Grid()->GetPropertyByName(view.name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetValueAsString().ToStdWstring(), L"nieuw");
+    EXPECT_EQ(skin->Grid()->GetSelection(), shown);
+    frame->Destroy();
+    Settle();
+}
+
 } // namespace

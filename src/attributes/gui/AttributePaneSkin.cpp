@@ -129,8 +129,9 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(manager_, 1, wxEXPAND);
     SetSizer(sizer);
-    grid_->Bind(wxEVT_PG_CHANGED, &AttributePaneSkin::OnChanged, this);
-    grid_->Bind(wxEVT_PG_SELECTED, &AttributePaneSkin::OnSelected, this);
+    // The grid of a manager reports its events through the manager.
+    manager_->Bind(wxEVT_PG_CHANGED, &AttributePaneSkin::OnChanged, this);
+    manager_->Bind(wxEVT_PG_SELECTED, &AttributePaneSkin::OnSelected, this);
     grid_->Bind(wxEVT_SIZE, &AttributePaneSkin::OnPaneSize, this);
     grid_->Bind(wxEVT_LEFT_DOWN, &AttributePaneSkin::OnGridLeftDown, this);
     // Seen here before the main window's key routing, which gets the key after.
@@ -205,6 +206,13 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
 
 void AttributePaneSkin::Rebuild() {
     rebuildPending_ = false;
+    if (inChangeEvent_) {
+        // Reached through a nested event loop (a message box) inside the
+        // change event: the grid still works on the edited property, so the
+        // rebuild waits until the event has returned.
+        rebuildDeferred_ = true;
+        return;
+    }
     grid_->Freeze();
     grid_->Clear();
     const attributes::AttributeListControl& model = view_.Grid();
@@ -231,8 +239,14 @@ void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
     if (GridProperty* property = view_.Grid().FindById(IdOf(*shown))) {
         property->value = shown->GetValueAsString().ToStdWstring();
         view_.Grid().SetCurrentProperty(property);
+        inChangeEvent_ = true;
         view_.Grid().Changed();
         view_.OnPropertyChanged(property->id);
+        inChangeEvent_ = false;
+        if (rebuildDeferred_) {
+            rebuildDeferred_ = false;
+            ScheduleRebuild();
+        }
     }
 }
 

@@ -41,4 +41,8 @@ private:
     wxPropertyGridManager* manager_ = nullptr;
     wxPropertyGrid* grid_ = nullptr;
     bool rebuildPending_ = false;
+    // Set while an edit's change event is handled: a message box of the relay
+    // runs queued calls, and the rebuild must wait until the event has returned.
+    bool inChangeEvent_ = false;
+    bool rebuildDeferred_ = false;
 };
