@@ -1,5 +1,7 @@
 #include "ChainFixture.h"
+#include "RecordingConnections.h"
 
+#include "common/SelectDlg.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
 #include "model/Plug.h"
@@ -7,6 +9,7 @@
 #include "model/UndoManager.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
+#include "project/ProjectData.h"
 #include "project/UserNotices.h"
 #include "support/ScriptedUi.h"
 #include "view/UndoRecording.h"
@@ -392,6 +395,124 @@ TEST_F(ElementEditsTest, ColourTintsTheSelectionOrChangesNothingWhenCancelled) {
     EXPECT_EQ(ui.colourPresets.back(), 0);
     EXPECT_FALSE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 1);
+}
+
+// The connecting calls recorded, the text fit answered as told.
+class EditConnections : public RecordingConnections {
+public:
+    void ConnectSelectionToElement(CSituatieschemaObject* element, const std::wstring& name,
+                                   std::int32_t mode) override {
+        const std::string id = element ? std::to_string(element->GetId()) : "-";
+        calls.push_back("ConnectSelectionToElement " + id + " " + std::string(name.begin(), name.end()) + " " +
+                        std::to_string(mode));
+    }
+    bool RotateTextElement(double, CQuorvantelixDraw&, bool) override { return fits; }
+    bool fits = true;
+};
+
+class RecordedEditsTest : public ElementEditsTest {
+protected:
+    RecordedEditsTest() { view.SetConnections(&connections); }
+    ~RecordedEditsTest() override { view.SetConnections(nullptr); }
+    EditConnections connections;
+};
+
+TEST_F(RecordedEditsTest, TextAndTextSizeAreTestedEditsThatMarkTheProjectChanged) {
+    Select(405, 0);
+    LightPoint& text = Light(0);
+    Quietly([&] { text.SetTextSize(10); });
+    ProjectData().SetFontSize(10);
+    struct Case {
+        bool fits;
+        bool size;
+        std::int32_t result;
+    };
+    for (const Case c : {Case{false, false, 0}, Case{false, true, 0}, Case{true, false, 1}, Case{true, true, 1}}) {
+        connections.fits = c.fits;
+        view.ProjectSaved = true;
+        const std::int32_t steps = Steps();
+        std::wstring value = L"Nieuw";
+        EXPECT_EQ(c.size ? view.OnSetTextSize(14) : view.OnSetText(value), c.result) << c.fits << c.size;
+        EXPECT_EQ(view.ProjectSaved, !c.fits) << c.fits << c.size;
+        EXPECT_EQ(Steps() - steps, c.fits ? 1 : 0) << c.fits << c.size;
+        if (c.size) {
+            EXPECT_EQ(text.GetTextSize(), c.fits ? 14 : 10);
+            EXPECT_EQ(ProjectData().GetFontSize(), c.fits ? 14 : 10);
+        } else {
+            EXPECT_EQ(text.GetTypeName(), c.fits ? L"Nieuw" : L"Lichtpunt");
+        }
+    }
+}
+
+TEST_F(RecordedEditsTest, SelectionCircuitConnectsACircuitOnceAndLetsAnApplianceFollowItsOutlet) {
+    PlaceOutlet(400, 300);
+    Machine& appliance = PlugIn(L"Koelkast", 900);
+    for (std::size_t n : {0u, 1u, 2u}) {
+        view.MultiSelection.push_back(&Light(n));
+    }
+    view.MultiSelection.push_back(&Outlet());
+    view.MultiSelection.push_back(&appliance);
+    view.ProjectSaved = true;
+    std::wstring target = L"K2:A";
+    EXPECT_EQ(view.OnSetSelectionCircuit(target), 0);
+    EXPECT_EQ(connections.calls,
+              (std::vector<std::string>{"ConnectSelectionToElement 200 K2:A 3", "ConnectElement 100 K2:A"}));
+    EXPECT_FALSE(view.ProjectSaved);
+}
+
+TEST_F(RecordedEditsTest, SharedCircuitOffersTheCircuitsOfTheSelectionInTheLightPointsDialog) {
+    // The outlet feeding the circuit's switches has a number of its own.
+    Quietly([&] { Outlet().SetCircuitName(L"K1:A5", false); });
+    view.MultiSelection = {&Light(0), &Light(3)};
+    std::vector<std::wstring> offered;
+    ui.dialogs["SelectDlg"] = [&](platform::DialogForm& form) {
+        auto& dialog = static_cast<SelectDlg&>(form);
+        dialog.OnInitDialog();
+        offered = dialog.Entries();
+        return platform::DialogResult::Cancel;
+    };
+    // Yes takes the circuit's other light points along: every light point its switches switch is selected.
+    ui.answers = {platform::Answer::Yes};
+    std::wstring text = L"x";
+    EXPECT_EQ(view.OnSetSharedCircuit(2, text), -1) << "cancelled";
+    EXPECT_EQ(offered, (std::vector<std::wstring>{L"K1:A1", L"K1:A2"}));
+    EXPECT_TRUE(connections.calls.empty());
+    EXPECT_EQ(Steps(), 0);
+
+    // One circuit only: no dialog, the first selected light point is the reference.
+    ui.dialogsShown.clear();
+    view.MultiSelection = {&Light(1), &Light(0)};
+    ui.answers = {platform::Answer::No};
+    EXPECT_EQ(view.OnSetSharedCircuit(2, text), 0);
+    EXPECT_TRUE(ui.dialogsShown.empty());
+    EXPECT_EQ(connections.calls, (std::vector<std::string>{"ConnectSelectionToElement 201 x 2"}));
+}
+
+TEST_F(ElementEditsTest, ContextMenuItemsPerPageKind) {
+    struct Case {
+        CurrentPageKind kind;
+        std::int32_t selectedType;
+        std::vector<std::int32_t> commands;
+    };
+    const Case cases[] = {
+        {kCurrentTable, -100, {}},
+        {kCurrentFloorplan, -1, {32827, 32856, 32941, 32961}},
+        {kCurrentFloorplan, -2, {32827, 32856, 32961}},
+        {kCurrentSituationPlan, 405, {32827, 57634, 57637, 32885, 32952, 32961}},
+        {kCurrentBox, 432, {32827, 57634, 57637, 32885, 32952}},
+        {kCurrentSelv, 645, {32827, 32885, 32952}},
+        {kCurrentOntwerp, -100, {32827, 32856, 32967, 32969}},
+    };
+    for (const Case& c : cases) {
+        ClearCurrentPageIndices();
+        CurrentPageIndices[c.kind] = 0;
+        view.SelectedType = c.selectedType;
+        std::vector<std::int32_t> commands;
+        for (const auto& entry : view.OnContextMenu()) {
+            commands.push_back(entry.commandId);
+        }
+        EXPECT_EQ(commands, c.commands) << c.kind << " " << c.selectedType;
+    }
 }
 
 } // namespace
