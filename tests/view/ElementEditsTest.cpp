@@ -515,4 +515,33 @@ TEST_F(ElementEditsTest, ContextMenuItemsPerPageKind) {
     }
 }
 
+TEST_F(ElementEditsTest, AutoCompleteWithoutRoomAfterTheLastRowChangesNothing) {
+    ClearCurrentPageIndices();
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.back();
+    design.Layout().rowCount = L"1";
+    design.Layout().modulesPerRow = L"4";
+    design.Layout().ComputePitches();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    auto device = [&](std::int32_t n) -> CProtectObject& { return *std::next(k1().ProtectionDevices().begin(), n); };
+    // Breaker K1:A at the last position of the only row; K1:B and K1:C follow it unplaced.
+    Quietly([&] {
+        device(3).SetSwitchedBy(L"", false);
+        device(0).SetDesignRow(0, false);
+        device(0).SetDesignColumn(3, false);
+        device(0).SetDesignWidth(1, false);
+        device(0).SetDesignName(design.GetName(), false);
+    });
+    view.CurrentDesignPart = &device(0);
+    ASSERT_TRUE(view.AdvanceToNextUnplacedBreaker(false));
+    view.ProjectSaved = true;
+    view.OnAutoComplete();
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"CQuorvantelixView", 19, false, L"", false}}));
+    EXPECT_EQ(device(1).GetDesignRow(), -1);
+    EXPECT_EQ(device(2).GetDesignRow(), -1);
+    EXPECT_EQ(view.CurrentDesignPart, &device(0));
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0);
+}
+
 } // namespace
