@@ -380,6 +380,14 @@ TEST_F(ElementEditsTest, HeldDeleteTakesPointsOffTheConstructionBeingDrawn) {
         }
         EXPECT_EQ(view.ToolPolyline.GetPointCount(), blockType == 2 ? 3 : 2) << blockType;
     }
+    // Ctrl is followed from its own key-down and key-up; Escape ends the tool.
+    view.OnKeyDown(0x11, {false, true, false});
+    EXPECT_TRUE(view.CtrlDown);
+    view.OnKeyUp(0x11, {false, true, false});
+    EXPECT_FALSE(view.CtrlDown);
+    view.ToolCode = -1;
+    view.OnKeyDown(0x1B, {});
+    EXPECT_EQ(view.ToolCode, -100);
 }
 
 TEST_F(ElementEditsTest, ColourTintsTheSelectionOrChangesNothingWhenCancelled) {
@@ -542,6 +550,39 @@ TEST_F(ElementEditsTest, AutoCompleteWithoutRoomAfterTheLastRowChangesNothing) {
     EXPECT_EQ(view.CurrentDesignPart, &device(0));
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(ElementEditsTest, AutoCompletePlacesTheFollowingBreakersInOneStep) {
+    ClearCurrentPageIndices();
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.back();
+    design.Layout().rowCount = L"2";
+    design.Layout().modulesPerRow = L"6";
+    design.Layout().ComputePitches();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    auto device = [&](std::int32_t n) -> CProtectObject& { return *std::next(k1().ProtectionDevices().begin(), n); };
+    Quietly([&] {
+        device(3).SetSwitchedBy(L"", false);
+        for (std::int32_t n : {0, 1, 2}) {
+            device(n).SetDesignWidth(1, false);
+        }
+        device(0).SetDesignRow(0, false);
+        device(0).SetDesignColumn(4, false);
+        device(0).SetDesignName(design.GetName(), false);
+    });
+    view.CurrentDesignPart = &device(0);
+    view.ProjectSaved = true;
+    view.OnAutoComplete();
+    EXPECT_TRUE(notices.notices.empty());
+    EXPECT_EQ(device(1).GetDesignRow(), 0);
+    EXPECT_EQ(device(1).GetDesignColumn(), 5);
+    EXPECT_EQ(device(2).GetDesignRow(), 1) << "the row is full: the next row";
+    EXPECT_EQ(device(2).GetDesignColumn(), 0);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    UndoManager::Instance()->Undo(false);
+    EXPECT_EQ(device(1).GetDesignRow(), -1);
+    EXPECT_EQ(device(2).GetDesignRow(), -1);
 }
 
 } // namespace
