@@ -5,6 +5,8 @@
 // for a form object. The editor installs an implementation over wxWidgets;
 // tests install a scripted one that records what was shown and answers as told.
 
+#include "platform/Colour.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -62,6 +64,12 @@ public:
     virtual std::optional<std::wstring> ChooseFile(const FileChoiceRequest& request) = 0;
     virtual std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) = 0;
     virtual DialogResult ShowDialog(DialogForm& form) = 0;
+    // The colour chosen in the colour dialog, preset to the initial colour
+    // (0x00BBGGRR); nothing when the person cancelled.
+    virtual std::optional<Colour> ChooseColour(Colour initial) {
+        (void)initial;
+        return std::nullopt;
+    }
 };
 
 // The services in use. Until one is installed, a silent one answers: boxes

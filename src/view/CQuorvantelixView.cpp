@@ -342,8 +342,5 @@ void CQuorvantelixView::OnMouseMove(platform::Point position, InputModifiers mod
 
 void CQuorvantelixView::OnMouseDoubleClick(MouseButton, platform::Point, InputModifiers) {}
 
-void CQuorvantelixView::OnKeyDown(std::int32_t, InputModifiers) {}
-
-void CQuorvantelixView::OnKeyUp(std::int32_t, InputModifiers) {}
 
 

@@ -1296,6 +1296,57 @@ public:
     void RenameProtectionDevice(const std::wstring& newName, bool outer);
     // --- end of adding, deleting, moving and renaming pages ---
 
+    // --- context commands, keys, socket-outlet, appliance, text, mirror and light-point edits ---
+    // The right-click menu's commands the view runs itself.
+    bool OnUpdateDelete() const { return ContextMenuFlags.remove; }
+    bool OnUpdatePaste() const { return PasteAvailable; }
+    bool OnUpdateMove() const { return ContextMenuFlags.move; }
+    bool OnUpdateShowComponent() const { return ContextMenuFlags.showComponent; }
+    void OnDelete();
+    // Fills the copy buffer of the selection's family (box device, alarm or
+    // solar panel); no undo step, the saved flag unchanged.
+    void OnCopy();
+    void OnAddFavorite();
+    // Lifts the selected wall to be drawn again from its end farther from the click.
+    void OnRedrawWall();
+    void OnEditSeriesOrder() override;
+    void OnChooseColour();
+    // Places the unplaced breakers that follow the current design part, in one undo step.
+    void OnAutoComplete();
+    // Whether the selection is a protection device, an alarm kind or a solar panel.
+    bool IsCopyableSelection() const;
+    // The element's linked parts (linked switches, module channels) into the multi-selection.
+    void AddLinkedPartsToSelection(CQuorvantelixDraw& element) { SelectLinkedParts(element); }
+
+    // The keys (OnKeyDown and OnKeyUp above) act on each key-down, auto-repeat
+    // included. Ctrl pressed or released: while a wall or line is drawn on a
+    // floor plan the mouse-move feedback runs again at the client point.
+    void OnControlKeyChanged(bool down, platform::Point client);
+
+    // The attribute pane's edits of socket outlets, appliances, telecom
+    // outlets, text elements and any element's mirror flag.
+    std::int32_t OnTogglePlugFlag(std::int32_t code) override;
+    std::int32_t OnSetPlugAttribute(std::int32_t code, std::wstring& text) override;
+    void OnRepositionPlugAppliances(Plug& outlet) override;
+    std::int32_t OnSetApplianceAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetTelecomAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetText(std::wstring& text) override;
+    std::int32_t OnSetTextSize(std::int32_t size) override;
+    std::int32_t OnToggleMirror() override;
+    // The number of appliances of the type name on the selected socket outlet.
+    std::int32_t OnSetPlugApplianceCount(std::int32_t count, std::wstring& text) override;
+    // Appends the junction box's id token to the junction path of the element with the id.
+    std::int32_t OnAddJunctionBox(std::int32_t elementId, const std::wstring& label) override;
+
+    // The light-point edits: attributes and links (0, negative codes, or a
+    // link code), the built-in switch of a connection point, the shared
+    // circuit, and the circuit of a multi-selection.
+    std::int32_t OnEditLightPointChain(std::int32_t code, const std::wstring& text) override;
+    std::int32_t OnToggleConnectionPointSwitch() override;
+    std::int32_t OnSetSharedCircuit(std::int32_t mode, std::wstring& text) override;
+    std::int32_t OnSetSelectionCircuit(std::wstring& text) override;
+    // --- end of context commands, keys and element edits ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }

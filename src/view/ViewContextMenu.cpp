@@ -143,6 +143,27 @@ std::vector<CQuorvantelixView::ContextMenuEntry> CQuorvantelixView::OnContextMen
 
 bool CQuorvantelixView::OnContextCommand(std::int32_t commandId) {
     switch (commandId) {
+    case 32827:
+        OnDelete();
+        return true;
+    case 57634:
+        OnCopy();
+        return true;
+    case 32885:
+        OnAddFavorite();
+        return true;
+    case 32941:
+        OnRedrawWall();
+        return true;
+    case 32952:
+        OnEditSeriesOrder();
+        return true;
+    case 32961:
+        OnChooseColour();
+        return true;
+    case 32967:
+        OnAutoComplete();
+        return true;
     case 32856:
         OnMoveCommand();
         return true;

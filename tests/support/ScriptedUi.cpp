@@ -85,3 +85,17 @@ std::vector<std::wstring> ScriptedUi::Messages() const {
 }
 
 } // namespace testing_support
+
+namespace testing_support {
+
+std::optional<platform::Colour> ScriptedUi::ChooseColour(platform::Colour initial) {
+    colourPresets.push_back(initial);
+    if (colourChoices.empty()) {
+        return std::nullopt;
+    }
+    std::optional<platform::Colour> choice = colourChoices.front();
+    colourChoices.pop_front();
+    return choice;
+}
+
+} // namespace testing_support

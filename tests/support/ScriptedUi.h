@@ -33,12 +33,16 @@ public:
     std::optional<std::wstring> ChooseFile(const platform::FileChoiceRequest& request) override;
     std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) override;
     platform::DialogResult ShowDialog(platform::DialogForm& form) override;
+    std::optional<platform::Colour> ChooseColour(platform::Colour initial) override;
 
     // Answers for the next questions, in order; when none is left, No.
     std::deque<platform::Answer> answers;
     // Results for the next file and folder choices; nullopt means cancelled.
     std::deque<std::optional<std::wstring>> fileChoices;
     std::deque<std::optional<std::wstring>> folderChoices;
+    // Results for the next colour choices (nullopt: cancelled; none left: cancelled) and each preset colour.
+    std::deque<std::optional<platform::Colour>> colourChoices;
+    std::vector<platform::Colour> colourPresets;
     // What a dialog does when shown, by form name; without one, Cancel.
     std::map<std::string, std::function<platform::DialogResult(platform::DialogForm&)>> dialogs;
 

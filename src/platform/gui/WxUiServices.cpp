@@ -1,6 +1,7 @@
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/app.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
@@ -212,6 +213,19 @@ std::optional<std::wstring> WxUiServices::ChooseFolder(const std::wstring& capti
         return std::nullopt;
     }
     return FromWx(dialog.GetPath());
+}
+
+std::optional<Colour> WxUiServices::ChooseColour(Colour initial) {
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(wxColour(static_cast<unsigned char>(GetR(initial)), static_cast<unsigned char>(GetG(initial)),
+                            static_cast<unsigned char>(GetB(initial))));
+    wxColourDialog dialog(ParentWindow(), &data);
+    if (dialog.ShowModal() != wxID_OK) {
+        return std::nullopt;
+    }
+    const wxColour chosen = dialog.GetColourData().GetColour();
+    return Rgb(chosen.Red(), chosen.Green(), chosen.Blue());
 }
 
 DialogResult WxUiServices::ShowDialog(DialogForm& form) {

@@ -39,6 +39,7 @@ public:
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) override;
     std::optional<std::wstring> ChooseFile(const FileChoiceRequest& request) override;
     std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) override;
+    std::optional<Colour> ChooseColour(Colour initial) override;
     // Cancel, with a note on standard error, when no skin is registered for the form.
     DialogResult ShowDialog(DialogForm& form) override;
 };
