@@ -75,14 +75,12 @@ bool CQuorvantelixView::IsMeterCabinetFed() {
     if (!cabinet) {
         return false;
     }
-    const std::wstring token = cabinet->GetIdPrefix();
+    // The chain's last member is the cabinet itself (an id, not a search in
+    // a path text, where one id's token can stand inside another's).
     for (BoxData& box : BoxPages) {
         for (CProtectObject& device : box.ProtectionDevices()) {
             std::vector<CSituatieschemaObject*> chain;
             BuildConnectionChain(device, chain, true);
-            if (chain.size() > 1 && chain.back()->GetSwitchedBy().find(token) != std::wstring::npos) {
-                return true;
-            }
             if (chain.size() > 1 && chain.back()->GetId() == cabinet->GetId()) {
                 return true;
             }
@@ -93,17 +91,20 @@ bool CQuorvantelixView::IsMeterCabinetFed() {
 
 void CQuorvantelixView::RebuildBoxLinkRegions(CSituatieschemaObject& element, BoxData& box) {
     auto* boxObject = dynamic_cast<CBoxObject*>(&element);
-    if (!boxObject || element.GetSwitchedBy().empty()) {
+    if (!boxObject) {
         return;
     }
-    std::int32_t kind = 0;
-    CProtectObject* feeding = GetFeedingProtectionDevice(element, kind);
-    if (feeding && kind == 1) {
-        const bool here = BoxOfDesignation(feeding->GetCircuitName()) == box.GetName();
-        boxObject->RebuildLinkRegion(feeding, feeding->GetCircuitName(), here);
-    } else {
-        boxObject->RebuildLinkRegion(nullptr, LoadLanguageString(kMeterCabinetText), false);
+    if (!element.GetSwitchedBy().empty()) {
+        std::int32_t kind = 0;
+        CProtectObject* feeding = GetFeedingProtectionDevice(element, kind);
+        if (feeding && kind == 1) {
+            const bool here = BoxOfDesignation(feeding->GetCircuitName()) == box.GetName();
+            boxObject->RebuildLinkRegion(feeding, feeding->GetCircuitName(), here);
+        } else {
+            boxObject->RebuildLinkRegion(nullptr, LoadLanguageString(kMeterCabinetText), false);
+        }
     }
+    // What the moved element feeds keeps its band pointing at it, fed or not.
     const std::wstring& designation = element.GetCircuitName();
     const auto relink = [&](CBoxObject& other) {
         if (&other == boxObject) {

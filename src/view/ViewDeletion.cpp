@@ -258,13 +258,18 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
         }
         MultiSelection.clear();
         MultiSelectionProcessing = false;
-        std::int32_t wallsDeleted = 0;
+        // The positions of the walls already deleted: each one below a noted
+        // position moved that wall down by one, whatever order the set is in.
+        std::vector<std::int32_t> wallsDeleted;
         for (const auto& [key, kind] : members) {
             std::int32_t found = -1;
             if (IsWall(kind)) {
-                // Earlier walls of the set are gone: the later positions moved down.
-                found = key < 0 ? -1 : key - wallsDeleted;
-                ++wallsDeleted;
+                if (key >= 0) {
+                    const auto below = std::count_if(wallsDeleted.begin(), wallsDeleted.end(),
+                                                     [key](std::int32_t gone) { return gone < key; });
+                    found = key - static_cast<std::int32_t>(below);
+                    wallsDeleted.push_back(key);
+                }
             } else if (SituatieSchemaData* plan =
                            PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan])) {
                 found = plan->FindElementById(key);

@@ -16,6 +16,7 @@
 #include "view/DeferredText.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cwchar>
 #include <iterator>
@@ -277,11 +278,13 @@ bool CQuorvantelixView::BoxBlockStaysInBand(FloorplanData& plan, const Obstructi
         }
     }
     wchar_t* end = nullptr;
-    const long floor = std::wcstol(floorText.c_str(), &end, 10);
+    const long read = std::wcstol(floorText.c_str(), &end, 10);
     // No floor range, or no floor for the block: it moves within the page frame like any block.
     if (count < 1 || !known || end == floorText.c_str()) {
         return true;
     }
+    // A damaged floor text cannot push the band arithmetic past its range.
+    const std::int64_t floor = std::clamp<long>(read, INT32_MIN, INT32_MAX);
     const std::int64_t height = kBandsHeight / count;
     const std::int64_t top = kBandsBottom - (floor - lowest + 1) * height;
     const std::int64_t bottom = kBandsBottom - (floor - lowest) * height;

@@ -60,6 +60,7 @@ void CQuorvantelixView::CancelGesture() {
     FinishDrawingTool(true);
     DragMoved = false;
     DraggingSelection = false;
+    Dragging = false;
     RepaintNow();
     PressPoint = {0, 0};
 }

@@ -255,13 +255,14 @@ void CQuorvantelixView::DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t
         return;
     }
     const double answer = std::wcstod(dialog.GetAnswer().c_str(), nullptr);
-    const std::int32_t count = static_cast<std::int32_t>(answer);
-    // Fewer than one panel, or a pitch under one unit, adds nothing: checked before any division.
-    if (count < 1 || answer > length) {
+    // Fewer than one panel, or a pitch under one unit, adds nothing: checked
+    // before any division, and before the count is taken as a whole number.
+    if (!(answer >= 1.0) || answer > length) {
         DrawMode = -1;
         Discard();
         return;
     }
+    const auto count = static_cast<std::int32_t>(answer);
     MultiSelection.clear();
     const double angle = LineAngle(p0, p1);
     const double pitch = length / answer;

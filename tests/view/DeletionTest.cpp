@@ -420,6 +420,29 @@ TEST_F(DeletionTest, AWallWithSymbolsAsksOnceAndTakesOrTurnsTheWallSymbols) {
     }
 }
 
+TEST_F(DeletionTest, WallsOfAMultiSelectionGoInAnyOrderTheyWereSelectedIn) {
+    FloorPlanMenu menu;
+    platform::ScopedReceiver<platform::MainFrameMessages> frame{&menu};
+    FloorplanData& floor = view.FloorplanPages.emplace_back();
+    for (const std::int32_t y : {100, 300, 500}) {
+        Wall wall;
+        wall.SetThin(true);
+        wall.SetPoints({100, y}, {400, y}, false, false);
+        wall.SetKindId(CQuorvantelixDraw::kKindStraightWall, true, false);
+        floor.GetWalls().AddWall(wall, 0, true);
+    }
+    ASSERT_EQ(floor.GetWalls().GetCount(), 3);
+    UndoManager::Instance()->ClearHistory();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    CurrentPageIndices[kCurrentSituationPlan] = -1;
+    // The last wall selected first: the middle one must be the one left.
+    view.MultiSelection = {floor.GetWalls().GetWall(2), floor.GetWalls().GetWall(0)};
+    view.DeleteElement(nullptr, -1, -100);
+    ASSERT_EQ(floor.GetWalls().GetCount(), 1);
+    EXPECT_EQ(floor.GetWalls().GetWall(0)->GetStart().y, 300);
+    EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(DeletionTest, TheSelectedLinkOfAHeadDeviceTakesItsFeedAndItsCableLink) {
     FloorplanData& route = view.FloorplanPages.emplace_back();
     route.SetPlanKind(1);

@@ -7,6 +7,8 @@
 #include "model/Switch.h"
 #include "model/UndoManager.h"
 #include "platform/TextFile.h"
+#include "project/InstallationData.h"
+#include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
 #include "settings/Config.h"
 #include "settings/ConfigFile.h"
@@ -131,6 +133,22 @@ TEST_F(FloorplanPlacingTest, AStraightWallInsideIsAddedAndOneOutsideIsNot) {
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(FloorplanPlacingTest, ARunOfWallsMakesOneWallPerStretchWhenItsLastPointIsClickedAgain) {
+    Tool(-7, 1);
+    for (const Point at : {Point{100, 100}, Point{300, 100}, Point{300, 300}, Point{300, 300}}) {
+        view.SelectedId = -1;
+        view.SelectedType = -100;
+        Click(at);
+    }
+    ASSERT_EQ(floor().GetWalls().GetCount(), 2);
+    for (const Wall& wall : floor().GetWalls().GetWalls()) {
+        EXPECT_FALSE(wall.GetStart() == wall.GetEnd()) << "no wall of no length";
+        EXPECT_FALSE(wall.IsThin());
+    }
+    EXPECT_EQ(view.ToolPolyline.GetPointCount(), 0);
+    EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(FloorplanPlacingTest, AWallRedrawnOutsideTheAreaGetsItsFormerShapeBackWithNoStep) {
     Tool(-1, 1);
     ASSERT_TRUE(Release({100, 100}, {300, 100}, true));
@@ -193,6 +211,53 @@ TEST_F(FloorplanPlacingTest, ADoorFollowsItsMovedWall) {
     EXPECT_EQ(Steps(), 1);
 }
 
+TEST_F(FloorplanPlacingTest, ACableLinkIsReroutedByClicksAndEndsOnItsSecondBlock) {
+    floor().SetPlanKind(FloorplanData::kCableRoute);
+    floor().AddLabelledBlock(L"K1", 200, 200, 0, view.FrameRect, view.PageDC, 0);
+    floor().AddLabelledBlock(L"K2", 900, 600, 0, view.FrameRect, view.PageDC, 0);
+    const std::wstring label = L"K1:1<->K2:1";
+    floor().AddCableLink(label, 0);
+    ASSERT_EQ(floor().Obstructions().size(), 3u);
+    const Obstruction first = *std::next(floor().Obstructions().begin(), 0);
+    const Obstruction second = *std::next(floor().Obstructions().begin(), 1);
+    UndoManager::Instance()->ClearHistory();
+    Tool(-100);
+    view.SelectedId = 2;
+    view.SelectedType = -6;
+    // The first click takes the link up with a moving point at the click.
+    EXPECT_TRUE(Click({500, 150}));
+    ASSERT_EQ(view.ToolPolyline.GetPointCount(), 3);
+    EXPECT_EQ(view.ToolPolyline.GetPoint(1), (Point{500, 150}));
+    // A click on no block bends the link there.
+    EXPECT_TRUE(Click({500, 400}));
+    ASSERT_EQ(view.ToolPolyline.GetPointCount(), 4);
+    EXPECT_EQ(view.ToolPolyline.GetPoint(1), (Point{500, 400}));
+    EXPECT_EQ(view.ToolPolyline.GetPoint(2), (Point{500, 400}));
+    // A click on the first block moves the link's start onto its edge.
+    const Point onFirst{first.GetPoint(2).x - 1, (first.GetPoint(0).y + first.GetPoint(2).y) / 2};
+    const Point start = floor().FindLinkEndPoint(label, onFirst, view.ToolPolyline.GetPoint(1));
+    ASSERT_GE(start.x, 0);
+    EXPECT_TRUE(Click(onFirst));
+    EXPECT_EQ(view.ToolPolyline.GetPoint(0), start);
+    EXPECT_EQ(view.ToolPolyline.GetPointCount(), 4);
+    EXPECT_EQ(Steps(), 0) << "nothing is stored while the link is edited";
+    // A click on the second block ends it there, without the moving point.
+    const Point onSecond{second.GetPoint(0).x + 1, (second.GetPoint(0).y + second.GetPoint(2).y) / 2};
+    const Point end = floor().FindLinkEndPoint(label, onSecond, view.ToolPolyline.GetPoint(1));
+    ASSERT_LT(end.x, 0);
+    ASSERT_GT(end.y, 0);
+    EXPECT_TRUE(Click(onSecond));
+    const Obstruction& link = floor().Obstructions().back();
+    ASSERT_EQ(link.GetPointCount(), 3);
+    EXPECT_EQ(link.GetPoint(0), start);
+    EXPECT_EQ(link.GetPoint(1), (Point{500, 400}));
+    EXPECT_EQ(link.GetPoint(2), (Point{-end.x, end.y}));
+    EXPECT_EQ(link.GetTypeName(), label);
+    EXPECT_EQ(view.ToolPolyline.GetPointCount(), 0);
+    EXPECT_EQ(view.ToolPolyline.GetTypeName(), L"Vaste Constructie");
+    EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(FloorplanPlacingTest, ABoxBlockWithoutFloorRangeMovesLikeAnyBlock) {
     floor().SetPlanKind(FloorplanData::kBlockDiagram);
     Tool(-6);
@@ -206,6 +271,38 @@ TEST_F(FloorplanPlacingTest, ABoxBlockWithoutFloorRangeMovesLikeAnyBlock) {
     view.SelectedType = -6;
     EXPECT_TRUE(Release({before.x + 5, before.y + 5}, {before.x + 105, before.y + 5}, true));
     EXPECT_EQ(floor().Obstructions().front().GetTopLeft().x, before.x + 100);
+}
+
+TEST_F(FloorplanPlacingTest, ABoxBlockOnABlockDiagramStaysInItsFloorsBand) {
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"Huis;";
+    record[InstallationDataRecord::kLowest] = L"0;";
+    record[InstallationDataRecord::kHighest] = L"2;";
+    ASSERT_TRUE(InstallationData().Save(record, false));
+    ASSERT_TRUE(floor().Load(project.name, L"Huis", FloorplanData::kBlockDiagram));
+    floor().SetPageIndex(0);
+    ASSERT_EQ(floor().GetName(), L"Huis");
+    k1().SetFloor(L"1");
+    floor().AddLabelledBlock(L"K1", 400, 400, 0, view.FrameRect, view.PageDC, 0);
+    ASSERT_EQ(floor().Obstructions().size(), 1u);
+    const Obstruction& block = floor().Obstructions().front();
+    const std::int32_t height = block.GetPoint(2).y - block.GetPoint(0).y;
+    ASSERT_LT(height, 240);
+    Tool(-100);
+    // Floors 0 to 2: bands of 250, floor 1 from 305 down to 555.
+    const struct {
+        std::int32_t top;
+        bool moves;
+    } cases[] = {{305, true}, {300, false}, {555 - height, true}, {560 - height, false}, {410, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        const Point before = block.GetPoint(0);
+        view.SelectedId = 0;
+        view.SelectedType = -6;
+        const Point press{before.x + 5, before.y + 5};
+        Release(press, {press.x, press.y + c.top - before.y}, true);
+        EXPECT_EQ(block.GetPoint(0).y, c.moves ? c.top : before.y);
+    }
 }
 
 TEST_F(FloorplanPlacingTest, TheRoundWallHighlightPaintsOnlyTheWalls) {
@@ -340,6 +437,31 @@ TEST_F(BoxPlacingTest, AComponentDraggedOntoADeviceJoinsItsCircuitUnlessItIsResi
     CProtectObject* breaker = dragOnto(432);
     EXPECT_EQ(moved.GetSwitchedBy(), breaker->GetIdPrefix());
     EXPECT_EQ(view.SelectedType, -5);
+}
+
+TEST_F(BoxPlacingTest, MovingAnUnfedDeviceBringsTheBandsOfWhatItFeedsAlong) {
+    ASSERT_TRUE(ClickBox(630, {300, 400}));
+    const std::int32_t component = view.SelectedId;
+    notices.answers = {platform::Answer::No};
+    ASSERT_TRUE(ClickBox(432, {900, 400}));
+    const std::int32_t breakerIndex = view.SelectedId;
+    ExternalElement& fed = *std::next(k1().OtherComponents().begin(), component);
+    CProtectObject& breaker = *std::next(k1().ProtectionDevices().begin(), breakerIndex);
+    ASSERT_TRUE(breaker.GetSwitchedBy().empty());
+    ASSERT_TRUE(view.Connections().ConnectElement(&fed, breaker.GetCircuitName(), true, true));
+    fed.RebuildLinkRegion(&breaker, breaker.GetCircuitName(), true);
+    const platform::Rect band = fed.GetLinkRegion().BoundingBox();
+    // A drag that starts off the device's body and zone moves it.
+    const platform::Rect from = breaker.GetRegionBox();
+    view.SelectedId = breakerIndex;
+    view.SelectedType = 432;
+    view.Dragging = true;
+    view.PressPoint = {from.right + 10, from.bottom + 10};
+    view.CurrentPoint = {from.right + 10, from.bottom + 110};
+    ASSERT_EQ(breaker.HitTestBoxParts(view.PressPoint.x, view.PressPoint.y), 0);
+    EXPECT_TRUE(view.OnLButtonUpBox());
+    EXPECT_EQ(breaker.GetRegionBox().top, from.top + 100);
+    EXPECT_NE(fed.GetLinkRegion().BoundingBox(), band) << "the band follows the device";
 }
 
 TEST_F(BoxPlacingTest, AHomeAutomationClickPlacesASupplyOrANumberedModule) {
