@@ -1043,6 +1043,16 @@ public:
         (void)width;
         return 0;
     }
+
+    // --- the pane's form of what a switch switches ---
+    // The message of kOnLinkSwitchToElement as the attribute pane sends it:
+    // code -1 and "group;name" make the selected switch switch the element
+    // of that name. Answers 0.
+    virtual std::int32_t OnSetSwitchedElement(std::int32_t code, const std::wstring& text) {
+        (void)code;
+        (void)text;
+        return 0;
+    }
 };
 
 // Receiver of the attribute pane's messages.
