@@ -195,10 +195,8 @@ void CQuorvantelixView::OnLinkSwitchToElement(std::int32_t switchId, CSituatiesc
         source = !source && member->GetId() == switchId ? member : source;
     }
     LinkSwitchAndSettle(source, &element);
-    DrawMode = 3;
-    RepaintNow();
-    UndoManager::Instance()->Commit(true);
-    SyncPanesWithSelection();
+    // Committed like every edit: the project counts as changed.
+    FinishEdit(3, true);
 }
 
 std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const std::wstring& text) {
@@ -251,10 +249,8 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     if (source && element) {
         LinkSwitchAndSettle(source, element);
     }
-    DrawMode = 3;
-    RepaintNow();
-    UndoManager::Instance()->Commit(true);
-    SyncPanesWithSelection();
+    // Committed like every edit: the project counts as changed.
+    FinishEdit(3, true);
     return 0;
 }
 

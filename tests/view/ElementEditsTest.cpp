@@ -475,3 +475,61 @@ TEST_F(WallEditsTest, FixedConstructionLineWidth) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ElementEditsTest, ModuleSupplyAsksWhetherEveryInputChanges) {
+    CurrentPageIndices[kCurrentSelv] = 0;
+    auto switchedBy = [&](std::int32_t id) {
+        return std::next(d1().Modules().begin(), d1().FindModuleById(id))->GetSwitchedBy();
+    };
+    StartRecording();
+    const std::string before = Bytes(d1());
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        view.SelectedId = d1().FindModuleById(46);
+        view.SelectedType = 645;
+        notices.answers = {answer};
+        std::wstring text = L"D1:1";
+        EXPECT_EQ(view.OnSetModuleAttribute(3, text), 1);
+        EXPECT_EQ(notices.notices.back().number, 18);
+        EXPECT_EQ(switchedBy(46), L"40_");
+        EXPECT_EQ(switchedBy(44), answer == Answer::Yes ? L"40_" : L"42_");
+        EXPECT_EQ(switchedBy(45), answer == Answer::Yes ? L"40_" : L"42_");
+        Undo();
+        EXPECT_EQ(Bytes(d1()), before);
+    }
+}
+
+TEST_F(ElementEditsTest, WhatASwitchSwitchesIsOneStepAndMarksTheProjectChanged) {
+    StartRecording();
+    SelectOnPlan(507, IndexOf(108));
+    const std::string plan0 = Bytes(plan());
+    const std::string box0 = Bytes(k1());
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Overige Componenten;K1:TL1"), 0);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_LE(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), plan0);
+    EXPECT_EQ(Bytes(k1()), box0);
+
+    view.ProjectSaved = true;
+    view.OnLinkSwitchToElement(108, Element(205));
+    EXPECT_FALSE(view.ProjectSaved) << "the series-order form too";
+}
+
+TEST_F(ElementEditsTest, ComponentPickArmsThePlacingTool) {
+    view.OntwerpPages.emplace_back();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    StartRecording();
+    view.ProjectSaved = true;
+    std::wstring text = L"K1:TL1";
+    EXPECT_EQ(view.OnSetDesignAttribute(3, text), 1);
+    EXPECT_EQ(view.GetToolCode(), -9);
+    ASSERT_NE(view.CurrentDesignPart, nullptr);
+    EXPECT_EQ(view.CurrentDesignPart->GetId(), 30);
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0);
+}
+
+} // namespace
