@@ -179,6 +179,7 @@ TEST_F(ElementEditsTest, SwitchFieldsTable) {
         {4, L"", 1, 1, {}, [](Switch& s) { return s.HasDelayedOpening(); }},
         {5, L"Opbouw", 1, 1, {}, [](Switch& s) { return s.GetMounting() == L"Opbouw"; }},
         {14, L"16A", 1, 1, {}, [](Switch& s) { return s.GetMaxCurrent() == L"16A"; }},
+        {16, L"", 1, 1, {}, [](Switch& s) { return s.IsInDistributionBox() && s.GetMounting() == L"Inbouw"; }},
         {12, L"2", 1, 0, {}, [](Switch&) { return true; }},
     };
     StartRecording();
@@ -530,6 +531,87 @@ TEST_F(ElementEditsTest, ComponentPickArmsThePlacingTool) {
     EXPECT_EQ(view.CurrentDesignPart->GetId(), 30);
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class SolarEditsTest : public ElementEditsTest {
+protected:
+    SolarEditsTest() {
+        Omvormer& added = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+        PvStringRecord string;
+        string.panelCount = L"10";
+        added.AddString(string);
+        added.AddString(string);
+        // Panels 500 and 501 and these eight make ten on string 1, all placed.
+        for (std::int32_t id = 510; id < 518; ++id) {
+            OnPlan(plan().SolarPanels(), id, -8, L"Zonnepaneel", L"K1:C", L"600_").SetInverter(L"K1:C", L"1");
+        }
+    }
+    Omvormer& inverter() { return plan().Inverters().front(); }
+    SolarPanel& Panel(std::int32_t id) {
+        return *std::next(plan().SolarPanels().begin(), plan().FindSolarPanelById(id));
+    }
+};
+
+TEST_F(SolarEditsTest, FewerPanelsOnAStringDetachTheLastPlacedOnesInPageOrder) {
+    StartRecording();
+    const std::string before = Bytes(plan());
+    SelectOnPlan(613, 0);
+    std::wstring text = L"600;1;8";
+    EXPECT_EQ(view.OnSetInverterAttribute(4, text), 1);
+    EXPECT_EQ(inverter().GetStringPanelCount(1), L"8");
+    for (std::int32_t id : {500, 501, 510, 511, 512, 513, 514, 515}) {
+        EXPECT_EQ(Panel(id).GetPvString(), L"1") << id;
+    }
+    for (std::int32_t id : {516, 517}) {
+        EXPECT_EQ(Panel(id).GetPvString(), L"") << id;
+        EXPECT_EQ(Panel(id).GetCircuitName(), L"") << id;
+    }
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
+TEST_F(SolarEditsTest, ANewStringForAMultiSelectionKeepsItAndSelectsTheLast) {
+    StartRecording();
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    view.MultiSelection = {&Panel(516), &Panel(517)};
+    std::wstring text = L"2";
+    EXPECT_EQ(view.OnSetSolarPanelAttribute(1, text), 0);
+    ASSERT_EQ(view.MultiSelection.size(), 2u);
+    EXPECT_EQ(view.MultiSelection[0]->GetId(), 516);
+    EXPECT_EQ(view.MultiSelection[1]->GetId(), 517);
+    EXPECT_EQ(Panel(516).GetPvString(), L"2");
+    EXPECT_EQ(Panel(517).GetPvString(), L"2");
+    EXPECT_EQ(view.SelectedType, -8);
+    EXPECT_EQ(view.SelectedId, plan().FindElementById(517));
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ElementEditsTest, DesignLabelsOfTimeSwitchesKeepTheirPrefixAndStayUnique) {
+    view.OntwerpPages.emplace_back();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    Switch& dimmer = *std::next(k1().Switches().begin());
+    dimmer = *k1().Switches().begin(); // 35, an internal dimmer control
+    dimmer.SetId(38, false);
+    dimmer.SetLabel(L"DIM2", false);
+    Switch& edited = k1().Switches().front();
+    edited.SetLabel(L"DIM1", false);
+    StartRecording();
+    view.CurrentDesignPart = &edited;
+    std::wstring text = L"2";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), -1);
+    EXPECT_EQ(edited.GetLabel(), L"DIM1");
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"", 5, false, L"", false}}));
+    EXPECT_EQ(Steps(), 0);
+    text = L"7";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(edited.GetLabel(), L"DIM7");
+    EXPECT_EQ(Steps(), 1);
 }
 
 } // namespace
