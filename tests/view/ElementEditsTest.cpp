@@ -475,10 +475,6 @@ TEST_F(WallEditsTest, FixedConstructionLineWidth) {
     EXPECT_EQ(Bytes(floorplan()), before);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(ElementEditsTest, ModuleSupplyAsksWhetherEveryInputChanges) {
     CurrentPageIndices[kCurrentSelv] = 0;
     auto switchedBy = [&](std::int32_t id) {
@@ -532,10 +528,6 @@ TEST_F(ElementEditsTest, ComponentPickArmsThePlacingTool) {
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 0);
 }
-
-} // namespace
-
-namespace {
 
 class SolarEditsTest : public ElementEditsTest {
 protected:
@@ -612,6 +604,26 @@ TEST_F(ElementEditsTest, DesignLabelsOfTimeSwitchesKeepTheirPrefixAndStayUnique)
     EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
     EXPECT_EQ(edited.GetLabel(), L"DIM7");
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ElementEditsTest, ARenamedGatewayTakesTheModulesConnectedToItAlong) {
+    CurrentPageIndices[kCurrentSelv] = 0;
+    auto part = [&](std::int32_t id) -> SELVElement& {
+        return *std::next(d1().Modules().begin(), d1().FindModuleById(id));
+    };
+    part(41).SetConnectedTo(L"D1:1", false);
+    StartRecording();
+    const std::string before = Bytes(d1());
+    view.SelectedId = d1().FindModuleById(40);
+    view.SelectedType = 662;
+    std::wstring text = L"9";
+    EXPECT_EQ(view.OnSetModuleAttribute(8, text), 1);
+    EXPECT_EQ(part(40).GetCircuitName(), L"D1:9");
+    EXPECT_EQ(part(41).GetConnectedTo(), L"D1:9");
+    EXPECT_EQ(part(44).GetCircuitName(), L"D1:2") << "other modules keep their names";
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(d1()), before);
 }
 
 } // namespace
