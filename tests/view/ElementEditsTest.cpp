@@ -362,6 +362,11 @@ TEST_F(ElementEditsTest, LoweringModulesPerRowClosesTheGapsAndOneUndoGivesThemBa
     EXPECT_EQ(view.OnSetDesignAttribute(2, text), 1);
     EXPECT_EQ(design.Layout().rowCount, L"1");
     EXPECT_DOUBLE_EQ(design.Layout().rowPitch, 380.0);
+    text = L"5";
+    EXPECT_EQ(view.OnSetDesignAttribute(2, text), 1) << "raising moves nothing";
+    EXPECT_EQ(design.Layout().rowCount, L"5");
+    EXPECT_DOUBLE_EQ(design.Layout().rowPitch, 760.0 / 6);
+    EXPECT_EQ(device(1).GetDesignRow(), 0);
 
     // The label height: no step, no repaint, the project changed.
     const std::int32_t steps = Steps();
