@@ -1045,10 +1045,10 @@ public:
         return 0;
     }
 
-    // --- the attribute pane's relay: what a switch switches ---
-    // code -1: the selected switch switches the element the text names (a
-    // group caption, ";" and a name). Shares its number with
-    // OnLinkSwitchToElement, which carries an element instead of a text.
+    // --- the pane's form of what a switch switches ---
+    // The message of kOnLinkSwitchToElement as the attribute pane sends it:
+    // code -1 and "group;name" make the selected switch switch the element
+    // of that name. Answers 0.
     virtual std::int32_t OnSetSwitchedElement(std::int32_t code, const std::wstring& text) {
         (void)code;
         (void)text;

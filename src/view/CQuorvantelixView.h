@@ -1070,10 +1070,6 @@ public:
     // A row of the current design is being moved (the move command armed it):
     // the next release drops row DesignContextRow where it points.
     bool IsDesignRowDrag() const;
-    // Field 5 of the selected home-automation module: its number of
-    // channels, parts added or (asked first) removed. 1 done, -1 refused;
-    // the other fields answer 0 here.
-    std::int32_t OnSetModuleAttribute(std::int32_t code, std::wstring& text) override;
     // --- end of mouse editing on every page kind ---
 
     // --- mouse input, context menu, move, copy and paste, undo apply ---
@@ -1347,6 +1343,38 @@ public:
     std::int32_t OnSetSelectionCircuit(std::wstring& text) override;
     // --- end of context commands, keys and element edits ---
 
+    // --- symbol, switch, module, inverter, design and wall edits ---
+    // The attribute pane's edits of the selected symbol, switch, module part,
+    // inverter or solar panels, and of the current cabinet design, wall or
+    // fixed construction. Each is one undo step; a refusal discards the step.
+    std::int32_t OnEditSupplyChain(std::int32_t code, const std::wstring& text) override;
+    // The common attributes of a placed symbol: 1, or the link routine's
+    // count, 0 when a link routine refused (nothing committed then).
+    std::int32_t OnSetSymbolAttribute(std::int32_t code, const std::wstring& text);
+    std::int32_t OnSetSwitchAttribute(std::int32_t code, std::wstring& text) override;
+    // What a switch switches: from the pane (-1, "group;name") or from the
+    // series-order dialog (the switch's id in the element's chain).
+    void OnLinkSwitchToElement(std::int32_t switchId, CSituatieschemaObject& element) override;
+    std::int32_t OnSetSwitchedElement(std::int32_t code, const std::wstring& text) override;
+    std::int32_t OnSetModuleAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetInverterAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetSolarPanelAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetDesignAttribute(std::int32_t code, std::wstring& text) override;
+    std::int32_t OnSetWallAttribute(std::int32_t length) override;
+    std::int32_t OnSetFixedConstructionWidth(std::int32_t width) override;
+
+    // Takes the element's link to the switching element of the kind the type text names out of its chain.
+    void UnlinkSwitchingOfType(CSituatieschemaObject& element, const std::wstring& type);
+    // After a switch's type changed: relinks what it switches.
+    void RelinkSwitchedElements(Switch& changed);
+    // Takes the switch's id token out of every switched-by path.
+    void UnlinkElementsFromSwitch(CSituatieschemaObject& source);
+    // What the switch switches is released before its supply changes.
+    void ReleaseSwitchedElements(CSituatieschemaObject& source, bool includeBoxDevices);
+    // Puts the panel on that string of its inverter; the empty text detaches it.
+    void RelinkSolarPanel(SolarPanel& panel, const std::wstring& stringNumber);
+    // --- end of symbol, switch, module, inverter, design and wall edits ---
+
 private:
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
@@ -1505,4 +1533,21 @@ private:
     // The references of a renamed circuit outside the device itself.
     void RenameCircuitReferences(BoxData& box, CProtectObject& device, const std::wstring& oldDesignation,
                                  const std::wstring& newDesignation);
+
+    // --- symbol, switch, module, inverter, design and wall edits (private) ---
+    // The switched-by edit of a symbol (or of a PV string of the selected inverter).
+    void SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const std::wstring& text);
+    // The switch links the element; an unplaced panel left with its inverter alone goes.
+    void LinkSwitchAndSettle(CSituatieschemaObject* source, CSituatieschemaObject* element);
+    // Whether the switch belongs to the group whose id list is given.
+    static bool IsInSwitchGroupList(const CQuorvantelixDraw& member, const std::wstring& links);
+    std::int32_t SetSwitchGroupSize(Switch& edited, std::int32_t count);
+    std::int32_t SetModuleChannelCount(SELVElement& part, SELVData& page, std::int32_t count);
+    // Takes a panel off its string: unplaced ones go, placed ones are detached.
+    void TakePanelOffString(SolarPanel& panel, SituatieSchemaData& plan);
+    std::int32_t ShrinkDesignColumns(OntwerpData& design, std::int32_t count);
+    std::int32_t ShrinkDesignRows(OntwerpData& design, std::int32_t count);
+    // The undo entry that gives the design its former count back.
+    void RecordDesignCountEntry(std::int32_t pageIndex, bool rows, std::int32_t count);
+    OntwerpData* CurrentDesign();
 };
