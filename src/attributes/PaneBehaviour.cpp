@@ -18,6 +18,7 @@ constexpr std::int32_t kJunctionBoxTriplet = 6383;
 std::int32_t AttributeView::ClearSelection() {
     if (m_wndPropList.GetPropertyCount() > 0) {
         m_wndPropList.SetCurrentProperty(nullptr);
+        m_seriesOrderRowId = 0;
         m_wndPropList.Changed();
     }
     return 0;
@@ -54,6 +55,7 @@ AttributeView::PaneDecision AttributeView::PreTranslateMessage(PaneEvent event, 
         // The row shows its value again; the rebuild drops the text typed so far.
         current->value = value;
         m_wndPropList.SetCurrentProperty(nullptr);
+        m_seriesOrderRowId = 0; // choosing the row again is a new selection
         m_wndPropList.Changed();
         return PaneDecision::EditAbandoned;
     }

@@ -259,6 +259,17 @@ TEST_F(PaneRows, MultipleFeedRowsOpenTheSeriesOrderEditor) {
         EXPECT_EQ(first, selected == &name ? Decision::OpenSeriesOrder : Decision::PassOn);
         EXPECT_EQ(pane.PreTranslateMessage(Event::Paint, {}), Decision::PassOn);
     }
+    // Left by Escape or by a change of ribbon tab, then chosen again: a new selection.
+    for (const bool escape : {true, false}) {
+        if (escape) {
+            EXPECT_EQ(pane.PreTranslateMessage(Event::KeyDown, {true, false, false}), Decision::EditAbandoned);
+        } else {
+            pane.ClearSelection();
+        }
+        pane.Grid().SetCurrentProperty(&name);
+        EXPECT_EQ(pane.PreTranslateMessage(Event::Paint, {}), Decision::OpenSeriesOrder) << escape;
+        EXPECT_EQ(pane.PreTranslateMessage(Event::Paint, {}), Decision::PassOn) << escape;
+    }
     // The editor itself is opened by the view's command.
     pane.OpenSeriesOrder();
     EXPECT_EQ(series.opened, 1);
