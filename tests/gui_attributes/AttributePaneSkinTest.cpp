@@ -120,15 +120,16 @@ TEST_F(AttributePaneSkinTest, EscapeDropsTheTypedTextAndAMultipleFeedRowClickOpe
     // Escape while typing: the shown value again, no row selected.
     view.Grid().SetCurrentProperty(label);
     ASSERT_TRUE(grid->SelectProperty(labelName, true));
-    if (auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl())) {
-        editor->ChangeValue("typed");
-    }
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    editor->SetValue("typed"); // as typed: the grid marks its editor changed
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
     escape.m_keyCode = WXK_ESCAPE;
     skin->ProcessWindowEvent(escape);
     Settle();
     EXPECT_EQ(view.Grid().GetCurrentProperty(), nullptr);
     EXPECT_EQ(grid->GetSelection(), nullptr);
+    EXPECT_EQ(label->value, L"L1");
     ASSERT_NE(grid->GetPropertyByName(labelName), nullptr);
     EXPECT_EQ(grid->GetPropertyByName(labelName)->GetValueAsString().ToStdWstring(), L"L1");
 
