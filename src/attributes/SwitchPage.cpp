@@ -201,14 +201,16 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
     auto group = AttributeListControl::MakeGroup(LoadLanguageString(groupName));
     auto add = [&](std::unique_ptr<GridProperty> row) { group->AddSubItem(std::move(row)); };
 
-    if (disconnector) {
+    // A time switch or a dimmer with internal control has no type row, whatever its kind.
+    const bool typeRow = !timeSwitch && !internalDimmer;
+    if (typeRow && disconnector) {
         auto row = TypeRow(TranslateDutchText(type, kDisconnectorTriplet));
         for (std::int32_t triplet : {kSwitchDisconnectorTriplet, kDisconnectorTriplet, kLoadSwitchTriplet}) {
             row->AddOption(LoadLanguageString(triplet));
         }
         row->openList = false;
         add(std::move(row));
-    } else if (!timeSwitch && !internalDimmer) {
+    } else if (typeRow) {
         auto row = TypeRow(TranslateDutchText(type, kTypeDescriptionTriplet));
         if (view.OnQueryPushButtonOnBoxDimmer(s) == 1) {
             row->enabled = false;
