@@ -59,7 +59,9 @@ protected:
         view.SelectedId = index;
     }
     Plug& Outlet() { return plan().Plugs().front(); }
-    LightPoint& Light(std::size_t n) { return *std::next(plan().LightPoints().begin(), static_cast<std::ptrdiff_t>(n)); }
+    LightPoint& Light(std::size_t n) {
+        return *std::next(plan().LightPoints().begin(), static_cast<std::ptrdiff_t>(n));
+    }
     // An appliance plugged into outlet 100, laid on it.
     Machine& PlugIn(const std::wstring& type, std::int32_t id) {
         const bool recording = UndoRecordingEnabled;
