@@ -211,6 +211,11 @@ void CQuorvantelixView::OnMoveCommand() {
 
 void CQuorvantelixView::OnPasteCommand() {
     if (BoxData* box = CurrentBox()) {
+        // The paste flag outlives a copy made on another page kind: an empty buffer pastes nothing.
+        const std::int32_t sourcePage = CopiedDevice.GetPageIndex();
+        if (sourcePage == -1) {
+            return;
+        }
         std::vector<CSituatieschemaObject*> chain;
         BuildConnectionChain(CopiedDevice, chain, true);
         CopiedDevice.ResetForPaste(InnerFrameRect);
@@ -226,6 +231,8 @@ void CQuorvantelixView::OnPasteCommand() {
         }
         const std::int32_t index = box->AddProtectionDevice(CopiedDevice, CurrentPageIndices[kCurrentBox]);
         if (index == -1) {
+            // Refused (no free circuit): the buffer still holds its copy.
+            CopiedDevice.SetPageIndex(sourcePage);
             DrawMode = -1;
         } else {
             SetSelection(index, CopiedDevice.GetKindId());
@@ -236,7 +243,7 @@ void CQuorvantelixView::OnPasteCommand() {
         return;
     }
     SituatieSchemaData* plan = CurrentPlan();
-    if (!plan) {
+    if (!plan || (CopiedAlarm.GetPageIndex() == -1 && CopiedPanel.GetPageIndex() == -1)) {
         return;
     }
     CQuorvantelixDraw* pasted = nullptr;

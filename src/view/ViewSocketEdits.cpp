@@ -118,9 +118,11 @@ std::int32_t CQuorvantelixView::OnSetPlugAttribute(std::int32_t code, std::wstri
             if (outlet->GetAngle() != 0.0) {
                 TurnBackToZero(*outlet);
             } else {
+                // Both points go down by the same amount: the outlet stays level, its region 12 below the top.
+                const std::int32_t down = FrameRect.top - box.top + 12;
                 const platform::Point start = outlet->GetStart();
                 const platform::Point end = outlet->GetEnd();
-                outlet->SetPoints({start.x, FrameRect.top - box.top + start.y + 12}, {end.x, start.y}, true, false);
+                outlet->SetPoints({start.x, start.y + down}, {end.x, end.y + down}, true, false);
             }
         }
         if (plan) {

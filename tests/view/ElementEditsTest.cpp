@@ -6,17 +6,20 @@
 #include "model/Machine.h"
 #include "model/Plug.h"
 #include "model/SolarPanel.h"
+#include "model/Telecom.h"
 #include "model/UndoManager.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
 #include "support/ScriptedUi.h"
+#include "view/DeferredText.h"
 #include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -56,7 +59,9 @@ protected:
         view.SelectedId = index;
     }
     Plug& Outlet() { return plan().Plugs().front(); }
-    LightPoint& Light(std::size_t n) { return *std::next(plan().LightPoints().begin(), static_cast<long>(n)); }
+    LightPoint& Light(std::size_t n) {
+        return *std::next(plan().LightPoints().begin(), static_cast<std::ptrdiff_t>(n));
+    }
     // An appliance plugged into outlet 100, laid on it.
     Machine& PlugIn(const std::wstring& type, std::int32_t id) {
         const bool recording = UndoRecordingEnabled;
@@ -149,6 +154,57 @@ TEST_F(ElementEditsTest, SocketAttributesRefusalsAndOutletTypes) {
     EXPECT_EQ(outlet.GetMountingHeight(), L"Standaard");
     EXPECT_EQ(outlet.GetMounting(), L"Inbouw");
     EXPECT_TRUE(outlet.IsInDistributionBox());
+}
+
+TEST_F(ElementEditsTest, SocketCountMovesALevelOutletThatSticksOutDownAndTheAppliancesFollow) {
+    PlaceOutlet(400, 40);
+    Machine& appliance = PlugIn(L"Koelkast", 900);
+    const platform::Point applianceBefore = appliance.GetStart();
+    Select(406, 0);
+    const std::string before = PageFile();
+    view.ProjectSaved = true;
+    std::wstring unused;
+    EXPECT_EQ(view.OnSetPlugAttribute(-8, unused), 1);
+    EXPECT_EQ(Outlet().GetSocketCount(), 8);
+    EXPECT_EQ(Outlet().GetAngle(), 0.0) << "still level";
+    EXPECT_GT(Outlet().GetStart().y, 40);
+    EXPECT_EQ(Outlet().GetEnd().y, Outlet().GetStart().y) << "both points went down together";
+    EXPECT_NE(appliance.GetStart(), applianceBefore) << "the appliance follows its outlet";
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    UndoManager::Instance()->Undo(false);
+    EXPECT_EQ(PageFile(), before);
+}
+
+TEST_F(ElementEditsTest, TelecomFieldsAreOneStepEachAndUndoRestoresThePage) {
+    Telecom& outlet = plan().Telecoms().emplace_back();
+    Quietly([&] {
+        outlet.SetId(600, false);
+        outlet.SetKindId(521, false, false);
+        outlet.SetTypeName(L"RJ45", false);
+        outlet.SetPageIndex(0);
+        outlet.SetPoints({500, 400}, {520, 400}, true, false);
+    });
+    Select(521, 0);
+    const std::string before = PageFile();
+    struct Case {
+        std::int32_t code;
+        const wchar_t* text;
+    };
+    for (const Case c : {Case{0, L"Coax"}, Case{1, L"110 cm"}, Case{2, L"T1"}, Case{7, L"x"}}) {
+        std::wstring text = c.text;
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetTelecomAttribute(c.code, text), 1) << c.code;
+        EXPECT_FALSE(view.ProjectSaved) << c.code;
+    }
+    EXPECT_EQ(outlet.GetTypeName(), L"Coax");
+    EXPECT_EQ(outlet.GetMountingHeight(), L"110 cm");
+    EXPECT_EQ(outlet.GetLabel(), L"T1");
+    EXPECT_EQ(Steps(), 3) << "an unknown code records nothing";
+    for (std::int32_t i = 0; i < 3; ++i) {
+        UndoManager::Instance()->Undo(false);
+    }
+    EXPECT_EQ(PageFile(), before);
 }
 
 TEST_F(ElementEditsTest, UsbOutletTakesEveryApplianceOffAndKeepsItsSelection) {
@@ -366,6 +422,35 @@ TEST_F(ElementEditsTest, CopyFillsOnlyTheBufferOfACopyableKindAndRecordsNothing)
     EXPECT_EQ(Steps(), 0);
 }
 
+TEST_F(ElementEditsTest, PasteTakesOnlyWhatWasCopiedForThatPageKind) {
+    // A solar panel copied on the situation plan: the box page has nothing to paste.
+    Select(-8, 0);
+    view.OnKeyDown('C', {false, true, false});
+    ASSERT_TRUE(view.PasteAvailable);
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentBox] = 0;
+    const std::size_t devices = k1().ProtectionDevices().size();
+    view.OnKeyDown('V', {false, true, false});
+    EXPECT_EQ(k1().ProtectionDevices().size(), devices);
+
+    // A box device copied: the situation plan has nothing to paste, the box page pastes it twice.
+    Select(432, 0);
+    view.OnKeyDown('C', {false, true, false});
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    const std::size_t panels = plan().SolarPanels().size();
+    const std::size_t alarms = plan().Alarms().size();
+    view.OnKeyDown('V', {false, true, false});
+    EXPECT_EQ(plan().SolarPanels().size(), panels);
+    EXPECT_EQ(plan().Alarms().size(), alarms);
+    EXPECT_EQ(Steps(), 0);
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentBox] = 0;
+    view.OnKeyDown('V', {false, true, false});
+    view.OnKeyDown('V', {false, true, false});
+    EXPECT_EQ(k1().ProtectionDevices().size(), devices + 2);
+}
+
 TEST_F(ElementEditsTest, HeldDeleteTakesPointsOffTheConstructionBeingDrawn) {
     ClearCurrentPageIndices();
     for (const std::int32_t blockType : {-1, 2}) {
@@ -388,6 +473,31 @@ TEST_F(ElementEditsTest, HeldDeleteTakesPointsOffTheConstructionBeingDrawn) {
     view.ToolCode = -1;
     view.OnKeyDown(0x1B, {});
     EXPECT_EQ(view.ToolCode, -100);
+}
+
+TEST_F(ElementEditsTest, CtrlPressedOrReleasedWhileDrawingAWallRedoesTheFeedbackAtThePointer) {
+    ClearCurrentPageIndices();
+    view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    view.ToolCode = -1;
+    view.PressPoint = {100, 100};
+    view.LastPointerPosition = {300, 180};
+    const platform::Point free = view.SnapToPage(view.LastPointerPosition);
+    ASSERT_TRUE(free.x != 100 && free.y != 100);
+    CQuorvantelixView::DragMoved = true;
+    DraggingSelection = true;
+    // Ctrl holds the wall to one axis from its start: the feedback follows at once, without a mouse move.
+    view.OnKeyDown(0x11, {false, true, false});
+    EXPECT_TRUE(view.CurrentPoint.x == 100 || view.CurrentPoint.y == 100)
+        << view.CurrentPoint.x << "," << view.CurrentPoint.y;
+    // Auto-repeat of the held key changes nothing more; the release frees the line again.
+    view.OnKeyDown(0x11, {false, true, false});
+    EXPECT_TRUE(view.CtrlDown);
+    view.OnKeyUp(0x11, {false, true, false});
+    EXPECT_FALSE(view.CtrlDown);
+    EXPECT_EQ(view.CurrentPoint, free);
+    CQuorvantelixView::DragMoved = false;
+    DraggingSelection = false;
 }
 
 TEST_F(ElementEditsTest, ColourTintsTheSelectionOrChangesNothingWhenCancelled) {
