@@ -71,7 +71,12 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
     platform::Path target = path_.parent_path() / platform::ToPath(fileName);
     std::error_code ec;
     const std::filesystem::file_type existing = std::filesystem::symlink_status(target, ec).type();
-    if (existing != std::filesystem::file_type::not_found && existing != std::filesystem::file_type::none) {
+    // A name another file holds under another case counts as used: the
+    // project may be opened where names are case-insensitive. A change of
+    // the page's own case passes.
+    const std::optional<platform::Path> sameName = platform::ResolveNoCase(target);
+    if ((existing != std::filesystem::file_type::not_found && existing != std::filesystem::file_type::none) ||
+        (sameName && !std::filesystem::equivalent(*sameName, path_, ec))) {
         // Another page's file: not a failure of the file system, so not one
         // of the file errors, which end the program.
         ShowNotice(L"", kNameUsedMessage, false, L"");

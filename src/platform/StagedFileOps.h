@@ -13,7 +13,9 @@ namespace platform {
 // the stage is dropped. False, nothing staged, without such a stage.
 bool StageRemoval(const Path& file);
 // The file takes the new name in its folder when the stage commits. False,
-// nothing staged, without an active stage of that folder.
+// nothing staged, without an active stage of that folder, without the file,
+// or when another file holds the new name in any case (a move never replaces
+// a file).
 bool StageMove(const Path& from, const Path& to);
 
 } // namespace platform

@@ -404,7 +404,11 @@ bool StagedWrites::Commit(FileError* error) {
             RunStagedCommitHook(step++);
             continue;
         }
-        if (::rename(temp.c_str(), target.c_str()) != 0) {
+        // A staged move never replaces a file: its source is a real file,
+        // and the name it takes may have been taken since it was staged.
+        const bool moved = IsWriterTemporary(temp.filename().string()) ? ::rename(temp.c_str(), target.c_str()) == 0
+                                                                       : RenameNoReplace(temp, target);
+        if (!moved) {
             // The journal stays: the next Recover puts the rest in place.
             staged_.clear();
             SetError(error, FileError::Write);
@@ -442,7 +446,13 @@ void StagedWrites::Recover(const Path& folder) {
                 continue;
             }
             // A temporary already renamed is gone; its file holds the new text.
-            ::rename(temp.c_str(), target.c_str());
+            // A move already done is not made again: a later entry of the
+            // commit may have written a file under its old name.
+            if (IsWriterTemporary(names[i])) {
+                ::rename(temp.c_str(), target.c_str());
+            } else {
+                RenameNoReplace(temp, target);
+            }
         }
         SyncFolder(folder);
         ::unlink(journalFile.c_str());
@@ -469,6 +479,17 @@ bool StageRemoval(const Path& file) {
 bool StageMove(const Path& from, const Path& to) {
     StagedWrites* stage = ActiveStage();
     if (!stage || !stage->Holds(from) || !stage->Holds(to)) {
+        return false;
+    }
+    // What a direct move refuses is refused here too, before the commit: a
+    // file that is not there, a name another file holds in any case (only a
+    // change of the file's own case may pass).
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) {
+        return false;
+    }
+    const std::optional<Path> existing = ResolveNoCase(to);
+    if (existing && !std::filesystem::equivalent(*existing, from, ec)) {
         return false;
     }
     stage->Add(from, to);

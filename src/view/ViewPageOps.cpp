@@ -351,10 +351,13 @@ void CQuorvantelixView::DeleteBoxPage(const std::wstring& pageName) {
     SelectedType = -100;
     Renumber(BoxPages);
     const std::wstring letters = kBoxLetters;
+    // Only a letter of the sequence leaves a gap to close: an Id of the
+    // user's own (or none) moves no other box onto a letter in use.
+    const bool closesGap = deletedId.size() == 1 && letters.find(deletedId) != std::wstring::npos;
     for (BoxData& other : BoxPages) {
         const std::wstring& id = other.GetIdentification();
         // Only the letters of the sequence move down; an Id of the user's own stays.
-        if (id > deletedId && id.size() == 1) {
+        if (closesGap && id > deletedId && id.size() == 1) {
             const std::size_t at = letters.find(id);
             if (at != std::wstring::npos && at > 0) {
                 other.SetIdentification(letters.substr(at - 1, 1));

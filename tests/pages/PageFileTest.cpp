@@ -265,6 +265,23 @@ TEST_F(PageFileTest, RenamingRefusesAnExistingTargetAndKeepsThePathOnFailure) {
     EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 4)});
 }
 
+TEST_F(PageFileTest, ANameTakenUnderAnotherCaseIsTakenAndTheOwnCaseMayChange) {
+    PageFile file = BoxFile(L"A");
+    project.Write("Verdeelkast_A.txt", "a");
+    project.Write("Verdeelkast_B.txt", "b");
+
+    EXPECT_FALSE(file.RenamePageFile(L"b"));
+    EXPECT_EQ(file.Path(), project.Folder() / "Verdeelkast_A.txt");
+    EXPECT_FALSE(project.Exists("Verdeelkast_b.txt"));
+    EXPECT_EQ(Notices(), std::vector<Notice>{Message(L"", 5)});
+
+    project.notices.Clear();
+    ASSERT_TRUE(file.RenamePageFile(L"a"));
+    EXPECT_EQ(project.Read("Verdeelkast_a.txt"), "a");
+    EXPECT_EQ(project.Read("Verdeelkast_B.txt"), "b");
+    EXPECT_TRUE(Notices().empty());
+}
+
 TEST_F(PageFileTest, CopyingRefusesAnExistingTargetAndDeletingIgnoresItsResult) {
     project.Write("Verdeelkast_A.txt", "a");
     project.Write("Verdeelkast_B.txt", "b");

@@ -138,6 +138,43 @@ TEST_F(StagedWritesTest, RemovalsAndMovesWaitForTheCommitAndSurviveADroppedStage
     EXPECT_EQ(Contents(folder), expected);
 }
 
+TEST_F(StagedWritesTest, AStagedMoveNeverReplacesAFileNorRunsTwiceOnRecovery) {
+    const std::filesystem::path folder = dir.Path();
+    {
+        platform::StagedWrites stage(folder);
+        EXPECT_FALSE(platform::StageMove(folder / kFiles[0], folder / kFiles[1])) << "a taken name";
+        EXPECT_FALSE(platform::StageMove(folder / kFiles[0], folder / "verdeelkast_c.TXT")) << "taken in another case";
+        EXPECT_FALSE(platform::StageMove(folder / "Grondplan_X.txt", folder / "Grondplan_Y.txt")) << "no such file";
+        EXPECT_TRUE(platform::StageMove(folder / kFiles[0], folder / "grondplan_a.txt")) << "its own case";
+    }
+    EXPECT_EQ(Contents(folder), oldState);
+
+    // The file moves away and a new one takes its old name in the same
+    // commit; killed before the journal goes, the recovery keeps both.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::testing_hooks::SetStagedCommitHook([](int step) {
+            if (step == 3) {
+                ::_exit(0);
+            }
+        });
+        platform::StagedWrites stage(folder);
+        platform::StageMove(folder / kFiles[0], folder / "Grondplan_D.txt");
+        platform::WriteFileBytes(folder / kFiles[0], "new A");
+        stage.Commit();
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    platform::StagedWrites::Recover(folder);
+    std::map<std::string, std::string> expected = oldState;
+    expected["Grondplan_D.txt"] = "old " + kFiles[0];
+    expected[kFiles[0]] = "new A";
+    EXPECT_EQ(Contents(folder), expected);
+}
+
 TEST_F(StagedWritesTest, WritesOutsideTheStagedFolderGoStraightToTheirFile) {
     platform::StagedWrites stage(dir.Path());
     std::filesystem::create_directories(dir.Path() / "sub");

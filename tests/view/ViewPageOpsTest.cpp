@@ -138,6 +138,9 @@ TEST_F(ViewPageOpsTest, DeletingABoxMovesTheLaterLettersDownAndRemovesItsBlocks)
         {{L"B", L"A", L"C"}, 1, {L"A", L"B"}},
         // An Id the user typed is no letter of the sequence: it stays.
         {{L"A", L"X1", L"C"}, 0, {L"X1", L"B"}},
+        // Deleting such an Id (or an empty one) opens no gap: no letter moves.
+        {{L"A", L"1", L"B"}, 1, {L"A", L"B"}},
+        {{L"A", L"", L"B"}, 1, {L"A", L"B"}},
     };
     for (const Case& c : cases) {
         view.ClearProject(true);
