@@ -440,6 +440,30 @@ TEST_F(SymbolSwitchAndDesignEditsTest, DesignPartWidthAndLabel) {
     EXPECT_FALSE(view.ProjectSaved);
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, TheDesignsOwnModulesTakeATextAndAWidth) {
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.front();
+    CabinetLayout layout;
+    layout.rowCount = L"1";
+    layout.modulesPerRow = L"4";
+    layout.ComputePitches();
+    ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    CQuorvantelixDraw& module = design.Modules().emplace_back();
+    module.SetTypeName(L"Blinde", false);
+    module.SetDesignRow(-1, false);
+    module.SetDesignWidth(1, false);
+    StartRecording();
+    view.CurrentDesignPart = &module;
+    view.ProjectSaved = true;
+    std::wstring text = L"Reserve";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(module.GetTypeName(), L"Reserve");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(view.OnSetDesignAttribute(-2, text), 1);
+    EXPECT_EQ(module.GetDesignWidth(), 2);
+}
+
 class WallEditsTest : public SymbolSwitchAndDesignEditsTest {
 protected:
     WallEditsTest() {
