@@ -135,7 +135,8 @@ std::int32_t CQuorvantelixView::ShrinkDesignRows(OntwerpData& design, std::int32
 std::int32_t CQuorvantelixView::OnSetDesignAttribute(std::int32_t code, std::wstring& text) {
     OntwerpData* design = CurrentDesign();
     if (code < 0) {
-        CSituatieschemaObject* part = dynamic_cast<CSituatieschemaObject*>(CurrentDesignPart);
+        // The design's own modules are plain drawing elements: they too have a width.
+        CQuorvantelixDraw* part = CurrentDesignPart;
         if (!part) {
             return 0;
         }
@@ -196,13 +197,17 @@ std::int32_t CQuorvantelixView::OnSetDesignAttribute(std::int32_t code, std::wst
         return 1;
     }
     case 4: {
-        CSituatieschemaObject* part = dynamic_cast<CSituatieschemaObject*>(CurrentDesignPart);
-        if (!part) {
+        CQuorvantelixDraw* drawn = CurrentDesignPart;
+        if (!drawn) {
             return 0;
         }
-        const std::wstring& type = part->GetTypeName();
-        const std::int32_t kind = part->GetKindId();
-        if (part->IsProtectionKind() || part->IsExternalElementKind()) {
+        // The design's own modules carry no label: their type name is their text.
+        auto* part = dynamic_cast<CSituatieschemaObject*>(drawn);
+        const std::wstring& type = drawn->GetTypeName();
+        const std::int32_t kind = drawn->GetKindId();
+        if (!part) {
+            drawn->SetTypeName(text, false);
+        } else if (part->IsProtectionKind() || part->IsExternalElementKind()) {
             part->SetLabel(text, false);
         } else if (type == L"Schakelklok" || type == L"Dimmer Int. Stuurkring" || kind == 798 || kind == 799 ||
                    kind == 800) {

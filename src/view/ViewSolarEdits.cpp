@@ -85,17 +85,25 @@ std::int32_t CQuorvantelixView::OnSetInverterAttribute(std::int32_t code, std::w
         break;
     case 1: {
         const std::int32_t count = platform::Atol(value);
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            std::vector<std::int32_t> ids;
-            for (const SolarPanel& panel : plan.SolarPanels()) {
-                if (platform::Atol(panel.GetPvString()) > count && panel.GetCircuitName() == designation) {
-                    ids.push_back(panel.GetId());
+        // Detaching the last placed panel of a string leaves an unplaced one
+        // to carry the string's switching link; the string goes, so a further
+        // pass takes that one too. Each pass only deletes or detaches.
+        bool again = true;
+        for (std::int32_t pass = 0; again && pass < 3; ++pass) {
+            again = false;
+            for (SituatieSchemaData& plan : SituatieSchemaPages) {
+                std::vector<std::int32_t> ids;
+                for (const SolarPanel& panel : plan.SolarPanels()) {
+                    if (platform::Atol(panel.GetPvString()) > count && panel.GetCircuitName() == designation) {
+                        ids.push_back(panel.GetId());
+                    }
                 }
-            }
-            for (std::int32_t id : ids) {
-                const std::int32_t index = plan.FindSolarPanelById(id);
-                if (index >= 0) {
-                    TakePanelOffString(*std::next(plan.SolarPanels().begin(), index), plan);
+                again = again || !ids.empty();
+                for (std::int32_t id : ids) {
+                    const std::int32_t index = plan.FindSolarPanelById(id);
+                    if (index >= 0) {
+                        TakePanelOffString(*std::next(plan.SolarPanels().begin(), index), plan);
+                    }
                 }
             }
         }

@@ -314,6 +314,31 @@ TEST_F(SymbolSwitchAndDesignEditsTest, InverterStringsAndTheirPanels) {
     EXPECT_EQ(Bytes(plan()), before);
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, ARemovedStringKeepsNoPanelForItsSwitchingLink) {
+    Omvormer& inverter = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+    inverter.AddString(PvStringRecord{});
+    inverter.AddString(PvStringRecord{});
+    // The only panel of string 2 is placed and switched by a switch of the plan.
+    SolarPanel& placed = *std::next(plan().SolarPanels().begin(), 2);
+    placed.SetCorners({100, 100}, {140, 100}, 20.0, 0.0);
+    placed.SetSwitchedBy(L"103_", false);
+    std::vector<CSituatieschemaObject*> chain;
+    view.BuildConnectionChain(placed, chain, true);
+    ASSERT_GT(chain.size(), 2u);
+    StartRecording();
+    SelectOnPlan(613, 0);
+    const std::string before = Bytes(plan());
+    std::wstring text = L"1";
+    EXPECT_EQ(view.OnSetInverterAttribute(1, text), 1);
+    EXPECT_EQ(inverter.GetStringCount(), 1);
+    for (const SolarPanel& panel : plan().SolarPanels()) {
+        EXPECT_FALSE(panel.GetCircuitName() == L"K1:C" && panel.GetPvString() == L"2") << panel.GetId();
+    }
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, LoweringModulesPerRowClosesTheGapsAndOneUndoGivesThemBack) {
     view.OntwerpPages.emplace_back();
     OntwerpData& design = view.OntwerpPages.front();
@@ -413,6 +438,30 @@ TEST_F(SymbolSwitchAndDesignEditsTest, DesignPartWidthAndLabel) {
     EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
     EXPECT_EQ(a.GetLabel(), L"Hoofd");
     EXPECT_FALSE(view.ProjectSaved);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TheDesignsOwnModulesTakeATextAndAWidth) {
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.front();
+    CabinetLayout layout;
+    layout.rowCount = L"1";
+    layout.modulesPerRow = L"4";
+    layout.ComputePitches();
+    ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    CQuorvantelixDraw& module = design.Modules().emplace_back();
+    module.SetTypeName(L"Blinde", false);
+    module.SetDesignRow(-1, false);
+    module.SetDesignWidth(1, false);
+    StartRecording();
+    view.CurrentDesignPart = &module;
+    view.ProjectSaved = true;
+    std::wstring text = L"Reserve";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(module.GetTypeName(), L"Reserve");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(view.OnSetDesignAttribute(-2, text), 1);
+    EXPECT_EQ(module.GetDesignWidth(), 2);
 }
 
 class WallEditsTest : public SymbolSwitchAndDesignEditsTest {
