@@ -473,9 +473,9 @@ TEST_F(ChoiceListsTest, CommonLabelOfPvStrings) {
         const wchar_t* out;
     };
     const Case cases[] = {
-        {L"K1:C_2", L"Zuid"},
-        {L"K1:C_1;K1:C_2", L"Dak,..."},
-        {L"K1:C_3", L""}, // no panel on string 3
+        {L"K1:C_2", L"Zuid"},           // the panel of string 2
+        {L"K1:C_1;K1:C_2", L"Dak,..."}, // the first label, then several
+        {L"K1:C_3", L""},               // no panel on string 3
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Ask([&](std::wstring& t) { view.OnQueryCommonLabel(4, t); }, c.in), c.out) << Narrow(c.in);
