@@ -525,9 +525,9 @@ public:
 
     // --- what the distribution boxes ask ---
 
-    // The supply voltage that feeds the element with the id, in volts (230
-    // for mains, 12 or 24 for a home-automation input module); -1 when no
-    // element has the id.
+    // The switching voltage of the element with the id, from the module that switches it: 230 (also for a
+    // "-230V" input and for any module but an input module), 12 or 24; 0 voltage-free; 1 when a PV string feeds
+    // it; -1 when no module switches it.
     static constexpr std::uint32_t kOnQuerySwitchingVoltage = kWmApp + 0x57;
     virtual std::int32_t OnQuerySwitchingVoltage(std::int32_t elementId) {
         (void)elementId;
@@ -748,9 +748,9 @@ public:
     virtual void OnFilterFeedingDeviceChoices(std::wstring& choices) { (void)choices; }
     static constexpr std::uint32_t kOnFilterModuleSupplyChoices = kWmApp + 0x6f;
     virtual void OnFilterModuleSupplyChoices(std::wstring& choices) { (void)choices; }
-    // 1 when the pane must leave the choice entry out: mode 1, choosing it
-    // would make the selected element feed itself; mode 0, the entry with its
-    // detail names an element other than the selected one.
+    // 1 when the selected element switches the element the choice entry names (cut before " (", stored form):
+    // mode 1 (outlets, other lists) when the selection lies inside that element's chain; mode 0 (appliances) when an
+    // appliance of that name and label has the selection in its chain.
     static constexpr std::uint32_t kOnQueryChoiceExcluded = kWmApp + 0x77;
     virtual std::int32_t OnQueryChoiceExcluded(std::int32_t mode, const std::wstring& entry) {
         (void)mode;

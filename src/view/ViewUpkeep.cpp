@@ -3,7 +3,6 @@
 // changes it, and to the questions the pages ask about boxes and outlets.
 
 #include "model/UndoManager.h"
-#include "project/InstallationData.h"
 #include "view/CQuorvantelixView.h"
 
 #include <iterator>
@@ -16,8 +15,6 @@ template <typename List> auto* PageAt(List& pages, std::int32_t index) {
     }
     return &*std::next(pages.begin(), index);
 }
-
-constexpr wchar_t kMeterCabinet[] = L"Tellerkast";
 
 // The separator of the old and new switched-by texts of a renaming.
 constexpr wchar_t kRenameArrow[] = L"->";
@@ -130,17 +127,8 @@ void CQuorvantelixView::OnRenameSwitchedBy(const std::wstring& renaming) {
 }
 
 void CQuorvantelixView::OnQueryBoxBuilding(std::wstring& boxName) {
-    if (boxName == kMeterCabinet) {
-        boxName = InstallationData().GetMeterBoxBuilding();
-        return;
-    }
-    for (const BoxData& box : BoxPages) {
-        if (box.GetName() == boxName) {
-            boxName = box.GetBuilding();
-            return;
-        }
-    }
-    boxName.clear();
+    // The floor plans compare the stored building, so the raw form.
+    boxName = GetBoxBuilding(true, boxName);
 }
 
 std::int32_t CQuorvantelixView::OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) {

@@ -461,3 +461,25 @@ TEST_F(ChoiceListsTest, ParallelChoicesLeaveOutTheSelectedSwitch) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChoiceListsTest, CommonLabelOfPvStrings) {
+    // Solar panels 500 and 501 are on string 1 of inverter K1:C, 502 on string 2.
+    std::next(plan().SolarPanels().begin(), 0)->SetLabel(L"Dak", false);
+    std::next(plan().SolarPanels().begin(), 2)->SetLabel(L"Zuid", false);
+    struct Case {
+        const wchar_t* in;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {L"K1:C_2", L"Zuid"},           // the panel of string 2
+        {L"K1:C_1;K1:C_2", L"Dak,..."}, // the first label, then several
+        {L"K1:C_3", L""},               // no panel on string 3
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Ask([&](std::wstring& t) { view.OnQueryCommonLabel(4, t); }, c.in), c.out) << Narrow(c.in);
+    }
+}
+
+} // namespace
