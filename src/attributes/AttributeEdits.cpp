@@ -14,6 +14,7 @@
 namespace {
 
 using attributes::GridProperty;
+using attributes::WholeNumber;
 
 constexpr std::int32_t kCircuitWordTriplet = 5183;
 constexpr std::int32_t kEarthingWordTriplet = 5567;
@@ -36,21 +37,6 @@ std::wstring Trimmed(const std::wstring& text) {
         --end;
     }
     return text.substr(begin, end - begin);
-}
-
-// The value read as a decimal integer: its leading digits, 0 without any.
-std::int32_t WholeNumber(const std::wstring& text) {
-    std::int64_t number = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9') {
-            break;
-        }
-        number = number * 10 + (c - L'0');
-        if (number > 0x7FFFFFFF) {
-            return 0x7FFFFFFF;
-        }
-    }
-    return static_cast<std::int32_t>(number);
 }
 
 bool InRange(const std::wstring& value, std::int32_t low, std::int32_t high) {

@@ -68,21 +68,6 @@ std::wstring Dutch(const std::wstring& text) {
     return TranslateToDutch(text, false);
 }
 
-// The value read as a decimal integer: its leading digits, 0 without any.
-std::int32_t WholeNumber(const std::wstring& text) {
-    std::int64_t number = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9') {
-            break;
-        }
-        number = number * 10 + (c - L'0');
-        if (number > 0x7FFFFFFF) {
-            return 0x7FFFFFFF;
-        }
-    }
-    return static_cast<std::int32_t>(number);
-}
-
 // Whether the text is one of the "|"-separated alternatives.
 bool OneOf(const std::wstring& text, const wchar_t* alternatives) {
     const std::wstring_view all(alternatives);
@@ -756,6 +741,20 @@ const RelayRow kRows[] = {
 // clang-format on
 
 } // namespace
+
+std::int32_t WholeNumber(const std::wstring& text) {
+    std::int64_t number = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') {
+            break;
+        }
+        number = number * 10 + (c - L'0');
+        if (number > 0x7FFFFFFF) {
+            return 0x7FFFFFFF;
+        }
+    }
+    return static_cast<std::int32_t>(number);
+}
 
 std::span<const RelayRow> PropertyRelayRows() {
     return kRows;

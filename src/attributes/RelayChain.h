@@ -96,4 +96,8 @@ std::span<const RelayRow> PropertyRelayRows();
 // Sends one relay to its typed receiver; no reply when the message has no receiver.
 std::optional<std::int32_t> SendRelay(std::uint32_t message, std::int32_t wParam, std::wstring& text);
 
+// The value read as a decimal integer: its leading digits, 0 without any,
+// held at the largest 32-bit value.
+std::int32_t WholeNumber(const std::wstring& text);
+
 } // namespace attributes

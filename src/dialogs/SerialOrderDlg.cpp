@@ -1,6 +1,7 @@
 #include "dialogs/SerialOrderDlg.h"
 
 #include "common/ComponentNames.h"
+#include "common/IdTokens.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "dialogs/DialogTexts.h"
@@ -43,23 +44,6 @@ constexpr const wchar_t* kBuiltInTransformerTypes =
     L"3x400V+N/3x230V;3x230V/3x400V+N;230VAC/24VDC;230VAC/12VDC;230VAC/24VAC;";
 constexpr const wchar_t* kVoltageFree = L"Spanningsloos";
 constexpr const wchar_t* kMains = L"230V";
-
-// The tokens of an id list, each with its "_"; a tail without "_" is kept as
-// the last token, so that rebuilding a path never loses text.
-std::vector<std::wstring> Tokens(const std::wstring& path) {
-    std::vector<std::wstring> tokens;
-    std::size_t start = 0;
-    while (start < path.size()) {
-        const std::size_t end = path.find(L'_', start);
-        if (end == std::wstring::npos) {
-            tokens.push_back(path.substr(start));
-            break;
-        }
-        tokens.push_back(path.substr(start, end - start + 1));
-        start = end + 1;
-    }
-    return tokens;
-}
 
 std::wstring Join(const std::vector<std::wstring>& tokens) {
     std::wstring text;
@@ -356,7 +340,7 @@ void SerialOrderDlg::ShowSelection() {
 
     if (kind == kJunctionBoxKind) {
         const std::vector<std::wstring> path =
-            owner != nullptr ? Tokens(owner->GetJunctionPath()) : std::vector<std::wstring>();
+            owner != nullptr ? SplitIdTokens(owner->GetJunctionPath()) : std::vector<std::wstring>();
         const std::wstring first = path.empty() ? std::wstring() : path.front();
         const std::wstring last = path.empty() ? std::wstring() : path.back();
         const auto m = static_cast<std::int32_t>(selected->GetPositionRects().size());
@@ -563,7 +547,7 @@ std::int32_t SerialOrderDlg::CountSelectedInPath(const std::wstring& path) const
     if (t.empty()) {
         return 0;
     }
-    const std::vector<std::wstring> tokens = Tokens(path);
+    const std::vector<std::wstring> tokens = SplitIdTokens(path);
     return static_cast<std::int32_t>(std::count(tokens.begin(), tokens.end(), t));
 }
 
@@ -639,7 +623,7 @@ bool SerialOrderDlg::MoveJunctionBoxToUpstreamOwner() {
     if (target < 0) {
         return false;
     }
-    std::vector<std::wstring> tokens = Tokens(owner->GetJunctionPath());
+    std::vector<std::wstring> tokens = SplitIdTokens(owner->GetJunctionPath());
     if (tokens.empty()) {
         return false;
     }
@@ -686,7 +670,7 @@ bool SerialOrderDlg::MoveJunctionBoxToDownstreamOwner() {
     } else {
         target = h - 1;
     }
-    std::vector<std::wstring> tokens = Tokens(owner->GetJunctionPath());
+    std::vector<std::wstring> tokens = SplitIdTokens(owner->GetJunctionPath());
     if (tokens.empty()) {
         return false;
     }
@@ -712,7 +696,7 @@ void SerialOrderDlg::Move(std::int32_t direction) {
         }
     } else if (owner != nullptr) {
         const std::wstring t = SelectedToken();
-        std::vector<std::wstring> tokens = Tokens(owner->GetJunctionPath());
+        std::vector<std::wstring> tokens = SplitIdTokens(owner->GetJunctionPath());
         const std::int32_t c = CountSelectedInPath(owner->GetJunctionPath());
         const bool startsWithT = !tokens.empty() && tokens.front() == t;
         const bool endsWithT = !tokens.empty() && tokens.back() == t;
@@ -779,7 +763,7 @@ void SerialOrderDlg::OnRemove() {
                 owner->SetJunctionPath(rest);
                 changed = true;
             } else {
-                std::vector<std::wstring> tokens = Tokens(path);
+                std::vector<std::wstring> tokens = SplitIdTokens(path);
                 const std::int32_t at = OccurrenceIndex(tokens, t, positionIndex - CountSelectedBeforeOwner());
                 if (at >= 0) {
                     tokens.erase(tokens.begin() + at);

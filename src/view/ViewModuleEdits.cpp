@@ -2,6 +2,7 @@
 // The parts of one module share its designation and channel list; the
 // setters' notification brings a change of one to the others.
 
+#include "common/IdTokens.h"
 #include "view/CQuorvantelixView.h"
 
 #include "model/SELVElement.h"
@@ -16,18 +17,6 @@
 namespace {
 
 const wchar_t* const kViewContext = L"CQuorvantelixView";
-
-std::vector<std::wstring> ChannelTokens(const std::wstring& list) {
-    std::vector<std::wstring> tokens;
-    std::size_t from = 0;
-    while (from < list.size()) {
-        const std::size_t end = list.find(L'_', from);
-        const std::size_t stop = end == std::wstring::npos ? list.size() : end + 1;
-        tokens.push_back(list.substr(from, stop - from));
-        from = stop;
-    }
-    return tokens;
-}
 
 // The module parts of the page with the designation, in page order.
 std::vector<SELVElement*> PartsOf(SELVData& page, const std::wstring& designation) {
@@ -151,7 +140,7 @@ std::int32_t CQuorvantelixView::SetModuleChannelCount(SELVElement& edited, SELVD
             SelectedId = index;
         }
     }
-    const std::vector<std::wstring> tokens = ChannelTokens(first->GetChannelList());
+    const std::vector<std::wstring> tokens = SplitIdTokens(first->GetChannelList());
     const std::int32_t have = static_cast<std::int32_t>(tokens.size());
     if (count < have) {
         if (AskNotice(kViewContext, 2, L"") != platform::Answer::Yes) {

@@ -2,6 +2,7 @@
 // device form a group: each carries the group's id list, and the setters'
 // notification brings a change of one to the others.
 
+#include "common/IdTokens.h"
 #include "view/CQuorvantelixView.h"
 
 #include "model/ExternalElement.h"
@@ -26,19 +27,6 @@ bool HasBoxLabel(const std::wstring& type) {
 // The leading integer of the text; 0 when there is none.
 std::int32_t WholeNumberOf(const std::wstring& text) {
     return platform::Atol(text);
-}
-
-// The id tokens of a list "a_b_c_", in order.
-std::vector<std::wstring> Tokens(const std::wstring& list) {
-    std::vector<std::wstring> tokens;
-    std::size_t from = 0;
-    while (from < list.size()) {
-        const std::size_t end = list.find(L'_', from);
-        const std::size_t stop = end == std::wstring::npos ? list.size() : end + 1;
-        tokens.push_back(list.substr(from, stop - from));
-        from = stop;
-    }
-    return tokens;
 }
 
 } // namespace
@@ -192,7 +180,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
 
 std::int32_t CQuorvantelixView::SetSwitchGroupSize(Switch& first, std::int32_t count) {
     SituatieSchemaData* plan = CurrentPlan();
-    const std::vector<std::wstring> tokens = Tokens(first.GetLinks());
+    const std::vector<std::wstring> tokens = SplitIdTokens(first.GetLinks());
     const std::int32_t have = static_cast<std::int32_t>(tokens.size());
     if (count < have) {
         std::wstring kept;
