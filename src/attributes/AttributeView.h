@@ -11,9 +11,13 @@
 
 #include "attributes/AttributeListControl.h"
 #include "attributes/RelayChain.h"
+#include "platform/Region.h"
 #include "platform/WindowMessages.h"
 
 class CSituatieschemaObject;
+class Omvormer;
+class SELVElement;
+class SolarPanel;
 class Switch;
 
 class AttributeView : public platform::AttributePaneMessages {
@@ -140,6 +144,48 @@ public:
     void AddSwitchingGroup(CQuorvantelixDraw& element, attributes::GridProperty& parent, bool withPosition);
     // The types the switch may be changed into, as options of its type row.
     void AddSwitchTypeOptions(const Switch& element, std::int32_t connectionState, attributes::GridProperty& row);
+
+    // --- module, input-module, solar-panel, design, room, telecom and wall pages ---
+    void ShowDomoticsModuleAttributes(CQuorvantelixDraw& element) override;
+    void ShowInputModuleAttributes(CQuorvantelixDraw& element) override;
+    void ShowSolarPanelAttributes(std::int32_t scale, CQuorvantelixDraw& element) override;
+    void ShowRoomAttributes(std::wstring& rowText) override;
+    void ShowBoardDesignAttributes(OntwerpData& design) override;
+    void ShowBoardComponentAttributes(CQuorvantelixDraw& component) override;
+    void ShowTelecomAttributes(CQuorvantelixDraw& element) override;
+    void ShowWallAttributes(std::int32_t scale, CQuorvantelixDraw& element) override;
+
+    // The count row's caption from "Aantal Knoppen/Uitgangen/Ingangen": the
+    // part before the first "/" up to its last blank, then the word of that
+    // index after it (-1: the last word).
+    static std::wstring ModuleCountCaption(std::int32_t wordIndex);
+    // The module number: the designation after its first ":", else all of it.
+    static std::wstring ModuleNumberText(const std::wstring& designation);
+    // The "Extra Bedrijfsspanning" row: the boxes' protection devices,
+    // filtered for the selected module when asked.
+    std::unique_ptr<attributes::GridProperty> CreateExtraSupplyProperty(const SELVElement& module, bool filter);
+    // The "Aangesloten Op" row: the feeding elements (filtered for the
+    // selected module when asked), then the gateways and DALI gateways but
+    // the module itself.
+    std::unique_ptr<attributes::GridProperty> CreateConnectedToProperty(const SELVElement& module, bool filterFeeds);
+
+    // The "Zonnepaneel" group with its five rows; a connected panel's
+    // inverter is copied into the given one. Scale 0 counts as uncalibrated.
+    std::unique_ptr<attributes::GridProperty> BuildSolarPanelGroup(const SolarPanel& panel, std::int32_t scale,
+                                                                   Omvormer& inverter);
+    // The panel's first edge in whole degrees, rounded.
+    static std::int32_t PanelAngleDegrees(const SolarPanel& panel);
+    // The "String" sub-group of string n (1-based) of the inverter under the
+    // parent; the current string number is read from m_stringKey.
+    void AddPvStringProperties(const Omvormer& inverter, std::int32_t n, attributes::GridProperty& parent);
+
+    // The name and label texts of a placed design component, by its family.
+    static void DesignComponentTexts(CQuorvantelixDraw& component, std::wstring& name, std::wstring& label);
+
+    // The highest k from 9 down to 1 with "k:" in the help text; 0 when none.
+    static std::int32_t CountInfluenceClasses(const std::wstring& helpText);
+    // The wall length in metres on a plan of that scale x 100, "%.1f" with a decimal comma.
+    static std::wstring WallLengthText(platform::Point start, platform::Point end, std::int32_t scale);
 
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;

@@ -97,7 +97,7 @@ TEST_F(PartsListTest, AModuleCountsOnceAtItsFirstPartOverAllPages) {
     SetLanguage(L"FR");
     texts = Count({}, false, {&selv1, &selv2});
     EXPECT_EQ(texts.selvModules[0], L"Module Relais_I/O=8_Fabricant=?_Modèle=?_2;");
-    EXPECT_EQ(texts.selvModules[2], L"Module Entrée_I/O=3_Libre de Potentiel_Fabricant=?_Modèle=?_1;");
+    EXPECT_EQ(texts.selvModules[2], L"Module Entrée_I/O=3_Sans Tension_Fabricant=?_Modèle=?_1;");
 }
 
 TEST_F(PartsListTest, AnyLoosePartMarksThePageAndALooseModuleCountsOnlyOnRequest) {

@@ -623,7 +623,7 @@ TEST_F(TwoPlanProjectTest, TheJoinedPartsReadTheSameByLanguageAndFlag) {
           {L"Détecteur: Fumée", L"Fabricant=? Modèle=?", L"1"},
           {L"Alimentation", L"KNX", L"1"},
           {L"Module Relais", L"I/O=2 Fabricant=? Modèle=?", L"1"},
-          {L"Module Entrée", L"I/O=1 Libre de Potentiel Fabricant=? Modèle=?", L"1"},
+          {L"Module Entrée", L"I/O=1 Sans Tension Fabricant=? Modèle=?", L"1"},
           {L"Disjoncteur Différentiel", L"2P 40A 30mA Type=A 3kA", L"2"},
           {L"Fusible", L"1P 16A gG ?kA", L"1"},
           {L"Interrupteur Horaire", L"", L"3"},
