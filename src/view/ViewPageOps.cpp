@@ -629,6 +629,18 @@ void EndRename(CQuorvantelixView& view, ProjectStage& stage) {
     UndoRecordingEnabled = true;
 }
 
+// A rename that is only its page's file step: the file moves in the commit
+// that writes the pages, and a name the step refuses changes nothing.
+template <typename RenameStep> void RenameInStage(CQuorvantelixView& view, RenameStep renamed) {
+    UndoRecordingEnabled = false;
+    ProjectStage stage;
+    if (renamed()) {
+        EndRename(view, stage);
+    } else {
+        UndoRecordingEnabled = true;
+    }
+}
+
 bool IsRoutePlan(const FloorplanData& plan) {
     return plan.GetPlanKind() == 1 || plan.GetPlanKind() == 2;
 }
@@ -640,14 +652,7 @@ void CQuorvantelixView::RenameFloorplanPage(const std::wstring& newName) {
     if (!plan) {
         return;
     }
-    UndoRecordingEnabled = false;
-    // The file moves in the commit that writes the pages.
-    ProjectStage stage;
-    if (plan->Rename(newName)) {
-        EndRename(*this, stage);
-    } else {
-        UndoRecordingEnabled = true;
-    }
+    RenameInStage(*this, [&] { return plan->Rename(newName); });
 }
 
 void CQuorvantelixView::RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index) {
@@ -655,14 +660,7 @@ void CQuorvantelixView::RenameSituatieSchemaPage(const std::wstring& newName, st
     if (!plan) {
         return;
     }
-    UndoRecordingEnabled = false;
-    // The file moves in the commit that writes the pages.
-    ProjectStage stage;
-    if (plan->Rename(newName)) {
-        EndRename(*this, stage);
-    } else {
-        UndoRecordingEnabled = true;
-    }
+    RenameInStage(*this, [&] { return plan->Rename(newName); });
 }
 
 void CQuorvantelixView::RenameTablePage(const std::wstring& newName) {
@@ -670,13 +668,7 @@ void CQuorvantelixView::RenameTablePage(const std::wstring& newName) {
     if (!table) {
         return;
     }
-    UndoRecordingEnabled = false;
-    ProjectStage stage;
-    if (table->RenamePageFile(newName)) {
-        EndRename(*this, stage);
-    } else {
-        UndoRecordingEnabled = true;
-    }
+    RenameInStage(*this, [&] { return table->RenamePageFile(newName); });
 }
 
 void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
