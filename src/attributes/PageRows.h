@@ -1,6 +1,6 @@
 #pragma once
 
-// Row makers the module, solar, design, room, telecom and wall pages share:
+// Row makers the element pages share:
 // a language-string name and description and a text value, as plain,
 // character-limited or fixed-list rows.
 

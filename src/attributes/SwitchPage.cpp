@@ -2,6 +2,7 @@
 // its type row, the rows its type and connection allow, and what it switches.
 
 #include "attributes/AttributeView.h"
+#include "attributes/PageRows.h"
 
 #include "attributes/SwitchPaneSupport.h"
 #include "common/ComponentNames.h"
@@ -14,6 +15,8 @@ namespace {
 
 using attributes::AttributeListControl;
 using attributes::GridProperty;
+using page_rows::FixedRow;
+using page_rows::Row;
 using switch_pane::kDigits;
 
 constexpr std::int32_t kYesTriplet = 5045;
@@ -49,25 +52,12 @@ bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> nam
     return false;
 }
 
-// A row of the page: a language-string name and description, a value.
-std::unique_ptr<GridProperty> Row(std::int32_t nameId, const std::wstring& value, std::int32_t descriptionId) {
-    return AttributeListControl::MakeProperty(LoadLanguageString(nameId), value, LoadLanguageString(descriptionId));
-}
 
 // The type row is named "Type" in every language.
 std::unique_ptr<GridProperty> TypeRow(const std::wstring& value) {
     return AttributeListControl::MakeProperty(L"Type", value, LoadLanguageString(kTypeDescriptionTriplet));
 }
 
-std::unique_ptr<GridProperty> FixedRow(std::int32_t nameId, const std::wstring& value, std::int32_t descriptionId,
-                                       std::initializer_list<std::wstring> options) {
-    auto row = Row(nameId, value, descriptionId);
-    for (const std::wstring& option : options) {
-        row->AddOption(option);
-    }
-    row->openList = false;
-    return row;
-}
 
 std::unique_ptr<GridProperty> YesNoRow(std::int32_t nameId, bool flag, std::int32_t descriptionId) {
     const std::wstring yes = LoadLanguageString(kYesTriplet);
