@@ -187,6 +187,19 @@ public:
     // The wall length in metres on a plan of that scale x 100, "%.1f" with a decimal comma.
     static std::wstring WallLengthText(platform::Point start, platform::Point end, std::int32_t scale);
 
+    // --- the socket-outlet and protection-device pages ---
+    void ShowPlugAttributes(CQuorvantelixDraw& outlet) override;
+    void ShowProtectionAttributes(CQuorvantelixDraw& device) override;
+    // One row per appliance type of the ribbon's menu: how many of that type
+    // are plugged into the outlet.
+    void AddApplianceRows(const class Plug& plug, attributes::GridProperty& group);
+    // The cable leaving a protection device towards its circuit, and what switches the device.
+    void AddDownstreamCableGroups(const class CProtectObject& device, attributes::GridProperty& parent);
+    // The phase options after the empty one, by poles and the project's connection type.
+    static std::vector<std::wstring> PhaseOptions(const std::wstring& poles, const std::wstring& connectionType);
+    // The release-mechanism options after the empty one, by poles.
+    static std::vector<std::wstring> ReleaseMechanismOptions(const std::wstring& poles);
+
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;
     std::wstring m_nameChars;

@@ -1,8 +1,7 @@
 #pragma once
 
-// Row makers the element pages share:
-// a language-string name and description and a text value, as plain,
-// character-limited or fixed-list rows.
+// Row makers the element pages share: a row is named and described by
+// language strings; its options are added in order, none twice.
 
 #include "attributes/AttributeListControl.h"
 #include "common/LanguageStrings.h"
@@ -14,20 +13,16 @@
 
 namespace page_rows {
 
+inline constexpr std::int32_t kYesTriplet = 5045;
+inline constexpr const wchar_t* kDecimalChars = L"0123456789.,";
+
 inline std::unique_ptr<attributes::GridProperty> Row(std::int32_t nameId, const std::wstring& value,
                                                      std::int32_t descriptionId) {
     return attributes::AttributeListControl::MakeProperty(LoadLanguageString(nameId), value,
                                                           LoadLanguageString(descriptionId));
 }
 
-inline std::unique_ptr<attributes::GridProperty> TextRow(std::int32_t nameId, const std::wstring& value,
-                                                         std::int32_t descriptionId, const std::wstring& validChars) {
-    auto row = Row(nameId, value, descriptionId);
-    row->validChars = validChars;
-    return row;
-}
-
-// Only the options can be chosen; the first option is usually the empty text.
+// A row the user may only choose in.
 inline std::unique_ptr<attributes::GridProperty> FixedRow(std::int32_t nameId, const std::wstring& value,
                                                           std::int32_t descriptionId,
                                                           std::initializer_list<std::wstring> options) {
@@ -37,6 +32,30 @@ inline std::unique_ptr<attributes::GridProperty> FixedRow(std::int32_t nameId, c
     }
     row->openList = false;
     return row;
+}
+
+// A row that offers options and also takes typed text of the valid characters.
+inline std::unique_ptr<attributes::GridProperty> EditableRow(std::int32_t nameId, const std::wstring& value,
+                                                             std::int32_t descriptionId, const std::wstring& chars,
+                                                             std::initializer_list<std::wstring> options) {
+    auto row = Row(nameId, value, descriptionId);
+    for (const std::wstring& option : options) {
+        row->AddOption(option);
+    }
+    row->validChars = chars;
+    return row;
+}
+
+inline std::unique_ptr<attributes::GridProperty> TextRow(std::int32_t nameId, const std::wstring& value,
+                                                         std::int32_t descriptionId, const std::wstring& chars) {
+    auto row = Row(nameId, value, descriptionId);
+    row->validChars = chars;
+    return row;
+}
+
+inline std::unique_ptr<attributes::GridProperty> YesNoRow(std::int32_t nameId, bool flag, std::int32_t descriptionId) {
+    const std::wstring yes = LoadLanguageString(kYesTriplet);
+    return FixedRow(nameId, flag ? yes : std::wstring(), descriptionId, {std::wstring(), yes});
 }
 
 } // namespace page_rows

@@ -1,0 +1,51 @@
+#pragma once
+
+// The scripted view and main window of the socket-outlet and protection-device
+// page tests: the switch page's scripted view, with the thermostat question
+// and the feeding-device filter, and a main window that lists appliances.
+
+#include "ScriptedSwitchView.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace page_test {
+
+class ScriptedView : public switch_test::ScriptedSwitchView {
+public:
+    std::int32_t OnQueryThermostatControlled(const std::wstring& designation) override {
+        asked.push_back(L"5c/0 " + designation);
+        return thermostatAnswer;
+    }
+    // Drops the entries named in `downstream`, as the view drops the devices the selection feeds.
+    void OnFilterFeedingDeviceChoices(std::wstring& choices) override {
+        asked.push_back(L"6e/0 " + choices);
+        std::wstring kept;
+        std::size_t start = 0;
+        while (start < choices.size()) {
+            const std::size_t end = std::min(choices.find(L';', start), choices.size());
+            const std::wstring entry = choices.substr(start, end - start);
+            if (downstream.count(entry) == 0) {
+                kept += entry + L';';
+            }
+            start = end + 1;
+        }
+        choices = kept;
+    }
+
+    std::int32_t thermostatAnswer = 0;
+    std::set<std::wstring> downstream;
+};
+
+class ScriptedFrame : public switch_test::ScriptedFrame {
+public:
+    void OnGetApplianceTypeList(std::wstring& list) override { list = appliances; }
+    std::wstring appliances;
+};
+
+inline std::vector<std::wstring> Options(const attributes::GridProperty* row) {
+    return row == nullptr ? std::vector<std::wstring>{L"<no row>"} : row->options;
+}
+
+} // namespace page_test
