@@ -176,7 +176,7 @@ public:
     // The panel's first edge in whole degrees, rounded.
     static std::int32_t PanelAngleDegrees(const SolarPanel& panel);
     // The "String" sub-group of string n (1-based) of the inverter under the
-    // parent; the current string number is read from m_stringKey.
+    // parent; the current string number is read from m_pvStringKey.
     void AddPvStringProperties(const Omvormer& inverter, std::int32_t n, attributes::GridProperty& parent);
 
     // The name and label texts of a placed design component, by its family.
@@ -205,7 +205,7 @@ public:
     std::wstring m_nameChars;
     std::vector<std::int32_t> m_listedIds;
     std::vector<std::int32_t> m_optionIds;
-    std::wstring m_stringKey;
+    std::wstring m_pvStringKey;
 
 private:
     // The row the series-order editor was last opened for by a repaint.

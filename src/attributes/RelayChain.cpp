@@ -201,10 +201,10 @@ void ComposeRelay(const RelayRow& row, RelayContext& context) {
         context.text = Dutch(value);
         break;
     case RelayText::KeyValue:
-        context.text = context.pane.m_stringKey + L";" + value;
+        context.text = context.pane.m_pvStringKey + L";" + value;
         break;
     case RelayText::KeyDutchValue:
-        context.text = context.pane.m_stringKey + L";" + Dutch(value);
+        context.text = context.pane.m_pvStringKey + L";" + Dutch(value);
         break;
     case RelayText::OldValue: {
         const GridProperty* property = context.Property();
@@ -368,7 +368,7 @@ void StringCableCode(RelayContext& context) {
 void SwitchedByText(RelayContext& context) {
     context.text = context.edit.value + L" TheType:" + context.edit.caption;
     if (context.edit.depth == 4) {
-        context.text = context.pane.m_stringKey + L";" + context.text;
+        context.text = context.pane.m_pvStringKey + L";" + context.text;
     }
 }
 
@@ -404,7 +404,7 @@ void SwitchedElementText(RelayContext& context) {
 }
 
 bool CheckStringCount(RelayContext& context) {
-    std::wstring& key = context.pane.m_stringKey;
+    std::wstring& key = context.pane.m_pvStringKey;
     const std::size_t cut = key.find(L';');
     if (cut != std::wstring::npos && WholeNumber(key.substr(cut + 1)) > WholeNumber(context.edit.value)) {
         key = key.substr(0, cut + 1) + L"1";
@@ -461,7 +461,7 @@ void TableColumn(RelayContext& context) {
 }
 
 void ChooseString(RelayContext& context) {
-    std::wstring& key = context.pane.m_stringKey;
+    std::wstring& key = context.pane.m_pvStringKey;
     const std::size_t cut = key.find(L';');
     key = (cut == std::wstring::npos ? key + L";" : key.substr(0, cut + 1)) + context.edit.value;
 }

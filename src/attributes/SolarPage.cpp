@@ -136,7 +136,7 @@ void AttributeView::ShowSolarPanelAttributes(std::int32_t scale, CQuorvantelixDr
     auto group = BuildSolarPanelGroup(*panel, scale, inverter);
     const std::wstring stringNumber = panel->GetPvString();
     if (!panel->GetSwitchedBy().empty() && !stringNumber.empty()) {
-        m_stringKey = inverter.GetIdPrefix() + L";" + stringNumber;
+        m_pvStringKey = inverter.GetIdPrefix() + L";" + stringNumber;
         AddPvStringProperties(inverter, LeadingNumber(stringNumber), *group);
     }
     m_wndPropList.AddProperty(std::move(group));
@@ -149,9 +149,9 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
     add(TextRow(6299, inverter.GetStringPanelCount(n), 6302, kDigits));
 
     auto sameAs = FixedRow(5126, std::wstring(), 5048, {});
-    const std::size_t semicolon = m_stringKey.find(L';');
+    const std::size_t semicolon = m_pvStringKey.find(L';');
     const std::int32_t current =
-        LeadingNumber(semicolon == std::wstring::npos ? m_stringKey : m_stringKey.substr(semicolon + 1));
+        LeadingNumber(semicolon == std::wstring::npos ? m_pvStringKey : m_pvStringKey.substr(semicolon + 1));
     for (std::int32_t i = 1; i <= inverter.GetStringCount(); ++i) {
         if (i != current) {
             sameAs->AddOption(std::to_wstring(i));

@@ -7,6 +7,7 @@
 #include "platform/WindowMessages.h"
 #include "view/CurrentPageIndices.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -19,10 +20,16 @@ template <typename Pages> auto* PageAtIndex(Pages& pages, std::int32_t index) {
 
 std::int32_t CQuorvantelixView::CurrentFloorplanScalePercent() const {
     const auto* plan = PageAtIndex(FloorplanPages, CurrentPageIndices[kCurrentFloorplan]);
-    if (!plan || plan->GetCalibrationLength() <= 0.0) {
+    if (!plan) {
         return 0;
     }
-    return static_cast<std::int32_t>(plan->GetCalibrationLength() * 100.0);
+    // A plan that is not calibrated (scale -1, or any scale that is no length)
+    // is sent as -100, the value the wall and solar-panel pages take for it.
+    const double scale = plan->GetCalibrationLength();
+    if (!(scale > 0.0)) {
+        return -100;
+    }
+    return static_cast<std::int32_t>(std::min(scale * 100.0, 2147483647.0));
 }
 
 void CQuorvantelixView::SyncPanesWithSelection() {

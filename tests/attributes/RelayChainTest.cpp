@@ -255,7 +255,7 @@ TEST_F(RelayChain, ElementTogglesCountsAndTypesReachTheirReceivers) {
         {L"Domotica", L"Module", L"Stroombaan", L"Kring", 1, L"0x1b 0 Kring", L"Kring", L"4", L""},
         {L"Situatieschema", L"Telecom", L"Montagehoogte", L"", 1, L"", L"4", L"4", L"De installatiehoogte"},
     };
-    view.m_stringKey = L"7;2";
+    view.m_pvStringKey = L"7;2";
     for (const Case& c : cases) {
         Run(c);
     }
@@ -342,7 +342,7 @@ TEST_F(RelayChain, SwitchesInvertersPanelsAndTables) {
         {L"Situatieschema", L"Omvormer>PV>String>Geschakeld Door", L"Contactor", L"C1", 1,
          L"0x6b -4 7;2;C1 TheType:Contactor", L"C1", L"4", L""},
     };
-    view.m_stringKey = L"7;2";
+    view.m_pvStringKey = L"7;2";
     for (const Case& c : cases) {
         Run(c);
     }
@@ -385,12 +385,12 @@ TEST_F(RelayChain, FrenchAndEnglishCaptionsAreMatchedInDutch) {
 }
 
 TEST_F(RelayChain, PvStringKeyFollowsTheStringRows) {
-    view.m_stringKey = L"12;1";
+    view.m_pvStringKey = L"12;1";
     GridProperty& choice = Build(L"Situatieschema", L"Omvormer", L"String");
     choice.value = L"2";
     view.OnPropertyChanged(choice.id);
     EXPECT_EQ(target.relayed, std::vector<std::wstring>{L"0x6d 6 "});
-    EXPECT_EQ(view.m_stringKey, L"12;2");
+    EXPECT_EQ(view.m_pvStringKey, L"12;2");
     target.relayed.clear();
     GridProperty& panels = Build(L"Situatieschema", L"Omvormer>String", L"Aantal Panelen");
     panels.value = L"10";
@@ -402,7 +402,7 @@ TEST_F(RelayChain, PvStringKeyFollowsTheStringRows) {
     GridProperty& strings = Build(L"Situatieschema", L"Omvormer", L"Aantal Strings");
     strings.value = L"1";
     view.OnPropertyChanged(strings.id);
-    EXPECT_EQ(view.m_stringKey, L"12;1");
+    EXPECT_EQ(view.m_pvStringKey, L"12;1");
     EXPECT_EQ(target.relayed, std::vector<std::wstring>{L"0x6d 1 1"});
 }
 

@@ -95,7 +95,7 @@ TEST_F(SolarPage, ConnectedPanelAndItsString) {
     EXPECT_EQ(row.value, L"2");
     EXPECT_EQ(row.options, (Strings{L"1", L"2", L"3"}));
     EXPECT_EQ(view.AskedOf({L"80"}), (Strings{L"80/0 PV:1"}));
-    EXPECT_EQ(pane.m_stringKey, L"42_;2");
+    EXPECT_EQ(pane.m_pvStringKey, L"42_;2");
     const GridProperty& strings = Strings_(group);
     EXPECT_TRUE(strings.isGroup);
     EXPECT_EQ(strings.caption, L"String");
@@ -175,7 +175,7 @@ TEST_F(SolarPage, PvStringRowsOverCountsKeysAndEarthing) {
         for (std::int32_t i = 1; i <= c.strings; ++i) {
             inverter.AddString(StringOf(view.inverter.GetStringPanelPower(i), view.inverter.GetStringEarthed(i)));
         }
-        pane.m_stringKey = c.key;
+        pane.m_pvStringKey = c.key;
         GridProperty parent;
         pane.AddPvStringProperties(inverter, c.n, parent);
         ASSERT_EQ(parent.subItems.size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(SolarPage, PvStringRowsOverCountsKeysAndEarthing) {
 TEST_F(SolarPage, PvStringOptionsAndLanguages) {
     Omvormer inverter;
     inverter.AddString(StringOf(L"400", L"Ja"));
-    pane.m_stringKey = L"1_;1";
+    pane.m_pvStringKey = L"1_;1";
     struct Case {
         std::wstring language, group, earthed, earthingType, manage;
     };

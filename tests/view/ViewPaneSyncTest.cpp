@@ -76,6 +76,34 @@ TEST_F(ViewPaneSyncTest, ThePageThenTheSelectionThenTheDrawingMadeActive) {
     }
 }
 
+TEST_F(ViewPaneSyncTest, TheFloorPlanScaleOfWallsAndSolarPanels) {
+    FloorplanData& floor = view.FloorplanPages.emplace_back();
+    floor.GetWalls().AddWall(Wall(), -1, false);
+    struct Case {
+        const char* name;
+        double calibration;
+        Indices current;
+        std::int32_t selectedId;
+        std::int32_t selectedType;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"a wall on a calibrated plan", 2.5, {0, -1, -1, -1, -1, -1, -1}, 0, -1, L"wall 250"},
+        {"a wall on a plan not calibrated", -1.0, {0, -1, -1, -1, -1, -1, -1}, 0, -1, L"wall -100"},
+        {"a solar panel on a plan not calibrated", -1.0, {0, 0, -1, -1, -1, -1, -1}, 1, -8, L"solar panel -100"},
+        {"a solar panel without a current floor plan", 2.5, {-1, 0, -1, -1, -1, -1, -1}, 1, -8, L"solar panel 0"},
+    };
+    for (const Case& c : cases) {
+        floor.SetCalibrationLength(c.calibration);
+        std::copy(c.current.begin(), c.current.end(), CurrentPageIndices.begin());
+        view.SelectedId = c.selectedId;
+        view.SelectedType = c.selectedType;
+        const std::vector<std::wstring> shown = Sync();
+        ASSERT_FALSE(shown.empty()) << c.name;
+        EXPECT_EQ(shown.back(), c.shown) << c.name;
+    }
+}
+
 TEST_F(ViewPaneSyncTest, MultipleSelectionsDesignPartsAndNoWindow) {
     view.FloorplanPages.emplace_back().SetCalibrationLength(0.025);
     CurrentPageIndices[kCurrentFloorplan] = 0;
