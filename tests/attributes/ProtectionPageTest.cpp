@@ -300,12 +300,12 @@ TEST_F(ProtectionPage, TranslatedRows) {
     device.SetConnectionChain({&device, &cabinet});
     device.SetInstallationDate(L"Oude Installatie - Pre 1/10/1981");
     struct Case {
-        std::wstring language, group, upstream;
+        std::wstring language, group, upstream, period;
     };
     const Case cases[] = {
-        {L"NL", L"Automatische Schakelaar", L"Tellerkast"},
-        {L"FR", L"Disjoncteur Automatique", L"Coffret de Comptage"},
-        {L"EN", L"Automatic Switch", L"Circuit Breaker Box"},
+        {L"NL", L"Automatische Schakelaar", L"Tellerkast", L"Oude Installatie - Pre 1/10/1981"},
+        {L"FR", L"Disjoncteur Automatique", L"Coffret de Comptage", L"Ancienne Installation - Pre 1/10/1981"},
+        {L"EN", L"Automatic Switch", L"Circuit Breaker Box", L"Old Installation - Pre 1/10/1981"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.language));
@@ -318,7 +318,7 @@ TEST_F(ProtectionPage, TranslatedRows) {
         EXPECT_EQ(up->options[1], c.upstream);
         ASSERT_NE(Find(page, LoadLanguageString(6392)), nullptr);
         // The stored Dutch period is shown in the interface language, and offered so.
-        const std::wstring period = LoadLanguageString(6398);
+        const std::wstring& period = c.period;
         EXPECT_EQ(Find(page, LoadLanguageString(6392))->value, period);
         EXPECT_EQ(Find(page, LoadLanguageString(6392))->options, (Strings{L"", period}));
     }
