@@ -81,11 +81,7 @@ TEST_F(AccessoryPage, RowsByKind) {
          L"",
          {L"Stroombaan", L"Vermogen", L"Aantal Fasen", L"Fabrikant", L"Model", L"Serienummer", L"Via Aftakdoos",
           L"Label", L"Transfo", L"kWh Teller", L"Geschakeld Door"}},
-        {529,
-         L"Klok",
-         L"",
-         L"",
-         {L"Stroombaan", L"Controller", L"Via Aftakdoos", L"Label", L"Transfo", L"kWh Teller"}},
+        {529, L"Klok", L"", L"", {L"Stroombaan", L"Controller", L"Via Aftakdoos", L"Label", L"Transfo", L"kWh Teller"}},
         {524,
          L"Deurbel",
          L"",
@@ -186,8 +182,7 @@ TEST_F(AccessoryPage, SirenOptionInEachLanguage) {
     };
     const Case cases[] = {
         {L"NL", L"Zonder Flikkerlicht", {L"Met Flikkerlicht", L"Zonder Flikkerlicht"}, L"Stroombaan"},
-        {L"EN", L"Without Flashing Light", {L"With Flashing Light", L"Without Flashing Light"},
-         L"Circuit"},
+        {L"EN", L"Without Flashing Light", {L"With Flashing Light", L"Without Flashing Light"}, L"Circuit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.language));

@@ -70,8 +70,7 @@ TEST_F(AlarmPage, RowsByKind) {
         {747,
          L"Batterij",
          L"",
-         {L"Omvormer", L"Vermogen", L"Fabrikant", L"Model", L"Serienummer", L"Type Kabel", L"Draadsectie",
-          L"Label"}},
+         {L"Omvormer", L"Vermogen", L"Fabrikant", L"Model", L"Serienummer", L"Type Kabel", L"Draadsectie", L"Label"}},
         {761, L"Vluchtweg", L"Rechts", {L"Type", L"Hoek", L"Fabrikant", L"Model", L"Label"}},
         {757, L"Blusapparaat", L"", {L"Fabrikant", L"Model", L"Vervaldatum", L"Label"}},
         {758, L"Brandhaspel", L"", {L"Fabrikant", L"Model", L"Label"}},
@@ -79,10 +78,7 @@ TEST_F(AlarmPage, RowsByKind) {
          L"Sirene",
          L"Met Flikkerlicht",
          {L"Type", L"Adres", L"Fabrikant", L"Model", L"Geluidssterkte", L"Type Kabel", L"Draadsectie", L"Label"}},
-        {767,
-         L"Detector",
-         L"IR",
-         {L"Type", L"Adres", L"Fabrikant", L"Model", L"Type Kabel", L"Draadsectie", L"Label"}},
+        {767, L"Detector", L"IR", {L"Type", L"Adres", L"Fabrikant", L"Model", L"Type Kabel", L"Draadsectie", L"Label"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.typeName) + " kind " + std::to_string(c.kind));
@@ -106,12 +102,13 @@ TEST_F(AlarmPage, TypeValuesAndOptions) {
         {L"NL", L"Camera", L"Dome PTZ", L"Dome PTZ", {L"Bullet", L"Bullet PTZ", L"Dome", L"Dome PTZ"}},
         {L"NL", L"Sirene", L"Met Flikkerlicht", L"Met Flikkerlicht", {L"Met Flikkerlicht", L"Zonder Flikkerlicht"}},
         {L"NL", L"Vluchtweg", L"Omhoog", L"Omhoog", {L"Rechts", L"Links", L"Omhoog", L"Omlaag"}},
-        {L"FR", L"Detector", L"PIR Binnen", L"PIR Intérieur",
+        {L"FR",
+         L"Detector",
+         L"PIR Binnen",
+         L"PIR Intérieur",
          {L"PIR Intérieur", L"PIR Extérieur", L"IR", L"Rideau", L"Bris de Verre", L"Magnétique"}},
-        {L"FR", L"Detector", L"Hitte", L"Chaleur",
-         {L"CO", L"Fumée", L"Chaleur", L"Double", L"Gaz", L"Humidité"}},
-        {L"FR", L"Detector", L"Rook", L"Fumée",
-         {L"CO", L"Fumée", L"Chaleur", L"Double", L"Gaz", L"Humidité"}},
+        {L"FR", L"Detector", L"Hitte", L"Chaleur", {L"CO", L"Fumée", L"Chaleur", L"Double", L"Gaz", L"Humidité"}},
+        {L"FR", L"Detector", L"Rook", L"Fumée", {L"CO", L"Fumée", L"Chaleur", L"Double", L"Gaz", L"Humidité"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.language + L" " + c.option));
