@@ -200,6 +200,15 @@ public:
     // The release-mechanism options after the empty one, by poles.
     static std::vector<std::wstring> ReleaseMechanismOptions(const std::wstring& poles);
 
+    // --- accessory, alarm, box, text and other-component pages ---
+    void ShowAccessoryAttributes(CQuorvantelixDraw& accessory) override;
+    void ShowAlarmAttributes(CQuorvantelixDraw& element) override;
+    // A rotation in radians as whole degrees, rounded half up ("%ld").
+    static std::wstring AngleText(double radians);
+    void ShowDistributionBoxAttributes(BoxData& box) override;
+    void ShowTextAttributes(CQuorvantelixDraw& element) override;
+    void ShowOtherComponentAttributes(CQuorvantelixDraw& component) override;
+
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;
     std::wstring m_nameChars;

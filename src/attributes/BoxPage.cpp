@@ -1,0 +1,66 @@
+// The distribution-box page of the attribute pane: the box's name,
+// identification, earthing and where it stands.
+
+#include "attributes/AttributeView.h"
+
+#include "attributes/PageRows.h"
+#include "common/LanguageStrings.h"
+#include "pages/BoxData.h"
+#include "project/InstallationData.h"
+
+#include <cwchar>
+
+namespace {
+
+using attributes::AttributeListControl;
+using attributes::GridProperty;
+using namespace page_rows;
+
+constexpr std::int32_t kBoxTriplet = 5744;
+
+} // namespace
+
+void AttributeView::ShowDistributionBoxAttributes(BoxData& box) {
+    m_wndPropList.RemoveAll();
+    InstallationData installation;
+    auto group = AttributeListControl::MakeGroup(LoadLanguageString(kBoxTriplet));
+    auto add = [&](std::unique_ptr<GridProperty> row) { group->AddSubItem(std::move(row)); };
+
+    add(TextRow(5051, box.GetName(), 5741, m_nameChars));
+    add(TextRow(6458, box.GetIdentification(), 6461, m_nameChars));
+    add(FixedRow(5747, box.GetEarthed(), 5750, {std::wstring(), LoadLanguageString(kYesTriplet)}));
+    add(EditableRow(5753, box.GetEarthCableSection(), 5756, kDecimalChars,
+                    {std::wstring(), L"1,5", L"2,5", L"4", L"6", L"10", L"16"}));
+
+    const std::wstring& building = box.GetBuilding();
+    const std::wstring buildingName = building.empty() ? std::wstring() : installation.GetBuildingName(building);
+    auto buildingRow = FixedRow(6227, buildingName, 6230, {std::wstring()});
+    const std::wstring buildings = installation.GetBuildings();
+    std::size_t start = 0;
+    while (start < buildings.size()) {
+        const std::size_t end = std::min(buildings.find(L';', start), buildings.size());
+        const std::wstring entry = buildings.substr(start, end - start);
+        if (!entry.empty() && entry.front() != L'-') {
+            buildingRow->AddOption(entry);
+        }
+        start = end + 1;
+    }
+    add(std::move(buildingRow));
+
+    auto floorRow = FixedRow(6233, box.GetFloor(), 6236, {});
+    if (!building.empty()) {
+        std::int32_t lowest = 0;
+        std::int32_t highest = -1;
+        installation.GetFloorRange(buildingName, lowest, highest);
+        for (std::int32_t floor = lowest; floor <= highest; ++floor) {
+            wchar_t text[16];
+            std::swprintf(text, 16, L"%ld", static_cast<long>(floor));
+            floorRow->AddOption(text);
+        }
+    }
+    add(std::move(floorRow));
+    add(TextRow(4874, box.GetRoom(), 4847, m_textChars));
+
+    m_wndPropList.AddProperty(std::move(group));
+    m_wndPropList.ExpandAll();
+}
