@@ -96,9 +96,7 @@ void AddListed(std::wstring& list, GridProperty& row) {
 } // namespace
 
 std::wstring AttributeView::AngleText(double radians) {
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%ld", static_cast<long>(radians * 180.0 / std::numbers::pi + 0.5));
-    return text;
+    return std::to_wstring(static_cast<std::int64_t>(radians * 180.0 / std::numbers::pi + 0.5));
 }
 
 void AttributeView::ShowAlarmAttributes(CQuorvantelixDraw& element) {

@@ -209,6 +209,28 @@ public:
     void ShowTextAttributes(CQuorvantelixDraw& element) override;
     void ShowOtherComponentAttributes(CQuorvantelixDraw& component) override;
 
+    // --- light-point, appliance, inverter and multiple-selection pages ---
+    void ShowLightPointAttributes(CQuorvantelixDraw& element) override;
+    void ShowMachineAttributes(CQuorvantelixDraw& element) override;
+    // What the switching elements of an appliance's cached chain say about it.
+    struct ApplianceControl {
+        bool blindOrValve = false; // a blind ("Rolluik") or valve control
+        bool thermostat = false;
+    };
+    static ApplianceControl ReadApplianceControl(const CSituatieschemaObject& appliance);
+    // The appliance types of the main window's menu the appliance may become;
+    // the row is open when a type may also be typed.
+    static void AddApplianceTypeOptions(const class Machine& appliance, const ApplianceControl& control,
+                                        attributes::GridProperty& row);
+    void ShowInverterAttributes(CQuorvantelixDraw& element) override;
+    // m_pvStringKey becomes "<id prefix>;1" unless it names one of the inverter's strings.
+    void FitPvStringKey(const Omvormer& inverter);
+    void ShowMultipleAttributes(std::int32_t scale, std::vector<CQuorvantelixDraw*>& selection) override;
+    // Which family a selection of several elements shows as; the first that
+    // fits of light points, switchable elements and solar panels.
+    enum class SelectionFamily { None, LightPoints, Switchable, SolarPanels };
+    static SelectionFamily ClassifySelection(const std::vector<CQuorvantelixDraw*>& elements);
+
     // Characters the grid accepts in labels and free texts, and in names.
     std::wstring m_textChars;
     std::wstring m_nameChars;
