@@ -18,10 +18,9 @@ using switch_test::Captions;
 using switch_test::Find;
 using Strings = std::vector<std::wstring>;
 
-class AlarmPage : public testing::Test {
+class AlarmPage : public page_test::PageTest {
 protected:
     void SetUp() override { Config::Instance()->SetLanguage(L"NL"); }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     void Make(std::int32_t kind, const std::wstring& typeName, const std::wstring& option) {
         alarm.SetKindId(kind, false, false);
@@ -36,14 +35,7 @@ protected:
         return *pane.Grid().GetProperty(0);
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     Alarm alarm;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(AlarmPage, RowsByKind) {

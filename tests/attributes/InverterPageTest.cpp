@@ -23,7 +23,7 @@ PvStringRecord StringWithPower(const std::wstring& power) {
     return record;
 }
 
-class InverterPage : public testing::Test {
+class InverterPage : public page_test::PageTest {
 protected:
     void SetUp() override {
         Config::Instance()->SetLanguage(L"NL");
@@ -34,7 +34,6 @@ protected:
             inverter->SetCircuitName(L"B1:Q3", false);
         }
     }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     const GridProperty& Show(Omvormer& inverter) {
         pane.Grid().RemoveAll();
@@ -60,14 +59,7 @@ protected:
         return {choice->value, power == nullptr ? L"<no power row>" : power->value};
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     Omvormer first, second;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(InverterPage, RowsInOrderWithOptionsAndQuery) {

@@ -18,14 +18,13 @@ using switch_test::Captions;
 using switch_test::Find;
 using Strings = std::vector<std::wstring>;
 
-class LightPointPage : public testing::Test {
+class LightPointPage : public page_test::PageTest {
 protected:
     void SetUp() override {
         Config::Instance()->SetLanguage(L"NL");
         light.SetTypeName(L"Spot", false);
         light.SetCircuitName(L"B1:Q3", false);
     }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     const GridProperty& Show() {
         pane.Grid().RemoveAll();
@@ -43,14 +42,7 @@ protected:
         return enabled;
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     LightPoint light;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(LightPointPage, RowsInOrderWithQueriesAndOptions) {

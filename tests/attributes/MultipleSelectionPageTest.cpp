@@ -18,7 +18,7 @@ using switch_test::Find;
 using Family = AttributeView::SelectionFamily;
 using Strings = std::vector<std::wstring>;
 
-class MultipleSelectionPage : public testing::Test {
+class MultipleSelectionPage : public page_test::PageTest {
 protected:
     void SetUp() override {
         Config::Instance()->SetLanguage(L"NL");
@@ -34,7 +34,6 @@ protected:
             panel.SetCorners({0, 0}, {1000, 0}, 250, 0);
         }
     }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     const GridProperty* Show(std::vector<CQuorvantelixDraw*> selection, std::int32_t scale = 100) {
         pane.Grid().RemoveAll();
@@ -43,17 +42,10 @@ protected:
         return pane.Grid().GetPropertyCount() == 0 ? nullptr : pane.Grid().GetProperty(0);
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     LightPoint lights[3];
     Machine appliance, telecom;
     LightPoint wall;
     SolarPanel panels[2];
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(MultipleSelectionPage, ClassificationInListOrder) {

@@ -16,7 +16,7 @@ using switch_test::Captions;
 using switch_test::Find;
 using Strings = std::vector<std::wstring>;
 
-class OtherComponentPage : public testing::Test {
+class OtherComponentPage : public page_test::PageTest {
 protected:
     void SetUp() override { Config::Instance()->SetLanguage(L"NL"); }
 
@@ -32,14 +32,7 @@ protected:
         return *pane.Grid().GetProperty(0);
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     ExternalElement component;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(OtherComponentPage, RowsByKind) {

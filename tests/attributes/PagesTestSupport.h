@@ -1,10 +1,15 @@
 #pragma once
 
-// The scripted view and main window of the socket-outlet and protection-device
-// page tests: the switch page's scripted view, with the thermostat question
-// and the feeding-device filter, and a main window that lists appliances.
+// The scripted view and main window of the element page tests: the switch
+// page's scripted view, with the thermostat question and the feeding-device
+// filter, and a main window that lists appliances.
 
 #include "ScriptedSwitchView.h"
+#include "attributes/AttributeView.h"
+#include "settings/Config.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -47,5 +52,20 @@ public:
 inline std::vector<std::wstring> Options(const attributes::GridProperty* row) {
     return row == nullptr ? std::vector<std::wstring>{L"<no row>"} : row->options;
 }
+
+// A page test's world: a home of its own, the scripted view and main window
+// and a pane, each installed as its receiver; the language is Dutch again after.
+class PageTest : public testing::Test {
+protected:
+    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
+
+    testing_support::TestHome home;
+    ScriptedView view;
+    ScriptedFrame frame;
+    AttributeView pane;
+    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
+    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
+    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
+};
 
 } // namespace page_test

@@ -34,13 +34,12 @@ Strings WithTail(Strings head) {
     return head;
 }
 
-class ProtectionPage : public testing::Test {
+class ProtectionPage : public page_test::PageTest {
 protected:
     void SetUp() override {
         Config::Instance()->SetLanguage(L"NL");
         Prepare(device, 431, L"Smeltzekering", L"B1:Q5");
     }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     static void Prepare(CProtectObject& d, std::int32_t kind, const std::wstring& type, const std::wstring& name) {
         d.SetKindId(kind, false, false);
@@ -55,14 +54,7 @@ protected:
         return *pane.Grid().GetProperty(0);
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     CProtectObject device;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(ProtectionPage, RowsPerKind) {

@@ -16,14 +16,13 @@ using switch_test::Captions;
 using switch_test::Find;
 using Strings = std::vector<std::wstring>;
 
-class SocketPage : public testing::Test {
+class SocketPage : public page_test::PageTest {
 protected:
     void SetUp() override {
         Config::Instance()->SetLanguage(L"NL");
         plug.SetTypeName(L"Monofasig", false);
         plug.SetCircuitName(L"B1:Q3", false);
     }
-    void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
     const GridProperty& Show() {
         pane.Grid().RemoveAll();
@@ -38,14 +37,7 @@ protected:
         return group != nullptr ? *group : none;
     }
 
-    testing_support::TestHome home;
-    page_test::ScriptedView view;
-    page_test::ScriptedFrame frame;
-    AttributeView pane;
     Plug plug;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
 };
 
 TEST_F(SocketPage, RowsByTypeControlTransformerAndBox) {
