@@ -28,11 +28,7 @@ protected:
         alarm.SetOption(option);
     }
     const GridProperty& Show() {
-        pane.Grid().RemoveAll();
-        view.asked.clear();
-        pane.ShowAlarmAttributes(alarm);
-        EXPECT_EQ(pane.Grid().GetPropertyCount(), 1u);
-        return *pane.Grid().GetProperty(0);
+        return ShowGroup([&] { pane.ShowAlarmAttributes(alarm); });
     }
 
     Alarm alarm;

@@ -27,11 +27,7 @@ protected:
     }
 
     const GridProperty& Show() {
-        pane.Grid().RemoveAll();
-        view.asked.clear();
-        pane.ShowLightPointAttributes(light);
-        EXPECT_EQ(pane.Grid().GetPropertyCount(), 1u);
-        return *pane.Grid().GetProperty(0);
+        return ShowGroup([&] { pane.ShowLightPointAttributes(light); });
     }
     std::string Enabled(const GridProperty& page, const Strings& captions) {
         std::string enabled;

@@ -25,11 +25,7 @@ protected:
         component.SetTypeName(typeName, false);
     }
     const GridProperty& Show() {
-        pane.Grid().RemoveAll();
-        view.asked.clear();
-        pane.ShowOtherComponentAttributes(component);
-        EXPECT_EQ(pane.Grid().GetPropertyCount(), 1u);
-        return *pane.Grid().GetProperty(0);
+        return ShowGroup([&] { pane.ShowOtherComponentAttributes(component); });
     }
 
     ExternalElement component;

@@ -66,6 +66,15 @@ protected:
     platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
     platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
     platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
+
+    // The one group a page shows on an empty grid, asked with a fresh record of queries.
+    template <typename ShowPage> const attributes::GridProperty& ShowGroup(ShowPage show) {
+        pane.Grid().RemoveAll();
+        view.asked.clear();
+        show();
+        EXPECT_EQ(pane.Grid().GetPropertyCount(), 1u);
+        return *pane.Grid().GetProperty(0);
+    }
 };
 
 } // namespace page_test

@@ -47,11 +47,7 @@ protected:
         d.SetCircuitName(name, false);
     }
     const GridProperty& Show() {
-        pane.Grid().RemoveAll();
-        view.asked.clear();
-        pane.ShowProtectionAttributes(device);
-        EXPECT_EQ(pane.Grid().GetPropertyCount(), 1u);
-        return *pane.Grid().GetProperty(0);
+        return ShowGroup([&] { pane.ShowProtectionAttributes(device); });
     }
 
     CProtectObject device;
