@@ -384,6 +384,27 @@ void CQuorvantelixView::DeleteFloorplanPage(const std::wstring& pageName, std::i
     EndPageChange(*this, &stage);
 }
 
+namespace {
+
+// Deletes the list's elements from the front, each through the deletion that
+// repairs its links, running afterEach after each one that went. A deletion
+// that removes nothing (declined) stops it: false then.
+template <typename List, typename AfterEach>
+bool DeleteFromFront(CQuorvantelixView& view, List& list, AfterEach afterEach) {
+    while (!list.empty()) {
+        const std::size_t before = list.size();
+        auto& first = list.front();
+        view.DeleteElement(&first, 0, first.GetKindId());
+        if (list.size() >= before) {
+            return false;
+        }
+        afterEach();
+    }
+    return true;
+}
+
+} // namespace
+
 void CQuorvantelixView::DeleteSituatieSchemaPage(std::int32_t index, const std::wstring& pageName) {
     (void)pageName;
     SituatieSchemaData* plan = At(SituatieSchemaPages, index);
@@ -413,20 +434,13 @@ void CQuorvantelixView::DeleteSituatieSchemaPage(std::int32_t index, const std::
     // deletion that removes nothing (declined) stops the page's deletion there.
     bool stopped = false;
     const auto drain = [&](auto& list, bool accessories) {
-        while (!stopped && !list.empty()) {
-            const std::size_t before = list.size();
-            auto& first = list.front();
-            DeleteElement(&first, 0, first.GetKindId());
-            if (list.size() >= before) {
-                stopped = true;
-                return;
-            }
-            if (accessories && index == 0 && second && !plan->Accessories().empty() &&
-                IsUnplaced(plan->Accessories().back())) {
-                second->Accessories().push_back(plan->Accessories().back());
-                plan->Accessories().pop_back();
-            }
-        }
+        stopped = stopped || !DeleteFromFront(*this, list, [&] {
+                      if (accessories && index == 0 && second && !plan->Accessories().empty() &&
+                          IsUnplaced(plan->Accessories().back())) {
+                          second->Accessories().push_back(plan->Accessories().back());
+                          plan->Accessories().pop_back();
+                      }
+                  });
     };
     drain(plan->Plugs(), false);
     drain(plan->LightPoints(), false);
@@ -466,14 +480,7 @@ void CQuorvantelixView::DeleteSELVPage(const std::wstring& pageName) {
     MultiSelection.clear();
     CurrentDesignPart = nullptr;
     bool stopped = false;
-    const auto drain = [&](auto& list) {
-        while (!stopped && !list.empty()) {
-            const std::size_t before = list.size();
-            auto& first = list.front();
-            DeleteElement(&first, 0, first.GetKindId());
-            stopped = list.size() >= before;
-        }
-    };
+    const auto drain = [&](auto& list) { stopped = stopped || !DeleteFromFront(*this, list, [] {}); };
     drain(page->Modules());
     drain(page->Supplies());
     MultiSelectionProcessing = true;
