@@ -29,11 +29,7 @@ constexpr std::int32_t kJunctionBox = 845;
 constexpr std::int32_t kChargingPoint = 723;
 constexpr std::int32_t kClock = 529;
 
-// An empty option, then the entries of the list.
-void AddListed(std::wstring& list, GridProperty& row) {
-    row.AddOption(std::wstring());
-    AttributeView::AddSortedOptions(list, std::wstring(), row);
-}
+using page_rows::AddListed;
 
 } // namespace
 

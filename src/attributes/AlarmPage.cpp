@@ -87,11 +87,7 @@ std::vector<std::wstring> TypeOptions(const std::wstring& typeName, const std::w
     return {};
 }
 
-// An empty option, then the entries of the list.
-void AddListed(std::wstring& list, GridProperty& row) {
-    row.AddOption(std::wstring());
-    AttributeView::AddSortedOptions(list, std::wstring(), row);
-}
+using page_rows::AddListed;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "attributes/AttributeView.h"
+#include "platform/Text.h"
 
 #include <cwchar>
 
@@ -26,9 +27,7 @@ constexpr std::int32_t kPageNameDescriptionTriplet = 5741;
 constexpr std::int32_t kMultipleTriplet = 5540;
 constexpr std::int32_t kTransformerKind = 796;
 
-bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
+using platform::StartsWith;
 
 std::wstring Dutch(const std::wstring& caption) {
     return TranslateToDutch(caption, false);

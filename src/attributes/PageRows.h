@@ -4,6 +4,7 @@
 // language strings; its options are added in order, none twice.
 
 #include "attributes/AttributeListControl.h"
+#include "attributes/AttributeView.h"
 #include "common/LanguageStrings.h"
 
 #include <cstdint>
@@ -56,6 +57,12 @@ inline std::unique_ptr<attributes::GridProperty> TextRow(std::int32_t nameId, co
 inline std::unique_ptr<attributes::GridProperty> YesNoRow(std::int32_t nameId, bool flag, std::int32_t descriptionId) {
     const std::wstring yes = LoadLanguageString(kYesTriplet);
     return FixedRow(nameId, flag ? yes : std::wstring(), descriptionId, {std::wstring(), yes});
+}
+
+// An empty option, then the entries of the list (consumed) in component-name order.
+inline void AddListed(std::wstring& list, attributes::GridProperty& row) {
+    row.AddOption(std::wstring());
+    AttributeView::AddSortedOptions(list, std::wstring(), row);
 }
 
 } // namespace page_rows

@@ -3,6 +3,7 @@
 // Dutch form.
 
 #include "attributes/RelayChain.h"
+#include "platform/Text.h"
 
 #include "attributes/AttributeView.h"
 #include "common/ComponentNames.h"
@@ -56,9 +57,7 @@ constexpr std::int32_t kSwitchesTriplet = 5555;
 constexpr std::int32_t kGeneralApplianceTriplet = 5477;
 constexpr std::int32_t kInputModuleTriplet = 5252;
 
-bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
+using platform::StartsWith;
 
 bool Includes(const std::wstring& text, const wchar_t* part) {
     return text.find(part) != std::wstring::npos;

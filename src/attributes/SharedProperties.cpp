@@ -3,6 +3,7 @@
 // choices are asked of the drawing view; with no view every query finds nothing.
 
 #include "attributes/AttributeView.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 
@@ -52,9 +53,7 @@ platform::ViewMessages& ViewOrNone() {
     return view != nullptr ? *view : none;
 }
 
-bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
+using platform::StartsWith;
 
 // Takes the text before the next ";" off the front of a list, with its ";";
 // an unterminated rest is the last entry.

@@ -17,9 +17,9 @@ using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
 using page_rows::Row;
+using page_rows::TextRow;
+using page_rows::YesNoRow;
 using switch_pane::kDigits;
-
-constexpr std::int32_t kYesTriplet = 5045;
 
 // Type triplets: the option texts of the type row.
 constexpr std::int32_t kPushButton = 5606;
@@ -52,23 +52,9 @@ bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> nam
     return false;
 }
 
-
 // The type row is named "Type" in every language.
 std::unique_ptr<GridProperty> TypeRow(const std::wstring& value) {
     return AttributeListControl::MakeProperty(L"Type", value, LoadLanguageString(kTypeDescriptionTriplet));
-}
-
-
-std::unique_ptr<GridProperty> YesNoRow(std::int32_t nameId, bool flag, std::int32_t descriptionId) {
-    const std::wstring yes = LoadLanguageString(kYesTriplet);
-    return FixedRow(nameId, flag ? yes : std::wstring(), descriptionId, {std::wstring(), yes});
-}
-
-std::unique_ptr<GridProperty> TextRow(std::int32_t nameId, const std::wstring& value, std::int32_t descriptionId,
-                                      const std::wstring& validChars) {
-    auto row = Row(nameId, value, descriptionId);
-    row->validChars = validChars;
-    return row;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "attributes/SwitchPaneSupport.h"
+#include "platform/Text.h"
 
 namespace switch_pane {
 
@@ -31,10 +32,6 @@ void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstr
 
 std::wstring CutBeforeQualifier(const std::wstring& text) {
     return text.substr(0, text.find(L" ("));
-}
-
-bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 } // namespace switch_pane

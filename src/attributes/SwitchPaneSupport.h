@@ -4,6 +4,7 @@
 // they ask (with none installed, ones that answer "nothing found") and the
 // text operations their lists need.
 
+#include "platform/Text.h"
 #include "platform/WindowMessages.h"
 
 #include <string>
@@ -20,6 +21,6 @@ bool HasSelvPages();
 void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
 // The text before its first " (", the whole text when it has none.
 std::wstring CutBeforeQualifier(const std::wstring& text);
-bool StartsWith(const std::wstring& text, const std::wstring& prefix);
+using platform::StartsWith;
 
 } // namespace switch_pane

@@ -3,7 +3,7 @@
 #include "PagesTestSupport.h"
 #include "common/LanguageStrings.h"
 #include "pages/BoxData.h"
-#include "project/InstallationDataRecord.h"
+#include "project/InstallationData.h"
 #include "project/ProjectTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,7 @@ protected:
         r[R::kLowest] = L"0;-1;-1;";
         r[R::kHighest] = L"1;2;2;";
         r[R::kComments] = L";;;;;";
-        std::string bytes;
-        for (std::int32_t i = 0; i < R::kTextCount; ++i) {
-            bytes += platform::ToUtf8(R::Label(i) + r[i]) + "\r\n";
-        }
-        project.Write("InputInstallatieData.txt", bytes);
+        ASSERT_TRUE(InstallationData().Save(r, false));
     }
     void TearDown() override { Config::Instance()->SetLanguage(L"NL"); }
 
