@@ -3,6 +3,7 @@
 // rows all plan symbols share and the appliances plugged into it.
 
 #include "attributes/AttributeView.h"
+#include "platform/Text.h"
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
@@ -35,18 +36,6 @@ std::wstring CountText(std::int32_t count) {
     return count == 0 ? std::wstring() : std::to_wstring(count);
 }
 
-// The entries of a ";"-list; an unterminated last entry counts as one.
-std::vector<std::wstring> SplitEntries(const std::wstring& list) {
-    std::vector<std::wstring> entries;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        const std::size_t end = std::min(list.find(L';', start), list.size());
-        entries.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return entries;
-}
-
 } // namespace
 
 void AttributeView::AddApplianceRows(const Plug& plug, GridProperty& group) {
@@ -58,10 +47,10 @@ void AttributeView::AddApplianceRows(const Plug& plug, GridProperty& group) {
     std::wstring connectedList;
     view.OnListMachineChoices(0, connectedList);
     const bool thermostat = view.OnQueryThermostatControlled(plug.GetCircuitName()) == 1;
-    const std::vector<std::wstring> connected = SplitEntries(connectedList);
+    const std::vector<std::wstring> connected = platform::SplitItems(connectedList, L';');
     const bool usb = plug.GetPlugType() == L"USB";
 
-    for (const std::wstring& entry : SplitEntries(menu)) {
+    for (const std::wstring& entry : platform::SplitItems(menu, L';')) {
         if (entry.empty()) {
             continue; // no row without a caption
         }
