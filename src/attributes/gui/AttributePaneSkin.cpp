@@ -215,6 +215,9 @@ void AttributePaneSkin::Rebuild() {
     }
     grid_->Freeze();
     grid_->Clear();
+    // The description area belongs to the row that was selected; with the
+    // rows gone it would describe a row of another element or page.
+    manager_->SetDescription(wxEmptyString, wxEmptyString);
     const attributes::AttributeListControl& model = view_.Grid();
     for (std::size_t i = 0; i < model.GetPropertyCount(); ++i) {
         AddToGrid(*model.GetProperty(i), nullptr);
