@@ -170,7 +170,7 @@ TEST_F(LightPointPage, FlagsAndFrenchTexts) {
     EXPECT_EQ(page.caption, L"Éclairage");
     const GridProperty* type = Find(page, L"Type");
     ASSERT_NE(type, nullptr) << "\"Type\" stays the same in every language";
-    EXPECT_EQ(type->value, LoadLanguageString(5495));
+    EXPECT_EQ(type->value, L"De Secours");
     EXPECT_EQ(type->options.front(), L"Point Lumineux");
     EXPECT_EQ(Find(page, L"(Semi) Étanche")->value, L"Oui");
     EXPECT_EQ(Find(page, L"Raccordement")->value, L"Circuit de Sécurité");

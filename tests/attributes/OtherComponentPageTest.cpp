@@ -131,6 +131,38 @@ TEST_F(OtherComponentPage, SwitchedComponentsShowWhatTheySwitch) {
         const GridProperty& group = Show();
         EXPECT_EQ(Captions(group).back() != switching, c.switchingGroup);
         EXPECT_EQ(view.AskedOf({L"47"}).empty(), !c.switchingGroup);
+        const GridProperty* switchedBy = Find(group, switching);
+        ASSERT_NE(switchedBy, nullptr);
+        EXPECT_EQ(switchedBy->subItems.empty(), c.switchedBy.empty()) << "filled once something switches it";
+    }
+}
+
+TEST_F(OtherComponentPage, TextsInTheInterfaceLanguage) {
+    struct Case {
+        std::wstring language;
+        std::int32_t kind;
+        std::wstring typeName, group, nameCaption, name, nameDescription;
+    };
+    const Case cases[] = {
+        {L"NL", 537, L"Controller", L"Overig Component", L"Naam", L"Controller",
+         L"Gelieve aan te geven welk type Overig Component geplaatst wordt."},
+        {L"FR", 635, L"Contactor", L"Autre Composant", L"Nom", L"Contacteur",
+         L"Veuillez indiquer quel type d'autre composant est placé."},
+        {L"EN", 630, L"Impulsschakelaar", L"Other Component", L"Name", L"Teleruptor",
+         L"Please indicate which type of other component is placed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.language));
+        Config::Instance()->SetLanguage(c.language);
+        Make(c.kind, c.typeName);
+        const GridProperty& group = Show();
+        EXPECT_EQ(group.caption, c.group);
+        const GridProperty* name = Find(group, c.nameCaption);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->value, c.name);
+        EXPECT_EQ(name->description, c.nameDescription);
+        EXPECT_EQ(name->options.front(), LoadLanguageString(5192));
+        EXPECT_EQ(name->options.back(), LoadLanguageString(5078));
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 namespace {
 
 using attributes::GridProperty;
@@ -144,6 +146,34 @@ TEST_F(TextPage, FittingsAngleAndMirror) {
             EXPECT_FALSE(mirror.openList);
         }
     }
+}
+
+TEST_F(TextPage, DescriptionsAndQuarterTurn) {
+    CQuorvantelixDraw text;
+    text.SetKindId(-3, false, false);
+    text.SetTypeName(L"Keuken", false);
+    const GridProperty& texts = Show(text);
+    EXPECT_EQ(Find(texts, L"Tekst")->description, L"Weergegeven tekst.");
+    EXPECT_EQ(Find(texts, L"Grootte")->description, L"Weergegeven tekstgrootte. Deze moet groter zijn dan 5.");
+
+    Obstruction construction;
+    construction.SetKindId(-6, false, false);
+    construction.SetBlockType(-1);
+    EXPECT_EQ(Find(Show(construction), L"Dikte")->description, L"De dikte van de lijnen van de vaste constructie.");
+
+    CQuorvantelixDraw door;
+    door.SetKindId(377, false, false);
+    door.SetPoints({0, 0}, {0, -100}, false, false);
+    const GridProperty& fitting = Show(door);
+    const GridProperty* angle = Find(fitting, L"Hoek");
+    ASSERT_NE(angle, nullptr);
+    EXPECT_EQ(angle->value, L"90") << "a quarter turn";
+    EXPECT_EQ(angle->validChars, L"0123456789");
+    EXPECT_EQ(angle->description,
+              L"Geheel getal groter dan of gelijk aan 0 en kleiner dan 360 graden. De "
+              L"uiteindelijke waarde kan lichtjes afwijken van de ingegeven waarde door afrondingen.");
+    EXPECT_EQ(Find(fitting, L"Spiegel")->description, L"Object gespiegeld.");
+    EXPECT_EQ(AttributeView::AngleText(359.7 * std::numbers::pi / 180.0), L"360");
 }
 
 } // namespace
