@@ -8,7 +8,9 @@
 #include "pages/BoxData.h"
 #include "project/InstallationData.h"
 
-#include <cwchar>
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,8 @@ using attributes::GridProperty;
 using namespace page_rows;
 
 constexpr std::int32_t kBoxTriplet = 5744;
+// The widest floor range offered, as the view's floor overview allows.
+constexpr std::int64_t kMostFloors = 2001;
 
 } // namespace
 
@@ -52,10 +56,13 @@ void AttributeView::ShowDistributionBoxAttributes(BoxData& box) {
         std::int32_t lowest = 0;
         std::int32_t highest = -1;
         installation.GetFloorRange(buildingName, lowest, highest);
-        for (std::int32_t floor = lowest; floor <= highest; ++floor) {
-            wchar_t text[16];
-            std::swprintf(text, 16, L"%ld", static_cast<long>(floor));
-            floorRow->AddOption(text);
+        // A range no building has comes from damaged data: it offers no floors
+        // rather than stalling the pane on billions of options.
+        const std::int64_t floors = std::int64_t{highest} - lowest + 1;
+        if (floors <= kMostFloors) {
+            for (std::int64_t floor = lowest; floor <= highest; ++floor) {
+                floorRow->AddOption(std::to_wstring(floor));
+            }
         }
     }
     add(std::move(floorRow));

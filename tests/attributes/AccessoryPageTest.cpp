@@ -22,6 +22,11 @@ public:
         asked.push_back(L"64/" + std::to_wstring(mode) + L" " + text);
         text = mode == 1 ? transformers : std::wstring();
     }
+    std::int32_t OnDescribeSwitchingDevices(std::int32_t stringNumber, std::wstring& summary) override {
+        asked.push_back(L"5b/" + std::to_wstring(stringNumber) + L" " + summary);
+        summary.clear();
+        return 0;
+    }
     std::wstring transformers;
 };
 
@@ -156,6 +161,27 @@ TEST_F(AccessoryPage, QueriesAndTheirOptions) {
     const GridProperty* name = Find(Show(), L"Naam");
     EXPECT_TRUE(name->options.empty());
     EXPECT_TRUE(name->validChars.empty());
+}
+
+TEST_F(AccessoryPage, SwitchedElementOffersDeviceAndModuleRows) {
+    Make(524, L"Deurbel");
+    accessory.SetSwitchedBy(L"S1", false);
+    const GridProperty* switchedBy = Find(Show(), L"Geschakeld Door");
+    ASSERT_NE(switchedBy, nullptr);
+    const Strings captions = Captions(*switchedBy);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), L"Andere Schakelaars");
+    EXPECT_NE(Find(*switchedBy, L"Dimmer Ext. Stuurking"), nullptr) << "external dimmers are offered";
+    EXPECT_EQ(captions.back(), L"Domotica Module");
+    EXPECT_EQ(view.AskedOf({L"5b"}), (Strings{L"5b/-1 "}));
+    for (const std::wstring& question : view.AskedOf({L"45"})) {
+        EXPECT_EQ(question.find(L"45/645"), std::wstring::npos) << "no blind modules";
+        EXPECT_EQ(question.find(L"45/649"), std::wstring::npos) << "no valve modules";
+    }
+    EXPECT_FALSE(view.AskedOf({L"45"}).empty());
+
+    Make(529, L"Klok");
+    EXPECT_EQ(Find(Show(), L"Geschakeld Door"), nullptr);
 }
 
 TEST_F(AccessoryPage, ChargingPointRows) {

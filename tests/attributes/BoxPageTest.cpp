@@ -2,6 +2,7 @@
 
 #include "PagesTestSupport.h"
 #include "common/LanguageStrings.h"
+#include "model/CProtectObject.h"
 #include "pages/BoxData.h"
 #include "project/InstallationData.h"
 #include "project/ProjectTestFixture.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using attributes::GridProperty;
+using page_test::Options;
 using switch_test::Captions;
 using switch_test::Find;
 using Strings = std::vector<std::wstring>;
@@ -87,6 +89,42 @@ TEST_F(BoxPage, BuildingAndFloors) {
         EXPECT_EQ(floor->options, c.floors);
         EXPECT_FALSE(floor->openList);
     }
+}
+
+TEST_F(BoxPage, DamagedFloorRangesOfferNoFloors) {
+    struct Case {
+        std::wstring lowest, highest;
+        Strings floors;
+    };
+    const Case cases[] = {
+        {L"0;", L"2147483647;", {}},
+        {L"-99999999999;", L"99999999999;", {}},
+        {L"2147483646;", L"2147483647;", {L"2147483646", L"2147483647"}},
+        {L"3;", L"1;", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.lowest + L" " + c.highest));
+        R r;
+        r[R::kConnectionType] = L"3x400V+N";
+        r[R::kBuildings] = L"Huis;";
+        r[R::kLowest] = c.lowest;
+        r[R::kHighest] = c.highest;
+        r[R::kComments] = L";;;;;";
+        ASSERT_TRUE(InstallationData().Save(r, false));
+        box.SetBuilding(L"0");
+        EXPECT_EQ(Options(Find(Show(), L"Verdiep")), c.floors);
+    }
+}
+
+TEST_F(BoxPage, SelectedDeviceGroupFollowsTheBoxGroup) {
+    CProtectObject device;
+    device.SetKindId(431, false, false);
+    device.SetTypeName(L"Smeltzekering", false);
+    Show();
+    pane.ShowProtectionAttributes(device);
+    ASSERT_EQ(pane.Grid().GetPropertyCount(), 2u);
+    EXPECT_EQ(pane.Grid().GetProperty(0)->caption, L"Verdeelkast");
+    EXPECT_EQ(pane.Grid().GetProperty(1)->caption, L"Smeltzekering");
 }
 
 TEST_F(BoxPage, EarthedShowsTheStoredYes) {

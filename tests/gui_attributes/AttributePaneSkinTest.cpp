@@ -1,5 +1,6 @@
 #include "attributes/gui/AttributePaneSkin.h"
 
+#include "model/Alarm.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 
@@ -91,6 +92,53 @@ TEST_F(AttributePaneSkinTest, ShowsThePageAndElementGroupsInEachLanguageAndRebui
     frame->Destroy();
     Settle();
     EXPECT_EQ(platform::AttributePane(), nullptr);
+}
+
+TEST_F(AttributePaneSkinTest, TheExpiryDateEditorKeepsItsTemplate) {
+    Config::Instance()->SetLanguage(L"NL");
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(400, 500));
+    auto* skin = new AttributePaneSkin(frame);
+    frame->Show();
+    AttributeView& view = skin->View();
+    Alarm extinguisher;
+    extinguisher.SetKindId(757, false, false);
+    extinguisher.SetTypeName(L"Blusapparaat", false);
+    extinguisher.SetSoundLevelOrExpiry(L"01/02/2030");
+    view.ShowPageAttributes(L"Situatieschema_Gelijkvloers", -1);
+    view.ShowAlarmAttributes(extinguisher);
+    Settle();
+    const attributes::GridProperty* expiry = nullptr;
+    for (const auto& row : view.Grid().GetProperty(1)->subItems) {
+        if (row->caption == L"Vervaldatum") {
+            expiry = row.get();
+        }
+    }
+    ASSERT_NE(expiry, nullptr);
+    wxPropertyGrid* grid = skin->Grid();
+    const wxString name = wxString::Format("p%d", expiry->id);
+    ASSERT_NE(grid->GetPropertyByName(name), nullptr);
+    EXPECT_EQ(grid->GetPropertyByName(name)->GetValueAsString().ToStdWstring(), L"01/02/2030");
+
+    view.Grid().SetCurrentProperty(expiry);
+    ASSERT_TRUE(grid->SelectProperty(name, true));
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid->GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->GetValidator(), nullptr) << "the editor filters what is typed";
+    const auto type = [&](const wxString& before, wxChar typed) {
+        editor->ChangeValue(before);
+        editor->SetInsertionPointEnd();
+        wxKeyEvent key(wxEVT_CHAR);
+        key.m_uniChar = typed;
+        key.m_keyCode = typed;
+        key.SetEventObject(editor); // the editor's validator sees only its own events
+        editor->ProcessWindowEvent(key);
+        return editor->GetValue().ToStdWstring();
+    };
+    EXPECT_EQ(type("12", '0'), L"12/0") << "the template's separator is filled in";
+    EXPECT_EQ(type("12/03", '2'), L"12/03/2");
+    EXPECT_EQ(type("12", 'x'), L"12") << "a letter does not fit the date";
+    frame->Destroy();
+    Settle();
 }
 
 class SeriesOrderView : public platform::ViewMessages {
