@@ -106,6 +106,8 @@ public:
     // index, which decides whether their setters record undo snapshots.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- component numbers after a load ---
     // A component name of this box ("box:" first) raises the counter of the

@@ -108,6 +108,8 @@ public:
     // building's number shown as the building's name.
     std::wstring GetName() const;
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- page state ---
 

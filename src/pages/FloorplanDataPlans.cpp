@@ -124,13 +124,19 @@ bool FloorplanData::DeletePlanFiles(const std::wstring& pageName) const {
 
 bool FloorplanData::Rename(const std::wstring& newName) {
     const Path oldPath = file_.Path();
+    const std::wstring oldPageName = file_.PageName();
     if (oldPath.empty() || !BackgroundIn(oldPath.parent_path(), newName) || !file_.RenamePageFile(newName)) {
         return false;
     }
-    // The old background is named by the old file name's text after its last "_".
-    const std::wstring oldFile = platform::FileNameOf(oldPath);
-    std::wstring oldName = platform::Left(oldFile, static_cast<std::int32_t>(oldFile.size()) - 4);
-    oldName = platform::Mid(oldName, platform::ReverseFind(oldName, L'_') + 1);
+    // The old background is named by the old file name's text after its last
+    // "_"; a block diagram's by its whole page name, "Gebouw_" and the
+    // building's number, the background it is shown with.
+    std::wstring oldName = oldPageName;
+    if (planKind_ != kBlockDiagram) {
+        const std::wstring oldFile = platform::FileNameOf(oldPath);
+        oldName = platform::Left(oldFile, static_cast<std::int32_t>(oldFile.size()) - 4);
+        oldName = platform::Mid(oldName, platform::ReverseFind(oldName, L'_') + 1);
+    }
     const Path folder = oldPath.parent_path();
     const std::optional<Path> oldBackground = BackgroundIn(folder, oldName);
     if (oldBackground && platform::IsRegularFile(*oldBackground)) {

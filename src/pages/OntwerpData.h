@@ -85,6 +85,8 @@ public:
     // record undo snapshots.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- free modules ---
     // Gives the element a fresh id (the caller's element keeps it), records a

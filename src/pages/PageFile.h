@@ -84,6 +84,9 @@ public:
     // target is refused with the message that the name is taken; a failed
     // move reports the write error. Both keep the old path and answer false.
     bool RenamePageFile(const std::wstring& newName);
+    // Gives the page back the path it had before a rename whose commit
+    // failed: the folder kept the old file, so the page's saves go there.
+    void RestorePath(const platform::Path& path) { path_ = path; }
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it. An existing target is refused; a copy that
     // fails reports the copy error and answers false, the path already set.

@@ -95,6 +95,8 @@ public:
     // Gives every module part, then every supply, the page index.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- adding, removing and undoing elements ---
     // Gives the element (the caller's object) a fresh id and appends a copy:

@@ -87,6 +87,8 @@ public:
     // Gives every symbol the page index.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- adding, removing and undoing symbols ---
     // Gives the symbol (the caller's object, of its family's class) a fresh

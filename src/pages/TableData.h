@@ -68,6 +68,8 @@ public:
     // Deletes a table's file in the open project; the result is not reported.
     void DeletePageFile(const std::wstring& pageName) const;
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // The path before a rename whose commit failed (PageFile::RestorePath).
+    void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- rows ---
     // A copy of a row; "" for an index outside the rows.

@@ -127,11 +127,14 @@ class ProjectStage {
 public:
     ProjectStage() {
         if (const std::optional<platform::Path> folder = CurrentProjectFolder()) {
+            folder_ = *folder;
             stage_.emplace(*folder);
         }
     }
     // Saves every page into the stage and commits it; false, the project
-    // counting as unsaved, when either fails (the folder then stays as it was).
+    // counting as unsaved, when either fails. The folder then holds one
+    // state: as it was, or, for a commit stopped after its journal, the
+    // whole new one (the journal's files are complete, so it is finished).
     bool SaveAndCommit(CQuorvantelixView& view) {
         bool done = view.SaveAllPages();
         if (stage_) {
@@ -139,6 +142,9 @@ public:
                 done = stage_->Commit();
             } else {
                 stage_->Discard();
+            }
+            if (!done && platform::IsRegularFile(folder_ / platform::StagedWrites::kJournalName)) {
+                platform::StagedWrites::Recover(folder_);
             }
         }
         if (!done) {
@@ -148,8 +154,22 @@ public:
     }
 
 private:
+    platform::Path folder_;
     std::optional<platform::StagedWrites> stage_;
 };
+
+// After a rename whose commit failed: when the folder kept the page's file
+// under its old path (and has none under the new one), the page takes its
+// old path, and so its old name, back, so that its next save writes the file
+// the folder holds. True when it did.
+template <typename Page> bool TakeBackOldPath(Page& page, const platform::Path& oldPath) {
+    if (oldPath.empty() || page.GetFilePath() == oldPath || platform::IsRegularFile(page.GetFilePath()) ||
+        !platform::IsRegularFile(oldPath)) {
+        return false;
+    }
+    page.RestoreFilePath(oldPath);
+    return true;
+}
 
 } // namespace
 
@@ -630,22 +650,23 @@ std::int32_t CQuorvantelixView::MoveSituatieSchemaPage(std::int32_t floorplanInd
 
 namespace {
 
-void EndRename(CQuorvantelixView& view, ProjectStage& stage) {
-    stage.SaveAndCommit(view);
+// A rename that is only its page's file step: the file moves in the commit
+// that writes the pages, and a name the step refuses changes nothing. A
+// commit that fails leaves the page on the file the folder kept.
+template <typename Page, typename RenameStep>
+void RenameInStage(CQuorvantelixView& view, Page& page, RenameStep renamed) {
+    UndoRecordingEnabled = false;
+    const platform::Path oldPath = page.GetFilePath();
+    ProjectStage stage;
+    if (!renamed()) {
+        UndoRecordingEnabled = true;
+        return;
+    }
+    if (!stage.SaveAndCommit(view)) {
+        TakeBackOldPath(page, oldPath);
+    }
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
-}
-
-// A rename that is only its page's file step: the file moves in the commit
-// that writes the pages, and a name the step refuses changes nothing.
-template <typename RenameStep> void RenameInStage(CQuorvantelixView& view, RenameStep renamed) {
-    UndoRecordingEnabled = false;
-    ProjectStage stage;
-    if (renamed()) {
-        EndRename(view, stage);
-    } else {
-        UndoRecordingEnabled = true;
-    }
 }
 
 bool IsRoutePlan(const FloorplanData& plan) {
@@ -659,7 +680,7 @@ void CQuorvantelixView::RenameFloorplanPage(const std::wstring& newName) {
     if (!plan) {
         return;
     }
-    RenameInStage(*this, [&] { return plan->Rename(newName); });
+    RenameInStage(*this, *plan, [&] { return plan->Rename(newName); });
 }
 
 void CQuorvantelixView::RenameSituatieSchemaPage(const std::wstring& newName, std::int32_t index) {
@@ -667,7 +688,7 @@ void CQuorvantelixView::RenameSituatieSchemaPage(const std::wstring& newName, st
     if (!plan) {
         return;
     }
-    RenameInStage(*this, [&] { return plan->Rename(newName); });
+    RenameInStage(*this, *plan, [&] { return plan->Rename(newName); });
 }
 
 void CQuorvantelixView::RenameTablePage(const std::wstring& newName) {
@@ -675,7 +696,7 @@ void CQuorvantelixView::RenameTablePage(const std::wstring& newName) {
     if (!table) {
         return;
     }
-    RenameInStage(*this, [&] { return table->RenamePageFile(newName); });
+    RenameInStage(*this, *table, [&] { return table->RenamePageFile(newName); });
 }
 
 void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
@@ -685,24 +706,33 @@ void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
     }
     UndoRecordingEnabled = false;
     const std::wstring oldName = design->GetName();
+    const platform::Path oldPath = design->GetFilePath();
     // The file first: a name it cannot take leaves every reference as it was.
     ProjectStage stage;
     if (!design->RenamePageFile(newName)) {
         UndoRecordingEnabled = true;
         return;
     }
-    for (BoxData& box : BoxPages) {
-        box.ReassignDesignPage(oldName, newName);
-    }
-    for (SELVData& page : SELVPages) {
-        page.ReassignDesignPage(oldName, newName);
-    }
-    for (CQuorvantelixDraw& module : design->Modules()) {
-        if (module.GetDesignName() == oldName) {
-            module.SetDesignName(newName, false);
+    const auto renameReferences = [&](const std::wstring& from, const std::wstring& to) {
+        for (BoxData& box : BoxPages) {
+            box.ReassignDesignPage(from, to);
         }
+        for (SELVData& page : SELVPages) {
+            page.ReassignDesignPage(from, to);
+        }
+        for (CQuorvantelixDraw& module : design->Modules()) {
+            if (module.GetDesignName() == from) {
+                module.SetDesignName(to, false);
+            }
+        }
+    };
+    renameReferences(oldName, newName);
+    // A failed commit kept the old file: the references go back to its name.
+    if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*design, oldPath)) {
+        renameReferences(newName, oldName);
     }
-    EndRename(*this, stage);
+    UndoManager::Instance()->ClearHistory();
+    UndoRecordingEnabled = true;
 }
 
 void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
@@ -711,38 +741,49 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
         return;
     }
     const std::wstring oldName = page->GetName();
+    const platform::Path oldPath = page->GetFilePath();
     UndoRecordingEnabled = false;
     ProjectStage stage;
     if (!page->RenamePageFile(newName)) {
         UndoRecordingEnabled = true;
         return;
     }
-    for (SELVElement& module : page->Modules()) {
-        const std::wstring oldDesignation = module.GetCircuitName();
-        const std::size_t colon = oldDesignation.find(L':');
-        if (colon == std::wstring::npos) {
-            continue;
+    const auto renameReferences = [&](const std::wstring& from, const std::wstring& to) {
+        for (SELVElement& module : page->Modules()) {
+            const std::wstring oldDesignation = module.GetCircuitName();
+            const std::size_t colon = oldDesignation.find(L':');
+            if (colon == std::wstring::npos) {
+                continue;
+            }
+            const std::wstring newDesignation = to + oldDesignation.substr(colon);
+            module.SetCircuitName(newDesignation, false);
+            if (module.GetKindId() == 659 || module.GetKindId() == 662) {
+                Connections().RenameReferences(oldDesignation, newDesignation, module.GetId(), -1);
+            }
         }
-        const std::wstring newDesignation = newName + oldDesignation.substr(colon);
-        module.SetCircuitName(newDesignation, false);
-        if (module.GetKindId() == 659 || module.GetKindId() == 662) {
-            Connections().RenameReferences(oldDesignation, newDesignation, module.GetId(), -1);
-        }
-    }
-    if (CountSituatieSchemaPages() > 0) {
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            for (Accessory& accessory : plan.Accessories()) {
-                if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == oldName) {
-                    accessory.SetLabel(newName, false);
+        if (CountSituatieSchemaPages() > 0) {
+            for (SituatieSchemaData& plan : SituatieSchemaPages) {
+                for (Accessory& accessory : plan.Accessories()) {
+                    if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == from) {
+                        accessory.SetLabel(to, false);
+                    }
                 }
             }
         }
-    }
+    };
+    renameReferences(oldName, newName);
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
     DrawMode = 3;
     RepaintNow();
-    stage.SaveAndCommit(*this);
+    // A failed commit kept the old file: the references go back to its name.
+    if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*page, oldPath)) {
+        UndoRecordingEnabled = false;
+        renameReferences(newName, oldName);
+        UndoManager::Instance()->ClearHistory();
+        UndoRecordingEnabled = true;
+        RepaintNow();
+    }
 }
 
 bool CQuorvantelixView::RewriteBoxLabel(std::wstring& label, const std::wstring& oldName, const std::wstring& newName) {
@@ -784,6 +825,7 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
         return;
     }
     const std::wstring oldName = box->GetName();
+    const platform::Path oldPath = box->GetFilePath();
     UndoRecordingEnabled = false;
     // The file first: a name it cannot take leaves every reference as it was.
     ProjectStage stage;
@@ -791,80 +833,90 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
         UndoRecordingEnabled = true;
         return;
     }
-    for (FloorplanData& plan : FloorplanPages) {
-        if (!IsRoutePlan(plan)) {
-            continue;
-        }
-        for (Obstruction& block : plan.Obstructions()) {
-            if (block.GetBlockType() == Obstruction::kBoxBlock && block.GetTypeName() == oldName &&
-                block.GetPointCount() > 0) {
-                block.SetTypeName(newName, false);
-                std::int32_t left = block.GetPoint(0).x;
-                std::int32_t right = left;
-                for (const platform::Point& p : block.GetPoints()) {
-                    left = std::min(left, p.x);
-                    right = std::max(right, p.x);
-                }
-                const std::int32_t newRight = left + MeasureTextWidth(newName, 0.0, false, PageDC, -1) + 8;
-                std::int32_t top = block.GetPoint(0).y;
-                std::int32_t bottom = top;
-                for (const platform::Point& p : block.GetPoints()) {
-                    top = std::min(top, p.y);
-                    bottom = std::max(bottom, p.y);
-                }
-                for (std::int32_t i = 0; i < block.GetPointCount(); ++i) {
-                    const platform::Point p = block.GetPoint(i);
-                    if (p.x == right) {
-                        block.SetPoint(i, {newRight, p.y}, false);
+    const auto renameReferences = [&](const std::wstring& from, const std::wstring& to) {
+        for (FloorplanData& plan : FloorplanPages) {
+            if (!IsRoutePlan(plan)) {
+                continue;
+            }
+            for (Obstruction& block : plan.Obstructions()) {
+                if (block.GetBlockType() == Obstruction::kBoxBlock && block.GetTypeName() == from &&
+                    block.GetPointCount() > 0) {
+                    block.SetTypeName(to, false);
+                    std::int32_t left = block.GetPoint(0).x;
+                    std::int32_t right = left;
+                    for (const platform::Point& p : block.GetPoints()) {
+                        left = std::min(left, p.x);
+                        right = std::max(right, p.x);
                     }
-                }
-                block.RebuildRegion();
-                // The ends of the cable links on the old outline stay on the new one.
-                for (Obstruction& link : plan.Obstructions()) {
-                    if (link.GetBlockType() != Obstruction::kCableLink || link.GetPointCount() < 2) {
-                        continue;
+                    const std::int32_t newRight = left + MeasureTextWidth(to, 0.0, false, PageDC, -1) + 8;
+                    std::int32_t top = block.GetPoint(0).y;
+                    std::int32_t bottom = top;
+                    for (const platform::Point& p : block.GetPoints()) {
+                        top = std::min(top, p.y);
+                        bottom = std::max(bottom, p.y);
                     }
-                    bool moved = false;
-                    for (std::int32_t end : {0, link.GetPointCount() - 1}) {
-                        const platform::Point p = link.GetPoint(end);
-                        const bool onRight = p.x == right && p.y >= top && p.y <= bottom;
-                        const bool onEdge = (p.y == top || p.y == bottom) && p.x >= left && p.x <= right;
-                        if (onRight || (onEdge && p.x > newRight)) {
-                            link.SetPoint(end, {newRight, p.y}, false);
-                            moved = true;
+                    for (std::int32_t i = 0; i < block.GetPointCount(); ++i) {
+                        const platform::Point p = block.GetPoint(i);
+                        if (p.x == right) {
+                            block.SetPoint(i, {newRight, p.y}, false);
                         }
                     }
-                    if (moved) {
-                        link.RebuildRegion();
+                    block.RebuildRegion();
+                    // The ends of the cable links on the old outline stay on the new one.
+                    for (Obstruction& link : plan.Obstructions()) {
+                        if (link.GetBlockType() != Obstruction::kCableLink || link.GetPointCount() < 2) {
+                            continue;
+                        }
+                        bool moved = false;
+                        for (std::int32_t end : {0, link.GetPointCount() - 1}) {
+                            const platform::Point p = link.GetPoint(end);
+                            const bool onRight = p.x == right && p.y >= top && p.y <= bottom;
+                            const bool onEdge = (p.y == top || p.y == bottom) && p.x >= left && p.x <= right;
+                            if (onRight || (onEdge && p.x > newRight)) {
+                                link.SetPoint(end, {newRight, p.y}, false);
+                                moved = true;
+                            }
+                        }
+                        if (moved) {
+                            link.RebuildRegion();
+                        }
+                    }
+                } else if (block.GetBlockType() == Obstruction::kCableLink) {
+                    std::wstring label = block.GetTypeName();
+                    if (RewriteBoxLabel(label, from, to)) {
+                        block.SetTypeName(label, false);
                     }
                 }
-            } else if (block.GetBlockType() == Obstruction::kCableLink) {
-                std::wstring label = block.GetTypeName();
-                if (RewriteBoxLabel(label, oldName, newName)) {
-                    block.SetTypeName(label, false);
+            }
+            for (CQuorvantelixDraw& text : plan.Texts()) {
+                std::wstring label = text.GetTypeName();
+                if (text.GetGroupNumber() > 2 && RewriteBoxLabel(label, from, to)) {
+                    text.SetTypeName(label, false);
                 }
             }
         }
-        for (CQuorvantelixDraw& text : plan.Texts()) {
-            std::wstring label = text.GetTypeName();
-            if (text.GetGroupNumber() > 2 && RewriteBoxLabel(label, oldName, newName)) {
-                text.SetTypeName(label, false);
-            }
-        }
-    }
-    RenameBoxDevices(*box, newName);
-    if (CountSituatieSchemaPages() > 0) {
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            for (Accessory& accessory : plan.Accessories()) {
-                if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == oldName) {
-                    accessory.SetLabel(newName, false);
+        RenameBoxDevices(*box, to);
+        if (CountSituatieSchemaPages() > 0) {
+            for (SituatieSchemaData& plan : SituatieSchemaPages) {
+                for (Accessory& accessory : plan.Accessories()) {
+                    if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == from) {
+                        accessory.SetLabel(to, false);
+                    }
                 }
             }
         }
-    }
+    };
+    renameReferences(oldName, newName);
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
     DrawMode = 3;
     RepaintNow();
-    stage.SaveAndCommit(*this);
+    // A failed commit kept the old file: the references go back to its name.
+    if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*box, oldPath)) {
+        UndoRecordingEnabled = false;
+        renameReferences(newName, oldName);
+        UndoManager::Instance()->ClearHistory();
+        UndoRecordingEnabled = true;
+        RepaintNow();
+    }
 }

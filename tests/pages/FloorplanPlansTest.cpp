@@ -145,4 +145,25 @@ TEST_F(FloorplanPlansTest, RenamingMovesThePageFileAndItsBackground) {
     EXPECT_EQ(project.Read("Background_D.bmp"), "picture C");
 }
 
+TEST_F(FloorplanPlansTest, ABlockDiagramsBackgroundFollowsItsPageByTheBuildingsNumber) {
+    // A block diagram is shown with "Background_Gebouw_" and its building's number; a floor
+    // plan named by that number has a background of its own.
+    project.Write("Background_Gebouw_1.bmp", "building 1");
+    project.Write("Grondplan_1.txt", "floor 1");
+    project.Write("Background_1.bmp", "floor picture");
+    FloorplanData diagram;
+    ASSERT_TRUE(diagram.Load(L"Woning", L"Gebouw_1", FloorplanData::kBlockDiagram));
+    EXPECT_TRUE(diagram.Rename(L"Gebouw_2"));
+    EXPECT_TRUE(Exists("Grondplan_Blokschema_Gebouw_2.txt"));
+    EXPECT_EQ(project.Read("Background_Gebouw_2.bmp"), "building 1");
+    EXPECT_FALSE(Exists("Background_Gebouw_1.bmp")) << "nothing left behind under the old name";
+    EXPECT_EQ(project.Read("Background_1.bmp"), "floor picture");
+    EXPECT_FALSE(Exists("Background_2.bmp")) << "the floor plan's background is not the diagram's";
+
+    EXPECT_TRUE(diagram.DeletePlanFiles(L"Gebouw_2"));
+    EXPECT_FALSE(Exists("Grondplan_Blokschema_Gebouw_2.txt"));
+    EXPECT_FALSE(Exists("Background_Gebouw_2.bmp"));
+    EXPECT_EQ(project.Read("Background_1.bmp"), "floor picture");
+}
+
 } // namespace

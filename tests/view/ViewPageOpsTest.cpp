@@ -5,6 +5,7 @@
 #include "model/Accessory.h"
 #include "model/Plug.h"
 #include "model/UndoManager.h"
+#include "pages/PageFile.h"
 #include "platform/TextFile.h"
 #include "project/InstallationData.h"
 #include "project/ProjectData.h"
@@ -383,6 +384,98 @@ TEST_F(ViewPageOpsTest, RenamingABoxCarriesTheNameIntoBlocksLinksDevicesAndSitua
     EXPECT_EQ(block.GetTypeName(), L"Berging");
     EXPECT_EQ(garage.ProtectionDevices().front().GetCircuitName(), L"Berging:A");
     EXPECT_TRUE(project.Exists("Verdeelkast_Berging.txt"));
+}
+
+TEST_F(ViewPageOpsTest, ARenameWhoseSaveFailsKeepsEveryPageOnTheFileTheFolderHolds) {
+    ASSERT_TRUE(view.AddFloorplanPage(L"Route", project.name, 1, false));
+    ASSERT_TRUE(view.AddSituatieSchemaPage(L"Route_Sit", false, false));
+    ASSERT_TRUE(view.AddBoxPage(L"Garage", project.name));
+    ASSERT_TRUE(view.AddSELVPage(L"Domotica", project.name));
+    ASSERT_TRUE(view.AddBoxPage(L"Zolder", project.name));
+    ASSERT_TRUE(view.AddTablePage(L"T1", project.name, 0));
+    view.RenumberAllPages();
+    project.Write("Background_Route.bmp", "picture");
+    BoxData& garage = view.BoxPages.front();
+    CProtectObject breaker;
+    breaker.SetKindId(432, false, false);
+    ASSERT_EQ(garage.AddProtectionDevice(breaker, 0), 0);
+    FloorplanData& route = view.FloorplanPages.front();
+    route.AddLabelledBlock(L"Garage", 300, 300, 0, {0, 0, 1430, 830}, view.PageDC, 0);
+    const std::vector<Point> outline = route.Obstructions().back().GetPoints();
+    Obstruction& link = AddLink(route, L"Tellerkast:1<->Garage:2", {100, 310}, {200, 310});
+    Accessory reference;
+    reference.SetKindId(531, false, false);
+    reference.SetLabel(L"Garage", false);
+    reference.SetPoints({400, 400}, {420, 400}, false, false);
+    view.SituatieSchemaPages.front().AddSymbol(reference, false);
+    SELVElement& module = view.SELVPages.front().Modules().emplace_back();
+    module.SetKindId(645, false, false);
+    module.SetCircuitName(L"Domotica:3", false);
+    for (std::int32_t kind : {kCurrentFloorplan, kCurrentBox, kCurrentSelv, kCurrentTable}) {
+        CurrentPageIndices[kind] = 0;
+    }
+    ASSERT_TRUE(view.SaveAllPages());
+
+    struct Case {
+        const char* what;
+        std::function<void()> rename;
+        std::function<std::wstring()> name;
+        std::wstring oldName;
+        std::string oldFile, newFile;
+    };
+    const Case cases[] = {
+        {"floor plan", [&] { view.RenameFloorplanPage(L"Kelder"); },
+         [&] { return view.FloorplanPages.front().GetName(); }, L"Route", "Grondplan_KabelTrace_Route.txt",
+         "Grondplan_KabelTrace_Kelder.txt"},
+        {"table", [&] { view.RenameTablePage(L"T2"); }, [&] { return view.TablePages.front().GetName(); }, L"T1",
+         "Table_T1.txt", "Table_T2.txt"},
+        {"home automation", [&] { view.RenameSELVPage(L"Domotica2"); },
+         [&] { return view.SELVPages.front().GetName(); }, L"Domotica", "SELV_Domotica.txt", "SELV_Domotica2.txt"},
+        {"box", [&] { view.RenameBoxPage(L"Berging"); }, [&] { return garage.GetName(); }, L"Garage",
+         "Verdeelkast_Garage.txt", "Verdeelkast_Berging.txt"},
+    };
+    {
+        // Another open of a page's file holds it: that page cannot be written.
+        PageFile busy(BoxData::kFilePrefix, BoxData::kContext);
+        ASSERT_TRUE(busy.SetPage(project.name, L"Zolder"));
+        PageFileLock lock(busy);
+        ASSERT_TRUE(lock.IsHeld());
+        for (const Case& c : cases) {
+            c.rename();
+            EXPECT_EQ(c.name(), c.oldName) << c.what;
+            EXPECT_TRUE(project.Exists(c.oldFile)) << c.what;
+            EXPECT_FALSE(project.Exists(c.newFile)) << c.what;
+            EXPECT_FALSE(view.IsProjectSaved()) << c.what;
+            EXPECT_EQ(UndoSteps(), 0) << c.what;
+        }
+    }
+    EXPECT_TRUE(project.Exists("Background_Route.bmp"));
+    EXPECT_FALSE(project.Exists("Background_Kelder.bmp"));
+    // The references went back to the names the files keep.
+    EXPECT_EQ(module.GetCircuitName(), L"Domotica:3");
+    EXPECT_EQ(garage.ProtectionDevices().front().GetCircuitName(), L"Garage:A");
+    EXPECT_EQ(route.Obstructions().front().GetTypeName(), L"Garage");
+    EXPECT_EQ(route.Obstructions().front().GetPoints(), outline);
+    EXPECT_EQ(link.GetTypeName(), L"Tellerkast:1<->Garage:2");
+    EXPECT_EQ(view.SituatieSchemaPages.front().Accessories().front().GetLabel(), L"Garage");
+
+    // A later save writes the files the folder holds, and nothing beside them.
+    module.SetCircuitName(L"Domotica:4", false);
+    ASSERT_TRUE(view.SaveAllPages());
+    for (const Case& c : cases) {
+        EXPECT_FALSE(project.Exists(c.newFile)) << c.what;
+    }
+    EXPECT_TRUE(project.Exists("Table_T1.txt"));
+    EXPECT_NE(project.Read("Verdeelkast_Garage.txt").find("Garage:A"), std::string::npos);
+    EXPECT_EQ(project.Read("Verdeelkast_Garage.txt").find("Berging"), std::string::npos);
+    EXPECT_NE(project.Read("SELV_Domotica.txt").find("Domotica:4"), std::string::npos);
+    EXPECT_NE(project.Read("Grondplan_KabelTrace_Route.txt").find("Tellerkast:1<->Garage:2"), std::string::npos);
+
+    // Once the pages can be written the same renames take.
+    view.RenameTablePage(L"T2");
+    EXPECT_TRUE(project.Exists("Table_T2.txt"));
+    EXPECT_FALSE(project.Exists("Table_T1.txt"));
+    EXPECT_TRUE(view.IsProjectSaved());
 }
 
 TEST_F(ViewPageOpsTest, AProcessKilledInsideARenameOrADeletionLeavesTheOldOrTheNewProject) {
