@@ -5,11 +5,10 @@
 #include "attributes/AttributeView.h"
 
 #include "attributes/PageRows.h"
+#include "attributes/RelayChain.h"
 #include "attributes/SwitchPaneSupport.h"
 #include "common/LanguageStrings.h"
 #include "model/Omvormer.h"
-
-#include <cwchar>
 
 namespace {
 
@@ -30,8 +29,9 @@ void AttributeView::FitPvStringKey(const Omvormer& inverter) {
     const std::size_t semicolon = m_pvStringKey.find(L';');
     bool fits = semicolon != std::wstring::npos && m_pvStringKey.substr(0, semicolon) == prefix;
     if (fits) {
-        const long number = std::wcstol(m_pvStringKey.c_str() + semicolon + 1, nullptr, 10);
-        fits = number <= inverter.GetStringCount();
+        // A panel's stored string text can put a number below 1 into the key.
+        const std::int32_t number = attributes::WholeNumber(m_pvStringKey.substr(semicolon + 1));
+        fits = number >= 1 && number <= inverter.GetStringCount();
     }
     if (!fits) {
         m_pvStringKey = prefix + L";1";
@@ -113,7 +113,7 @@ void AttributeView::ShowInverterAttributes(CQuorvantelixDraw& element) {
         }
         choice->openList = false;
         strings.AddSubItem(std::move(choice));
-        AddPvStringProperties(inverter, static_cast<std::int32_t>(std::wcstol(number.c_str(), nullptr, 10)), strings);
+        AddPvStringProperties(inverter, attributes::WholeNumber(number), strings);
     }
     m_wndPropList.AddProperty(std::move(group));
 }

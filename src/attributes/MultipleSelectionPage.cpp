@@ -53,13 +53,16 @@ AttributeView::SelectionFamily AttributeView::ClassifySelection(const std::vecto
     bool switchable = true;
     bool solarPanels = true;
     for (const CQuorvantelixDraw* element : elements) {
-        lightPoints = lightPoints && element->IsLightPointKind();
+        // The groups read each element as a placed symbol or a panel: one that
+        // is not of that class fits no family, whatever its kind says.
+        const auto* placed = dynamic_cast<const CSituatieschemaObject*>(element);
+        lightPoints = lightPoints && placed != nullptr && element->IsLightPointKind();
         if (switchable) {
-            const auto* placed = dynamic_cast<const CSituatieschemaObject*>(element);
             switchable = !element->IsFloorplanKind() && element->GetKindId() != kTelecomKind && placed != nullptr &&
                          placed->CanBeSwitched();
         }
-        solarPanels = solarPanels && element->GetKindId() == kSolarPanelKind;
+        solarPanels = solarPanels && element->GetKindId() == kSolarPanelKind &&
+                      dynamic_cast<const SolarPanel*>(element) != nullptr;
         if (!lightPoints && !switchable && !solarPanels) {
             return SelectionFamily::None;
         }

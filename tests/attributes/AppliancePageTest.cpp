@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using attributes::GridProperty;
@@ -185,6 +187,38 @@ TEST_F(AppliancePage, RowsConnectionOptionsAndQueries) {
         EXPECT_TRUE(power->options.empty());
         EXPECT_EQ(Find(page, L"Label")->value, L"zolder");
         EXPECT_EQ(view.AskedOf({L"18", L"22"}), (Strings{L"18/3 ", L"22/0 "}));
+    }
+}
+
+TEST_F(AppliancePage, SwitchedByOffersBlindAndValveModulesToAMotorOnly) {
+    struct Case {
+        const char* what;
+        std::wstring type;
+        std::int32_t kind;
+        std::wstring switchedBy;
+        bool blindAndValve; // the blind (645) and valve (649) modules asked for
+    };
+    const Case cases[] = {
+        {"a switched motor", L"Motor", 454, L"S1", true},
+        {"a switched boiler", L"Boiler", 443, L"S1", false},
+        {"a motor nothing switches", L"Motor", 454, L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        appliance.SetTypeName(c.type, false);
+        appliance.SetKindId(c.kind, false, false);
+        appliance.SetSwitchedBy(c.switchedBy, false);
+        const GridProperty& page = Show();
+        const GridProperty* switchedBy = Find(page, L"Geschakeld Door");
+        ASSERT_NE(switchedBy, nullptr);
+        EXPECT_EQ(switchedBy->subItems.empty(), c.switchedBy.empty());
+        const Strings modules = view.AskedOf({L"45"});
+        for (const wchar_t* kind : {L"45/645 ", L"45/649 "}) {
+            EXPECT_EQ(std::count(modules.begin(), modules.end(), kind), c.blindAndValve ? 1 : 0) << kind;
+        }
+        if (!c.switchedBy.empty()) {
+            EXPECT_NE(Find(*switchedBy, L"Domotica Module"), nullptr);
+        }
     }
 }
 

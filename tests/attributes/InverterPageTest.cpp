@@ -166,6 +166,9 @@ TEST_F(InverterPage, StringKeyFollowsTheInverterAndItsCount) {
         {"the last string", &first, L"7_;4", L"7_;4", {L"4", L"400"}},
         {"beyond the count", &second, L"9_;3", L"9_;1", {L"1", L"100"}},
         {"a prefix that only starts alike", &first, L"7;2", L"7_;1", {L"1", L"100"}},
+        {"a string number 0", &first, L"7_;0", L"7_;1", {L"1", L"100"}},
+        {"a negative string number", &first, L"7_;-2", L"7_;1", {L"1", L"100"}},
+        {"no string number", &first, L"7_;", L"7_;1", {L"1", L"100"}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);

@@ -4,6 +4,7 @@
 #include "model/LightPoint.h"
 #include "model/Machine.h"
 #include "model/SolarPanel.h"
+#include "model/Telecom.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 
@@ -30,6 +31,8 @@ protected:
         appliance.SetKindId(443, false, false);
         wall.SetKindId(-1, false, false);
         telecom.SetKindId(521, false, false);
+        oddTelecom.SetKindId(405, false, false);
+        oddPanel.SetKindId(-8, false, false);
         for (SolarPanel& panel : panels) {
             panel.SetCorners({0, 0}, {1000, 0}, 250, 0);
         }
@@ -46,6 +49,8 @@ protected:
     Machine appliance, telecom;
     LightPoint wall;
     SolarPanel panels[2];
+    Telecom oddTelecom;
+    LightPoint oddPanel;
 };
 
 TEST_F(MultipleSelectionPage, ClassificationInListOrder) {
@@ -63,6 +68,8 @@ TEST_F(MultipleSelectionPage, ClassificationInListOrder) {
         {"a light point and a wall", {&lights[0], &wall}, Family::None, L""},
         {"an appliance and a telecom outlet", {&appliance, &telecom}, Family::None, L""},
         {"a light point and a solar panel", {&lights[0], &panels[0]}, Family::None, L""},
+        {"a telecom outlet given a light point's kind", {&lights[0], &oddTelecom}, Family::None, L""},
+        {"a light point given a panel's kind", {&panels[0], &oddPanel}, Family::None, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,17 +123,26 @@ TEST_F(MultipleSelectionPage, SolarPanelsWithinTolerance) {
         platform::Point secondEnd;
         std::wstring secondString;
         std::string several; // per sub-item "Omvormer", "String", "Breedte", "Lengte", "Hoek"
+        std::int32_t scale = 100;
+        double secondDepth = 250;
+        std::wstring firstWidth = L"10,0";
     };
     const Case cases[] = {
-        {"the same panels", {1000, 0}, L"", "00000"},    {"angles 0.05 apart", {999, -50}, L"", "00000"},
-        {"angles 0.2 apart", {980, -199}, L"", "00001"}, {"widths 0.2 apart", {1020, 0}, L"", "00100"},
+        {"the same panels", {1000, 0}, L"", "00000"},
+        {"angles 0.05 apart", {999, -50}, L"", "00000"},
+        {"angles 0.2 apart", {980, -199}, L"", "00001"},
+        {"widths 0.2 apart", {1020, 0}, L"", "00100"},
         {"other strings", {1000, 0}, L"2", "01000"},
+        // Without a current floor plan the sizes are those of an uncalibrated
+        // plan: width 1, length the ratio of length to width.
+        {"no floor plan, other length ratios", {1000, 0}, L"", "00010", 0, 500, L"1,0"},
+        {"no floor plan, other widths of one ratio", {1020, 0}, L"", "00000", 0, 255, L"1,0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        panels[1].SetCorners({0, 0}, c.secondEnd, 250, 0);
+        panels[1].SetCorners({0, 0}, c.secondEnd, c.secondDepth, 0);
         panels[1].SetInverter(L"", c.secondString);
-        const GridProperty* group = Show({&panels[0], &panels[1]});
+        const GridProperty* group = Show({&panels[0], &panels[1]}, c.scale);
         ASSERT_NE(group, nullptr);
         ASSERT_EQ(group->subItems.size(), 5u);
         std::string several;
@@ -138,7 +154,7 @@ TEST_F(MultipleSelectionPage, SolarPanelsWithinTolerance) {
         }
         EXPECT_EQ(several, c.several);
         if (c.several[2] == '0') {
-            EXPECT_EQ(group->subItems[2]->value, L"10,0") << "the first panel's width";
+            EXPECT_EQ(group->subItems[2]->value, c.firstWidth) << "the first panel's width";
         }
     }
 }
