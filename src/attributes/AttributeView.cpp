@@ -84,6 +84,10 @@ void AttributeView::AddListedElementId(std::int32_t elementId) {
     m_listedIds.push_back(elementId);
 }
 
+void AttributeView::AddLeadingListedElementId(std::int32_t elementId) {
+    m_listedIds.insert(m_listedIds.begin(), elementId);
+}
+
 std::int32_t AttributeView::TakeListedId() {
     if (m_listedIds.empty()) {
         return -1;

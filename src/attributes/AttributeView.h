@@ -32,6 +32,7 @@ public:
 
     // --- messages the pane receives ---
     void AddListedElementId(std::int32_t elementId) override;
+    void AddLeadingListedElementId(std::int32_t elementId) override;
     void OnEndPropertyEdit() override;
     void ShowPageAttributes(const std::wstring& pageIdentifier, std::int32_t flag) override;
     void ShowMeterOrTransformerLine(std::int32_t code, Accessory* accessory) override;

@@ -6,6 +6,9 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
@@ -134,8 +137,17 @@ void AttributeView::AddSortedOptions(std::wstring& list, const std::wstring& exc
     }
     std::sort(kept.begin(), kept.end());
     SortComponentNames(kept);
+    // The options offered so far are looked up by hash, so that a long list
+    // stays linear. The views point into the options themselves, which the
+    // reservation keeps in place while entries are added.
+    std::vector<std::wstring>& options = property.options;
+    options.reserve(options.size() + kept.size());
+    std::unordered_set<std::wstring_view> offered(options.begin(), options.end());
     for (const std::wstring& entry : kept) {
-        property.AddOption(entry);
+        if (!offered.contains(entry)) {
+            options.push_back(entry);
+            offered.insert(options.back());
+        }
     }
 }
 

@@ -121,8 +121,9 @@ public:
     // --- circuit and connection bookkeeping ---
     // text + " (label)" when there is a label, then ";" when asked (also without one).
     void AppendLabel(std::wstring& text, bool addSeparator) const;
-    // Adds what switches the element to a list text (n is passed to the view);
-    // parallel switching goes in front, ended by ";;", and only once.
+    // Adds what switches the element to a list text (n is passed to the view),
+    // and the element's id to the pane's listed ids in the same place as its
+    // entry; parallel switching goes in front, ended by ";;", and only once.
     void BuildParallelText(std::wstring& text, std::int32_t n);
     // The text that describes this element among the connected elements of one kind.
     void DescribeConnection(std::wstring& text) const;

@@ -103,10 +103,13 @@ void CSituatieschemaObject::BuildParallelText(std::wstring& text, std::int32_t n
     platform::Replace(conn, L';', L',');
     const std::wstring described = names.empty() ? conn : conn + L" (" + names + L")";
     if (parallel) {
-        // Parallel switching leads the list, once.
-        if (platform::Find(text, L";;") < 0) {
-            text = described + L";;" + text;
+        // Parallel switching leads the list, once. The pane maps the entries
+        // to the ids in order, so a partner left out lists no id, and the
+        // leading entry's id goes before those of the entries behind it.
+        if (platform::Find(text, L";;") >= 0) {
+            return;
         }
+        text = described + L";;" + text;
     } else {
         text += described + L";";
     }
@@ -118,7 +121,11 @@ void CSituatieschemaObject::BuildParallelText(std::wstring& text, std::int32_t n
             }
         }
     }
-    model_detail::AttributePane().AddListedElementId(listedId);
+    if (parallel) {
+        model_detail::AttributePane().AddLeadingListedElementId(listedId);
+    } else {
+        model_detail::AttributePane().AddListedElementId(listedId);
+    }
 }
 
 bool CSituatieschemaObject::CanBeSwitched() const {

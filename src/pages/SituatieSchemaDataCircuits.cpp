@@ -9,8 +9,11 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 
 namespace {
 
@@ -26,6 +29,26 @@ bool HoldsToken(std::wstring_view list, std::wstring_view token) {
         }
     }
     return false;
+}
+
+// The ids of a '_' id list: each text that a '_' ends. A switch is in the list
+// exactly when its id in decimal is one of them, as when its token is found at
+// the start or after a '_'; a text after the last '_' names nothing.
+std::unordered_set<std::wstring_view> IdsOfList(std::wstring_view list) {
+    std::unordered_set<std::wstring_view> ids;
+    for (std::size_t end = list.find(L'_'); end != std::wstring_view::npos; end = list.find(L'_')) {
+        ids.insert(list.substr(0, end));
+        list.remove_prefix(end + 1);
+    }
+    return ids;
+}
+
+// An id in decimal, written into the caller's buffer.
+std::wstring_view IdText(std::int32_t id, std::array<wchar_t, 12>& buffer) {
+    std::array<char, 12> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr;
+    std::copy(static_cast<const char*>(digits.data()), end, buffer.begin());
+    return {buffer.data(), static_cast<std::size_t>(end - digits.data())};
 }
 
 // The leading decimal digits of a text as a number; 0 when it starts with none.
@@ -134,8 +157,11 @@ void SituatieSchemaData::RenumberAfterCircuitRemoval(const std::wstring& referen
 
 void SituatieSchemaData::SyncLinkedSwitches(const Switch& source) {
     const std::wstring links = source.GetLinks();
+    // One pass over the list and one over the switches, however long either is.
+    const std::unordered_set<std::wstring_view> members = IdsOfList(links);
+    std::array<wchar_t, 12> idBuffer{};
     for (Switch& s : switches_) {
-        if (!HoldsToken(links, s.GetIdPrefix())) {
+        if (!members.contains(IdText(s.GetId(), idBuffer))) {
             continue;
         }
         // What switches a member follows the source only where it must.

@@ -19,6 +19,7 @@
 // lines. Its table bottom is known only once it was drawn.
 
 #include "pages/PageFile.h"
+#include "platform/Bitmap.h"
 #include "platform/Region.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ public:
 
     // No rows, state -1, table bottom -1, not modified, no path.
     TableData();
-    // Copies take the rows, path, modified flag, state and table bottom.
+    // Copies take the rows, path, modified flag, state, table bottom and loaded icons.
     TableData(const TableData& other);
     TableData& operator=(const TableData& other);
     virtual ~TableData();
@@ -119,4 +120,9 @@ private:
     std::int32_t tableBottom_ = -1;
     std::vector<std::wstring> rows_;
     PageFile file_{kFilePrefix, kContext};
+    // The add and remove icons, loaded by the first drawing that shows them
+    // and reused by every later one.
+    platform::Bitmap addIcon_;
+    platform::Bitmap removeIcon_;
+    bool iconsLoaded_ = false;
 };

@@ -143,13 +143,16 @@ void TableData::Draw(std::int32_t tableIndex, bool printing, const platform::Rec
           tableIndex);
 
     if (!printing && tableBottom_ + kRowHeight < page.bottom) {
-        const platform::Bitmap add = LoadSymbolResource(kAddIcon);
-        for (std::int32_t i = 0; i <= n; ++i) {
-            dc.Copy(right + 25, top + 306 + kRowHeight * i, add, platform::RasterOp::And);
+        if (!iconsLoaded_) {
+            addIcon_ = LoadSymbolResource(kAddIcon);
+            removeIcon_ = LoadSymbolResource(kRemoveIcon);
+            iconsLoaded_ = true;
         }
-        const platform::Bitmap remove = LoadSymbolResource(kRemoveIcon);
+        for (std::int32_t i = 0; i <= n; ++i) {
+            dc.Copy(right + 25, top + 306 + kRowHeight * i, addIcon_, platform::RasterOp::And);
+        }
         for (std::int32_t i = 0; i < n; ++i) {
-            dc.Copy(right + 55, top + 324 + kRowHeight * i, remove, platform::RasterOp::And);
+            dc.Copy(right + 55, top + 324 + kRowHeight * i, removeIcon_, platform::RasterOp::And);
         }
     }
 

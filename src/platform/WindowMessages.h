@@ -1069,6 +1069,9 @@ public:
     // the pane's list queries, so that the pane can map the list back to elements.
     static constexpr std::uint32_t kAddListedElementId = kWmApp + 0x54;
     virtual void AddListedElementId(std::int32_t elementId) { (void)elementId; }
+    // The same message with lParam 1: the id of an entry that the view wrote in
+    // front of the entries listed so far, queued before their ids.
+    virtual void AddLeadingListedElementId(std::int32_t elementId) { (void)elementId; }
 
     // Ends a property edit in progress and leaves no property selected.
     static constexpr std::uint32_t kOnEndPropertyEdit = kWmApp + 0x38;

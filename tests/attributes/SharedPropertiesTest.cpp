@@ -57,6 +57,8 @@ TEST_F(SharedRows, SortedOptionsAreFilteredSortedAndOfferedOnce) {
         {L"Y;X", L"", {}, {L"X", L"Y"}}, // an unterminated last entry still counts
         {L"C1;B10;B2;", L"", {}, {L"B2", L"B10", L"C1"}},
         {L"A;B;", L"", {L"", L"A"}, {L"", L"A", L"B"}}, // no option twice
+        // Repeats within the list and of an earlier option, in component order.
+        {L"K1:Q10;K1:Q2;K1:Q10;K1:Q1;K1:Q2;", L"", {L"", L"K1:Q2"}, {L"", L"K1:Q2", L"K1:Q1", L"K1:Q10"}},
         {L"", L"", {L""}, {L""}},
         {L";;;", L"x", {L""}, {L""}},
     };

@@ -98,7 +98,8 @@ TEST_F(CircuitBookkeepingTest, ParallelTexts) {
         {"parallel: in front, prefix cut", L"Parallel:A:B1;A:B2;", 3, L"", L"x;", L"A:B1,A:B2,;;x;", true,
          L"3:A:B1;A:B2;"},
         {"parallel with a label", L"Parallel:A:B1;", 1, L"hal", L"x;", L"A:B1, (hal);;x;", true, L"1:A:B1;"},
-        {"parallel only once", L"Parallel:A:B9;", 1, L"", L"A:B1,;;x;", L"A:B1,;;x;", true, L"1:A:B9;"},
+        // A partner left out lists no id either, so that the ids stay with the entries.
+        {"parallel only once", L"Parallel:A:B9;", 1, L"", L"A:B1,;;x;", L"A:B1,;;x;", false, L"1:A:B9;"},
     };
     for (const auto& c : cases) {
         symbols.switching[7] = {c.answer, c.code};

@@ -191,6 +191,7 @@ public:
 class ListingPane : public platform::AttributePaneMessages {
 public:
     void AddListedElementId(std::int32_t elementId) override { listed.push_back(elementId); }
+    void AddLeadingListedElementId(std::int32_t elementId) override { listed.insert(listed.begin(), elementId); }
     std::vector<std::int32_t> listed;
 };
 

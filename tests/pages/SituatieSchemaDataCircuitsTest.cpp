@@ -173,6 +173,27 @@ TEST_F(SituatieSchemaDataCircuitsTest, WithoutADesignationOnEitherSideWhatSwitch
     EXPECT_EQ(member.GetSwitchedBy(), L"40_");
 }
 
+TEST_F(SituatieSchemaDataCircuitsTest, OnlyAWholeIdEndedByAnUnderscoreNamesAMember) {
+    // 2_ does not begin the list, 5_ stands in it only inside 15_, and the 7 at
+    // the end lacks its '_'.
+    Switch& source = AddSwitch(12, L"12_15_7", L"A:B3");
+    struct Case {
+        std::int32_t id;
+        bool follows;
+    };
+    const std::vector<Case> cases{{15, true}, {2, false}, {5, false}, {1, false}, {7, false}, {125, false}};
+    std::vector<Switch*> others;
+    for (const Case& c : cases) {
+        others.push_back(&AddSwitch(c.id, L"", L"A:C1"));
+    }
+    page.SyncLinkedSwitches(source);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(others[i]->GetCircuitName(), cases[i].follows ? L"A:B3" : L"A:C1") << cases[i].id;
+        EXPECT_EQ(others[i]->GetLinks(), cases[i].follows ? L"12_15_7" : L"") << cases[i].id;
+    }
+    EXPECT_EQ(source.GetCircuitName(), L"A:B3");
+}
+
 TEST_F(SituatieSchemaDataCircuitsTest, TheNthSwitchOfAGroup) {
     const Switch& leader = AddSwitch(5, L"5_6_");
     AddSwitch(6, L"5_6_");

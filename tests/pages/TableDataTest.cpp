@@ -345,6 +345,20 @@ TEST_F(TablePageTest, AnEmptyTableOnScreenHasItsBandsAndOneAddIcon) {
     }
 }
 
+TEST_F(TablePageTest, LaterDrawingsReuseTheIconsOfTheFirst) {
+    TableData table = Drawn({kRowA});
+    sheet.Fill(platform::kWhite);
+    {
+        // Icons of one pixel, which a drawing that loaded them again would show.
+        ScopedSymbolResources tiny{
+            {{711, platform::Bitmap(1, 1, platform::kBlack)}, {712, platform::Bitmap(1, 1, platform::kBlack)}}};
+        table.Draw(0, false, kPage, dc);
+    }
+    // The middle of the 16 by 16 add and remove icons of the first drawing.
+    EXPECT_EQ(sheet.GetPixel(1365, 315), platform::kBlack);
+    EXPECT_EQ(sheet.GetPixel(1395, 333), platform::kBlack);
+}
+
 TEST_F(TablePageTest, RowsAreDrawnWithTheirFieldsCentredAndTheirIcons) {
     TableData table = Drawn({L"Keuken;4;12;;", kRowB});
     table.Draw(0, false, kPage, dc);

@@ -3,6 +3,7 @@
 
 #include "ChainFixture.h"
 
+#include "attributes/AttributeView.h"
 #include "model/Machine.h"
 #include "model/Omvormer.h"
 #include "model/Switch.h"
@@ -454,6 +455,16 @@ TEST_F(ChoiceListsTest, ParallelChoicesLeaveOutTheSelectedSwitch) {
     SelectOnPlan(477, -1);
     Ask([this](std::wstring& t) { view.OnListParallelSwitchChoices(0, t); });
     EXPECT_EQ(pane.ids, (std::vector<std::int32_t>{101, 102, 103}));
+    {
+        // The partner 102 walked after 103 still leads the list, and so does its
+        // id among the pane's ids: each id stands where its entry does.
+        plan().Switches().splice(plan().Switches().begin(), plan().Switches(), std::next(plan().Switches().begin(), 2));
+        AttributeView attributes;
+        platform::ScopedReceiver<platform::AttributePaneMessages> attributesReceiver{&attributes};
+        SelectOnPlan(477, 1); // switch 101
+        EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListParallelSwitchChoices(0, t); }), L"K1:A1;;K1:A2;");
+        EXPECT_EQ(attributes.m_listedIds, (std::vector<std::int32_t>{102, 103}));
+    }
     // Box switches are named by page and label.
     view.SelectedId = -1;
     EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListBoxSwitchChoices(476, t); }, L"old"), L"K1:S1;");
