@@ -96,6 +96,21 @@ void MoveUnplacedAccessories(SituatieSchemaData& from, SituatieSchemaData& to) {
     }
 }
 
+// The box-reference accessories of the situation plans that name a box or
+// SELV page by its old name take its new one.
+void RelabelBoxReferences(CQuorvantelixView& view, const std::wstring& from, const std::wstring& to) {
+    if (view.CountSituatieSchemaPages() == 0) {
+        return;
+    }
+    for (SituatieSchemaData& plan : view.SituatieSchemaPages) {
+        for (Accessory& accessory : plan.Accessories()) {
+            if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == from) {
+                accessory.SetLabel(to, false);
+            }
+        }
+    }
+}
+
 template <class T> bool MoveWithinList(std::list<T>& list, std::int32_t target, std::int32_t source) {
     const auto size = static_cast<std::int32_t>(list.size());
     if (source == -1) {
@@ -761,15 +776,7 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
                 Connections().RenameReferences(oldDesignation, newDesignation, module.GetId(), -1);
             }
         }
-        if (CountSituatieSchemaPages() > 0) {
-            for (SituatieSchemaData& plan : SituatieSchemaPages) {
-                for (Accessory& accessory : plan.Accessories()) {
-                    if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == from) {
-                        accessory.SetLabel(to, false);
-                    }
-                }
-            }
-        }
+        RelabelBoxReferences(*this, from, to);
     };
     renameReferences(oldName, newName);
     UndoManager::Instance()->ClearHistory();
@@ -896,15 +903,7 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
             }
         }
         RenameBoxDevices(*box, to);
-        if (CountSituatieSchemaPages() > 0) {
-            for (SituatieSchemaData& plan : SituatieSchemaPages) {
-                for (Accessory& accessory : plan.Accessories()) {
-                    if (accessory.GetKindId() == kBoxReferenceKind && accessory.GetLabel() == from) {
-                        accessory.SetLabel(to, false);
-                    }
-                }
-            }
-        }
+        RelabelBoxReferences(*this, from, to);
     };
     renameReferences(oldName, newName);
     UndoManager::Instance()->ClearHistory();
