@@ -5,6 +5,8 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
+#include <list>
+#include <map>
 #include <limits>
 
 namespace {
@@ -247,24 +249,28 @@ void SortComponentNames(std::vector<std::wstring>& names) {
         std::int32_t q = hash >= 0 ? start + hash + 1 : digit >= 0 ? start + digit : colon;
         return Key{platform::Left(name, std::max(q, 0)), LeadingNumber(name, q)};
     };
-    std::vector<Key> keys;
-    keys.reserve(names.size());
-    for (const auto& name : names) {
-        keys.push_back(keyOf(name));
+    // Each name in turn goes in front of the first name before it with the
+    // same prefix and a higher number, so the names of one prefix end up in
+    // number order (equal numbers keep their order) while the others keep
+    // theirs. The names of one prefix are kept in that order in a multimap by
+    // number, whose upper bound is that first higher name: n log n instead of
+    // a walk over all earlier names per name.
+    using Order = std::list<std::size_t>;
+    Order order;
+    std::map<std::wstring, std::multimap<std::int64_t, Order::iterator>> byPrefix;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        Key key = keyOf(names[j]);
+        auto& group = byPrefix[std::move(key.prefix)];
+        const auto higher = group.upper_bound(key.number);
+        const auto at = order.insert(higher == group.end() ? order.end() : higher->second, j);
+        group.emplace_hint(higher, key.number, at);
     }
-    for (std::size_t j = 1; j < names.size(); ++j) {
-        for (std::size_t i = 0; i < j; ++i) {
-            if (keys[i].prefix == keys[j].prefix && keys[i].number > keys[j].number) {
-                std::rotate(names.begin() + static_cast<std::ptrdiff_t>(i),
-                            names.begin() + static_cast<std::ptrdiff_t>(j),
-                            names.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-                std::rotate(keys.begin() + static_cast<std::ptrdiff_t>(i),
-                            keys.begin() + static_cast<std::ptrdiff_t>(j),
-                            keys.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-                break;
-            }
-        }
+    std::vector<std::wstring> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t index : order) {
+        sorted.push_back(std::move(names[index]));
     }
+    names = std::move(sorted);
 }
 
 void RemoveDuplicateListItems(std::wstring& list) {

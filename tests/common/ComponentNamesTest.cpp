@@ -124,6 +124,24 @@ TEST(ComponentNames, SortedListsOrderByNumberWithinTheirText) {
     EXPECT_EQ(names, (std::vector<std::wstring>{L"C1", L"B1"}));
 }
 
+// Names of one prefix come in number order, equal numbers in their order,
+// and names of other prefixes keep the places the moves leave them.
+TEST(ComponentNames, SortingMovesEachNameBeforeTheFirstHigherOfItsPrefix) {
+    const std::pair<std::vector<std::wstring>, std::vector<std::wstring>> cases[] = {
+        {{L"A:B3", L"A:C1", L"A:B1", L"K:B2", L"A:B2"}, {L"A:B1", L"A:B2", L"A:B3", L"A:C1", L"K:B2"}},
+        {{L"B2", L"X", L"B2", L"B1", L"X", L"B0"}, {L"B0", L"B1", L"B2", L"X", L"B2", L"X"}},
+        {{L"A:Q#3", L"A:Q#12", L"A:Q#1", L"A:Q10"}, {L"A:Q#1", L"A:Q#3", L"A:Q#12", L"A:Q10"}},
+        {{L"C5", L"D1", L"C4", L"D0", L"C3", L"E9", L"C3"}, {L"C3", L"C3", L"C4", L"C5", L"D0", L"D1", L"E9"}},
+        {{}, {}},
+        {{L"B1", L"B1"}, {L"B1", L"B1"}},
+    };
+    for (const auto& [input, expected] : cases) {
+        std::vector<std::wstring> names = input;
+        SortComponentNames(names);
+        EXPECT_EQ(names, expected) << (input.empty() ? std::wstring() : input.front());
+    }
+}
+
 TEST(ComponentNames, DuplicateListItemsGoAfterTheirFirst) {
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"A;B;A;C", L"A;B;C"}, {L"A;B;A;", L"A;B;"}, {L"", L""}, {L";A;;", L";A;"}, {L"AB;B;", L"AB;B;"},
