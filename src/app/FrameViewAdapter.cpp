@@ -61,6 +61,10 @@ bool FrameViewAdapter::LoadProjectPages(const std::wstring& projectName) {
 
 void FrameViewAdapter::ClearProject(bool undoRecording) {
     view_.ClearProject(undoRecording);
+    // The emptied view shows the start page, whose list of projects has just
+    // changed: painted whole now, or a dialog closing over it would uncover
+    // only its own part of the new list.
+    view_.RepaintNow();
 }
 
 void FrameViewAdapter::AskSaveChanges() {

@@ -45,6 +45,17 @@ protected:
     FrameViewAdapter adapter{drawing};
 };
 
+TEST_F(FrameViewForwardingTest, ANewOrClosedProjectRepaintsTheWholeStartPage) {
+    struct CountingWindow : ViewWindow {
+        void RepaintNow() override { ++repaints; }
+        int repaints = 0;
+    } window;
+    drawing.SetWindow(&window);
+    adapter.ClearProject(true);
+    drawing.SetWindow(nullptr);
+    EXPECT_EQ(window.repaints, 1);
+}
+
 TEST_F(FrameViewForwardingTest, BuildingAndBoxBlockItemsFollowTheBlocksOnTheCurrentPlan) {
     OpenVilla({L"Grondplan_KabelTrace_Route.txt", L"Verdeelkast_A.txt"}, L"Hoofdgebouw;Garage;");
     AddBox(L"A").SetBuilding(L"1"); // in the garage
