@@ -106,8 +106,10 @@ void CollapseClosedGroups(wxPropertyGrid& grid, const GridProperty& property) {
 
 AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRADIENTINACTIVECAPTION));
-    // The manager gives the description area; its header stays off.
-    manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // The manager gives the description area; its header stays off. It starts
+    // at a real size (the pane's sizer fits it later): at no size it would lay
+    // out its description area at a negative height.
+    manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(200, 400),
                                          wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION);
     manager_->AddPage();
     manager_->ShowHeader(false);
