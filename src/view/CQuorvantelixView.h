@@ -732,6 +732,15 @@ public:
             (void)frame;
             return {};
         }
+        // Carries out the entry under a released point and gives the view's
+        // next draw mode (-1, a plain redraw, when no entry lies there).
+        virtual std::int32_t ExecuteEntryAt(platform::Point point, const platform::Rect& page,
+                                            const platform::Rect& frame) {
+            (void)point;
+            (void)page;
+            (void)frame;
+            return -1;
+        }
     };
     StartPage* Home = &noStartPage_;
     // The start page of the program, drawn with its pictures through the given context.

@@ -450,8 +450,8 @@ void CQuorvantelixView::OnLButtonUp(InputModifiers modifiers, platform::Point cl
             } else {
                 handled = true;
                 if (!Current(kCurrentEendraadSheet)) {
-                    // The start page's entry under the point; what it does is the start page's.
-                    Home->HitTest(CurrentPoint, PageRect, FrameRect);
+                    // The start page carries out its entry under the point and names the next draw mode.
+                    DrawMode = Home->ExecuteEntryAt(CurrentPoint, PageRect, FrameRect);
                 } else {
                     // The component drawn under the point on the sheet becomes the selection.
                     SelectDiagramComponentAt(CurrentPoint);

@@ -19,6 +19,13 @@ public:
         return home_.HitTest(point, page, frame, entry) == -1 ? platform::Rect{} : entry;
     }
 
+    std::int32_t ExecuteEntryAt(platform::Point point, const platform::Rect& page,
+                                const platform::Rect& frame) override {
+        platform::Rect entry;
+        // The project rows are those of the last drawing; opening a project may redraw and refill them.
+        return ::Home::ExecuteEntry(home_.HitTest(point, page, frame, entry), shownProjects_);
+    }
+
 private:
     ::Home home_;
     // The projects of the project rows as last drawn.

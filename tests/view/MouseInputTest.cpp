@@ -66,7 +66,14 @@ class Frame : public view_test::RecordingFrame {
 public:
     bool IsSituationPlanOnCurrentFloorPlan(std::int32_t index) override { return index == 0; }
     void OnViewCommand(std::int32_t id) override { commands.push_back(id); }
+    bool OpenProject(const std::wstring& projectName) override {
+        opened.push_back(projectName);
+        return true;
+    }
+    void OnIntro() override { ++intros; }
     std::vector<std::int32_t> commands;
+    std::vector<std::wstring> opened;
+    int intros = 0;
 };
 
 class Pane : public view_test::RecordingPane {
@@ -615,4 +622,45 @@ TEST_F(MouseInputTest, ARubberBandCollectsWhatLiesInsideWithTheOtherLightPointsO
     Drag({600, 500});
     Release({600, 500});
     EXPECT_TRUE(view.MultiSelection.empty());
+}
+
+TEST_F(MouseInputTest, AClickOnTheStartPageCarriesOutTheEntryUnderItAndTakesItsDrawMode) {
+    // One project, shown on the first project row once the start page is drawn.
+    std::filesystem::create_directories(home.Projects() / "Woning");
+    testing_support::WriteBytes(home.Projects() / "Woning" / "page.txt", "x");
+    view.DrawMode = -3;
+    platform::Bitmap bitmap(1450, 850, platform::kWhite);
+    {
+        platform::DeviceContext dc(bitmap);
+        view.OnPaint(dc, 1450, 850);
+    }
+    ClearDeferredTexts();
+    struct Case {
+        Point at;
+        std::int32_t drawMode;
+        std::vector<std::int32_t> categories;
+        std::vector<std::wstring> opened;
+        int intros;
+    };
+    const Case cases[] = {
+        {{100, 100}, -4, {1}, {}, 0},         // the distribution-box tile
+        {{1300, 200}, -4, {7}, {}, 0},        // the table tile
+        {{200, 365}, -3, {}, {L"Woning"}, 0}, // the first project row
+        {{200, 410}, -1, {}, {}, 0},          // a project row with no project
+        {{600, 410}, -1, {}, {}, 1},          // the introduction video
+        {{500, 365}, -1, {}, {}, 0},          // between the two columns
+        {{35, 100}, -1, {}, {}, 0},           // on a tile's border
+    };
+    for (const Case& c : cases) {
+        frame.categories.clear();
+        frame.opened.clear();
+        frame.intros = 0;
+        view.DrawMode = 7;
+        Press(c.at);
+        Release(c.at);
+        EXPECT_EQ(view.DrawMode, c.drawMode) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(frame.categories, c.categories) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(frame.opened, c.opened) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(frame.intros, c.intros) << c.at.x << ", " << c.at.y;
+    }
 }
