@@ -181,4 +181,27 @@ TEST_F(ProjectRoundTripTest, EveryPageAndElementKindIsSavedOpenedAndSavedAgainUn
     view.ClearProject(false);
 }
 
+TEST_F(ProjectRoundTripTest, ASaveThatFailsAtTheLastPageKeepsEveryFileAsSavedBeforeAndIsReported) {
+    CQuorvantelixView view;
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    const std::map<std::string, std::string> before = PageBytes();
+    Touch(view);
+    view.SituatieSchemaPages.front().Plugs().front().SetLabel(L"Berging", false);
+    view.BoxPages.front().ProtectionDevices().front().SetLabel(L"Berging", false);
+    // The cabinet design is written last: its file cannot be replaced.
+    std::filesystem::remove(project.Folder() / "Ontwerp_Kast.txt");
+    std::filesystem::create_directories(project.Folder() / "Ontwerp_Kast.txt" / "x");
+    project.notices.Clear();
+
+    EXPECT_FALSE(view.SaveAllPages());
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_FALSE(project.notices.notices.empty());
+    for (const auto& [file, bytes] : before) {
+        if (file != "Ontwerp_Kast.txt") {
+            EXPECT_EQ(project.Read(file), bytes) << file;
+        }
+    }
+    view.ClearProject(false);
+}
+
 } // namespace
