@@ -100,13 +100,14 @@ const std::wstring kFloorPlan =
     Section(L"Tekst", {L"-10;300;60;300;12;3;403;Keuken \u00e9\u20ac;"});
 
 const std::map<std::string, std::wstring> kPages = {
-    {"Situatieschema_Gelijkvloers.txt", kSituationPlan},
+    {"Situatieschema_Gelijkvloers \xC3\xA9\xE2\x82\xAC.txt", kSituationPlan},
     {"Verdeelkast_Kelder.txt", kBox},
     {"SELV_Bord.txt", kSelv},
     {"Ontwerp_Kast.txt", kDesign},
     {"Table_Invloeden.txt", kTable},
     {"Grondplan_Gelijkvloers.txt", kFloorPlan},
     {"Grondplan_KabelTrace_Gelijkvloers.txt", kFloorPlan},
+    {"Grondplan_Blokschema_0.txt", kFloorPlan},
 };
 
 class ProjectRoundTripTest : public ::testing::Test {
@@ -162,6 +163,7 @@ TEST_F(ProjectRoundTripTest, EveryPageAndElementKindIsSavedOpenedAndSavedAgainUn
     // What was read is what was set.
     ASSERT_EQ(view.SituatieSchemaPages.size(), 1u);
     const SituatieSchemaData& plan = view.SituatieSchemaPages.front();
+    EXPECT_EQ(plan.GetName(), L"Gelijkvloers \u00e9\u20ac");
     const Plug& plug = plan.Plugs().front();
     EXPECT_EQ(plug.GetStart(), (platform::Point{-120, -45}));
     EXPECT_EQ(plug.GetLabel(), L"Keuken \u00e9\u20ac");
@@ -176,7 +178,7 @@ TEST_F(ProjectRoundTripTest, EveryPageAndElementKindIsSavedOpenedAndSavedAgainUn
     EXPECT_EQ(view.BoxPages.front().ProtectionDevices().front().GetLabel(), L"Keuken \u00e9");
     ASSERT_EQ(view.SELVPages.size(), 1u);
     EXPECT_EQ(view.SELVPages.front().Modules().front().GetInputSupply(), L"Bord:C7");
-    ASSERT_EQ(view.FloorplanPages.size(), 2u);
+    ASSERT_EQ(view.FloorplanPages.size(), 3u);
     EXPECT_EQ(view.FloorplanPages.front().Texts().front().GetTypeName(), L"Keuken \u00e9\u20ac");
     view.ClearProject(false);
 }
