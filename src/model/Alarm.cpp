@@ -232,8 +232,12 @@ void Alarm::ReadLine(std::wstring_view& line) {
     SetInverterName(TakeLineText(line));
     SetWireSection(TakeLineText(line));
     SetBatteryPower(TakeLineText(line));
-    SetJunctionPath(TakeLineText(line));
+    // The junction path stands before the switched-by list, whose setter
+    // empties the path when the list is empty: an alarm on a circuit that no
+    // switch serves would lose its junction boxes. It is set after the list.
+    const std::wstring junctionPath = TakeLineText(line);
     SetSwitchedBy(TakeLineText(line), false);
+    SetJunctionPath(junctionPath);
     SetSerialNumber(TakeLineText(line));
     UpdateKindFromType();
 }

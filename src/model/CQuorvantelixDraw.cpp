@@ -246,8 +246,11 @@ void CQuorvantelixDraw::SetLength(double length, bool rebuild) {
     }
     const double dx = static_cast<double>(end_.x) - start_.x;
     const double dy = static_cast<double>(end_.y) - start_.y;
-    platform::Point end{TruncateCoordinate(dx * length / current + start_.x + 0.5),
-                        TruncateCoordinate(dy * length / current + start_.y + 0.5)};
+    // Rounded half up on both sides of 0: truncating a negative coordinate
+    // plus a half would move it one unit toward 0, so a symbol left of or
+    // above the origin would creep at every load of its page.
+    platform::Point end{TruncateCoordinate(std::floor(dx * length / current + start_.x + 0.5)),
+                        TruncateCoordinate(std::floor(dy * length / current + start_.y + 0.5))};
     SetPoints(start_, end, rebuild, true);
 }
 

@@ -185,6 +185,14 @@ TEST_F(AlarmTest, TheLineHoldsTwentyOneFields) {
     target.CopyFrom(back);
     EXPECT_EQ(Written(target), line);
     EXPECT_EQ(History().BuildingStep().Size(), 0);
+
+    // A detector on a circuit that no switch serves keeps the junction boxes on its cable, though
+    // its path stands in the line before the empty switched-by list.
+    const std::wstring unswitched = L"10;20;34;20;5;9;Detector;A:B1;;;;;;;;;;;7_12_;;sn;\n";
+    Alarm detector;
+    Read(detector, unswitched);
+    EXPECT_EQ(detector.GetJunctionPath(), L"7_12_");
+    EXPECT_EQ(Written(detector), unswitched);
 }
 
 TEST_F(AlarmTest, PlanTextsAndTheirFlags) {

@@ -214,8 +214,17 @@ TEST_F(CQuorvantelixDrawTest, ScalePointsAndSetLengthRoundAtTheirBoundaries) {
         {"length along x", {0, 0}, {10, 0}, [](auto& e) { e.SetLength(25, false); }, {0, 0}, {25, 0}},
         {"half a unit rounds up", {0, 0}, {10, 0}, [](auto& e) { e.SetLength(2.5, false); }, {0, 0}, {3, 0}},
         {"just below half rounds down", {0, 0}, {10, 0}, [](auto& e) { e.SetLength(2.49, false); }, {0, 0}, {2, 0}},
-        // (-10 · 2.6 / 10) + 0 + 0.5 = -2.1: truncated toward zero.
-        {"pointing left", {0, 0}, {-10, 0}, [](auto& e) { e.SetLength(2.6, false); }, {0, 0}, {-2, 0}},
+        // (-10 · 2.6 / 10) + 0 + 0.5 = -2.1: rounded half up, as on the positive side.
+        {"pointing left", {0, 0}, {-10, 0}, [](auto& e) { e.SetLength(2.6, false); }, {0, 0}, {-3, 0}},
+        {"pointing left past the origin", {10, 5}, {0, 5}, [](auto& e) { e.SetLength(12.5, false); }, {10, 5}, {-2, 5}},
+        // A line left of and above the origin keeps its place and its direction: it does not creep
+        // one unit toward 0 each time its symbol takes its width again.
+        {"negative coordinates stay put",
+         {-120, -45},
+         {-95, -45},
+         [](auto& e) { e.SetLength(25, false); },
+         {-120, -45},
+         {-95, -45}},
         {"diagonal keeps its direction",
          {10, 10},
          {13, 14},

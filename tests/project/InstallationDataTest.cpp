@@ -1,5 +1,6 @@
 #include "project/InstallationData.h"
 
+#include "platform/Cp1252.h"
 #include "project/InstallationDataDlg.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
@@ -68,6 +69,31 @@ TEST(InstallationData, AMissingFileIsWrittenWithTheTwentyLines) {
     empty[R::kComments] = L";;;;;";
     EXPECT_EQ(loaded, empty);
     EXPECT_EQ(project.Read("InputInstallatieData.txt"), FileOf(empty));
+}
+
+TEST(InstallationData, EveryTextIsWrittenReadAndWrittenAgainUnchanged) {
+    OpenProjectFixture project;
+    InstallationDataRecord record = SiteRecord();
+    // Every line its own value, Windows-1252 texts among them.
+    for (std::int32_t i = 0; i < R::kTextCount; ++i) {
+        if (record[i].empty()) {
+            record[i] = L"w\u00e9rt \u20ac" + platform::ToText(i);
+        }
+    }
+    record[R::kComments] = L"eerste \u00e9;;derde \u20ac;;;zesde";
+    ASSERT_TRUE(InstallationData().Save(record, false));
+    std::string expected;
+    for (std::int32_t i = 0; i < R::kTextCount; ++i) {
+        expected += platform::EncodeCp1252(R::Label(i) + record[i]) + "\r\n";
+    }
+    const std::string saved = project.Read("InputInstallatieData.txt");
+    EXPECT_EQ(saved, expected);
+
+    InstallationDataRecord loaded;
+    ASSERT_TRUE(InstallationData().Load(loaded, true));
+    EXPECT_EQ(loaded, record);
+    ASSERT_TRUE(InstallationData().Save(loaded, false));
+    EXPECT_EQ(project.Read("InputInstallatieData.txt"), saved);
 }
 
 TEST(InstallationData, WithoutAProjectTheAnswersAreThoseOfAnEmptyFile) {
