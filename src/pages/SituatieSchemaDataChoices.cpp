@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_set>
 
 using situation_plan_detail::ViewOrNobody;
 
@@ -44,12 +46,28 @@ bool PassesTimeSwitchTest(CSituatieschemaObject& element, bool timeSwitchTest) {
     return !timeSwitchTest || ViewOrNobody().OnQueryTimeSwitchInChain(element) == 0;
 }
 
-// Whether the result already holds an entry for the name: one that is the
-// name alone or the name and a description, at the start or after a ';'.
-// "A1" is no entry for "A".
-bool HoldsEntryFor(const std::wstring& result, const std::wstring& name) {
-    return platform::StartsWith(result, name + L";") || platform::StartsWith(result, name + L" (") ||
-           platform::Find(result, L";" + name + L";") >= 0 || platform::Find(result, L";" + name + L" (") >= 0;
+// The names the result holds an entry for: an entry is the name alone or the
+// name and " (description)", at the start or after a ';', and ends with ';'
+// ("A1" is no entry for "A"). An entry not yet ended holds only names that
+// " (" follows.
+void AddEntryNames(std::unordered_set<std::wstring>& names, std::wstring_view entry, bool ended) {
+    if (ended) {
+        names.emplace(entry);
+    }
+    for (std::size_t at = entry.find(L" ("); at != std::wstring_view::npos; at = entry.find(L" (", at + 1)) {
+        names.emplace(entry.substr(0, at));
+    }
+}
+
+std::unordered_set<std::wstring> EntryNames(std::wstring_view result) {
+    std::unordered_set<std::wstring> names;
+    std::size_t start = 0;
+    for (std::size_t end = result.find(L';'); end != std::wstring_view::npos; end = result.find(L';', start)) {
+        AddEntryNames(names, result.substr(start, end - start), true);
+        start = end + 1;
+    }
+    AddEntryNames(names, result.substr(start), false);
+    return names;
 }
 
 // The display designation, then the label suffix " (label);" or ";".
@@ -87,19 +105,24 @@ bool IsDrivenByController(const Switch& s) {
 
 void SituatieSchemaData::ListLightPointChoices(std::wstring& result, bool timeSwitchTest,
                                                const std::wstring& reference) {
+    // One entry per circuit, also across pages: the names the result holds an
+    // entry for are read once, not searched for per light point.
+    std::unordered_set<std::wstring> listed = EntryNames(result);
     for (LightPoint& light : lightPoints_) {
         if (!IsCandidate(light, reference)) {
             continue;
         }
-        // One entry per circuit, also across pages: the view describes the circuit.
         const std::wstring name = FormatCircuitNamesForDisplay(light.GetCircuitName());
-        if (HoldsEntryFor(result, name) || !PassesTimeSwitchTest(light, timeSwitchTest)) {
+        if (listed.count(name) != 0 || !PassesTimeSwitchTest(light, timeSwitchTest)) {
             continue;
         }
-        result += name;
+        // The view describes the circuit.
         std::wstring description = name;
         ViewOrNobody().OnQueryCommonLabel(0, description);
-        result += description.empty() ? L";" : L" (" + description + L");";
+        const std::wstring entry = description.empty() ? name : name + L" (" + description + L")";
+        result += entry;
+        result += L';';
+        AddEntryNames(listed, entry, true);
     }
 }
 

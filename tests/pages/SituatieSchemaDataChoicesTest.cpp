@@ -128,6 +128,13 @@ TEST_F(SituatieSchemaDataChoicesTest, EachBuilderListsItsCandidatesInListOrder) 
     const std::vector<Case> cases{
         // One entry per circuit; "X:B11" is no entry for "X:B1".
         {"lights", [&](std::wstring& r) { p.ListLightPointChoices(r, false, L""); }, L"X:B11;X:B1 (Keuken);X:C1;X:B3;"},
+        // An earlier page's entries count: their circuits are not listed again.
+        {"lights after an earlier page",
+         [&](std::wstring& r) {
+             r = L"X:B1 (Keuken);X:B3;";
+             p.ListLightPointChoices(r, false, L"");
+         },
+         L"X:B1 (Keuken);X:B3;X:B11;X:C1;"},
         {"lights behind no time switch", [&](std::wstring& r) { p.ListLightPointChoices(r, true, L""); },
          L"X:B11;X:B1 (Keuken);X:B3;"},
         {"lights of a circuit", [&](std::wstring& r) { p.ListLightPointChoices(r, false, L"X:C"); }, L"X:C1;"},
