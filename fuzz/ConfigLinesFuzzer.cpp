@@ -1,9 +1,11 @@
-// The reader of config.cfg with its five favourite record parsers: any lines
-// read as settings, written in the current layout and read again, give the same
-// settings, and writing them again gives the same lines; each record parser
-// sets every field of its record, so a reused object and a new one read a line
-// alike; and rewriting only some parts of the file either gives up or gives a
-// file that reads as the old settings with exactly those parts changed.
+// The reader of config.cfg with its five favourite record parsers, and the
+// reader of its older key-line layout: any lines read as settings, written in
+// the current layout and read again, give the same settings, and writing them
+// again gives the same lines; the owner data of the older layout read back
+// alike from the current one; each record parser sets every field of its
+// record, so a reused object and a new one read a line alike; and rewriting
+// only some parts of the file either gives up or gives a file that reads as
+// the old settings with exactly those parts changed.
 #include "FuzzCheck.h"
 
 #include "platform/TextFile.h"
@@ -54,6 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.ReadLine(line)) {
         lines.push_back(line);
     }
+
+    // A file of the older layout gives its owner data to the current one,
+    // which writes them and reads them back alike.
+    ConfigFileContents upgraded;
+    upgraded.ownerData = ReadOldKeyLines(lines);
+    QV_FUZZ_CHECK(ReadConfigLines(ConfigLines(upgraded)) == upgraded);
 
     const ConfigFileContents contents = ReadConfigLines(lines);
     const std::vector<std::wstring> written = ConfigLines(contents);

@@ -266,7 +266,7 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
             if (IsWall(kind)) {
                 if (key >= 0) {
                     const auto below = std::count_if(wallsDeleted.begin(), wallsDeleted.end(),
-                                                     [key](std::int32_t gone) { return gone < key; });
+                                                     [at = key](std::int32_t gone) { return gone < at; });
                     found = key - static_cast<std::int32_t>(below);
                     wallsDeleted.push_back(key);
                 }
