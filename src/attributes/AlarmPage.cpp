@@ -135,12 +135,7 @@ void AttributeView::ShowAlarmAttributes(CQuorvantelixDraw& element) {
         if (kind == kBattery) {
             std::wstring value;
             if (!inverter.empty()) {
-                std::wstring label = inverter;
-                view.OnQueryLabelByName(0, label);
-                value = FormatCircuitNamesForDisplay(inverter);
-                if (!label.empty()) {
-                    value += L" (" + label + L")";
-                }
+                value = WithLabel(view, FormatCircuitNamesForDisplay(inverter), inverter, 0);
             }
             auto inverterRow = FixedRow(5690, value, 6308, {});
             list.clear();

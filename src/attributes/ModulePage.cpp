@@ -18,6 +18,7 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
+using page_rows::WithLabel;
 using page_rows::TextRow;
 using switch_pane::kDigits;
 
@@ -32,17 +33,6 @@ bool IsGatewayType(const std::wstring& type) {
 
 bool IsNoChannelType(const std::wstring& type) {
     return IsGatewayType(type) || type == L"Server/PC" || type == L"Algemeen Module";
-}
-
-// The value of a reference row: the reference with the label of its element
-// in parentheses, when the element has one.
-std::wstring WithLabel(std::wstring shown, const std::wstring& reference, std::int32_t pageKinds) {
-    std::wstring label = reference;
-    switch_pane::View().OnQueryLabelByName(pageKinds, label);
-    if (!label.empty()) {
-        shown += L" (" + label + L")";
-    }
-    return shown;
 }
 
 } // namespace
@@ -83,7 +73,7 @@ std::unique_ptr<GridProperty> AttributeView::CreateExtraSupplyProperty(const SEL
     const std::wstring reference = GetCircuitReference(module.GetExtraSupplyCircuit());
     std::wstring value;
     if (!reference.empty()) {
-        value = WithLabel(FormatCircuitNamesForDisplay(reference), reference, 1);
+        value = WithLabel(view, FormatCircuitNamesForDisplay(reference), reference, 1);
     }
     auto row = FixedRow(5273, value, 5276, {std::wstring()});
     std::wstring list;
@@ -103,7 +93,7 @@ std::unique_ptr<GridProperty> AttributeView::CreateConnectedToProperty(const SEL
         const std::size_t colon = connected.find(L':');
         std::wstring box = colon == std::wstring::npos ? std::wstring() : connected.substr(0, colon);
         const bool onBox = view.OnQueryBoxId(box) == 1;
-        value = WithLabel(onBox ? FormatCircuitNamesForDisplay(connected) : connected, connected, -1);
+        value = WithLabel(view, onBox ? FormatCircuitNamesForDisplay(connected) : connected, connected, -1);
     }
     auto row = FixedRow(5675, value, 5678, {std::wstring()});
     const std::wstring own = module.GetCircuitName();
@@ -231,7 +221,7 @@ void AttributeView::ShowInputModuleAttributes(CQuorvantelixDraw& element) {
             if (inputType == L"230V") {
                 if (!supply.empty()) {
                     const std::wstring reference = GetCircuitReference(supply);
-                    value = WithLabel(FormatCircuitNamesForDisplay(reference), reference, 1);
+                    value = WithLabel(view, FormatCircuitNamesForDisplay(reference), reference, 1);
                 }
                 auto row = FixedRow(5183, value, 5186, {std::wstring()});
                 view.OnListProtectionDeviceChoices(3, list);
@@ -239,7 +229,7 @@ void AttributeView::ShowInputModuleAttributes(CQuorvantelixDraw& element) {
                 inputs.AddSubItem(std::move(row));
             } else {
                 if (!supply.empty()) {
-                    value = WithLabel(FormatCircuitNamesForDisplay(supply), supply, -1);
+                    value = WithLabel(view, FormatCircuitNamesForDisplay(supply), supply, -1);
                 }
                 auto row = FixedRow(5792, value, 5624, {std::wstring()});
                 view.OnQueryFeedingElements(1, list);

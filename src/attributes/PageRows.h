@@ -6,6 +6,7 @@
 #include "attributes/AttributeListControl.h"
 #include "attributes/AttributeView.h"
 #include "common/LanguageStrings.h"
+#include "platform/WindowMessages.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -57,6 +58,18 @@ inline std::unique_ptr<attributes::GridProperty> TextRow(std::int32_t nameId, co
 inline std::unique_ptr<attributes::GridProperty> YesNoRow(std::int32_t nameId, bool flag, std::int32_t descriptionId) {
     const std::wstring yes = LoadLanguageString(kYesTriplet);
     return FixedRow(nameId, flag ? yes : std::wstring(), descriptionId, {std::wstring(), yes});
+}
+
+// The value of a reference row: the reference as shown, with the label of its
+// element (found on the pages of the given kinds) in parentheses when it has one.
+inline std::wstring WithLabel(platform::ViewMessages& view, std::wstring shown, const std::wstring& reference,
+                              std::int32_t pageKinds) {
+    std::wstring label = reference;
+    view.OnQueryLabelByName(pageKinds, label);
+    if (!label.empty()) {
+        shown += L" (" + label + L")";
+    }
+    return shown;
 }
 
 // An empty option, then the entries of the list (consumed) in component-name order.

@@ -60,13 +60,7 @@ std::wstring UpstreamValue(const std::wstring& upstream) {
     if (upstream.empty()) {
         return {};
     }
-    std::wstring label = upstream;
-    switch_pane::View().OnQueryLabelByName(1, label);
-    std::wstring value = FormatCircuitNamesForDisplay(upstream);
-    if (!label.empty()) {
-        value += L" (" + label + L")";
-    }
-    return value;
+    return WithLabel(switch_pane::View(), FormatCircuitNamesForDisplay(upstream), upstream, 1);
 }
 
 bool InstallationDateEditable(const CProtectObject& device) {

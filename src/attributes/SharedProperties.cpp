@@ -3,6 +3,7 @@
 // choices are asked of the drawing view; with no view every query finds nothing.
 
 #include "attributes/AttributeView.h"
+#include "attributes/PageRows.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -290,12 +291,7 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
         DropThrough(cut, L'_');
         const std::wstring name = cut.substr(0, cut.find(L';'));
         if (!name.empty()) {
-            std::wstring label = name;
-            view.OnQueryLabelByName(-1, label);
-            connected = FormatCircuitNamesForDisplay(name);
-            if (!label.empty()) {
-                connected += L" (" + label + L")";
-            }
+            connected = page_rows::WithLabel(view, FormatCircuitNamesForDisplay(name), name, -1);
         }
     }
     auto connectedRow = AttributeListControl::MakeProperty(LoadLanguageString(kConnectedToTriplet), connected,

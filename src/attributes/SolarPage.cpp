@@ -21,6 +21,7 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
+using page_rows::WithLabel;
 using page_rows::Row;
 using page_rows::TextRow;
 using switch_pane::kDigits;
@@ -90,12 +91,7 @@ std::unique_ptr<GridProperty> AttributeView::BuildSolarPanelGroup(const SolarPan
     const std::wstring designation = panel.GetCircuitName();
     std::wstring value;
     if (!designation.empty()) {
-        std::wstring label = designation;
-        view.OnQueryLabelByName(0, label);
-        value = FormatCircuitNamesForDisplay(designation);
-        if (!label.empty()) {
-            value += L" (" + label + L")";
-        }
+        value = WithLabel(view, FormatCircuitNamesForDisplay(designation), designation, 0);
     }
     auto inverterRow = FixedRow(5690, value, 6308, {std::wstring()});
     std::wstring inverters;

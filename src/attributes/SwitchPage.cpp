@@ -16,6 +16,7 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
+using page_rows::WithLabel;
 using page_rows::Row;
 using page_rows::TextRow;
 using page_rows::YesNoRow;
@@ -221,12 +222,7 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
     if (connectedRow) {
         std::wstring value;
         if (switched && state == 1) {
-            std::wstring label = supply;
-            view.OnQueryLabelByName(-1, label);
-            value = FormatCircuitNamesForDisplay(supply);
-            if (!label.empty()) {
-                value += L" (" + label + L")";
-            }
+            value = WithLabel(view, FormatCircuitNamesForDisplay(supply), supply, -1);
         }
         auto row = FixedRow(5675, value, 5678, {std::wstring()});
         std::wstring list;
