@@ -29,24 +29,6 @@ public:
     void FillBuildingMenu(const std::wstring&) override {}
 };
 
-bool SameRecord(const InstallationDataRecord& a, const InstallationDataRecord& b) {
-    for (std::int32_t i = 0; i < InstallationDataRecord::kTextCount; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool SameRecord(const AdminDataRecord& a, const AdminDataRecord& b) {
-    for (std::int32_t i = 0; i < AdminDataRecord::kFieldCount; ++i) {
-        if (a.Field(i) != b.Field(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void CheckInstallationData(const std::filesystem::path& folder, const std::string& input) {
     QV_FUZZ_CHECK(platform::WriteFileBytes(folder / "InputInstallatieData.txt", input));
     NoticeRecorder notices;
@@ -57,7 +39,7 @@ void CheckInstallationData(const std::filesystem::path& folder, const std::strin
     QV_FUZZ_CHECK(data.Save(record, false));
     InstallationDataRecord again;
     QV_FUZZ_CHECK(data.Load(again, true));
-    QV_FUZZ_CHECK(SameRecord(record, again));
+    QV_FUZZ_CHECK(record == again);
 
     InstallationData lookups;
     lookups.CountBuildings();
@@ -85,7 +67,7 @@ void CheckAdminData(const std::filesystem::path& folder, const std::string& inpu
     QV_FUZZ_CHECK(data.Write(record, folder / "AdministrationData.txt"));
     AdminDataRecord again;
     QV_FUZZ_CHECK(data.Read(again, kFuzzProject) == 0);
-    QV_FUZZ_CHECK(SameRecord(record, again));
+    QV_FUZZ_CHECK(record == again);
 }
 
 void CheckSettings(const std::filesystem::path& folder, const std::string& input) {
