@@ -112,12 +112,9 @@ bool FloorplanData::DeletePlanFiles(const std::wstring& pageName) const {
     if (!page || !background) {
         return false;
     }
-    if (!platform::StageRemoval(*page)) {
-        platform::DeleteFile(*page);
-    }
-    if (platform::IsRegularFile(*background) && !IsBackgroundShared(*folder, pageName, planKind_) &&
-        !platform::StageRemoval(*background)) {
-        platform::DeleteFile(*background);
+    platform::StageOrDeleteFile(*page);
+    if (platform::IsRegularFile(*background) && !IsBackgroundShared(*folder, pageName, planKind_)) {
+        platform::StageOrDeleteFile(*background);
     }
     return true;
 }
@@ -144,8 +141,8 @@ bool FloorplanData::Rename(const std::wstring& newName) {
         // A background that another page of the old name still shows stays; the renamed page takes a copy.
         if (IsBackgroundShared(folder, oldName, planKind_)) {
             platform::CopyRegularFile(*oldBackground, newBackground, true);
-        } else if (!platform::StageMove(*oldBackground, newBackground)) {
-            platform::RenameNoReplace(*oldBackground, newBackground);
+        } else {
+            platform::StageOrRenameNoReplace(*oldBackground, newBackground);
         }
     }
     return true;

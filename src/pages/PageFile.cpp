@@ -84,7 +84,7 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
     }
     // Inside a stage of the folder the file moves when the stage commits,
     // together with the page writes of the same step.
-    if (!platform::StageMove(path_, target) && !platform::RenameNoReplace(path_, target)) {
+    if (!platform::StageOrRenameNoReplace(path_, target)) {
         ReportError(kWriteError);
         return false;
     }
@@ -106,17 +106,13 @@ bool PageFile::CopyPageFile(const std::wstring& sourceName, const std::wstring& 
 
 void PageFile::DeletePageFile(const std::wstring& pageName) const {
     if (std::optional<platform::Path> path = PagePathIn(GetCurrentProjectName(), pageName)) {
-        if (!platform::StageRemoval(*path)) {
-            platform::DeleteFile(*path);
-        }
+        platform::StageOrDeleteFile(*path);
     }
 }
 
 void PageFile::DeleteProjectFile(const std::wstring& fileName) const {
     if (std::optional<platform::Path> path = FilePathIn(GetCurrentProjectName(), fileName)) {
-        if (!platform::StageRemoval(*path)) {
-            platform::DeleteFile(*path);
-        }
+        platform::StageOrDeleteFile(*path);
     }
 }
 

@@ -18,4 +18,10 @@ bool StageRemoval(const Path& file);
 // a file).
 bool StageMove(const Path& from, const Path& to);
 
+// A removal or a move that joins the active stage of its folder, or, where
+// StageRemoval or StageMove declines, is done at once (DeleteFile,
+// RenameNoReplace). True when staged or done.
+bool StageOrDeleteFile(const Path& file);
+bool StageOrRenameNoReplace(const Path& from, const Path& to);
+
 } // namespace platform

@@ -496,6 +496,14 @@ bool StageMove(const Path& from, const Path& to) {
     return true;
 }
 
+bool StageOrDeleteFile(const Path& file) {
+    return StageRemoval(file) || DeleteFile(file);
+}
+
+bool StageOrRenameNoReplace(const Path& from, const Path& to) {
+    return StageMove(from, to) || RenameNoReplace(from, to);
+}
+
 namespace testing_hooks {
 void SetStagedCommitHook(std::function<void(int step)> hook) {
     StagedCommitHook() = std::move(hook);
