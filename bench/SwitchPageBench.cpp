@@ -7,6 +7,7 @@
 #include "common/ComponentNames.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/Switch.h"
+#include "platform/Text.h"
 #include "settings/Config.h"
 
 #include "PrivateHome.h"
@@ -103,12 +104,7 @@ BENCHMARK(BM_SwitchPageWithLongCandidateLists)->Arg(500)->Arg(1000)->Arg(2000)->
 
 void BM_SortComponentNamesOfTheSameLists(benchmark::State& state) {
     const std::wstring list = CandidateList(state.range(0), L"K");
-    std::vector<std::wstring> entries;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = list.find(L';', start);
-        entries.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    const std::vector<std::wstring> entries = platform::SplitItems(list, L';');
     for (auto _ : state) {
         for (int i = 0; i < kListsPerPage; ++i) {
             std::vector<std::wstring> sorted = entries;
