@@ -202,7 +202,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
         // The entries name devices of this box only: show them without the box reference.
         const std::size_t colon = others.find(L':');
         if (colon != std::wstring::npos) {
-            switch_pane::ReplaceAll(others, others.substr(0, colon + 1), std::wstring());
+            platform::Replace(others, others.substr(0, colon + 1), L"");
         }
         AddSortedOptions(others, std::wstring(), *name);
         add(std::move(name));

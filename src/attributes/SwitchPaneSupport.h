@@ -17,8 +17,6 @@ platform::ViewMessages& View();
 // Whether the open project has a home-automation page; false with no main window.
 bool HasSelvPages();
 
-// Every occurrence of a non-empty pattern replaced, scanning left to right.
-void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
 // The text before its first " (", the whole text when it has none.
 std::wstring CutBeforeQualifier(const std::wstring& text);
 using platform::StartsWith;

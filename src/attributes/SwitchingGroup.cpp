@@ -93,7 +93,7 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
     const std::size_t partner = reply.find(L";;");
     if (partner != std::wstring::npos) {
         value = reply.substr(0, partner);
-        ReplaceAll(reply, L";;", L";");
+        platform::Replace(reply, L";;", L";");
         if (expand != nullptr) {
             *expand = true;
         }
@@ -261,7 +261,7 @@ void AttributeView::AddSwitchingGroup(CQuorvantelixDraw& element, GridProperty& 
     bool listsExpanded = !Config::Instance()->GetCollapseSwitches();
     std::wstring links = L"0";
     const std::int32_t linkCode = view.OnQuerySwitchingElements(element.GetId(), links);
-    ReplaceAll(links, L";;", L"");
+    platform::Replace(links, L";;", L"");
     if (!links.empty() && links.back() != L';') {
         links += L';';
     }
