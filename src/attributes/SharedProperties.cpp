@@ -4,6 +4,7 @@
 
 #include "attributes/AttributeView.h"
 #include "attributes/PageRows.h"
+#include "attributes/SwitchPaneSupport.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -50,12 +51,6 @@ constexpr SwitchedByRow kSwitchedByRows[] = {
     {5552, 5018, 641, false},  {4736, 4718, 813, false}, {4760, 4721, 3, false},    {5192, 5762, -630, false},
     {5195, 5765, -635, false}, {5198, 5768, -637, true}, {5201, 5771, -636, false}, {5078, 4724, -533, false},
 };
-
-platform::ViewMessages& ViewOrNone() {
-    static platform::ViewMessages none;
-    platform::ViewMessages* view = platform::View();
-    return view != nullptr ? *view : none;
-}
 
 using platform::StartsWith;
 
@@ -154,7 +149,7 @@ void AttributeView::AddSortedOptions(std::wstring& list, const std::wstring& exc
 
 void AttributeView::AddJunctionBoxProperty(const CSituatieschemaObject& element, GridProperty& parent) {
     std::wstring reply;
-    ViewOrNone().OnQueryJunctionBoxes(0, reply);
+    switch_pane::View().OnQueryJunctionBoxes(0, reply);
     std::wstring value;
     const std::size_t split = reply.find(L";;");
     if (split != std::wstring::npos) {
@@ -177,7 +172,7 @@ std::unique_ptr<GridProperty> AttributeView::CreateSwitchedByProperty(const std:
     auto row = AttributeListControl::MakeProperty(name, value, LoadLanguageString(descriptionId));
     std::wstring choices = elementRef != -1 ? L"isString" : L"";
     row->AddOption(L"");
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     if (kind >= 0) {
         view.OnListBoxSwitchChoices(kind, choices);
     } else {
@@ -191,7 +186,7 @@ std::unique_ptr<GridProperty> AttributeView::CreateSwitchedByProperty(const std:
 
 void AttributeView::AddSwitchedByProperties(GridProperty& parent, bool shutter, bool valve, bool moduleRows,
                                             bool moduleRowOnly, std::int32_t elementRef) {
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     std::wstring fields;
     if (!moduleRowOnly) {
         view.OnDescribeSwitchingDevices(elementRef, fields);
@@ -236,7 +231,7 @@ void AttributeView::AddSwitchedByProperties(GridProperty& parent, bool shutter, 
 }
 
 void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, GridProperty& group) {
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     const bool hasUpstream = !element.GetSwitchedBy().empty();
     const std::int32_t kind = element.GetKindId();
     // A power supply is fed by no transformer.
