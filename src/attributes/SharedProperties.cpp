@@ -53,15 +53,7 @@ constexpr SwitchedByRow kSwitchedByRows[] = {
 };
 
 using platform::StartsWith;
-
-// Takes the text before the next ";" off the front of a list, with its ";";
-// an unterminated rest is the last entry.
-std::wstring TakeEntry(std::wstring& list) {
-    const std::size_t end = list.find(L';');
-    std::wstring entry = list.substr(0, end);
-    list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
-    return entry;
-}
+using switch_pane::TakeEntry;
 
 // Drops everything up to and including the next occurrence of the character;
 // everything when it does not occur.

@@ -14,6 +14,13 @@ bool HasSelvPages() {
     return frame != nullptr && frame->HasSelvPages();
 }
 
+std::wstring TakeEntry(std::wstring& list) {
+    const std::size_t end = list.find(L';');
+    std::wstring entry = list.substr(0, end);
+    list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
+    return entry;
+}
+
 std::wstring CutBeforeQualifier(const std::wstring& text) {
     return text.substr(0, text.find(L" ("));
 }

@@ -17,6 +17,9 @@ platform::ViewMessages& View();
 // Whether the open project has a home-automation page; false with no main window.
 bool HasSelvPages();
 
+// Takes the text before the next ";" off the front of a list, with its ";";
+// an unterminated rest is the last entry.
+std::wstring TakeEntry(std::wstring& list);
 // The text before its first " (", the whole text when it has none.
 std::wstring CutBeforeQualifier(const std::wstring& text);
 using platform::StartsWith;
