@@ -14,6 +14,15 @@ bool HasSelvPages() {
     return frame != nullptr && frame->HasSelvPages();
 }
 
+bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names) {
+    for (const wchar_t* name : names) {
+        if (text == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::wstring TakeEntry(std::wstring& list) {
     const std::size_t end = list.find(L';');
     std::wstring entry = list.substr(0, end);

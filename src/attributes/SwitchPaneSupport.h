@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace switch_pane {
@@ -17,6 +18,8 @@ platform::ViewMessages& View();
 // Whether the open project has a home-automation page; false with no main window.
 bool HasSelvPages();
 
+// Whether the text is one of the names.
+bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names);
 // Takes the text before the next ";" off the front of a list, with its ";";
 // an unterminated rest is the last entry.
 std::wstring TakeEntry(std::wstring& list);

@@ -57,10 +57,6 @@ constexpr std::int32_t kTimeSwitchCandidateKind = 641;
 constexpr CandidateRow kShutterCandidate = {627, 5615, 5666};
 constexpr CandidateRow kModuleCandidate = {0, 5786, 5234};
 
-bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const wchar_t* name) { return text == name; });
-}
-
 // The entries of a choice list; a last entry without its ";" counts too, empty ones do not.
 std::vector<std::wstring> SplitEntries(const std::wstring& list) {
     std::vector<std::wstring> entries;
