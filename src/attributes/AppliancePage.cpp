@@ -94,10 +94,9 @@ void AttributeView::ShowMachineAttributes(CQuorvantelixDraw& element) {
     std::wstring circuits;
     view.OnListProtectionDeviceChoices(3, circuits);
     AddSortedOptions(circuits, std::wstring(), *connection);
-    connection->AddOption(std::wstring());
     std::wstring outlets;
     view.OnListPlugAndMachineChoices(0, outlets);
-    AddSortedOptions(outlets, std::wstring(), *connection);
+    AddListed(outlets, *connection);
     connection->openList = false;
     group->AddSubItem(std::move(connection));
 

@@ -105,9 +105,8 @@ std::unique_ptr<GridProperty> MakeFeedNameRow(const CSituatieschemaObject& eleme
     row->validChars = textChars;
     const auto* machine = element.IsMachineKind() ? dynamic_cast<const Machine*>(&element) : nullptr;
     if (machine == nullptr || !machine->IsPluggedInto(nullptr)) {
-        row->AddOption(L"");
         std::wstring names = FeedNameList(reply);
-        AttributeView::AddSortedOptions(names, L"", *row);
+        page_rows::AddListed(names, *row);
     }
     row->enabled = !element.GetSwitchedBy().empty();
     return row;
@@ -149,9 +148,8 @@ void AttributeView::AddJunctionBoxProperty(const CSituatieschemaObject& element,
     }
     auto row = AttributeListControl::MakeProperty(LoadLanguageString(kJunctionBoxTriplet), value,
                                                   LoadLanguageString(kJunctionBoxDescriptionTriplet));
-    row->AddOption(L"");
     std::wstring list = ListPart(reply);
-    AddSortedOptions(list, L"", *row);
+    page_rows::AddListed(list, *row);
     row->enabled = !element.GetSwitchedBy().empty();
     row->openList = false;
     parent.AddSubItem(std::move(row));
@@ -283,10 +281,9 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
     }
     auto connectedRow = AttributeListControl::MakeProperty(LoadLanguageString(kConnectedToTriplet), connected,
                                                            LoadLanguageString(kConnectedToDescriptionTriplet));
-    connectedRow->AddOption(L"");
     std::wstring choices;
     view.OnQueryFeedingElements(1, choices);
-    AddSortedOptions(choices, L"", *connectedRow);
+    page_rows::AddListed(choices, *connectedRow);
     for (const std::int32_t gateway : {662, 659}) {
         view.OnQueryModulesOfKind(gateway, choices);
         AddSortedOptions(choices, L"", *connectedRow);
