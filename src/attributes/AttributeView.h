@@ -185,8 +185,10 @@ public:
 
     // The highest k from 9 down to 1 with "k:" in the help text; 0 when none.
     static std::int32_t CountInfluenceClasses(const std::wstring& helpText);
-    // The wall length in metres on a plan of that scale x 100, "%.1f" with a decimal comma.
+    // The wall length in metres on a plan of that scale x 100, as OneDecimalText.
     static std::wstring WallLengthText(platform::Point start, platform::Point end, std::int32_t scale);
+    // "%.1f" with a decimal comma.
+    static std::wstring OneDecimalText(double value);
 
     // --- the socket-outlet and protection-device pages ---
     void ShowPlugAttributes(CQuorvantelixDraw& outlet) override;

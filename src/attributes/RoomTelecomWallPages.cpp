@@ -107,8 +107,12 @@ void AttributeView::ShowTelecomAttributes(CQuorvantelixDraw& element) {
 }
 
 std::wstring AttributeView::WallLengthText(platform::Point start, platform::Point end, std::int32_t scale) {
+    return OneDecimalText(PointDistance(start, end) * scale / 10000.0);
+}
+
+std::wstring AttributeView::OneDecimalText(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", PointDistance(start, end) * scale / 10000.0);
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
     std::wstring text;
     for (const char* c = buffer; *c != '\0'; ++c) {
         text += *c == '.' ? L',' : static_cast<wchar_t>(*c);
