@@ -147,14 +147,8 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
     auto favourite = FixedRow(6464, std::wstring(), 6467, {});
     std::wstring labels;
     Config::Instance()->AppendPvStringFavoriteNames(labels);
-    std::size_t start = 0;
-    while (start < labels.size()) {
-        const std::size_t end = labels.find(L';', start);
-        favourite->AddOption(labels.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        if (end == std::wstring::npos) {
-            break;
-        }
-        start = end + 1;
+    for (const std::wstring& label : platform::SplitItems(labels, L';')) {
+        favourite->AddOption(label);
     }
     favourite->AddOption(LoadLanguageString(4793));
     add(std::move(favourite));

@@ -57,23 +57,6 @@ constexpr std::int32_t kTimeSwitchCandidateKind = 641;
 constexpr CandidateRow kShutterCandidate = {627, 5615, 5666};
 constexpr CandidateRow kModuleCandidate = {0, 5786, 5234};
 
-// The entries of a choice list; a last entry without its ";" counts too, empty ones do not.
-std::vector<std::wstring> SplitEntries(const std::wstring& list) {
-    std::vector<std::wstring> entries;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        std::size_t end = list.find(L';', start);
-        if (end == std::wstring::npos) {
-            end = list.size();
-        }
-        if (end > start) {
-            entries.push_back(list.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return entries;
-}
-
 } // namespace
 
 void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, CandidateQuery query, std::int32_t kind,
@@ -102,14 +85,7 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
     // one, offered or not, so that the ids stay in step with the entries. An
     // entry the view gave no id gets -1 rather than a read past the list.
     std::size_t nextId = 0;
-    std::size_t start = 0;
-    while (start < reply.size()) {
-        std::size_t end = reply.find(L';', start);
-        if (end == std::wstring::npos) {
-            end = reply.size();
-        }
-        std::wstring entry = reply.substr(start, end - start);
-        start = end + 1;
+    for (std::wstring& entry : platform::SplitItems(reply, L';')) {
         const std::int32_t id = nextId < m_listedIds.size() ? m_listedIds[nextId] : -1;
         ++nextId;
         if (!allowMarked && entry.find(L'#') != std::wstring::npos) {
@@ -129,7 +105,9 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
 bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, GridProperty& group) {
     const std::wstring& groupName = group.caption;
     links.insert(0, L";");
-    std::vector<std::wstring> entries = SplitEntries(list);
+    // A last entry without its ";" counts too, empty ones do not.
+    std::vector<std::wstring> entries = platform::SplitItems(list, L';');
+    std::erase(entries, std::wstring());
     list.clear();
     std::sort(entries.begin(), entries.end());
     SortComponentNames(entries);
