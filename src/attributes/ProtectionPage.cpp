@@ -72,12 +72,12 @@ bool InstallationDateEditable(const CProtectObject& device) {
     return end.IsProtectionKind() && feeding != nullptr && feeding->GetInstallationDate().empty();
 }
 
+// The project's connection type; loading already reads an older "1x230V" as "230V".
 std::wstring ConnectionType() {
     InstallationDataRecord record;
     InstallationData data;
     data.Load(record, true);
-    const std::wstring& type = record[InstallationDataRecord::kConnectionType];
-    return type == L"1x230V" ? std::wstring(L"230V") : type;
+    return record[InstallationDataRecord::kConnectionType];
 }
 
 void AddOptions(GridProperty& row, const std::vector<std::wstring>& options) {
