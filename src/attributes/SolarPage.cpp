@@ -21,14 +21,14 @@ using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
 using page_rows::WithLabel;
+using page_rows::kDecimalChars;
+using page_rows::kYesTriplet;
 using page_rows::Row;
 using page_rows::TextRow;
 using switch_pane::kDigits;
 
-constexpr const wchar_t* kDecimalChars = L"0123456789.,";
 constexpr const wchar_t* kStringCaption = L"String";
 constexpr std::int32_t kUncalibratedScale = -100;
-constexpr std::int32_t kYesTriplet = 5045;
 
 // A decimal number at the start of the text, 0 when there is none.
 std::int32_t LeadingNumber(const std::wstring& text) {
