@@ -20,11 +20,11 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
-using page_rows::WithLabel;
 using page_rows::kDecimalChars;
 using page_rows::kYesTriplet;
 using page_rows::Row;
 using page_rows::TextRow;
+using page_rows::WithLabel;
 using switch_pane::kDigits;
 
 constexpr const wchar_t* kStringCaption = L"String";
