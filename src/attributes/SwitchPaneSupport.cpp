@@ -30,8 +30,4 @@ std::wstring TakeEntry(std::wstring& list) {
     return entry;
 }
 
-std::wstring CutBeforeQualifier(const std::wstring& text) {
-    return text.substr(0, text.find(L" ("));
-}
-
 } // namespace switch_pane

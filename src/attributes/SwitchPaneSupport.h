@@ -23,8 +23,6 @@ bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> nam
 // Takes the text before the next ";" off the front of a list, with its ";";
 // an unterminated rest is the last entry.
 std::wstring TakeEntry(std::wstring& list);
-// The text before its first " (", the whole text when it has none.
-std::wstring CutBeforeQualifier(const std::wstring& text);
 using platform::StartsWith;
 
 } // namespace switch_pane

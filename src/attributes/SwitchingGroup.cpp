@@ -153,7 +153,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
         if (hash != std::wstring::npos) {
             // An input of a home-automation input module: one row per module.
             const std::wstring name = entry.substr(0, hash);
-            const std::wstring cut = CutBeforeQualifier(entry);
+            std::wstring cut = entry;
+            StripParenthesisSuffix(cut);
             const std::size_t cutHash = cut.find(L'#');
             const std::wstring linkKey = L";" + (cutHash == std::wstring::npos ? cut : cut.substr(0, cutHash + 1));
             std::wstring value;
@@ -189,7 +190,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
         }
 
         // A yes/no row: whether the element switches this candidate.
-        std::wstring name = CutBeforeQualifier(entry);
+        std::wstring name = entry;
+        StripParenthesisSuffix(name);
         bool linked = !name.empty() && links.find(L";" + name + L";") != std::wstring::npos;
         std::size_t chosen = first;
         if (linked && countsRuns) {
@@ -199,7 +201,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
                 chosen = i;
             }
             if (chosen != first) {
-                name = CutBeforeQualifier(entries[chosen]);
+                name = entries[chosen];
+                StripParenthesisSuffix(name);
             }
             linked = View().OnQueryChoiceExcluded(groupName == LoadLanguageString(kApplianceGroupTriplet) ? 0 : 1,
                                                   entries[chosen]) == 1;
