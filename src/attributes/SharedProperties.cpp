@@ -161,7 +161,6 @@ std::unique_ptr<GridProperty> AttributeView::CreateSwitchedByProperty(const std:
                                                                       std::int32_t elementRef) {
     auto row = AttributeListControl::MakeProperty(name, value, LoadLanguageString(descriptionId));
     std::wstring choices = elementRef != -1 ? L"isString" : L"";
-    row->AddOption(L"");
     platform::ViewMessages& view = switch_pane::View();
     if (kind >= 0) {
         view.OnListBoxSwitchChoices(kind, choices);
@@ -169,7 +168,7 @@ std::unique_ptr<GridProperty> AttributeView::CreateSwitchedByProperty(const std:
         view.OnListSwitchedByChoices(kind, choices);
     }
     view.OnFilterConnectionChoices(elementRef, choices);
-    AddSortedOptions(choices, L"", *row);
+    page_rows::AddListed(choices, *row);
     row->openList = false;
     return row;
 }
