@@ -23,12 +23,17 @@ constexpr std::int32_t kTypeTriplet = 5426;
 constexpr std::int32_t kSwitchedByTriplet = 5228;
 constexpr std::int32_t kMotorKind = 454;
 
-// The household appliances a thermostat-controlled appliance may not become.
+// The household appliances a thermostat-controlled circuit does not take.
 constexpr std::array<const wchar_t*, 9> kNotBehindThermostat = {
     L"Wasmachine",       L"Droogkast",          L"Diepvriezer",  L"Microgolfoven", L"Pomp",
     L"Elektrische Oven", L"Elektrisch Fornuis", L"Afwasmachine", L"Koelkast"};
 
 } // namespace
+
+bool AttributeView::BarredBehindThermostat(const std::wstring& dutchType) {
+    return std::any_of(kNotBehindThermostat.begin(), kNotBehindThermostat.end(),
+                       [&](const wchar_t* name) { return dutchType == name; });
+}
 
 AttributeView::ApplianceControl AttributeView::ReadApplianceControl(const CSituatieschemaObject& appliance) {
     ApplianceControl control;
@@ -63,8 +68,7 @@ void AttributeView::AddApplianceTypeOptions(const Machine& appliance, const Appl
         const std::wstring entry = TranslateToDutch(menu.substr(start, end - start), false);
         start = end + 1;
         if (narrowed) {
-            const bool household = std::any_of(kNotBehindThermostat.begin(), kNotBehindThermostat.end(),
-                                               [&](const wchar_t* name) { return entry == name; });
+            const bool household = BarredBehindThermostat(entry);
             if ((control.thermostat && household) || (appliance.GetKindId() == kMotorKind && control.blindOrValve)) {
                 continue;
             }

@@ -221,6 +221,8 @@ public:
         bool thermostat = false;
     };
     static ApplianceControl ReadApplianceControl(const CSituatieschemaObject& appliance);
+    // Whether a household appliance type (in Dutch) is one a thermostat-controlled circuit does not take.
+    static bool BarredBehindThermostat(const std::wstring& dutchType);
     // The appliance types of the main window's menu the appliance may become;
     // the row is open when a type may also be typed.
     static void AddApplianceTypeOptions(const class Machine& appliance, const ApplianceControl& control,
