@@ -61,12 +61,9 @@ void AttributeView::AddApplianceTypeOptions(const Machine& appliance, const Appl
     }
     const bool narrowed = appliance.IsClimateMotorOrGeneralKind();
     bool typing = false;
-    std::size_t start = 0;
-    while (start < menu.size()) {
-        const std::size_t end = std::min(menu.find(L';', start), menu.size());
+    for (const std::wstring& shownEntry : platform::SplitItems(menu, L';')) {
         // The menu speaks the user-interface language; the rules compare Dutch names.
-        const std::wstring entry = TranslateToDutch(menu.substr(start, end - start), false);
-        start = end + 1;
+        const std::wstring entry = TranslateToDutch(shownEntry, false);
         if (narrowed) {
             const bool household = BarredBehindThermostat(entry);
             if ((control.thermostat && household) || (appliance.GetKindId() == kMotorKind && control.blindOrValve)) {
