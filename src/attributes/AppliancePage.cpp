@@ -23,12 +23,17 @@ constexpr std::int32_t kTypeTriplet = 5426;
 constexpr std::int32_t kSwitchedByTriplet = 5228;
 constexpr std::int32_t kMotorKind = 454;
 
-// The household appliances a thermostat-controlled appliance may not become.
+// The household appliances a thermostat-controlled circuit does not take.
 constexpr std::array<const wchar_t*, 9> kNotBehindThermostat = {
     L"Wasmachine",       L"Droogkast",          L"Diepvriezer",  L"Microgolfoven", L"Pomp",
     L"Elektrische Oven", L"Elektrisch Fornuis", L"Afwasmachine", L"Koelkast"};
 
 } // namespace
+
+bool AttributeView::BarredBehindThermostat(const std::wstring& dutchType) {
+    return std::any_of(kNotBehindThermostat.begin(), kNotBehindThermostat.end(),
+                       [&](const wchar_t* name) { return dutchType == name; });
+}
 
 AttributeView::ApplianceControl AttributeView::ReadApplianceControl(const CSituatieschemaObject& appliance) {
     ApplianceControl control;
@@ -56,15 +61,11 @@ void AttributeView::AddApplianceTypeOptions(const Machine& appliance, const Appl
     }
     const bool narrowed = appliance.IsClimateMotorOrGeneralKind();
     bool typing = false;
-    std::size_t start = 0;
-    while (start < menu.size()) {
-        const std::size_t end = std::min(menu.find(L';', start), menu.size());
+    for (const std::wstring& shownEntry : platform::SplitItems(menu, L';')) {
         // The menu speaks the user-interface language; the rules compare Dutch names.
-        const std::wstring entry = TranslateToDutch(menu.substr(start, end - start), false);
-        start = end + 1;
+        const std::wstring entry = TranslateToDutch(shownEntry, false);
         if (narrowed) {
-            const bool household = std::any_of(kNotBehindThermostat.begin(), kNotBehindThermostat.end(),
-                                               [&](const wchar_t* name) { return entry == name; });
+            const bool household = BarredBehindThermostat(entry);
             if ((control.thermostat && household) || (appliance.GetKindId() == kMotorKind && control.blindOrValve)) {
                 continue;
             }
@@ -94,10 +95,9 @@ void AttributeView::ShowMachineAttributes(CQuorvantelixDraw& element) {
     std::wstring circuits;
     view.OnListProtectionDeviceChoices(3, circuits);
     AddSortedOptions(circuits, std::wstring(), *connection);
-    connection->AddOption(std::wstring());
     std::wstring outlets;
     view.OnListPlugAndMachineChoices(0, outlets);
-    AddSortedOptions(outlets, std::wstring(), *connection);
+    AddListed(outlets, *connection);
     connection->openList = false;
     group->AddSubItem(std::move(connection));
 

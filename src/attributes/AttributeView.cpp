@@ -8,8 +8,6 @@
 #include "model/Accessory.h"
 #include "project/CharacterSets.h"
 
-#include <cwctype>
-
 namespace {
 
 using attributes::AttributeListControl;

@@ -185,8 +185,10 @@ public:
 
     // The highest k from 9 down to 1 with "k:" in the help text; 0 when none.
     static std::int32_t CountInfluenceClasses(const std::wstring& helpText);
-    // The wall length in metres on a plan of that scale x 100, "%.1f" with a decimal comma.
+    // The wall length in metres on a plan of that scale x 100, as OneDecimalText.
     static std::wstring WallLengthText(platform::Point start, platform::Point end, std::int32_t scale);
+    // "%.1f" with a decimal comma.
+    static std::wstring OneDecimalText(double value);
 
     // --- the socket-outlet and protection-device pages ---
     void ShowPlugAttributes(CQuorvantelixDraw& outlet) override;
@@ -219,6 +221,8 @@ public:
         bool thermostat = false;
     };
     static ApplianceControl ReadApplianceControl(const CSituatieschemaObject& appliance);
+    // Whether a household appliance type (in Dutch) is one a thermostat-controlled circuit does not take.
+    static bool BarredBehindThermostat(const std::wstring& dutchType);
     // The appliance types of the main window's menu the appliance may become;
     // the row is open when a type may also be typed.
     static void AddApplianceTypeOptions(const class Machine& appliance, const ApplianceControl& control,

@@ -6,9 +6,9 @@
 #include "attributes/PageRows.h"
 #include "common/LanguageStrings.h"
 #include "pages/BoxData.h"
+#include "platform/Text.h"
 #include "project/InstallationData.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -40,14 +40,10 @@ void AttributeView::ShowDistributionBoxAttributes(BoxData& box) {
     const std::wstring buildingName = building.empty() ? std::wstring() : installation.GetBuildingName(building);
     auto buildingRow = FixedRow(6227, buildingName, 6230, {std::wstring()});
     const std::wstring buildings = installation.GetBuildings();
-    std::size_t start = 0;
-    while (start < buildings.size()) {
-        const std::size_t end = std::min(buildings.find(L';', start), buildings.size());
-        const std::wstring entry = buildings.substr(start, end - start);
+    for (const std::wstring& entry : platform::SplitItems(buildings, L';')) {
         if (!entry.empty() && entry.front() != L'-') {
             buildingRow->AddOption(entry);
         }
-        start = end + 1;
     }
     add(std::move(buildingRow));
 

@@ -56,10 +56,9 @@ void AttributeView::ShowBoardDesignAttributes(OntwerpData& design) {
     };
     for (const auto& [name, category] : rows) {
         auto row = AttributeListControl::MakeProperty(name, std::wstring(), LoadLanguageString(5117));
-        row->AddOption(std::wstring());
         std::wstring list;
         view.OnListDesignComponentChoices(category, list);
-        AddSortedOptions(list, std::wstring(), *row);
+        page_rows::AddListed(list, *row);
         row->openList = false;
         components->AddSubItem(std::move(row));
     }

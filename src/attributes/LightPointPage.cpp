@@ -17,13 +17,13 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using namespace page_rows;
+using switch_pane::kDigits;
 
 constexpr std::int32_t kLightingTriplet = 5483;
 constexpr std::int32_t kTypeTriplet = 5486;
 constexpr std::int32_t kSwitchedByTriplet = 5228;
 constexpr std::int32_t kBuiltInSwitchKind = 420;
 constexpr std::int32_t kSafetyCircuitKind = 422;
-constexpr const wchar_t* kDigits = L"0123456789";
 
 } // namespace
 

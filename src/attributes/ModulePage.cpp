@@ -46,15 +46,7 @@ std::wstring AttributeView::ModuleCountCaption(std::int32_t wordIndex) {
     // The words after the part before the first "/", split at each "/".
     std::vector<std::wstring> words;
     if (firstSlash != std::wstring::npos) {
-        std::size_t start = firstSlash + 1;
-        while (true) {
-            const std::size_t end = text.find(L'/', start);
-            words.push_back(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-            if (end == std::wstring::npos) {
-                break;
-            }
-            start = end + 1;
-        }
+        words = platform::Split(std::wstring_view(text).substr(firstSlash + 1), L'/');
     }
     if (words.empty()) {
         return head;

@@ -72,12 +72,12 @@ bool InstallationDateEditable(const CProtectObject& device) {
     return end.IsProtectionKind() && feeding != nullptr && feeding->GetInstallationDate().empty();
 }
 
+// The project's connection type; loading already reads an older "1x230V" as "230V".
 std::wstring ConnectionType() {
     InstallationDataRecord record;
     InstallationData data;
     data.Load(record, true);
-    const std::wstring& type = record[InstallationDataRecord::kConnectionType];
-    return type == L"1x230V" ? std::wstring(L"230V") : type;
+    return record[InstallationDataRecord::kConnectionType];
 }
 
 void AddOptions(GridProperty& row, const std::vector<std::wstring>& options) {
@@ -202,7 +202,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
         // The entries name devices of this box only: show them without the box reference.
         const std::size_t colon = others.find(L':');
         if (colon != std::wstring::npos) {
-            switch_pane::ReplaceAll(others, others.substr(0, colon + 1), std::wstring());
+            platform::Replace(others, others.substr(0, colon + 1), L"");
         }
         AddSortedOptions(others, std::wstring(), *name);
         add(std::move(name));

@@ -11,7 +11,6 @@
 #include "common/MessageCatalogue.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace attributes {
 
@@ -510,11 +509,7 @@ void ShowAppliedLength(RelayContext& context, std::int32_t reply) {
         return;
     }
     context.pane.AcceptEdit(context.propertyId, context.edit.value);
-    wchar_t shown[32];
-    std::swprintf(shown, sizeof shown / sizeof shown[0], L"%.1f", reply / 100.0);
-    std::wstring text = shown;
-    std::replace(text.begin(), text.end(), L'.', L',');
-    context.Show(text);
+    context.Show(AttributeView::OneDecimalText(reply / 100.0));
 }
 
 bool ManagesFavourites(const RelayContext& context) {

@@ -18,6 +18,7 @@ using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
 using page_rows::TextRow;
+using switch_pane::TakeEntry;
 
 constexpr std::int32_t kRoomTriplet = 4874;
 constexpr std::int32_t kInfluenceNamesTriplet = 4877;
@@ -27,15 +28,6 @@ constexpr std::int32_t kInFloorTriplet = 5423;
 constexpr std::int32_t kInteriorTriplet = 5006;
 constexpr std::int32_t kExteriorTriplet = 5009;
 constexpr std::int32_t kUncalibratedScale = -100;
-
-// The text before the next ";", taken off the front with its ";"; the
-// whole rest when no ";" follows.
-std::wstring TakeField(std::wstring& text) {
-    const std::size_t end = text.find(L';');
-    std::wstring field = text.substr(0, end);
-    text.erase(0, end == std::wstring::npos ? text.size() : end + 1);
-    return field;
-}
 
 } // namespace
 
@@ -55,10 +47,10 @@ void AttributeView::ShowRoomAttributes(std::wstring& rowText) {
     auto group = AttributeListControl::MakeGroup(roomName);
     std::wstring fields = rowText;
     std::wstring names = LoadLanguageString(kInfluenceNamesTriplet);
-    TakeField(names); // entry 0 names the whole list
+    TakeEntry(names); // entry 0 names the whole list
     for (std::int32_t i = 0; i < kRoomColumns; ++i) {
-        const std::wstring value = TakeField(fields);
-        const std::wstring name = i == 0 ? roomName : TakeField(names);
+        const std::wstring value = TakeEntry(fields);
+        const std::wstring name = i == 0 ? roomName : TakeEntry(names);
         std::wstring description;
         view.OnQueryTableColumnHelp(i, description);
         auto row = AttributeListControl::MakeProperty(name, value, description);
@@ -115,8 +107,12 @@ void AttributeView::ShowTelecomAttributes(CQuorvantelixDraw& element) {
 }
 
 std::wstring AttributeView::WallLengthText(platform::Point start, platform::Point end, std::int32_t scale) {
+    return OneDecimalText(PointDistance(start, end) * scale / 10000.0);
+}
+
+std::wstring AttributeView::OneDecimalText(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", PointDistance(start, end) * scale / 10000.0);
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
     std::wstring text;
     for (const char* c = buffer; *c != '\0'; ++c) {
         text += *c == '.' ? L',' : static_cast<wchar_t>(*c);

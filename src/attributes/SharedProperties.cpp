@@ -4,6 +4,7 @@
 
 #include "attributes/AttributeView.h"
 #include "attributes/PageRows.h"
+#include "attributes/SwitchPaneSupport.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -51,22 +52,8 @@ constexpr SwitchedByRow kSwitchedByRows[] = {
     {5195, 5765, -635, false}, {5198, 5768, -637, true}, {5201, 5771, -636, false}, {5078, 4724, -533, false},
 };
 
-platform::ViewMessages& ViewOrNone() {
-    static platform::ViewMessages none;
-    platform::ViewMessages* view = platform::View();
-    return view != nullptr ? *view : none;
-}
-
 using platform::StartsWith;
-
-// Takes the text before the next ";" off the front of a list, with its ";";
-// an unterminated rest is the last entry.
-std::wstring TakeEntry(std::wstring& list) {
-    const std::size_t end = list.find(L';');
-    std::wstring entry = list.substr(0, end);
-    list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
-    return entry;
-}
+using switch_pane::TakeEntry;
 
 // Drops everything up to and including the next occurrence of the character;
 // everything when it does not occur.
@@ -118,9 +105,8 @@ std::unique_ptr<GridProperty> MakeFeedNameRow(const CSituatieschemaObject& eleme
     row->validChars = textChars;
     const auto* machine = element.IsMachineKind() ? dynamic_cast<const Machine*>(&element) : nullptr;
     if (machine == nullptr || !machine->IsPluggedInto(nullptr)) {
-        row->AddOption(L"");
         std::wstring names = FeedNameList(reply);
-        AttributeView::AddSortedOptions(names, L"", *row);
+        page_rows::AddListed(names, *row);
     }
     row->enabled = !element.GetSwitchedBy().empty();
     return row;
@@ -154,7 +140,7 @@ void AttributeView::AddSortedOptions(std::wstring& list, const std::wstring& exc
 
 void AttributeView::AddJunctionBoxProperty(const CSituatieschemaObject& element, GridProperty& parent) {
     std::wstring reply;
-    ViewOrNone().OnQueryJunctionBoxes(0, reply);
+    switch_pane::View().OnQueryJunctionBoxes(0, reply);
     std::wstring value;
     const std::size_t split = reply.find(L";;");
     if (split != std::wstring::npos) {
@@ -162,9 +148,8 @@ void AttributeView::AddJunctionBoxProperty(const CSituatieschemaObject& element,
     }
     auto row = AttributeListControl::MakeProperty(LoadLanguageString(kJunctionBoxTriplet), value,
                                                   LoadLanguageString(kJunctionBoxDescriptionTriplet));
-    row->AddOption(L"");
     std::wstring list = ListPart(reply);
-    AddSortedOptions(list, L"", *row);
+    page_rows::AddListed(list, *row);
     row->enabled = !element.GetSwitchedBy().empty();
     row->openList = false;
     parent.AddSubItem(std::move(row));
@@ -176,22 +161,21 @@ std::unique_ptr<GridProperty> AttributeView::CreateSwitchedByProperty(const std:
                                                                       std::int32_t elementRef) {
     auto row = AttributeListControl::MakeProperty(name, value, LoadLanguageString(descriptionId));
     std::wstring choices = elementRef != -1 ? L"isString" : L"";
-    row->AddOption(L"");
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     if (kind >= 0) {
         view.OnListBoxSwitchChoices(kind, choices);
     } else {
         view.OnListSwitchedByChoices(kind, choices);
     }
     view.OnFilterConnectionChoices(elementRef, choices);
-    AddSortedOptions(choices, L"", *row);
+    page_rows::AddListed(choices, *row);
     row->openList = false;
     return row;
 }
 
 void AttributeView::AddSwitchedByProperties(GridProperty& parent, bool shutter, bool valve, bool moduleRows,
                                             bool moduleRowOnly, std::int32_t elementRef) {
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     std::wstring fields;
     if (!moduleRowOnly) {
         view.OnDescribeSwitchingDevices(elementRef, fields);
@@ -236,7 +220,7 @@ void AttributeView::AddSwitchedByProperties(GridProperty& parent, bool shutter, 
 }
 
 void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, GridProperty& group) {
-    platform::ViewMessages& view = ViewOrNone();
+    platform::ViewMessages& view = switch_pane::View();
     const bool hasUpstream = !element.GetSwitchedBy().empty();
     const std::int32_t kind = element.GetKindId();
     // A power supply is fed by no transformer.
@@ -296,10 +280,9 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
     }
     auto connectedRow = AttributeListControl::MakeProperty(LoadLanguageString(kConnectedToTriplet), connected,
                                                            LoadLanguageString(kConnectedToDescriptionTriplet));
-    connectedRow->AddOption(L"");
     std::wstring choices;
     view.OnQueryFeedingElements(1, choices);
-    AddSortedOptions(choices, L"", *connectedRow);
+    page_rows::AddListed(choices, *connectedRow);
     for (const std::int32_t gateway : {662, 659}) {
         view.OnQueryModulesOfKind(gateway, choices);
         AddSortedOptions(choices, L"", *connectedRow);

@@ -10,8 +10,6 @@
 #include "common/LanguageStrings.h"
 #include "model/Plug.h"
 
-#include <array>
-
 namespace {
 
 using attributes::AttributeListControl;
@@ -26,11 +24,6 @@ constexpr std::int32_t kPhasesTriplet = 5360;
 constexpr std::int32_t kMountingTriplet = 5405;
 constexpr std::int32_t kApplianceTriplet = 5426;
 constexpr std::int32_t kSwitchedByTriplet = 5228;
-
-// The appliances a thermostat-controlled circuit does not take.
-constexpr std::array<const wchar_t*, 9> kNotOnThermostat = {L"Wasmachine",         L"Droogkast",    L"Diepvriezer",
-                                                            L"Microgolfoven",      L"Pomp",         L"Elektrische Oven",
-                                                            L"Elektrisch Fornuis", L"Afwasmachine", L"Koelkast"};
 
 std::wstring CountText(std::int32_t count) {
     return count == 0 ? std::wstring() : std::to_wstring(count);
@@ -67,11 +60,7 @@ void AttributeView::AddApplianceRows(const Plug& plug, GridProperty& group) {
             row->AddOption(std::to_wstring(n));
         }
         row->openList = false;
-        bool barred = false;
-        for (const wchar_t* name : kNotOnThermostat) {
-            barred = barred || dutch == name;
-        }
-        row->enabled = !usb && !(thermostat && barred);
+        row->enabled = !usb && !(thermostat && BarredBehindThermostat(dutch));
         group.AddSubItem(std::move(row));
     }
 }

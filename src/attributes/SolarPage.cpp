@@ -13,7 +13,6 @@
 #include "settings/Config.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -21,26 +20,15 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
-using page_rows::WithLabel;
+using page_rows::kDecimalChars;
+using page_rows::kYesTriplet;
 using page_rows::Row;
 using page_rows::TextRow;
+using page_rows::WithLabel;
 using switch_pane::kDigits;
 
-constexpr const wchar_t* kDecimalChars = L"0123456789.,";
 constexpr const wchar_t* kStringCaption = L"String";
 constexpr std::int32_t kUncalibratedScale = -100;
-constexpr std::int32_t kYesTriplet = 5045;
-
-// "%.1f" with a decimal comma.
-std::wstring OneDecimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-    std::wstring text;
-    for (const char* c = buffer; *c != '\0'; ++c) {
-        text += *c == '.' ? L',' : static_cast<wchar_t>(*c);
-    }
-    return text;
-}
 
 // A decimal number at the start of the text, 0 when there is none.
 std::int32_t LeadingNumber(const std::wstring& text) {
@@ -112,8 +100,8 @@ std::unique_ptr<GridProperty> AttributeView::BuildSolarPanelGroup(const SolarPan
     stringRow->openList = false;
     group->AddSubItem(std::move(stringRow));
 
-    group->AddSubItem(TextRow(6368, OneDecimal(panel.GetWidth(planScale)), 6371, kDecimalChars));
-    group->AddSubItem(TextRow(6332, OneDecimal(panel.GetLength(planScale)), 6374, kDecimalChars));
+    group->AddSubItem(TextRow(6368, OneDecimalText(panel.GetWidth(planScale)), 6371, kDecimalChars));
+    group->AddSubItem(TextRow(6332, OneDecimalText(panel.GetLength(planScale)), 6374, kDecimalChars));
 
     auto angleRow = TextRow(5030, std::to_wstring(PanelAngleDegrees(panel)), 5036, kDigits);
     for (const wchar_t* option : {L"0", L"45", L"90", L"135", L"180", L"225", L"270", L"315"}) {
@@ -159,14 +147,8 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
     auto favourite = FixedRow(6464, std::wstring(), 6467, {});
     std::wstring labels;
     Config::Instance()->AppendPvStringFavoriteNames(labels);
-    std::size_t start = 0;
-    while (start < labels.size()) {
-        const std::size_t end = labels.find(L';', start);
-        favourite->AddOption(labels.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-        if (end == std::wstring::npos) {
-            break;
-        }
-        start = end + 1;
+    for (const std::wstring& label : platform::SplitItems(labels, L';')) {
+        favourite->AddOption(label);
     }
     favourite->AddOption(LoadLanguageString(4793));
     add(std::move(favourite));

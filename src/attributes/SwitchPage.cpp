@@ -20,6 +20,7 @@ using page_rows::WithLabel;
 using page_rows::Row;
 using page_rows::TextRow;
 using page_rows::YesNoRow;
+using switch_pane::IsOneOf;
 using switch_pane::kDigits;
 
 // Type triplets: the option texts of the type row.
@@ -43,15 +44,6 @@ constexpr std::int32_t kLoadSwitchTriplet = 4757;
 constexpr std::int32_t kTypeDescriptionTriplet = 5588;
 constexpr std::int32_t kStatusLampTriplet = 5648;
 constexpr std::int32_t kMountingTriplet = 5405;
-
-bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names) {
-    for (const wchar_t* name : names) {
-        if (text == name) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The type row is named "Type" in every language.
 std::unique_ptr<GridProperty> TypeRow(const std::wstring& value) {

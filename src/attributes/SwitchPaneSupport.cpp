@@ -14,24 +14,20 @@ bool HasSelvPages() {
     return frame != nullptr && frame->HasSelvPages();
 }
 
-void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement) {
-    if (pattern.empty()) {
-        return;
+bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names) {
+    for (const wchar_t* name : names) {
+        if (text == name) {
+            return true;
+        }
     }
-    std::wstring result;
-    result.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(pattern); at != std::wstring::npos; at = text.find(pattern, start)) {
-        result.append(text, start, at - start);
-        result += replacement;
-        start = at + pattern.size();
-    }
-    result.append(text, start, std::wstring::npos);
-    text = std::move(result);
+    return false;
 }
 
-std::wstring CutBeforeQualifier(const std::wstring& text) {
-    return text.substr(0, text.find(L" ("));
+std::wstring TakeEntry(std::wstring& list) {
+    const std::size_t end = list.find(L';');
+    std::wstring entry = list.substr(0, end);
+    list.erase(0, end == std::wstring::npos ? list.size() : end + 1);
+    return entry;
 }
 
 } // namespace switch_pane

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace switch_pane {
@@ -17,10 +18,11 @@ platform::ViewMessages& View();
 // Whether the open project has a home-automation page; false with no main window.
 bool HasSelvPages();
 
-// Every occurrence of a non-empty pattern replaced, scanning left to right.
-void ReplaceAll(std::wstring& text, const std::wstring& pattern, const std::wstring& replacement);
-// The text before its first " (", the whole text when it has none.
-std::wstring CutBeforeQualifier(const std::wstring& text);
+// Whether the text is one of the names.
+bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names);
+// Takes the text before the next ";" off the front of a list, with its ";";
+// an unterminated rest is the last entry.
+std::wstring TakeEntry(std::wstring& list);
 using platform::StartsWith;
 
 } // namespace switch_pane

@@ -57,27 +57,6 @@ constexpr std::int32_t kTimeSwitchCandidateKind = 641;
 constexpr CandidateRow kShutterCandidate = {627, 5615, 5666};
 constexpr CandidateRow kModuleCandidate = {0, 5786, 5234};
 
-bool IsOneOf(const std::wstring& text, std::initializer_list<const wchar_t*> names) {
-    return std::any_of(names.begin(), names.end(), [&](const wchar_t* name) { return text == name; });
-}
-
-// The entries of a choice list; a last entry without its ";" counts too, empty ones do not.
-std::vector<std::wstring> SplitEntries(const std::wstring& list) {
-    std::vector<std::wstring> entries;
-    std::size_t start = 0;
-    while (start < list.size()) {
-        std::size_t end = list.find(L';', start);
-        if (end == std::wstring::npos) {
-            end = list.size();
-        }
-        if (end > start) {
-            entries.push_back(list.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return entries;
-}
-
 } // namespace
 
 void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, CandidateQuery query, std::int32_t kind,
@@ -93,7 +72,7 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
     const std::size_t partner = reply.find(L";;");
     if (partner != std::wstring::npos) {
         value = reply.substr(0, partner);
-        ReplaceAll(reply, L";;", L";");
+        platform::Replace(reply, L";;", L";");
         if (expand != nullptr) {
             *expand = true;
         }
@@ -106,14 +85,7 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
     // one, offered or not, so that the ids stay in step with the entries. An
     // entry the view gave no id gets -1 rather than a read past the list.
     std::size_t nextId = 0;
-    std::size_t start = 0;
-    while (start < reply.size()) {
-        std::size_t end = reply.find(L';', start);
-        if (end == std::wstring::npos) {
-            end = reply.size();
-        }
-        std::wstring entry = reply.substr(start, end - start);
-        start = end + 1;
+    for (std::wstring& entry : platform::SplitItems(reply, L';')) {
         const std::int32_t id = nextId < m_listedIds.size() ? m_listedIds[nextId] : -1;
         ++nextId;
         if (!allowMarked && entry.find(L'#') != std::wstring::npos) {
@@ -133,7 +105,9 @@ void AttributeView::AddParallelCandidates(bool* expand, bool allowMarked, Candid
 bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, GridProperty& group) {
     const std::wstring& groupName = group.caption;
     links.insert(0, L";");
-    std::vector<std::wstring> entries = SplitEntries(list);
+    // A last entry without its ";" counts too, empty ones do not.
+    std::vector<std::wstring> entries = platform::SplitItems(list, L';');
+    std::erase(entries, std::wstring());
     list.clear();
     std::sort(entries.begin(), entries.end());
     SortComponentNames(entries);
@@ -179,7 +153,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
         if (hash != std::wstring::npos) {
             // An input of a home-automation input module: one row per module.
             const std::wstring name = entry.substr(0, hash);
-            const std::wstring cut = CutBeforeQualifier(entry);
+            std::wstring cut = entry;
+            StripParenthesisSuffix(cut);
             const std::size_t cutHash = cut.find(L'#');
             const std::wstring linkKey = L";" + (cutHash == std::wstring::npos ? cut : cut.substr(0, cutHash + 1));
             std::wstring value;
@@ -215,7 +190,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
         }
 
         // A yes/no row: whether the element switches this candidate.
-        std::wstring name = CutBeforeQualifier(entry);
+        std::wstring name = entry;
+        StripParenthesisSuffix(name);
         bool linked = !name.empty() && links.find(L";" + name + L";") != std::wstring::npos;
         std::size_t chosen = first;
         if (linked && countsRuns) {
@@ -225,7 +201,8 @@ bool AttributeView::FillSwitchedList(std::wstring& list, std::wstring links, Gri
                 chosen = i;
             }
             if (chosen != first) {
-                name = CutBeforeQualifier(entries[chosen]);
+                name = entries[chosen];
+                StripParenthesisSuffix(name);
             }
             linked = View().OnQueryChoiceExcluded(groupName == LoadLanguageString(kApplianceGroupTriplet) ? 0 : 1,
                                                   entries[chosen]) == 1;
@@ -261,7 +238,7 @@ void AttributeView::AddSwitchingGroup(CQuorvantelixDraw& element, GridProperty& 
     bool listsExpanded = !Config::Instance()->GetCollapseSwitches();
     std::wstring links = L"0";
     const std::int32_t linkCode = view.OnQuerySwitchingElements(element.GetId(), links);
-    ReplaceAll(links, L";;", L"");
+    platform::Replace(links, L";;", L"");
     if (!links.empty() && links.back() != L';') {
         links += L';';
     }

@@ -93,6 +93,15 @@ private:
     std::wstring chars_;
 };
 
+// Typing limited to the characters of the list; none given, any character.
+void SetCharListValidator(wxPGProperty& shown, const std::wstring& chars) {
+    if (!chars.empty()) {
+        wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
+        validator.SetCharIncludes(chars);
+        shown.SetValidator(validator);
+    }
+}
+
 void CollapseClosedGroups(wxPropertyGrid& grid, const GridProperty& property) {
     if (property.isGroup && !property.expanded) {
         grid.Collapse(NameOf(property));
@@ -166,11 +175,7 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
         }
         if (property.openList) {
             shown = new wxEditEnumProperty(property.caption, NameOf(property), choices, property.value);
-            if (!property.validChars.empty()) {
-                wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-                validator.SetCharIncludes(property.validChars);
-                shown->SetValidator(validator);
-            }
+            SetCharListValidator(*shown, property.validChars);
         } else {
             // A fixed list still shows a value it does not offer, such as "multiple".
             if (!property.value.empty() && choices.Index(property.value) == wxNOT_FOUND) {
@@ -186,10 +191,8 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
         shown = new wxStringProperty(property.caption, NameOf(property), property.value);
         if (!property.editTemplate.empty()) {
             shown->SetValidator(MaskedTextValidator(property.editMask, property.editTemplate, property.validChars));
-        } else if (!property.validChars.empty()) {
-            wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
-            validator.SetCharIncludes(property.validChars);
-            shown->SetValidator(validator);
+        } else {
+            SetCharListValidator(*shown, property.validChars);
         }
     }
     shown->SetHelpString(property.description);
