@@ -14,6 +14,7 @@
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "pages/BoxData.h"
+#include "pages/PageLists.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
 #include "view/CQuorvantelixView.h"
@@ -32,13 +33,6 @@ constexpr std::int32_t kSolarPanelKind = -8;
 constexpr std::int32_t kTransformerKind = 796;
 // The stored current value that stands for several.
 constexpr const wchar_t* kSeveral = L"Meerdere";
-
-template <typename List> auto* PageAt(List& pages, std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(pages.size())) {
-        return static_cast<typename List::value_type*>(nullptr);
-    }
-    return &*std::next(pages.begin(), index);
-}
 
 // The non-empty entries of a ';'-separated text, in order.
 std::vector<std::wstring> SplitEntries(const std::wstring& text, wchar_t separator = L';') {
@@ -131,7 +125,7 @@ bool CQuorvantelixView::AppliancesOnOutletAre(CSituatieschemaObject& element, st
         const auto* machine = dynamic_cast<const Machine*>(&element);
         return machine && accepted(*machine);
     }
-    SituatieSchemaData* page = PageAt(SituatieSchemaPages, element.GetPageIndex());
+    SituatieSchemaData* page = ElementAt(SituatieSchemaPages, element.GetPageIndex());
     if (!page) {
         return true;
     }
@@ -180,7 +174,7 @@ std::int32_t CQuorvantelixView::OnQueryThermostatAllowed() {
     if (!GetDirectSupplyName(*selected).empty() || links.empty()) {
         return 1;
     }
-    SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
+    SituatieSchemaData* plan = CurrentPlan();
     auto climate = [](const Machine& m) { return m.IsClimateMotorOrGeneralKind(); };
     for (const std::wstring& link : links) {
         const std::int32_t index = plan ? plan->FindSwitchById(std::wcstol(link.c_str(), nullptr, 10)) : -1;
@@ -205,7 +199,7 @@ std::int32_t CQuorvantelixView::OnQueryThermostatAllowed() {
                 return 0;
             }
             if (auto* outlet = dynamic_cast<Plug*>(element)) {
-                SituatieSchemaData* page = PageAt(SituatieSchemaPages, outlet->GetPageIndex());
+                SituatieSchemaData* page = ElementAt(SituatieSchemaPages, outlet->GetPageIndex());
                 for (Machine& appliance : page ? page->Machines() : plan->Machines()) {
                     if (appliance.IsPluggedInto(outlet) && !appliance.IsClimateMotorOrGeneralKind()) {
                         return 0;
@@ -325,7 +319,7 @@ std::int32_t CQuorvantelixView::OnListLightPointChoices(std::int32_t mode, std::
 std::int32_t CQuorvantelixView::OnListPlugAndMachineChoices(std::int32_t mode, std::wstring& text) {
     std::wstring choices;
     if (mode == 0) {
-        if (SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan])) {
+        if (SituatieSchemaData* plan = CurrentPlan()) {
             plan->ListPlugChoices(choices, 0, false, text);
         }
     } else if (HasRealSituationPages()) {
@@ -412,7 +406,7 @@ std::int32_t CQuorvantelixView::OnListProtectionDeviceChoices(std::int32_t mode,
         list += part;
     };
     if (mode == 1 || mode == 2 || mode < 0) {
-        if (const BoxData* box = PageAt(BoxPages, CurrentPageIndices[kCurrentBox])) {
+        if (const BoxData* box = CurrentBox()) {
             append(*box, mode == 1, false);
         }
         return 0;
@@ -577,7 +571,7 @@ std::int32_t CQuorvantelixView::OnListMachineChoices(std::int32_t mode, std::wst
     }
     // The appliances plugged into the selected outlet, on its page only.
     const auto* outlet = dynamic_cast<const Plug*>(GetSelectedElement());
-    SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
+    SituatieSchemaData* plan = CurrentPlan();
     if (!outlet || !plan) {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "common/LanguageStrings.h"
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
+#include "pages/PageLists.h"
 #include "platform/Text.h"
 #include "project/UserNotices.h"
 #include "view/CurrentPageIndices.h"
@@ -27,11 +28,7 @@ constexpr std::int32_t kDesignCursor = 794;
 } // namespace
 
 OntwerpData* CQuorvantelixView::CurrentDesign() {
-    const std::int32_t index = CurrentPageIndices[kCurrentOntwerp];
-    if (index < 0 || index >= static_cast<std::int32_t>(OntwerpPages.size())) {
-        return nullptr;
-    }
-    return &*std::next(OntwerpPages.begin(), index);
+    return ElementAt(OntwerpPages, CurrentPageIndices[kCurrentOntwerp]);
 }
 
 void CQuorvantelixView::RecordDesignCountEntry(std::int32_t pageIndex, bool rows, std::int32_t count) {
@@ -222,12 +219,11 @@ std::int32_t CQuorvantelixView::OnSetDesignAttribute(std::int32_t code, std::wst
             part->SetLabel(label, false);
         } else if (part->IsSELVModuleKind()) {
             auto* module = dynamic_cast<SELVElement*>(part);
-            const std::int32_t pageIndex = part->GetPageIndex();
-            if (module && pageIndex >= 0 && pageIndex < static_cast<std::int32_t>(SELVPages.size())) {
-                SELVData& page = *std::next(SELVPages.begin(), pageIndex);
-                const std::int32_t index = page.FindModuleById(platform::Atol(module->GetChannelList()));
+            SELVData* page = module ? ElementAt(SELVPages, part->GetPageIndex()) : nullptr;
+            if (page) {
+                const std::int32_t index = page->FindModuleById(platform::Atol(module->GetChannelList()));
                 if (index >= 0) {
-                    std::next(page.Modules().begin(), index)->SetLabel(text, false);
+                    std::next(page->Modules().begin(), index)->SetLabel(text, false);
                 }
             }
         } else {

@@ -4,6 +4,7 @@
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "pages/BoxData.h"
+#include "pages/PageLists.h"
 #include "pages/SELVData.h"
 #include "pages/TableData.h"
 #include "view/CQuorvantelixView.h"
@@ -163,12 +164,8 @@ std::int32_t CQuorvantelixView::OnQueryModulePartsLabel(std::wstring& text) {
     if (!module) {
         return 0;
     }
-    std::int32_t index = 0;
-    for (const SELVData& page : SELVPages) {
-        if (index++ == module->GetPageIndex()) {
-            text = page.GetPartsLabel(*module);
-            break;
-        }
+    if (const SELVData* page = ElementAt(SELVPages, module->GetPageIndex())) {
+        text = page->GetPartsLabel(*module);
     }
     return 0;
 }

@@ -10,9 +10,8 @@
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "model/UndoManager.h"
+#include "pages/PageLists.h"
 #include "view/CurrentPageIndices.h"
-
-#include <iterator>
 
 namespace {
 
@@ -139,9 +138,7 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
         if (!panel && plan) {
             const std::int32_t index = plan->AddSolarPanel(symbol.GetCircuitName(), symbol.GetIdPrefix(), number,
                                                            CurrentPageIndices[kCurrentSituationPlan]);
-            if (index >= 0 && index < static_cast<std::int32_t>(plan->SolarPanels().size())) {
-                panel = &*std::next(plan->SolarPanels().begin(), index);
-            }
+            panel = ElementAt(plan->SolarPanels(), index);
         }
         if (!panel) {
             return;
@@ -173,15 +170,10 @@ void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* source, CSitu
     std::vector<CSituatieschemaObject*> chain;
     BuildConnectionChain(*element, chain, true);
     if (IsUnplacedPanel(*element) && chain.size() == 2) {
-        const std::int32_t pageIndex = element->GetPageIndex();
-        std::int32_t position = 0;
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            if (position++ == pageIndex) {
-                const std::int32_t index = plan.FindSolarPanelById(element->GetId());
-                if (index >= 0) {
-                    plan.DeleteSymbol(*element, index);
-                    return;
-                }
+        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, element->GetPageIndex())) {
+            const std::int32_t index = plan->FindSolarPanelById(element->GetId());
+            if (index >= 0) {
+                plan->DeleteSymbol(*element, index);
             }
         }
     }
@@ -224,17 +216,11 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
         element = FindElementByName(name, -2);
         const std::size_t dot = name.find(L'.');
         auto* inverter = dynamic_cast<Omvormer*>(FindElementByName(name.substr(0, dot), 0));
-        if (!element && inverter) {
-            std::int32_t position = 0;
-            for (SituatieSchemaData& plan : SituatieSchemaPages) {
-                if (!element && position++ == inverter->GetPageIndex()) {
-                    const std::int32_t index = plan.AddSolarPanel(inverter->GetCircuitName(), inverter->GetIdPrefix(),
-                                                                  name.substr(dot + 1), inverter->GetPageIndex());
-                    if (index >= 0 && index < static_cast<std::int32_t>(plan.SolarPanels().size())) {
-                        element = &*std::next(plan.SolarPanels().begin(), index);
-                    }
-                }
-            }
+        SituatieSchemaData* plan = inverter ? ElementAt(SituatieSchemaPages, inverter->GetPageIndex()) : nullptr;
+        if (!element && plan) {
+            const std::int32_t index = plan->AddSolarPanel(inverter->GetCircuitName(), inverter->GetIdPrefix(),
+                                                           name.substr(dot + 1), inverter->GetPageIndex());
+            element = ElementAt(plan->SolarPanels(), index);
         }
     } else if (group == L"Dimmer Int. Stuurkring") {
         for (BoxData& box : BoxPages) {
