@@ -94,14 +94,6 @@ std::int32_t WantedVoltage(const CSituatieschemaObject* selected, const std::wst
     return 230;
 }
 
-// The selected element for the exclusion id: a box component stands for its contact.
-CSituatieschemaObject* ContactOrSelf(CQuorvantelixDraw* selected) {
-    if (auto* component = dynamic_cast<ExternalElement*>(selected)) {
-        return &component->GetContact();
-    }
-    return dynamic_cast<CSituatieschemaObject*>(selected);
-}
-
 // The answer of a link choice: the own links, ";" and the list, or the word
 // for several when the own links hold more than one entry.
 std::wstring LinkChoiceText(const std::wstring& ownLinks, const std::wstring& list) {
@@ -437,7 +429,7 @@ std::int32_t CQuorvantelixView::OnListBoxSwitchChoices(std::int32_t kind, std::w
 }
 
 std::int32_t CQuorvantelixView::OnListParallelSwitchChoices(std::int32_t mode, std::wstring& text) {
-    const CSituatieschemaObject* excluded = ContactOrSelf(GetSelectedElement());
+    const CSituatieschemaObject* excluded = SelectedChainReference();
     const std::int32_t excludedId = excluded ? excluded->GetId() : -1;
     const bool onPlans = mode == 0 || mode == 1 || mode == 625 || mode == 627 || mode == 834 || mode == 835;
     const bool inBoxes = mode == 0 || mode == 2 || mode == 641 || mode == 813;
@@ -481,7 +473,7 @@ void CQuorvantelixView::OnQueryModulesOfKind(std::int32_t kind, std::wstring& te
     for (SELVData& page : SELVPages) {
         page.ListInputModuleChoices(choices, kind < 0 ? -kind : kind, kind < 0);
     }
-    CSituatieschemaObject* selected = kind == 230 ? ContactOrSelf(GetSelectedElement()) : nullptr;
+    CSituatieschemaObject* selected = kind == 230 ? SelectedChainReference() : nullptr;
     if (selected) {
         // Only the modules fed from the device that feeds the element.
         std::int32_t feedKind = -1;
@@ -519,7 +511,7 @@ std::int32_t CQuorvantelixView::OnListDesignComponentChoices(std::int32_t catego
 }
 
 std::int32_t CQuorvantelixView::OnListModuleParallelTexts(std::int32_t flag, std::wstring& text) {
-    const CSituatieschemaObject* excluded = ContactOrSelf(GetSelectedElement());
+    const CSituatieschemaObject* excluded = SelectedChainReference();
     const std::int32_t excludedId = excluded ? excluded->GetId() : -1;
     std::wstring texts;
     std::vector<CSituatieschemaObject*> chain;

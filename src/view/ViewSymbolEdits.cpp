@@ -195,11 +195,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     if (code != -1) {
         return 0;
     }
-    CQuorvantelixDraw* selected = GetSelectedElement();
-    auto* source = dynamic_cast<CSituatieschemaObject*>(selected);
-    if (auto* component = dynamic_cast<ExternalElement*>(selected)) {
-        source = &component->GetContact();
-    }
+    CSituatieschemaObject* source = SelectedChainReference();
     const std::size_t split = text.find(L';');
     const std::wstring group = text.substr(0, split);
     const std::wstring name = split == std::wstring::npos ? std::wstring() : text.substr(split + 1);
