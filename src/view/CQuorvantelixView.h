@@ -1412,6 +1412,8 @@ private:
     BoxData* CurrentBox();
     SituatieSchemaData* CurrentPlan();
     SELVData* CurrentSelv();
+    // The junction box of the situation plans with exactly this label, the first in page order, or null.
+    Accessory* FindJunctionBoxByLabel(const std::wstring& label);
     // Reused by the filters' chain walks.
     std::vector<CSituatieschemaObject*> filterChain_;
 

@@ -78,12 +78,8 @@ std::int32_t CQuorvantelixView::OnSetSymbolAttribute(std::int32_t code, const st
     case -11: {
         // A label that names no junction box leaves an empty path.
         std::wstring path;
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            if (path.empty() && !text.empty()) {
-                if (Accessory* junction = plan.FindJunctionBoxByLabel(text)) {
-                    path = junction->GetIdPrefix();
-                }
-            }
+        if (const Accessory* junctionBox = text.empty() ? nullptr : FindJunctionBoxByLabel(text)) {
+            path = junctionBox->GetIdPrefix();
         }
         symbol->SetJunctionPath(path);
         break;
