@@ -1556,6 +1556,14 @@ private:
     std::int32_t SetModuleChannelCount(SELVElement& part, SELVData& page, std::int32_t count);
     // Takes a panel off its string: unplaced ones go, placed ones are detached.
     void TakePanelOffString(SolarPanel& panel, SituatieSchemaData& plan);
+    // Whether a module of the design (named designName), of a box or of a
+    // home-automation page other than excludedId holds the design's position.
+    bool IsDesignPositionTaken(const OntwerpData& design, const std::wstring& designName, std::int32_t row,
+                               std::int32_t column, std::int32_t excludedId) const;
+    // The modules the design, the boxes and the home-automation pages place
+    // in the design's row from the column on.
+    std::int32_t CountDesignRowModules(const OntwerpData& design, const std::wstring& designName, std::int32_t row,
+                                       std::int32_t column, std::int32_t excludedId) const;
     std::int32_t ShrinkDesignColumns(OntwerpData& design, std::int32_t count);
     std::int32_t ShrinkDesignRows(OntwerpData& design, std::int32_t count);
     // The undo entry that gives the design its former count back.

@@ -47,35 +47,49 @@ void CQuorvantelixView::RecordDesignCountEntry(std::int32_t pageIndex, bool rows
     UndoManager::Instance()->RecordChange(std::move(entry), AtomicUndo::kChanged, true);
 }
 
+bool CQuorvantelixView::IsDesignPositionTaken(const OntwerpData& design, const std::wstring& designName,
+                                              std::int32_t row, std::int32_t column, std::int32_t excludedId) const {
+    if (design.IsRowPositionTaken(row, column, excludedId)) {
+        return true;
+    }
+    for (const BoxData& box : BoxPages) {
+        if (box.IsRowPositionTaken(designName, row, column, excludedId)) {
+            return true;
+        }
+    }
+    for (const SELVData& page : SELVPages) {
+        if (page.IsRowPositionTaken(designName, row, column, excludedId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t CQuorvantelixView::CountDesignRowModules(const OntwerpData& design, const std::wstring& designName,
+                                                      std::int32_t row, std::int32_t column,
+                                                      std::int32_t excludedId) const {
+    std::int32_t used = design.CountRowModulesFrom(row, column, excludedId);
+    for (const BoxData& box : BoxPages) {
+        used += box.CountRowModulesFrom(designName, row, column, excludedId);
+    }
+    for (const SELVData& page : SELVPages) {
+        used += page.CountRowModulesFrom(designName, row, column, excludedId);
+    }
+    return used;
+}
+
 std::int32_t CQuorvantelixView::ShrinkDesignColumns(OntwerpData& design, std::int32_t count) {
     const std::wstring name = design.GetName();
     const std::int32_t old = design.Layout().ModulesPerRow();
     const std::int32_t rows = design.Layout().Rows();
-    auto taken = [&](std::int32_t row, std::int32_t column) {
-        bool any = design.IsRowPositionTaken(row, column, -1);
-        for (const BoxData& box : BoxPages) {
-            any = any || box.IsRowPositionTaken(name, row, column, -1);
-        }
-        for (const SELVData& page : SELVPages) {
-            any = any || page.IsRowPositionTaken(name, row, column, -1);
-        }
-        return any;
-    };
     std::int32_t wanted = old - count;
     for (std::int32_t row = 0; row < rows; ++row) {
-        std::int32_t used = design.CountRowModulesFrom(row, 0, -1);
-        for (const BoxData& box : BoxPages) {
-            used += box.CountRowModulesFrom(name, row, 0, -1);
-        }
-        for (const SELVData& page : SELVPages) {
-            used += page.CountRowModulesFrom(name, row, 0, -1);
-        }
-        wanted = std::min(wanted, std::max(old - used, 0));
+        wanted = std::min(wanted, std::max(old - CountDesignRowModules(design, name, row, 0, -1), 0));
     }
     for (std::int32_t row = 0; row < rows; ++row) {
         std::int32_t removed = 0;
         for (std::int32_t column = old - 1; removed != wanted && column >= 0; --column) {
-            if (taken(row, column)) {
+            if (IsDesignPositionTaken(design, name, row, column, -1)) {
                 continue;
             }
             if (column + 1 != old - removed) {
