@@ -40,15 +40,6 @@ std::int32_t CQuorvantelixView::OnQuerySwitchingDeviceRating(std::wstring& desig
     return 0;
 }
 
-namespace {
-
-// The design part of the view taken as a home-automation module.
-const SELVElement* AsModule(const CQuorvantelixDraw* part) {
-    return dynamic_cast<const SELVElement*>(part);
-}
-
-} // namespace
-
 std::int32_t CQuorvantelixView::OnQueryBoxId(std::wstring& boxPageName) {
     for (const BoxData& box : BoxPages) {
         if (box.GetName() == boxPageName) {
@@ -160,7 +151,7 @@ void CQuorvantelixView::OnQueryLabelByName(std::int32_t pageKinds, std::wstring&
 
 std::int32_t CQuorvantelixView::OnQueryModulePartsLabel(std::wstring& text) {
     text.clear();
-    const SELVElement* module = AsModule(CurrentDesignPart);
+    const auto* module = dynamic_cast<const SELVElement*>(CurrentDesignPart);
     if (!module) {
         return 0;
     }
