@@ -61,28 +61,28 @@ void CQuorvantelixView::OnQueryCommonLabel(std::int32_t code, std::wstring& name
     if (!list.empty()) {
         list += L';';
     }
-    // The page name of the box whose references carry no prefix.
-    std::wstring plainBox;
-    for (const BoxData& box : BoxPages) {
-        plainBox = box.ResolveBoxName(L"A");
-        if (!plainBox.empty()) {
-            break;
+    // The page name of the first box that knows the reference's box, or empty.
+    auto resolveBoxName = [this](const std::wstring& reference) {
+        for (const BoxData& box : BoxPages) {
+            std::wstring page = box.ResolveBoxName(reference);
+            if (!page.empty()) {
+                return page;
+            }
         }
-    }
+        return std::wstring();
+    };
+    // The page name of the box whose references carry no prefix.
+    const std::wstring plainBox = resolveBoxName(L"A");
     std::wstring label;
     auto takeLabel = [&label](const std::wstring& own) {
         if (own.empty()) {
-            return true;
+            return;
         }
         if (label.empty()) {
             label = own;
-            return true;
-        }
-        if (own != label) {
+        } else if (own != label) {
             label += L",...";
-            return false;
         }
-        return true;
     };
     while (!list.empty() && label.find(L",...") == std::wstring::npos) {
         const std::size_t end = list.find(L';');
@@ -95,13 +95,9 @@ void CQuorvantelixView::OnQueryCommonLabel(std::int32_t code, std::wstring& name
         if (colon == std::wstring::npos) {
             name = plainBox + L":" + name;
         } else {
-            const std::wstring head = name.substr(0, colon);
-            for (const BoxData& box : BoxPages) {
-                const std::wstring page = box.ResolveBoxName(head);
-                if (!page.empty()) {
-                    name = page + name.substr(colon);
-                    break;
-                }
+            const std::wstring page = resolveBoxName(name.substr(0, colon));
+            if (!page.empty()) {
+                name = page + name.substr(colon);
             }
         }
         CSituatieschemaObject* element = nullptr;
