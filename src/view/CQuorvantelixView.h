@@ -1320,8 +1320,6 @@ public:
     void OnAutoComplete();
     // Whether the selection is a protection device, an alarm kind or a solar panel.
     bool IsCopyableSelection() const;
-    // The element's linked parts (linked switches, module channels) into the multi-selection.
-    void AddLinkedPartsToSelection(CQuorvantelixDraw& element) { SelectLinkedParts(element); }
 
     // The keys (OnKeyDown and OnKeyUp above) act on each key-down, auto-repeat
     // included. Ctrl pressed or released: while a wall or line is drawn on a
@@ -1371,17 +1369,6 @@ public:
     std::int32_t OnSetDesignAttribute(std::int32_t code, std::wstring& text) override;
     std::int32_t OnSetWallAttribute(std::int32_t length) override;
     std::int32_t OnSetFixedConstructionWidth(std::int32_t width) override;
-
-    // Takes the element's link to the switching element of the kind the type text names out of its chain.
-    void UnlinkSwitchingOfType(CSituatieschemaObject& element, const std::wstring& type);
-    // After a switch's type changed: relinks what it switches.
-    void RelinkSwitchedElements(Switch& changed);
-    // Takes the switch's id token out of every switched-by path.
-    void UnlinkElementsFromSwitch(CSituatieschemaObject& source);
-    // What the switch switches is released before its supply changes.
-    void ReleaseSwitchedElements(CSituatieschemaObject& source, bool includeBoxDevices);
-    // Puts the panel on that string of its inverter; the empty text detaches it.
-    void RelinkSolarPanel(SolarPanel& panel, const std::wstring& stringNumber);
     // --- end of symbol, switch, module, inverter, design and wall edits ---
 
 private:

@@ -195,12 +195,12 @@ void CQuorvantelixView::OnChooseColour() {
         return;
     }
     if (MultiSelection.empty()) {
-        AddLinkedPartsToSelection(*selected);
+        SelectLinkedParts(*selected);
     } else {
         ConfirmCircuitLightPointsChange(MultiSelection, false);
         // The members' linked parts join the list while it is walked: walk by index.
         for (std::size_t i = 0; i < MultiSelection.size(); ++i) {
-            AddLinkedPartsToSelection(*MultiSelection[i]);
+            SelectLinkedParts(*MultiSelection[i]);
         }
     }
     auto tint = [&](CQuorvantelixDraw& element) {

@@ -49,7 +49,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
             const std::wstring links = edited->GetLinks();
             for (Switch& member : plan->Switches()) {
                 if (IsInSwitchGroupList(member, links)) {
-                    RelinkSwitchedElements(*edited);
+                    RegroupAfterSwitchKindChange(*edited);
                 }
             }
         }
@@ -108,9 +108,9 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
             for (Switch& member : plan->Switches()) {
                 if (IsInSwitchGroupList(member, links)) {
                     if (IsFedThroughSwitchingModule(member)) {
-                        UnlinkElementsFromSwitch(member);
+                        Connections().DetachFromSwitchingModuleLinks(member);
                     } else {
-                        ReleaseSwitchedElements(member, true);
+                        Connections().DetachFromAllSwitchedBy(member, true);
                     }
                 }
             }

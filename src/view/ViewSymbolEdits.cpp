@@ -145,7 +145,7 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
     const std::wstring name = rest.substr(0, marker);
     const std::wstring type =
         marker == std::wstring::npos ? std::wstring() : rest.substr(marker + std::size(kTypeMarker) - 1);
-    UnlinkSwitchingOfType(*target, type);
+    ReplaceChainMembersOfType(*target, type);
     CSituatieschemaObject* source = name.empty() ? nullptr : FindElementByName(name, -2);
     if (auto* component = dynamic_cast<ExternalElement*>(source)) {
         source = &component->GetContact();
@@ -230,26 +230,4 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     // Committed like every edit: the project counts as changed.
     FinishEdit(3, true);
     return 0;
-}
-
-// --- the linking operations these edits use ---
-
-void CQuorvantelixView::UnlinkSwitchingOfType(CSituatieschemaObject& element, const std::wstring& type) {
-    ReplaceChainMembersOfType(element, type);
-}
-
-void CQuorvantelixView::RelinkSwitchedElements(Switch& changed) {
-    RegroupAfterSwitchKindChange(changed);
-}
-
-void CQuorvantelixView::UnlinkElementsFromSwitch(CSituatieschemaObject& source) {
-    Connections().DetachFromSwitchingModuleLinks(source);
-}
-
-void CQuorvantelixView::ReleaseSwitchedElements(CSituatieschemaObject& source, bool includeBoxDevices) {
-    Connections().DetachFromAllSwitchedBy(source, includeBoxDevices);
-}
-
-void CQuorvantelixView::RelinkSolarPanel(SolarPanel& panel, const std::wstring& stringNumber) {
-    MoveSolarPanelToString(panel, stringNumber);
 }
