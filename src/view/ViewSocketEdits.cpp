@@ -329,7 +329,7 @@ std::int32_t CQuorvantelixView::OnSetPlugApplianceCount(std::int32_t count, std:
             ++(appliance.GetTypeName() == model.GetTypeName() ? same : others);
         }
     }
-    if (same < count && !outlet->IsSocketRowInRect(FrameRect, count + plan->CountMachinesOnPlug(outlet))) {
+    if (same < count && !outlet->IsSocketRowInRect(FrameRect, count + same + others)) {
         ShowNotice(kViewContext, 11, false, L"");
         SyncPanesWithSelection();
         return AbandonEdit(0);
