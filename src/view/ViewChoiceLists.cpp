@@ -121,8 +121,8 @@ bool CQuorvantelixView::AppliancesOnOutletAre(CSituatieschemaObject& element, st
     if (!page) {
         return true;
     }
+    std::vector<CSituatieschemaObject*> applianceChain;
     for (Machine& appliance : page->Machines()) {
-        std::vector<CSituatieschemaObject*> applianceChain;
         BuildConnectionChain(appliance, applianceChain, false);
         if (HoldsInside(applianceChain, switchId) && appliance.IsPluggedInto(outlet) && !accepted(appliance)) {
             return false;
