@@ -1320,8 +1320,6 @@ public:
     void OnAutoComplete();
     // Whether the selection is a protection device, an alarm kind or a solar panel.
     bool IsCopyableSelection() const;
-    // The element's linked parts (linked switches, module channels) into the multi-selection.
-    void AddLinkedPartsToSelection(CQuorvantelixDraw& element) { SelectLinkedParts(element); }
 
     // The keys (OnKeyDown and OnKeyUp above) act on each key-down, auto-repeat
     // included. Ctrl pressed or released: while a wall or line is drawn on a
@@ -1371,17 +1369,6 @@ public:
     std::int32_t OnSetDesignAttribute(std::int32_t code, std::wstring& text) override;
     std::int32_t OnSetWallAttribute(std::int32_t length) override;
     std::int32_t OnSetFixedConstructionWidth(std::int32_t width) override;
-
-    // Takes the element's link to the switching element of the kind the type text names out of its chain.
-    void UnlinkSwitchingOfType(CSituatieschemaObject& element, const std::wstring& type);
-    // After a switch's type changed: relinks what it switches.
-    void RelinkSwitchedElements(Switch& changed);
-    // Takes the switch's id token out of every switched-by path.
-    void UnlinkElementsFromSwitch(CSituatieschemaObject& source);
-    // What the switch switches is released before its supply changes.
-    void ReleaseSwitchedElements(CSituatieschemaObject& source, bool includeBoxDevices);
-    // Puts the panel on that string of its inverter; the empty text detaches it.
-    void RelinkSolarPanel(SolarPanel& panel, const std::wstring& stringNumber);
     // --- end of symbol, switch, module, inverter, design and wall edits ---
 
 private:
@@ -1412,6 +1399,8 @@ private:
     BoxData* CurrentBox();
     SituatieSchemaData* CurrentPlan();
     SELVData* CurrentSelv();
+    // The junction box of the situation plans with exactly this label, the first in page order, or null.
+    Accessory* FindJunctionBoxByLabel(const std::wstring& label);
     // Reused by the filters' chain walks.
     std::vector<CSituatieschemaObject*> filterChain_;
 
@@ -1554,6 +1543,14 @@ private:
     std::int32_t SetModuleChannelCount(SELVElement& part, SELVData& page, std::int32_t count);
     // Takes a panel off its string: unplaced ones go, placed ones are detached.
     void TakePanelOffString(SolarPanel& panel, SituatieSchemaData& plan);
+    // Whether a module of the design (named designName), of a box or of a
+    // home-automation page other than excludedId holds the design's position.
+    bool IsDesignPositionTaken(const OntwerpData& design, const std::wstring& designName, std::int32_t row,
+                               std::int32_t column, std::int32_t excludedId) const;
+    // The modules the design, the boxes and the home-automation pages place
+    // in the design's row from the column on.
+    std::int32_t CountDesignRowModules(const OntwerpData& design, const std::wstring& designName, std::int32_t row,
+                                       std::int32_t column, std::int32_t excludedId) const;
     std::int32_t ShrinkDesignColumns(OntwerpData& design, std::int32_t count);
     std::int32_t ShrinkDesignRows(OntwerpData& design, std::int32_t count);
     // The undo entry that gives the design its former count back.

@@ -51,6 +51,15 @@ SELVData* CQuorvantelixView::CurrentSelv() {
     return PageAt(SELVPages, CurrentPageIndices[kCurrentSelv]);
 }
 
+Accessory* CQuorvantelixView::FindJunctionBoxByLabel(const std::wstring& label) {
+    for (SituatieSchemaData& plan : SituatieSchemaPages) {
+        if (Accessory* junctionBox = plan.FindJunctionBoxByLabel(label)) {
+            return junctionBox;
+        }
+    }
+    return nullptr;
+}
+
 CSituatieschemaObject* CQuorvantelixView::SelectedChainReference() {
     CQuorvantelixDraw* selected = GetSelectedElement();
     if (auto* component = dynamic_cast<ExternalElement*>(selected)) {

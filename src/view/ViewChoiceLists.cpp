@@ -14,6 +14,7 @@
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "pages/BoxData.h"
+#include "pages/PageLists.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
 #include "view/CQuorvantelixView.h"
@@ -32,13 +33,6 @@ constexpr std::int32_t kSolarPanelKind = -8;
 constexpr std::int32_t kTransformerKind = 796;
 // The stored current value that stands for several.
 constexpr const wchar_t* kSeveral = L"Meerdere";
-
-template <typename List> auto* PageAt(List& pages, std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(pages.size())) {
-        return static_cast<typename List::value_type*>(nullptr);
-    }
-    return &*std::next(pages.begin(), index);
-}
 
 // The non-empty entries of a ';'-separated text, in order.
 std::vector<std::wstring> SplitEntries(const std::wstring& text, wchar_t separator = L';') {
@@ -100,14 +94,6 @@ std::int32_t WantedVoltage(const CSituatieschemaObject* selected, const std::wst
     return 230;
 }
 
-// The selected element for the exclusion id: a box component stands for its contact.
-CSituatieschemaObject* ContactOrSelf(CQuorvantelixDraw* selected) {
-    if (auto* component = dynamic_cast<ExternalElement*>(selected)) {
-        return &component->GetContact();
-    }
-    return dynamic_cast<CSituatieschemaObject*>(selected);
-}
-
 // The answer of a link choice: the own links, ";" and the list, or the word
 // for several when the own links hold more than one entry.
 std::wstring LinkChoiceText(const std::wstring& ownLinks, const std::wstring& list) {
@@ -131,12 +117,12 @@ bool CQuorvantelixView::AppliancesOnOutletAre(CSituatieschemaObject& element, st
         const auto* machine = dynamic_cast<const Machine*>(&element);
         return machine && accepted(*machine);
     }
-    SituatieSchemaData* page = PageAt(SituatieSchemaPages, element.GetPageIndex());
+    SituatieSchemaData* page = ElementAt(SituatieSchemaPages, element.GetPageIndex());
     if (!page) {
         return true;
     }
+    std::vector<CSituatieschemaObject*> applianceChain;
     for (Machine& appliance : page->Machines()) {
-        std::vector<CSituatieschemaObject*> applianceChain;
         BuildConnectionChain(appliance, applianceChain, false);
         if (HoldsInside(applianceChain, switchId) && appliance.IsPluggedInto(outlet) && !accepted(appliance)) {
             return false;
@@ -180,7 +166,7 @@ std::int32_t CQuorvantelixView::OnQueryThermostatAllowed() {
     if (!GetDirectSupplyName(*selected).empty() || links.empty()) {
         return 1;
     }
-    SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
+    SituatieSchemaData* plan = CurrentPlan();
     auto climate = [](const Machine& m) { return m.IsClimateMotorOrGeneralKind(); };
     for (const std::wstring& link : links) {
         const std::int32_t index = plan ? plan->FindSwitchById(std::wcstol(link.c_str(), nullptr, 10)) : -1;
@@ -205,7 +191,7 @@ std::int32_t CQuorvantelixView::OnQueryThermostatAllowed() {
                 return 0;
             }
             if (auto* outlet = dynamic_cast<Plug*>(element)) {
-                SituatieSchemaData* page = PageAt(SituatieSchemaPages, outlet->GetPageIndex());
+                SituatieSchemaData* page = ElementAt(SituatieSchemaPages, outlet->GetPageIndex());
                 for (Machine& appliance : page ? page->Machines() : plan->Machines()) {
                     if (appliance.IsPluggedInto(outlet) && !appliance.IsClimateMotorOrGeneralKind()) {
                         return 0;
@@ -325,7 +311,7 @@ std::int32_t CQuorvantelixView::OnListLightPointChoices(std::int32_t mode, std::
 std::int32_t CQuorvantelixView::OnListPlugAndMachineChoices(std::int32_t mode, std::wstring& text) {
     std::wstring choices;
     if (mode == 0) {
-        if (SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan])) {
+        if (SituatieSchemaData* plan = CurrentPlan()) {
             plan->ListPlugChoices(choices, 0, false, text);
         }
     } else if (HasRealSituationPages()) {
@@ -412,7 +398,7 @@ std::int32_t CQuorvantelixView::OnListProtectionDeviceChoices(std::int32_t mode,
         list += part;
     };
     if (mode == 1 || mode == 2 || mode < 0) {
-        if (const BoxData* box = PageAt(BoxPages, CurrentPageIndices[kCurrentBox])) {
+        if (const BoxData* box = CurrentBox()) {
             append(*box, mode == 1, false);
         }
         return 0;
@@ -443,7 +429,7 @@ std::int32_t CQuorvantelixView::OnListBoxSwitchChoices(std::int32_t kind, std::w
 }
 
 std::int32_t CQuorvantelixView::OnListParallelSwitchChoices(std::int32_t mode, std::wstring& text) {
-    const CSituatieschemaObject* excluded = ContactOrSelf(GetSelectedElement());
+    const CSituatieschemaObject* excluded = SelectedChainReference();
     const std::int32_t excludedId = excluded ? excluded->GetId() : -1;
     const bool onPlans = mode == 0 || mode == 1 || mode == 625 || mode == 627 || mode == 834 || mode == 835;
     const bool inBoxes = mode == 0 || mode == 2 || mode == 641 || mode == 813;
@@ -487,7 +473,7 @@ void CQuorvantelixView::OnQueryModulesOfKind(std::int32_t kind, std::wstring& te
     for (SELVData& page : SELVPages) {
         page.ListInputModuleChoices(choices, kind < 0 ? -kind : kind, kind < 0);
     }
-    CSituatieschemaObject* selected = kind == 230 ? ContactOrSelf(GetSelectedElement()) : nullptr;
+    CSituatieschemaObject* selected = kind == 230 ? SelectedChainReference() : nullptr;
     if (selected) {
         // Only the modules fed from the device that feeds the element.
         std::int32_t feedKind = -1;
@@ -525,7 +511,7 @@ std::int32_t CQuorvantelixView::OnListDesignComponentChoices(std::int32_t catego
 }
 
 std::int32_t CQuorvantelixView::OnListModuleParallelTexts(std::int32_t flag, std::wstring& text) {
-    const CSituatieschemaObject* excluded = ContactOrSelf(GetSelectedElement());
+    const CSituatieschemaObject* excluded = SelectedChainReference();
     const std::int32_t excludedId = excluded ? excluded->GetId() : -1;
     std::wstring texts;
     std::vector<CSituatieschemaObject*> chain;
@@ -577,7 +563,7 @@ std::int32_t CQuorvantelixView::OnListMachineChoices(std::int32_t mode, std::wst
     }
     // The appliances plugged into the selected outlet, on its page only.
     const auto* outlet = dynamic_cast<const Plug*>(GetSelectedElement());
-    SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
+    SituatieSchemaData* plan = CurrentPlan();
     if (!outlet || !plan) {
         return 0;
     }

@@ -195,12 +195,12 @@ void CQuorvantelixView::OnChooseColour() {
         return;
     }
     if (MultiSelection.empty()) {
-        AddLinkedPartsToSelection(*selected);
+        SelectLinkedParts(*selected);
     } else {
         ConfirmCircuitLightPointsChange(MultiSelection, false);
         // The members' linked parts join the list while it is walked: walk by index.
         for (std::size_t i = 0; i < MultiSelection.size(); ++i) {
-            AddLinkedPartsToSelection(*MultiSelection[i]);
+            SelectLinkedParts(*MultiSelection[i]);
         }
     }
     auto tint = [&](CQuorvantelixDraw& element) {
@@ -260,15 +260,7 @@ void CQuorvantelixView::OnAutoComplete() {
     }
     const std::wstring designName = design->GetName();
     for (std::int32_t i = 0; i < needed; ++i) {
-        bool taken = false;
-        for (const BoxData& box : BoxPages) {
-            taken = taken || box.IsRowPositionTaken(designName, row, column, -1);
-        }
-        for (const SELVData& page : SELVPages) {
-            taken = taken || page.IsRowPositionTaken(designName, row, column, -1);
-        }
-        taken = taken || design->IsRowPositionTaken(row, column, -1);
-        if (taken) {
+        if (IsDesignPositionTaken(*design, designName, row, column, -1)) {
             refuse();
             return;
         }

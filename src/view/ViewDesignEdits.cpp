@@ -6,6 +6,7 @@
 #include "common/LanguageStrings.h"
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
+#include "pages/PageLists.h"
 #include "platform/Text.h"
 #include "project/UserNotices.h"
 #include "view/CurrentPageIndices.h"
@@ -27,11 +28,7 @@ constexpr std::int32_t kDesignCursor = 794;
 } // namespace
 
 OntwerpData* CQuorvantelixView::CurrentDesign() {
-    const std::int32_t index = CurrentPageIndices[kCurrentOntwerp];
-    if (index < 0 || index >= static_cast<std::int32_t>(OntwerpPages.size())) {
-        return nullptr;
-    }
-    return &*std::next(OntwerpPages.begin(), index);
+    return ElementAt(OntwerpPages, CurrentPageIndices[kCurrentOntwerp]);
 }
 
 void CQuorvantelixView::RecordDesignCountEntry(std::int32_t pageIndex, bool rows, std::int32_t count) {
@@ -50,35 +47,49 @@ void CQuorvantelixView::RecordDesignCountEntry(std::int32_t pageIndex, bool rows
     UndoManager::Instance()->RecordChange(std::move(entry), AtomicUndo::kChanged, true);
 }
 
+bool CQuorvantelixView::IsDesignPositionTaken(const OntwerpData& design, const std::wstring& designName,
+                                              std::int32_t row, std::int32_t column, std::int32_t excludedId) const {
+    if (design.IsRowPositionTaken(row, column, excludedId)) {
+        return true;
+    }
+    for (const BoxData& box : BoxPages) {
+        if (box.IsRowPositionTaken(designName, row, column, excludedId)) {
+            return true;
+        }
+    }
+    for (const SELVData& page : SELVPages) {
+        if (page.IsRowPositionTaken(designName, row, column, excludedId)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::int32_t CQuorvantelixView::CountDesignRowModules(const OntwerpData& design, const std::wstring& designName,
+                                                      std::int32_t row, std::int32_t column,
+                                                      std::int32_t excludedId) const {
+    std::int32_t used = design.CountRowModulesFrom(row, column, excludedId);
+    for (const BoxData& box : BoxPages) {
+        used += box.CountRowModulesFrom(designName, row, column, excludedId);
+    }
+    for (const SELVData& page : SELVPages) {
+        used += page.CountRowModulesFrom(designName, row, column, excludedId);
+    }
+    return used;
+}
+
 std::int32_t CQuorvantelixView::ShrinkDesignColumns(OntwerpData& design, std::int32_t count) {
     const std::wstring name = design.GetName();
     const std::int32_t old = design.Layout().ModulesPerRow();
     const std::int32_t rows = design.Layout().Rows();
-    auto taken = [&](std::int32_t row, std::int32_t column) {
-        bool any = design.IsRowPositionTaken(row, column, -1);
-        for (const BoxData& box : BoxPages) {
-            any = any || box.IsRowPositionTaken(name, row, column, -1);
-        }
-        for (const SELVData& page : SELVPages) {
-            any = any || page.IsRowPositionTaken(name, row, column, -1);
-        }
-        return any;
-    };
     std::int32_t wanted = old - count;
     for (std::int32_t row = 0; row < rows; ++row) {
-        std::int32_t used = design.CountRowModulesFrom(row, 0, -1);
-        for (const BoxData& box : BoxPages) {
-            used += box.CountRowModulesFrom(name, row, 0, -1);
-        }
-        for (const SELVData& page : SELVPages) {
-            used += page.CountRowModulesFrom(name, row, 0, -1);
-        }
-        wanted = std::min(wanted, std::max(old - used, 0));
+        wanted = std::min(wanted, std::max(old - CountDesignRowModules(design, name, row, 0, -1), 0));
     }
     for (std::int32_t row = 0; row < rows; ++row) {
         std::int32_t removed = 0;
         for (std::int32_t column = old - 1; removed != wanted && column >= 0; --column) {
-            if (taken(row, column)) {
+            if (IsDesignPositionTaken(design, name, row, column, -1)) {
                 continue;
             }
             if (column + 1 != old - removed) {
@@ -222,12 +233,11 @@ std::int32_t CQuorvantelixView::OnSetDesignAttribute(std::int32_t code, std::wst
             part->SetLabel(label, false);
         } else if (part->IsSELVModuleKind()) {
             auto* module = dynamic_cast<SELVElement*>(part);
-            const std::int32_t pageIndex = part->GetPageIndex();
-            if (module && pageIndex >= 0 && pageIndex < static_cast<std::int32_t>(SELVPages.size())) {
-                SELVData& page = *std::next(SELVPages.begin(), pageIndex);
-                const std::int32_t index = page.FindModuleById(platform::Atol(module->GetChannelList()));
+            SELVData* page = module ? ElementAt(SELVPages, part->GetPageIndex()) : nullptr;
+            if (page) {
+                const std::int32_t index = page->FindModuleById(platform::Atol(module->GetChannelList()));
                 if (index >= 0) {
-                    std::next(page.Modules().begin(), index)->SetLabel(text, false);
+                    std::next(page->Modules().begin(), index)->SetLabel(text, false);
                 }
             }
         } else {

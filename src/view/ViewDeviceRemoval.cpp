@@ -236,35 +236,14 @@ bool CQuorvantelixView::CheckDesignRowSpace(CQuorvantelixDraw& element, std::int
     const std::int32_t column = part->GetDesignColumn();
     const std::int32_t partId = part->GetId();
     const std::int32_t countId = atPosition ? partId : -1;
-    std::int32_t used = design->CountRowModulesFrom(row, column, countId);
-    for (const BoxData& box : BoxPages) {
-        used += box.CountRowModulesFrom(name, row, column, countId);
-    }
-    for (const SELVData& page : SELVPages) {
-        used += page.CountRowModulesFrom(name, row, column, countId);
-    }
+    const std::int32_t used = CountDesignRowModules(*design, name, row, column, countId);
     if (design->Layout().ModulesPerRow() - used - column < positions) {
         if (showMessage) {
             ShowNotice(kViewContext, 19, false, L"");
         }
         return false;
     }
-    auto taken = [&](std::int32_t at) {
-        if (design->IsRowPositionTaken(row, at, partId)) {
-            return true;
-        }
-        for (const BoxData& box : BoxPages) {
-            if (box.IsRowPositionTaken(name, row, at, partId)) {
-                return true;
-            }
-        }
-        for (const SELVData& page : SELVPages) {
-            if (page.IsRowPositionTaken(name, row, at, partId)) {
-                return true;
-            }
-        }
-        return false;
-    };
+    auto taken = [&](std::int32_t at) { return IsDesignPositionTaken(*design, name, row, at, partId); };
     std::int32_t scan = atPosition ? column : column + part->GetDesignWidth();
     std::int32_t freeFrom = scan;
     const std::int32_t end = design->Layout().ModulesPerRow();

@@ -4,6 +4,7 @@
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "pages/BoxData.h"
+#include "pages/PageLists.h"
 #include "pages/SELVData.h"
 #include "pages/TableData.h"
 #include "view/CQuorvantelixView.h"
@@ -39,15 +40,6 @@ std::int32_t CQuorvantelixView::OnQuerySwitchingDeviceRating(std::wstring& desig
     return 0;
 }
 
-namespace {
-
-// The design part of the view taken as a home-automation module.
-const SELVElement* AsModule(const CQuorvantelixDraw* part) {
-    return dynamic_cast<const SELVElement*>(part);
-}
-
-} // namespace
-
 std::int32_t CQuorvantelixView::OnQueryBoxId(std::wstring& boxPageName) {
     for (const BoxData& box : BoxPages) {
         if (box.GetName() == boxPageName) {
@@ -69,28 +61,28 @@ void CQuorvantelixView::OnQueryCommonLabel(std::int32_t code, std::wstring& name
     if (!list.empty()) {
         list += L';';
     }
-    // The page name of the box whose references carry no prefix.
-    std::wstring plainBox;
-    for (const BoxData& box : BoxPages) {
-        plainBox = box.ResolveBoxName(L"A");
-        if (!plainBox.empty()) {
-            break;
+    // The page name of the first box that knows the reference's box, or empty.
+    auto resolveBoxName = [this](const std::wstring& reference) {
+        for (const BoxData& box : BoxPages) {
+            std::wstring page = box.ResolveBoxName(reference);
+            if (!page.empty()) {
+                return page;
+            }
         }
-    }
+        return std::wstring();
+    };
+    // The page name of the box whose references carry no prefix.
+    const std::wstring plainBox = resolveBoxName(L"A");
     std::wstring label;
     auto takeLabel = [&label](const std::wstring& own) {
         if (own.empty()) {
-            return true;
+            return;
         }
         if (label.empty()) {
             label = own;
-            return true;
-        }
-        if (own != label) {
+        } else if (own != label) {
             label += L",...";
-            return false;
         }
-        return true;
     };
     while (!list.empty() && label.find(L",...") == std::wstring::npos) {
         const std::size_t end = list.find(L';');
@@ -103,13 +95,9 @@ void CQuorvantelixView::OnQueryCommonLabel(std::int32_t code, std::wstring& name
         if (colon == std::wstring::npos) {
             name = plainBox + L":" + name;
         } else {
-            const std::wstring head = name.substr(0, colon);
-            for (const BoxData& box : BoxPages) {
-                const std::wstring page = box.ResolveBoxName(head);
-                if (!page.empty()) {
-                    name = page + name.substr(colon);
-                    break;
-                }
+            const std::wstring page = resolveBoxName(name.substr(0, colon));
+            if (!page.empty()) {
+                name = page + name.substr(colon);
             }
         }
         CSituatieschemaObject* element = nullptr;
@@ -159,16 +147,12 @@ void CQuorvantelixView::OnQueryLabelByName(std::int32_t pageKinds, std::wstring&
 
 std::int32_t CQuorvantelixView::OnQueryModulePartsLabel(std::wstring& text) {
     text.clear();
-    const SELVElement* module = AsModule(CurrentDesignPart);
+    const auto* module = dynamic_cast<const SELVElement*>(CurrentDesignPart);
     if (!module) {
         return 0;
     }
-    std::int32_t index = 0;
-    for (const SELVData& page : SELVPages) {
-        if (index++ == module->GetPageIndex()) {
-            text = page.GetPartsLabel(*module);
-            break;
-        }
+    if (const SELVData* page = ElementAt(SELVPages, module->GetPageIndex())) {
+        text = page->GetPartsLabel(*module);
     }
     return 0;
 }

@@ -108,13 +108,8 @@ std::int32_t CQuorvantelixView::OnEditLightPointChain(std::int32_t code, const s
         takeCircuit(false);
         // A text that names no junction box sets an empty path, as the empty text does.
         std::wstring path;
-        if (!text.empty()) {
-            for (SituatieSchemaData& page : SituatieSchemaPages) {
-                if (const Accessory* junctionBox = page.FindJunctionBoxByLabel(text)) {
-                    path = junctionBox->GetIdPrefix();
-                    break;
-                }
-            }
+        if (const Accessory* junctionBox = text.empty() ? nullptr : FindJunctionBoxByLabel(text)) {
+            path = junctionBox->GetIdPrefix();
         }
         if (MultiSelection.size() <= 1) {
             light->SetJunctionPath(path);

@@ -329,7 +329,7 @@ std::int32_t CQuorvantelixView::OnSetPlugApplianceCount(std::int32_t count, std:
             ++(appliance.GetTypeName() == model.GetTypeName() ? same : others);
         }
     }
-    if (same < count && !outlet->IsSocketRowInRect(FrameRect, count + plan->CountMachinesOnPlug(outlet))) {
+    if (same < count && !outlet->IsSocketRowInRect(FrameRect, count + same + others)) {
         ShowNotice(kViewContext, 11, false, L"");
         SyncPanesWithSelection();
         return AbandonEdit(0);
@@ -392,12 +392,7 @@ std::int32_t CQuorvantelixView::OnAddJunctionBox(std::int32_t elementId, const s
     if (auto* component = dynamic_cast<ExternalElement*>(element); component && component->GetId() != elementId) {
         element = &component->GetContact();
     }
-    Accessory* junctionBox = nullptr;
-    for (SituatieSchemaData& page : SituatieSchemaPages) {
-        if ((junctionBox = page.FindJunctionBoxByLabel(label)) != nullptr) {
-            break;
-        }
-    }
+    Accessory* junctionBox = FindJunctionBoxByLabel(label);
     // A label that names no junction box changes nothing.
     if (!element || !junctionBox) {
         return AbandonEdit(0);

@@ -52,7 +52,7 @@ void CQuorvantelixView::TakePanelOffString(SolarPanel& panel, SituatieSchemaData
         }
         return;
     }
-    RelinkSolarPanel(panel, L"");
+    MoveSolarPanelToString(panel, L"");
     panel.SetInverter(L"", L"");
 }
 

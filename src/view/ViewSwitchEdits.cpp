@@ -24,11 +24,6 @@ bool HasBoxLabel(const std::wstring& type) {
            type == L"Lastschakelaar" || type == L"Scheider";
 }
 
-// The leading integer of the text; 0 when there is none.
-std::int32_t WholeNumberOf(const std::wstring& text) {
-    return platform::Atol(text);
-}
-
 } // namespace
 
 bool CQuorvantelixView::IsInSwitchGroupList(const CQuorvantelixDraw& member, const std::wstring& links) {
@@ -54,7 +49,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
             const std::wstring links = edited->GetLinks();
             for (Switch& member : plan->Switches()) {
                 if (IsInSwitchGroupList(member, links)) {
-                    RelinkSwitchedElements(*edited);
+                    RegroupAfterSwitchKindChange(*edited);
                 }
             }
         }
@@ -97,14 +92,14 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
         if (plan) {
             Switch* first = edited;
             if (edited->GetPositionInLinks() != L"1") {
-                const std::int32_t index = plan->FindSwitchById(WholeNumberOf(edited->GetLinks()));
+                const std::int32_t index = plan->FindSwitchById(platform::Atol(edited->GetLinks()));
                 if (index >= 0) {
                     first = &*std::next(plan->Switches().begin(), index);
                     SelectedId = index;
                 }
             }
             edited = first;
-            SetSwitchGroupSize(*first, WholeNumberOf(text));
+            SetSwitchGroupSize(*first, platform::Atol(text));
         }
         break;
     case 9: {
@@ -113,9 +108,9 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
             for (Switch& member : plan->Switches()) {
                 if (IsInSwitchGroupList(member, links)) {
                     if (IsFedThroughSwitchingModule(member)) {
-                        UnlinkElementsFromSwitch(member);
+                        Connections().DetachFromSwitchingModuleLinks(member);
                     } else {
-                        ReleaseSwitchedElements(member, true);
+                        Connections().DetachFromAllSwitchedBy(member, true);
                     }
                 }
             }
@@ -139,7 +134,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
         break;
     }
     case 12: {
-        const std::int32_t index = plan ? plan->FindLinkedSwitchAt(*edited, WholeNumberOf(text)) : -1;
+        const std::int32_t index = plan ? plan->FindLinkedSwitchAt(*edited, platform::Atol(text)) : -1;
         if (index >= 0) {
             SetSelection(index, std::next(plan->Switches().begin(), index)->GetKindId());
         }
@@ -192,7 +187,7 @@ std::int32_t CQuorvantelixView::SetSwitchGroupSize(Switch& first, std::int32_t c
         MultiSelectionProcessing = false;
         // From the last one back: undo puts them back in the order they had.
         for (std::size_t i = tokens.size(); i-- > static_cast<std::size_t>(std::max<std::int32_t>(count, 1));) {
-            const std::int32_t index = plan->FindSwitchById(WholeNumberOf(tokens[i]));
+            const std::int32_t index = plan->FindSwitchById(platform::Atol(tokens[i]));
             if (index < 0) {
                 continue;
             }

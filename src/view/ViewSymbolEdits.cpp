@@ -10,9 +10,8 @@
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "model/UndoManager.h"
+#include "pages/PageLists.h"
 #include "view/CurrentPageIndices.h"
-
-#include <iterator>
 
 namespace {
 
@@ -79,12 +78,8 @@ std::int32_t CQuorvantelixView::OnSetSymbolAttribute(std::int32_t code, const st
     case -11: {
         // A label that names no junction box leaves an empty path.
         std::wstring path;
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            if (path.empty() && !text.empty()) {
-                if (Accessory* junction = plan.FindJunctionBoxByLabel(text)) {
-                    path = junction->GetIdPrefix();
-                }
-            }
+        if (const Accessory* junctionBox = text.empty() ? nullptr : FindJunctionBoxByLabel(text)) {
+            path = junctionBox->GetIdPrefix();
         }
         symbol->SetJunctionPath(path);
         break;
@@ -139,9 +134,7 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
         if (!panel && plan) {
             const std::int32_t index = plan->AddSolarPanel(symbol.GetCircuitName(), symbol.GetIdPrefix(), number,
                                                            CurrentPageIndices[kCurrentSituationPlan]);
-            if (index >= 0 && index < static_cast<std::int32_t>(plan->SolarPanels().size())) {
-                panel = &*std::next(plan->SolarPanels().begin(), index);
-            }
+            panel = ElementAt(plan->SolarPanels(), index);
         }
         if (!panel) {
             return;
@@ -152,7 +145,7 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
     const std::wstring name = rest.substr(0, marker);
     const std::wstring type =
         marker == std::wstring::npos ? std::wstring() : rest.substr(marker + std::size(kTypeMarker) - 1);
-    UnlinkSwitchingOfType(*target, type);
+    ReplaceChainMembersOfType(*target, type);
     CSituatieschemaObject* source = name.empty() ? nullptr : FindElementByName(name, -2);
     if (auto* component = dynamic_cast<ExternalElement*>(source)) {
         source = &component->GetContact();
@@ -173,15 +166,10 @@ void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* source, CSitu
     std::vector<CSituatieschemaObject*> chain;
     BuildConnectionChain(*element, chain, true);
     if (IsUnplacedPanel(*element) && chain.size() == 2) {
-        const std::int32_t pageIndex = element->GetPageIndex();
-        std::int32_t position = 0;
-        for (SituatieSchemaData& plan : SituatieSchemaPages) {
-            if (position++ == pageIndex) {
-                const std::int32_t index = plan.FindSolarPanelById(element->GetId());
-                if (index >= 0) {
-                    plan.DeleteSymbol(*element, index);
-                    return;
-                }
+        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, element->GetPageIndex())) {
+            const std::int32_t index = plan->FindSolarPanelById(element->GetId());
+            if (index >= 0) {
+                plan->DeleteSymbol(*element, index);
             }
         }
     }
@@ -203,11 +191,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     if (code != -1) {
         return 0;
     }
-    CQuorvantelixDraw* selected = GetSelectedElement();
-    auto* source = dynamic_cast<CSituatieschemaObject*>(selected);
-    if (auto* component = dynamic_cast<ExternalElement*>(selected)) {
-        source = &component->GetContact();
-    }
+    CSituatieschemaObject* source = SelectedChainReference();
     const std::size_t split = text.find(L';');
     const std::wstring group = text.substr(0, split);
     const std::wstring name = split == std::wstring::npos ? std::wstring() : text.substr(split + 1);
@@ -224,17 +208,11 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
         element = FindElementByName(name, -2);
         const std::size_t dot = name.find(L'.');
         auto* inverter = dynamic_cast<Omvormer*>(FindElementByName(name.substr(0, dot), 0));
-        if (!element && inverter) {
-            std::int32_t position = 0;
-            for (SituatieSchemaData& plan : SituatieSchemaPages) {
-                if (!element && position++ == inverter->GetPageIndex()) {
-                    const std::int32_t index = plan.AddSolarPanel(inverter->GetCircuitName(), inverter->GetIdPrefix(),
-                                                                  name.substr(dot + 1), inverter->GetPageIndex());
-                    if (index >= 0 && index < static_cast<std::int32_t>(plan.SolarPanels().size())) {
-                        element = &*std::next(plan.SolarPanels().begin(), index);
-                    }
-                }
-            }
+        SituatieSchemaData* plan = inverter ? ElementAt(SituatieSchemaPages, inverter->GetPageIndex()) : nullptr;
+        if (!element && plan) {
+            const std::int32_t index = plan->AddSolarPanel(inverter->GetCircuitName(), inverter->GetIdPrefix(),
+                                                           name.substr(dot + 1), inverter->GetPageIndex());
+            element = ElementAt(plan->SolarPanels(), index);
         }
     } else if (group == L"Dimmer Int. Stuurkring") {
         for (BoxData& box : BoxPages) {
@@ -252,26 +230,4 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     // Committed like every edit: the project counts as changed.
     FinishEdit(3, true);
     return 0;
-}
-
-// --- the linking operations these edits use ---
-
-void CQuorvantelixView::UnlinkSwitchingOfType(CSituatieschemaObject& element, const std::wstring& type) {
-    ReplaceChainMembersOfType(element, type);
-}
-
-void CQuorvantelixView::RelinkSwitchedElements(Switch& changed) {
-    RegroupAfterSwitchKindChange(changed);
-}
-
-void CQuorvantelixView::UnlinkElementsFromSwitch(CSituatieschemaObject& source) {
-    Connections().DetachFromSwitchingModuleLinks(source);
-}
-
-void CQuorvantelixView::ReleaseSwitchedElements(CSituatieschemaObject& source, bool includeBoxDevices) {
-    Connections().DetachFromAllSwitchedBy(source, includeBoxDevices);
-}
-
-void CQuorvantelixView::RelinkSolarPanel(SolarPanel& panel, const std::wstring& stringNumber) {
-    MoveSolarPanelToString(panel, stringNumber);
 }
