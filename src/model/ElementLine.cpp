@@ -23,6 +23,16 @@ std::wstring TakeLineText(std::wstring_view& line) {
     return std::wstring(TakeLineField(line));
 }
 
+bool TakeLineFlag(std::wstring_view& line) {
+    return TakeLineField(line).starts_with(L"true");
+}
+
+bool TakeLeadingFlag(std::wstring_view& line) {
+    const bool flag = line.starts_with(L"true");
+    TakeLineField(line);
+    return flag;
+}
+
 std::int32_t TakeLineId(std::wstring_view& line) {
     std::int32_t id = TakeLineNumber(line);
     if (id == -1) {

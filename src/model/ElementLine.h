@@ -22,6 +22,13 @@ std::wstring_view TakeLineField(std::wstring_view& line);
 // to the first other character, 0 without digits; saturated at 32 bits.
 std::int32_t TakeLineNumber(std::wstring_view& line);
 std::wstring TakeLineText(std::wstring_view& line);
+// A flag: true when its field begins with "true" (a last field without its
+// ";" reads false).
+bool TakeLineFlag(std::wstring_view& line);
+// A flag as the older data versions' readers test it: true when the rest of
+// the line, from this field on, begins with "true" (so a last "true" without
+// its ";" reads true); the field is then taken like any other.
+bool TakeLeadingFlag(std::wstring_view& line);
 // A field as an element id: -1 (none) takes the project's next id, and every
 // id read raises the project's counter, so ids read are never handed out again.
 std::int32_t TakeLineId(std::wstring_view& line);

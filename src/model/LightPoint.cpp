@@ -24,10 +24,6 @@ constexpr std::wstring_view kLightPointType = L"Aansluitpunt";
 constexpr std::wstring_view kEmergencyType = L"Nood";
 
 // A flag field is set when it begins with "true".
-bool TakeLineFlag(std::wstring_view& line) {
-    return TakeLineField(line).starts_with(L"true");
-}
-
 void AppendLineFlag(std::wstring& line, bool flag) {
     line += flag ? L";true" : L";false";
 }

@@ -51,10 +51,6 @@ bool HasLead(std::int32_t kind) {
 }
 
 // A flag field is set when it begins with "true".
-bool TakeLineFlag(std::wstring_view& line) {
-    return TakeLineField(line).starts_with(L"true");
-}
-
 void AppendLineFlag(std::wstring& line, bool flag) {
     line += flag ? L";true" : L";false";
 }

@@ -107,10 +107,6 @@ bool TextMatches(const wchar_t* wanted, const std::wstring& value) {
 }
 
 // A flag field is set when it begins with "true".
-bool TakeLineFlag(std::wstring_view& line) {
-    return TakeLineField(line).starts_with(L"true");
-}
-
 void AppendLineFlag(std::wstring& line, bool flag) {
     line += flag ? L";true" : L";false";
 }

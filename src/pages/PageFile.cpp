@@ -117,6 +117,9 @@ void PageFile::DeleteProjectFile(const std::wstring& fileName) const {
 }
 
 void PageFile::ReportError(std::int32_t number) const {
+    if (quiet_) {
+        return;
+    }
     ShowNotice(context_, number, true, L"");
 }
 

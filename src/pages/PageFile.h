@@ -96,8 +96,12 @@ public:
     void DeletePageFile(const std::wstring& pageName) const;
     void DeleteProjectFile(const std::wstring& fileName) const;
 
-    // Shows one of the file errors under the page class's name.
+    // Shows one of the file errors under the page class's name; a quiet
+    // file shows none, for callers that report a failure their own way (the
+    // data upgrade shows its one upgrade-failure box instead).
     void ReportError(std::int32_t number) const;
+    void SetQuiet(bool quiet) { quiet_ = quiet; }
+    bool IsQuiet() const { return quiet_; }
 
     // The name of the lock held around every Load and Save of a file.
     static std::wstring LockNameOf(const platform::Path& file);
@@ -106,6 +110,7 @@ private:
     std::wstring prefix_;
     std::wstring context_;
     platform::Path path_;
+    bool quiet_ = false;
 };
 
 // Holds a page file's lock for its lifetime: taken without waiting, since a

@@ -26,12 +26,16 @@ std::wstring UpgradeFailureText(const std::wstring& language) {
     return text;
 }
 
+void ShowUpgradeFailure(const std::wstring& language) {
+    platform::Ui().ShowMessageBox(L"Quorvantelix", UpgradeFailureText(language), platform::MessageIcon::Error);
+}
+
 UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_t initialVersion,
                                     const std::wstring& language) {
     (void)projectName;
     (void)initialVersion;
     // No version step exists yet: older data is refused and stays as it is.
-    platform::Ui().ShowMessageBox(L"Quorvantelix", UpgradeFailureText(language), platform::MessageIcon::Error);
+    ShowUpgradeFailure(language);
     return {};
 }
 

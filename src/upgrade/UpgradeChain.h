@@ -33,3 +33,6 @@ public:
 
 // The upgrade-failure message in the language of the code, with the support address.
 std::wstring UpgradeFailureText(const std::wstring& language);
+// Shows that message in its box (caption "Quorvantelix", one OK button): the
+// one box of a step whose page could not be read or written.
+void ShowUpgradeFailure(const std::wstring& language);
