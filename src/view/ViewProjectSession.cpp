@@ -16,6 +16,7 @@
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
 #include "project/ProjectData.h"
+#include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 #include "settings/Config.h"
@@ -32,54 +33,6 @@ constexpr wchar_t kDemoProject[] = L"Demo";
 
 bool StartsWith(const std::wstring& text, std::wstring_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
-}
-
-bool EndsWithTxt(const std::wstring& name) {
-    return name.size() > 4 && name.compare(name.size() - 4, 4, L".txt") == 0;
-}
-
-// The page kinds as the main window's page menus number them.
-enum PageKind : std::int32_t {
-    kNoPage = 0,
-    kBoxPage = 1,
-    kSelvPage = 2,
-    kDesignPage = 3,
-    kFloorplanPage = 4,
-    kSituationPage = 5,
-    kTablePage = 7,
-};
-
-// The kind of a page file by its name prefix, and the prefix's length.
-PageKind KindOfFile(const std::wstring& name, std::size_t& prefixLength) {
-    static constexpr std::array<std::pair<std::wstring_view, PageKind>, 7> kPrefixes{{
-        {L"Grondplan_", kFloorplanPage},
-        {L"Situatieschema_", kSituationPage},
-        {L"AccessoryTemp", kSituationPage},
-        {L"Verdeelkast_", kBoxPage},
-        {L"SELV_", kSelvPage},
-        {L"Table_", kTablePage},
-        {L"Ontwerp_", kDesignPage},
-    }};
-    for (const auto& [prefix, kind] : kPrefixes) {
-        if (StartsWith(name, prefix)) {
-            prefixLength = prefix.size();
-            return kind;
-        }
-    }
-    prefixLength = 0;
-    return kNoPage;
-}
-
-// The page files of a folder in listing order: regular files ending in ".txt".
-std::vector<std::wstring> PageFilesOf(const platform::Path& folder) {
-    std::vector<std::wstring> names;
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-        if (!entry.isFolder && EndsWithTxt(entry.name) &&
-            platform::IsRegularFile(folder / platform::ToPath(entry.name))) {
-            names.push_back(entry.name);
-        }
-    }
-    return names;
 }
 
 // The program's data version: the last three digits of its compact version ("1.026" gives 26).
@@ -151,7 +104,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     std::int32_t counted = 0;
     for (const std::wstring& name : PageFilesOf(*folder)) {
         std::size_t prefixLength = 0;
-        const PageKind kind = KindOfFile(name, prefixLength);
+        const PageFileKind kind = KindOfFile(name, prefixLength);
         if (kind != kNoPage && kind != kDesignPage) {
             ++counted;
         }
@@ -185,7 +138,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         std::array<std::int32_t, 8> loadedOfKind{};
         for (const std::wstring& name : PageFilesOf(*folder)) {
             std::size_t prefixLength = 0;
-            const PageKind kind = KindOfFile(name, prefixLength);
+            const PageFileKind kind = KindOfFile(name, prefixLength);
             bool ok = true;
             if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] < PageCap(kind)) {
                 ++loadedOfKind[static_cast<std::size_t>(kind)];
