@@ -235,7 +235,8 @@ public:
     // How the element stands to a wall: -1 set into it, 0 on it, 1 against
     // it, 3 at a distance, -100 not bound to a wall.
     std::int32_t GetWallOffset() const;
-    // The project's symbol size / 100 for a sized symbol, else 1.
+    // The project's symbol size / 100 for a sized symbol (the default 70 when
+    // the size is 0 or below), else 1.
     double GetSymbolScale() const;
 
     // A box component's start point moved by (dx, dy), its end point (-1, -1);

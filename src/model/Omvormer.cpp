@@ -280,6 +280,5 @@ void Omvormer::ReadLine(std::wstring_view& line) {
         }
         AddString(record);
     }
-    SetEarthed(line.starts_with(L"true"));
-    TakeLineField(line);
+    SetEarthed(TakeLeadingFlag(line));
 }
