@@ -33,7 +33,7 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -49,14 +49,28 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
     reader.ReadLine();
     if (reader.Line() == kTitleLine) {
         state_ = 0;
+    } else if (reader.ChecksDamage()) {
+        // Every table the program writes starts with its title: another first
+        // line is damage, never a table to show without its rows.
+        reader.MarkDamaged();
+        return false;
     }
     ReadRows(reader);
-    return true;
+    return !reader.Damaged() && reader.ReadEnd();
 }
 
 void TableData::ReadRows(PageFileReader& reader) {
-    // The first line is read; the second is the title's underline, or whatever stands there.
+    // The first line is read; the second is the title's underline, or whatever
+    // stands there when nothing is checked.
     if (!reader.ReadLine()) {
+        if (reader.ChecksDamage()) {
+            reader.MarkDamaged();
+        }
+        return;
+    }
+    if (reader.ChecksDamage() &&
+        (reader.Line().empty() || reader.Line().find_first_not_of(L'=') != std::wstring::npos)) {
+        reader.MarkDamaged();
         return;
     }
     while (reader.ReadLine() && !reader.Line().empty()) {

@@ -79,8 +79,7 @@ void Wall::ReadLine(std::wstring_view& line) {
     SetPoints({x1, y1}, {x2, y2}, false, false);
     SetId(TakeLineId(line), false);
     RecordUndoSnapshot();
-    thin_ = line.starts_with(L"true");
-    TakeLineField(line);
+    thin_ = TakeLeadingFlag(line);
     SetKindId(arcCenter_ == Point{} ? kKindStraightWall : kKindRoundWall, true, false);
 }
 

@@ -155,11 +155,13 @@ TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {
     EXPECT_FALSE(PageFileReader(file).IsEmpty());
     EXPECT_TRUE(PageFileReader(file).Ok());
 
-    // A folder in the file's place cannot be opened.
+    // A folder in the file's place cannot be opened; with the damage checks it is damage.
     std::filesystem::remove(project.Folder() / "Verdeelkast_A.txt");
     std::filesystem::create_directory(project.Folder() / "Verdeelkast_A.txt");
     EXPECT_FALSE(PageFileReader(file).Ok());
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
+    EXPECT_FALSE(PageFileReader(file, PageFileChecks::Damage).Ok());
+    EXPECT_EQ(Notices(), (std::vector<Notice>{FileErrorMessage(L"BoxData", 2),
+                                              FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt")}));
 }
 
 TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) {
@@ -181,7 +183,7 @@ TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) 
     fields.clear();
     EXPECT_FALSE(reader.ReadRecords(L"a;b", take, keep));
     EXPECT_EQ(fields, std::vector<std::wstring>{L"a"});
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt")});
 }
 
 TEST_F(PageFileTest, WritesSectionsAndHeaderLinesAtomically) {
