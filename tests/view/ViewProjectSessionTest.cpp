@@ -24,6 +24,11 @@ public:
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override {
         progress.emplace_back(position, maximum);
     }
+    std::int32_t GetPageMenuCapacity(std::int32_t kind) override {
+        auto cap = capacities.find(kind);
+        return cap == capacities.end() ? 0x7fffffff : cap->second;
+    }
+    std::map<std::int32_t, std::int32_t> capacities;
     std::vector<std::int32_t> backups;
     std::int32_t backupResult = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress;
@@ -132,6 +137,31 @@ TEST_F(ViewProjectSessionTest, ADamagedPageFileEndsTheLoadWithAnEmptyView) {
     EXPECT_EQ(Contents(project.Folder()).at("Verdeelkast_B.txt"), before.at("Verdeelkast_B.txt"));
     EXPECT_FALSE(project.Exists("Verdeelkast_C.txt") && ReadBytes(project.Folder() / "Verdeelkast_C.txt").size() > 0)
         << "the files after the damaged one are not read";
+}
+
+TEST_F(ViewProjectSessionTest, PagesPastTheirMenuAreLeftUnopenedUntouchedAndTold) {
+    AddPages({"Verdeelkast_A.txt", "Verdeelkast_B.txt", "Verdeelkast_C.txt", "Verdeelkast_D.txt", "Ontwerp_O1.txt",
+              "Ontwerp_O2.txt", "SELV_S.txt"});
+    project.capacities = {{1, 2}, {3, 1}};
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_EQ(view.BoxPages.size(), 2u);
+    EXPECT_EQ(view.OntwerpPages.size(), 1u);
+    EXPECT_EQ(view.SELVPages.size(), 1u);
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{Message(L"CQuorvantelixView", 24, L"verdeelkasten: 2, ontwerpen: 1")}));
+    for (const char* file : {"Verdeelkast_C.txt", "Verdeelkast_D.txt", "Ontwerp_O2.txt"}) {
+        EXPECT_EQ(project.Read(file), "") << file << " is neither read nor written";
+    }
+    EXPECT_NE(project.Read("Verdeelkast_B.txt"), "");
+
+    // In the user's language.
+    view.ClearProject(false);
+    project.notices.Clear();
+    Config::Instance()->SetLanguage(L"EN");
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{Message(L"CQuorvantelixView", 24, L"distribution boxes: 2, cabinet designs: 1")}));
+    Config::Instance()->SetLanguage(L"NL");
 }
 
 TEST_F(ViewProjectSessionTest, TheDataVersionDecidesBetweenRefusingUpgradingAndLoading) {
