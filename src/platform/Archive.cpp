@@ -161,7 +161,8 @@ std::optional<ArchiveResult> Collect(const fs::path& folder, const std::string& 
 
 std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const std::vector<FileId>& skip,
                                        std::vector<char>& buffer) {
-    Fd fd(open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (item.folder ? O_DIRECTORY : 0)));
+    // Without waiting: a pipe put in a file's place since the folder was listed is refused below.
+    Fd fd(open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (item.folder ? O_DIRECTORY : 0)));
     if (fd.Get() < 0) {
         return Fail(ArchiveError::CannotRead, "cannot open " + item.path.string() + ": " + ErrnoText(), item.name);
     }
