@@ -91,6 +91,8 @@ bool OntwerpData::Load(const std::wstring& projectName, const std::wstring& page
     }
     PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
+        // A file refused unread leaves a layout that still computes: the pitches of its empty counts.
+        layout_.ComputePitches();
         return false;
     }
     if (reader.IsEmpty()) {
