@@ -46,15 +46,15 @@ void Accessory::ReadLine(std::wstring_view& text) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    controller_ = TakeLineText(text);
-    power_ = TakeLineText(text);
-    phases_ = TakeLineText(text);
-    option_ = TakeLineText(text);
-    linkedName_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    controller_.assign(TakeLineField(text));
+    power_.assign(TakeLineField(text));
+    phases_.assign(TakeLineField(text));
+    option_.assign(TakeLineField(text));
+    linkedName_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     SetTypeCodeFromName();
 }
 

@@ -29,15 +29,15 @@ public:
     void CopyAccessoryValues(const Accessory& other);
 
     const std::wstring& GetController() const { return controller_; }
-    void SetController(const std::wstring& text) { controller_ = text; }
+    void SetController(std::wstring_view text) { controller_.assign(text); }
     const std::wstring& GetPhases() const { return phases_; }
-    void SetPhases(const std::wstring& text) { phases_ = text; }
+    void SetPhases(std::wstring_view text) { phases_.assign(text); }
     const std::wstring& GetOption() const { return option_; }
-    void SetOption(const std::wstring& text) { option_ = text; }
+    void SetOption(std::wstring_view text) { option_.assign(text); }
     const std::wstring& GetPower() const { return power_; }
-    void SetPower(const std::wstring& text) { power_ = text; }
+    void SetPower(std::wstring_view text) { power_.assign(text); }
     const std::wstring& GetLinkedName() const { return linkedName_; }
-    void SetLinkedName(const std::wstring& text) { linkedName_ = text; }
+    void SetLinkedName(std::wstring_view text) { linkedName_.assign(text); }
 
 private:
     std::wstring controller_;

@@ -40,11 +40,11 @@ void Alarm::ReadLine(std::wstring_view& text) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
     for (std::wstring& alarmText : texts_) {
-        alarmText = TakeLineText(text);
+        alarmText.assign(TakeLineField(text));
     }
     UpdateKindFromType();
     if (GetTypeName() == L"Component (Algemeen)") {

@@ -29,23 +29,23 @@ public:
     void CopyValuesFrom(const Alarm& other);
 
     const std::wstring& GetManufacturer() const { return texts_[0]; }
-    void SetManufacturer(const std::wstring& text) { texts_[0] = text; }
+    void SetManufacturer(std::wstring_view text) { texts_[0].assign(text); }
     const std::wstring& GetModel() const { return texts_[1]; }
-    void SetModel(const std::wstring& text) { texts_[1] = text; }
+    void SetModel(std::wstring_view text) { texts_[1].assign(text); }
     const std::wstring& GetCableType() const { return texts_[2]; }
-    void SetCableType(const std::wstring& text) { texts_[2] = text; }
+    void SetCableType(std::wstring_view text) { texts_[2].assign(text); }
     const std::wstring& GetExpiry() const { return texts_[3]; }
-    void SetExpiry(const std::wstring& text) { texts_[3] = text; }
+    void SetExpiry(std::wstring_view text) { texts_[3].assign(text); }
     const std::wstring& GetAddress() const { return texts_[4]; }
-    void SetAddress(const std::wstring& text) { texts_[4] = text; }
+    void SetAddress(std::wstring_view text) { texts_[4].assign(text); }
     const std::wstring& GetOption() const { return texts_[5]; }
-    void SetOption(const std::wstring& text) { texts_[5] = text; }
+    void SetOption(std::wstring_view text) { texts_[5].assign(text); }
     const std::wstring& GetConnectedInverter() const { return texts_[6]; }
-    void SetConnectedInverter(const std::wstring& text) { texts_[6] = text; }
+    void SetConnectedInverter(std::wstring_view text) { texts_[6].assign(text); }
     const std::wstring& GetWireSection() const { return texts_[7]; }
-    void SetWireSection(const std::wstring& text) { texts_[7] = text; }
+    void SetWireSection(std::wstring_view text) { texts_[7].assign(text); }
     const std::wstring& GetBatteryPower() const { return texts_[8]; }
-    void SetBatteryPower(const std::wstring& text) { texts_[8] = text; }
+    void SetBatteryPower(std::wstring_view text) { texts_[8].assign(text); }
 
 private:
     // Manufacturer, model, cable type, expiry date or level, address, option,

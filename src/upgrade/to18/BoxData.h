@@ -44,7 +44,7 @@ public:
     std::list<ExternalElement>& OtherComponents() { return otherComponents_; }
     std::list<Switch>& Switches() { return switches_; }
     const std::wstring& GetBoxId() const { return boxId_; }
-    void SetBoxId(const std::wstring& id) { boxId_ = id; }
+    void SetBoxId(std::wstring_view id) { boxId_.assign(id); }
     const std::wstring& GetEarthed() const { return earthed_; }
     const std::wstring& GetEarthingSection() const { return earthingSection_; }
     const std::wstring& GetBuilding() const { return building_; }

@@ -51,36 +51,36 @@ void CProtectObject::WriteLine(std::wstring& line) const {
 }
 
 void CProtectObject::ReadLine(std::wstring_view& text) {
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     SetKindId(UpgradeKinds::ProtectionDeviceKind(GetTypeName()));
     const std::int32_t x = TakeLineNumber(text);
     const std::int32_t y = TakeLineNumber(text);
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    RatedCurrent = TakeLineText(text);
-    Poles = TakeLineText(text);
-    DeviceType = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    ResidualCurrent = TakeLineText(text);
-    WireSection = TakeLineText(text);
-    EarthCoreInSheath = TakeLineText(text);
-    CoreCount = TakeLineText(text);
-    MountingMethod = TakeLineText(text);
-    CableType = TakeLineText(text);
-    ExtraAttribute1 = TakeLineText(text);
-    ExtraAttribute2 = TakeLineText(text);
-    ExtraAttribute3 = TakeLineText(text);
-    ExtraAttribute4 = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    KaRating = TakeLineText(text);
-    TrippingCurve = TakeLineText(text);
-    ScrewTerminal = TakeLineText(text);
-    Distance = TakeLineText(text);
-    Phase = TakeLineText(text);
-    ReleaseMechanism = TakeLineText(text);
-    CableClass = TakeLineText(text);
-    ExtraAttribute5 = TakeLineText(text);
+    SetCircuitName(TakeLineField(text));
+    RatedCurrent.assign(TakeLineField(text));
+    Poles.assign(TakeLineField(text));
+    DeviceType.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    ResidualCurrent.assign(TakeLineField(text));
+    WireSection.assign(TakeLineField(text));
+    EarthCoreInSheath.assign(TakeLineField(text));
+    CoreCount.assign(TakeLineField(text));
+    MountingMethod.assign(TakeLineField(text));
+    CableType.assign(TakeLineField(text));
+    ExtraAttribute1.assign(TakeLineField(text));
+    ExtraAttribute2.assign(TakeLineField(text));
+    ExtraAttribute3.assign(TakeLineField(text));
+    ExtraAttribute4.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    KaRating.assign(TakeLineField(text));
+    TrippingCurve.assign(TakeLineField(text));
+    ScrewTerminal.assign(TakeLineField(text));
+    Distance.assign(TakeLineField(text));
+    Phase.assign(TakeLineField(text));
+    ReleaseMechanism.assign(TakeLineField(text));
+    CableClass.assign(TakeLineField(text));
+    ExtraAttribute5.assign(TakeLineField(text));
 }
 
 } // namespace TranslateTo18

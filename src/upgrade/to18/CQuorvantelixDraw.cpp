@@ -66,7 +66,7 @@ void CQuorvantelixDraw::ReadTextLine(std::wstring_view& text) {
     textSize_ = TakeLineNumber(text);
     group_ = TakeLineNumber(text);
     id_ = TakeLineNumber(text);
-    typeName_ = TakeLineText(text);
+    typeName_.assign(TakeLineField(text));
 }
 
 std::wstring CQuorvantelixDraw::GetIdPrefix() const {

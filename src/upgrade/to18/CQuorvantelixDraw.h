@@ -52,7 +52,7 @@ public:
     bool IsMirrored() const { return mirrored_; }
     void SetKindId(std::int32_t kind) { kind_ = kind; }
     std::int32_t GetKindId() const { return kind_; }
-    void SetTypeName(const std::wstring& typeName) { typeName_ = typeName; }
+    void SetTypeName(std::wstring_view typeName) { typeName_.assign(typeName); }
     const std::wstring& GetTypeName() const { return typeName_; }
     void SetTextSize(std::int32_t size) { textSize_ = size; }
     std::int32_t GetTextSize() const { return textSize_; }

@@ -20,8 +20,8 @@ void CSituatieschemaObject::CopyValues(const CSituatieschemaObject& other) {
     CQuorvantelixDraw::CopyValues(other);
 }
 
-void CSituatieschemaObject::SetCircuitName(const std::wstring& name) {
-    circuitName_ = name;
+void CSituatieschemaObject::SetCircuitName(std::wstring_view name) {
+    circuitName_.assign(name);
     // The two supplies feed rather than switch: their contact keeps its own designation.
     if (IsExternalElementKind() && GetKindId() != 540 && GetKindId() != 648) {
         SetContactCircuitName(name);

@@ -33,13 +33,13 @@ public:
     // Stores the circuit designation; an external component that switches a
     // circuit through its contact (every kind but the two supplies) gives its
     // contact the same designation.
-    void SetCircuitName(const std::wstring& name);
+    void SetCircuitName(std::wstring_view name);
     const std::wstring& GetCircuitName() const { return circuitName_; }
-    void SetLabel(const std::wstring& label) { label_ = label; }
+    void SetLabel(std::wstring_view label) { label_.assign(label); }
     const std::wstring& GetLabel() const { return label_; }
-    void SetSwitchedBy(const std::wstring& switchedBy) { switchedBy_ = switchedBy; }
+    void SetSwitchedBy(std::wstring_view switchedBy) { switchedBy_.assign(switchedBy); }
     const std::wstring& GetSwitchedBy() const { return switchedBy_; }
-    void SetJunctionPath(const std::wstring& path) { junctionPath_ = path; }
+    void SetJunctionPath(std::wstring_view path) { junctionPath_.assign(path); }
     const std::wstring& GetJunctionPath() const { return junctionPath_; }
 
     void SetLocalButtonControl(bool on) { localButtonControl_ = on; }
@@ -59,7 +59,7 @@ public:
 protected:
     // The designation of the component's contact, for the components that
     // have one; nothing for every other element.
-    virtual void SetContactCircuitName(const std::wstring& name) { (void)name; }
+    virtual void SetContactCircuitName(std::wstring_view name) { (void)name; }
 
 private:
     Chain chain_;

@@ -44,16 +44,16 @@ void ExternalElement::ReadBoxLine(std::wstring_view& text, bool supply) {
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
     contact_.SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     // Judged on the kind the reading record still has from the line before.
-    SetCircuitName(TakeLineText(text));
-    contact_.SetMaxCurrent(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    ratedCurrent_ = TakeLineText(text);
-    contact_.SetPoles(TakeLineText(text));
-    protocol_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    contact_.SetSwitchedBy(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    contact_.SetMaxCurrent(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    ratedCurrent_.assign(TakeLineField(text));
+    contact_.SetPoles(TakeLineField(text));
+    protocol_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    contact_.SetSwitchedBy(TakeLineField(text));
     UpdateKindFromTypeName(supply);
     if (GetTypeName() == L"Component (Algemeen)") {
         SetTypeName(L"Algemeen Component");
@@ -70,7 +70,7 @@ void ExternalElement::UpdateKindFromTypeName(bool supply) {
     contact_.SetPoles(poles);
 }
 
-void ExternalElement::SetContactCircuitName(const std::wstring& name) {
+void ExternalElement::SetContactCircuitName(std::wstring_view name) {
     contact_.SetCircuitName(name);
 }
 

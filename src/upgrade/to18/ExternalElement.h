@@ -34,12 +34,12 @@ public:
     Switch& GetContact() { return contact_; }
     const Switch& GetContact() const { return contact_; }
     const std::wstring& GetRatedCurrent() const { return ratedCurrent_; }
-    void SetRatedCurrent(const std::wstring& current) { ratedCurrent_ = current; }
+    void SetRatedCurrent(std::wstring_view current) { ratedCurrent_.assign(current); }
     const std::wstring& GetProtocol() const { return protocol_; }
-    void SetProtocol(const std::wstring& protocol) { protocol_ = protocol; }
+    void SetProtocol(std::wstring_view protocol) { protocol_.assign(protocol); }
 
 protected:
-    void SetContactCircuitName(const std::wstring& name) override;
+    void SetContactCircuitName(std::wstring_view name) override;
 
 private:
     Switch contact_;

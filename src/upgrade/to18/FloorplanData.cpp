@@ -131,7 +131,7 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pl
                 text, [&](std::wstring_view& rest) { fixture.ReadTextLine(rest); }, [&] { texts_.push_back(fixture); });
         } else {
             fixture.SetKindId(section.kind);
-            fixture.SetTypeName(std::wstring(section.title));
+            fixture.SetTypeName(section.title);
             std::list<CQuorvantelixDraw>& list = FixtureList(i);
             read = reader.ReadRecords(
                 text, [&](std::wstring_view& rest) { fixture.ReadLine(rest); }, [&] { list.push_back(fixture); });

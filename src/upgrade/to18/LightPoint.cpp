@@ -60,10 +60,10 @@ void LightPoint::ReadLine(std::wstring_view& text) {
     tubeCount_ = TakeLineNumber(text);
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     const bool builtInSwitch = TakeLeadingFlag(text);
     const bool safetyCircuit = TakeLeadingFlag(text);
     SetLocalButtonControl(TakeLeadingFlag(text));

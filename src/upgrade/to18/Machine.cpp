@@ -41,11 +41,11 @@ void Machine::ReadLine(std::wstring_view& text) {
     applianceNumber_ = TakeLineNumber(text);
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    power_ = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    power_.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     UpdateKindFromType();
     if (GetTypeName() == L"Vast Toestel (Algemeen)") {
         SetTypeName(L"Algemeen Toestel");

@@ -25,7 +25,7 @@ public:
     void CopyValuesFrom(const Machine& other);
 
     const std::wstring& GetPower() const { return power_; }
-    void SetPower(const std::wstring& power) { power_ = power; }
+    void SetPower(std::wstring_view power) { power_.assign(power); }
     std::int32_t GetApplianceNumber() const { return applianceNumber_; }
     void SetApplianceNumber(std::int32_t number) { applianceNumber_ = number; }
 

@@ -51,7 +51,7 @@ void Obstruction::ReadLine(std::wstring_view& text) {
     if (closed) {
         text.remove_prefix(1);
     }
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     blockType_ = TakeLineNumber(text);
     SetGroupNumber(TakeLineNumber(text));
     SetId(TakeLineNumber(text));

@@ -38,8 +38,8 @@ void Omvormer::CopyFrom(const Omvormer& other) {
     CSituatieschemaObject::CopyValues(other);
 }
 
-void Omvormer::SetInverterType(const std::wstring& type) {
-    inverterType_ = type;
+void Omvormer::SetInverterType(std::wstring_view type) {
+    inverterType_.assign(type);
     SetKindId(type == L"Omvormer" ? kInverterKind : kOtherInverterKind);
 }
 
@@ -107,16 +107,16 @@ void Omvormer::ReadLine(std::wstring_view& text) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    peakPower_ = TakeLineText(text);
-    serialNumber_ = TakeLineText(text);
-    manufacturer_ = TakeLineText(text);
-    model_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    earthingSection_ = TakeLineText(text);
-    earthingCableType_ = TakeLineText(text);
-    SetInverterType(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    peakPower_.assign(TakeLineField(text));
+    serialNumber_.assign(TakeLineField(text));
+    manufacturer_.assign(TakeLineField(text));
+    model_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    earthingSection_.assign(TakeLineField(text));
+    earthingCableType_.assign(TakeLineField(text));
+    SetInverterType(TakeLineField(text));
     // The strings end at the earthed flag. A text used up before it would
     // give empty strings without end: the strings stop there and the line
     // counts as damaged.

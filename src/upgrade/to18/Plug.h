@@ -37,11 +37,11 @@ public:
     bool IsInDistributionBox() const { return inDistributionBox_; }
     void SetInDistributionBox(bool on) { inDistributionBox_ = on; }
     const std::wstring& GetMounting() const { return mounting_; }
-    void SetMounting(const std::wstring& text) { mounting_ = text; }
+    void SetMounting(std::wstring_view text) { mounting_.assign(text); }
     const std::wstring& GetMountingHeight() const { return mountingHeight_; }
-    void SetMountingHeight(const std::wstring& text) { mountingHeight_ = text; }
+    void SetMountingHeight(std::wstring_view text) { mountingHeight_.assign(text); }
     const std::wstring& GetPlugType() const { return plugType_; }
-    void SetPlugType(const std::wstring& text) { plugType_ = text; }
+    void SetPlugType(std::wstring_view text) { plugType_.assign(text); }
 
 private:
     std::int32_t socketCount_ = 1;

@@ -32,25 +32,25 @@ public:
     std::wstring GetPartNumber() const;
 
     const std::wstring& GetManufacturer() const { return manufacturer_; }
-    void SetManufacturer(const std::wstring& text) { manufacturer_ = text; }
+    void SetManufacturer(std::wstring_view text) { manufacturer_.assign(text); }
     const std::wstring& GetModel() const { return model_; }
-    void SetModel(const std::wstring& text) { model_ = text; }
+    void SetModel(std::wstring_view text) { model_.assign(text); }
     const std::wstring& GetBusType() const { return busType_; }
-    void SetBusType(const std::wstring& text) { busType_ = text; }
+    void SetBusType(std::wstring_view text) { busType_.assign(text); }
     const std::wstring& GetInputType() const { return inputType_; }
-    void SetInputType(const std::wstring& text) { inputType_ = text; }
+    void SetInputType(std::wstring_view text) { inputType_.assign(text); }
     const std::wstring& GetExternalContact() const { return externalContact_; }
-    void SetExternalContact(const std::wstring& text) { externalContact_ = text; }
+    void SetExternalContact(std::wstring_view text) { externalContact_.assign(text); }
     const std::wstring& GetMaxCurrent() const { return maxCurrent_; }
-    void SetMaxCurrent(const std::wstring& text) { maxCurrent_ = text; }
+    void SetMaxCurrent(std::wstring_view text) { maxCurrent_.assign(text); }
     const std::wstring& GetChannelList() const { return channelList_; }
-    void SetChannelList(const std::wstring& text) { channelList_ = text; }
+    void SetChannelList(std::wstring_view text) { channelList_.assign(text); }
     const std::wstring& GetInputSupply() const { return inputSupply_; }
-    void SetInputSupply(const std::wstring& text) { inputSupply_ = text; }
+    void SetInputSupply(std::wstring_view text) { inputSupply_.assign(text); }
     const std::wstring& GetExtraSupplyCircuit() const { return extraSupplyCircuit_; }
-    void SetExtraSupplyCircuit(const std::wstring& text) { extraSupplyCircuit_ = text; }
+    void SetExtraSupplyCircuit(std::wstring_view text) { extraSupplyCircuit_.assign(text); }
     const std::wstring& GetViaChannel() const { return viaChannel_; }
-    void SetViaChannel(const std::wstring& text) { viaChannel_ = text; }
+    void SetViaChannel(std::wstring_view text) { viaChannel_.assign(text); }
 
 private:
     std::wstring manufacturer_;

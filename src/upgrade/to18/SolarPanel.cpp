@@ -20,8 +20,8 @@ void SolarPanel::CopyValuesFrom(const SolarPanel& other) {
     CSituatieschemaObject::CopyValues(other);
 }
 
-void SolarPanel::SetInverter(const std::wstring& circuitName, const std::wstring& inverterName) {
-    inverterName_ = inverterName;
+void SolarPanel::SetInverter(std::wstring_view circuitName, std::wstring_view inverterName) {
+    inverterName_.assign(inverterName);
     SetCircuitName(circuitName);
 }
 
@@ -49,9 +49,9 @@ void SolarPanel::ReadLine(std::wstring_view& text) {
     textPoint_.y = TakeLineNumber(text);
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    const std::wstring circuitName = TakeLineText(text);
-    SetInverter(circuitName, TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    const std::wstring_view circuitName = TakeLineField(text);
+    SetInverter(circuitName, TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
 }
 
 } // namespace TranslateTo18

@@ -25,7 +25,7 @@ public:
     // The inverter, the designation, the corners and the text point, then the placed-symbol copy.
     void CopyValuesFrom(const SolarPanel& other);
 
-    void SetInverter(const std::wstring& circuitName, const std::wstring& inverterName);
+    void SetInverter(std::wstring_view circuitName, std::wstring_view inverterName);
     const std::wstring& GetInverterName() const { return inverterName_; }
     platform::Point GetCorner(std::size_t index) const { return corners_[index]; }
     void SetCorner(std::size_t index, platform::Point corner) { corners_[index] = corner; }

@@ -8,6 +8,7 @@
 // version-18 line: the colour in the fifth number and the junction path after
 // the address.
 
+#include "upgrade/common/UpgradeKindRules.h"
 #include "upgrade/to18/CSituatieschemaObject.h"
 
 #include <string>
@@ -31,47 +32,42 @@ public:
     // The switch's own fields, then the placed-symbol copy.
     void CopyValuesFrom(const Switch& other);
 
-    bool IsWaterproof() const { return waterproof_; }
-    void SetWaterproof(bool on) { waterproof_ = on; }
-    bool HasPullCord() const { return pullCord_; }
-    void SetPullCord(bool on) { pullCord_ = on; }
-    bool HasDelayedOpening() const { return delayedOpening_; }
-    void SetDelayedOpening(bool on) { delayedOpening_ = on; }
-    bool IsShielded() const { return shielded_; }
-    void SetShielded(bool on) { shielded_ = on; }
-    bool IsInDistributionBox() const { return inDistributionBox_; }
-    void SetInDistributionBox(bool on) { inDistributionBox_ = on; }
-    const std::wstring& GetStatusLamp() const { return statusLamp_; }
-    void SetStatusLamp(const std::wstring& lamp) { statusLamp_ = lamp; }
-    const std::wstring& GetMounting() const { return mounting_; }
-    void SetMounting(const std::wstring& mounting) { mounting_ = mounting; }
+    bool IsWaterproof() const { return attributes_.waterproof; }
+    void SetWaterproof(bool on) { attributes_.waterproof = on; }
+    bool HasPullCord() const { return attributes_.pullCord; }
+    void SetPullCord(bool on) { attributes_.pullCord = on; }
+    bool HasDelayedOpening() const { return attributes_.delayedOpening; }
+    void SetDelayedOpening(bool on) { attributes_.delayedOpening = on; }
+    bool IsShielded() const { return attributes_.shielded; }
+    void SetShielded(bool on) { attributes_.shielded = on; }
+    bool IsInDistributionBox() const { return attributes_.inDistributionBox; }
+    void SetInDistributionBox(bool on) { attributes_.inDistributionBox = on; }
+    const std::wstring& GetStatusLamp() const { return attributes_.statusLamp; }
+    void SetStatusLamp(std::wstring_view lamp) { attributes_.statusLamp.assign(lamp); }
+    const std::wstring& GetMounting() const { return attributes_.mounting; }
+    void SetMounting(std::wstring_view mounting) { attributes_.mounting.assign(mounting); }
     const std::wstring& GetManufacturer() const { return manufacturer_; }
-    void SetManufacturer(const std::wstring& manufacturer) { manufacturer_ = manufacturer; }
+    void SetManufacturer(std::wstring_view manufacturer) { manufacturer_.assign(manufacturer); }
     const std::wstring& GetModel() const { return model_; }
-    void SetModel(const std::wstring& model) { model_ = model; }
+    void SetModel(std::wstring_view model) { model_.assign(model); }
     const std::wstring& GetLinks() const { return links_; }
-    void SetLinks(const std::wstring& links) { links_ = links; }
+    void SetLinks(std::wstring_view links) { links_.assign(links); }
     const std::wstring& GetMaxCurrent() const { return maxCurrent_; }
-    void SetMaxCurrent(const std::wstring& current) { maxCurrent_ = current; }
-    const std::wstring& GetPoles() const { return poles_; }
-    void SetPoles(const std::wstring& poles) { poles_ = poles; }
-    const std::wstring& GetAddress() const { return address_; }
-    void SetAddress(const std::wstring& address) { address_ = address; }
+    void SetMaxCurrent(std::wstring_view current) { maxCurrent_.assign(current); }
+    const std::wstring& GetPoles() const { return attributes_.poles; }
+    void SetPoles(std::wstring_view poles) { attributes_.poles.assign(poles); }
+    const std::wstring& GetAddress() const { return attributes_.address; }
+    void SetAddress(std::wstring_view address) { attributes_.address.assign(address); }
 
 private:
-    bool waterproof_ = false;
-    bool pullCord_ = false;
-    bool delayedOpening_ = false;
-    bool shielded_ = false;
-    bool inDistributionBox_ = false;
-    std::wstring statusLamp_;
-    std::wstring mounting_ = L"Inbouw";
+    // Waterproof, pull cord, delayed opening, shielded, in a box, status lamp,
+    // mounting, poles and address: what the switch type rules read and reset.
+    // Its control flags are the base's.
+    UpgradeKinds::SwitchAttributes attributes_{L"1P", L"", L"Inbouw", L""};
     std::wstring manufacturer_;
     std::wstring model_;
     std::wstring links_;
     std::wstring maxCurrent_;
-    std::wstring poles_ = L"1P";
-    std::wstring address_;
 };
 
 } // namespace TranslateTo18

@@ -39,9 +39,9 @@ void Telecom::ReadLine(std::wstring_view& text) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    mountingHeight_ = TakeLineText(text);
-    label_ = TakeLineText(text);
+    SetTypeName(TakeLineField(text));
+    mountingHeight_.assign(TakeLineField(text));
+    label_.assign(TakeLineField(text));
 }
 
 } // namespace TranslateTo18

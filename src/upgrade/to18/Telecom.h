@@ -24,9 +24,9 @@ public:
     void CopyValuesFrom(const Telecom& other);
 
     const std::wstring& GetLabel() const { return label_; }
-    void SetLabel(const std::wstring& label) { label_ = label; }
+    void SetLabel(std::wstring_view label) { label_.assign(label); }
     const std::wstring& GetMountingHeight() const { return mountingHeight_; }
-    void SetMountingHeight(const std::wstring& height) { mountingHeight_ = height; }
+    void SetMountingHeight(std::wstring_view height) { mountingHeight_.assign(height); }
 
 private:
     std::wstring label_;
