@@ -25,21 +25,27 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records) 
     // The title and its underline stay as they are.
     const auto bodyStart = std::next(at, std::min<std::ptrdiff_t>(2, std::distance(at, lines.end())));
     const auto bodyEnd = std::find_if(bodyStart, lines.end(), [](const std::wstring& line) { return line.empty(); });
+    std::vector<std::wstring> body = RecordLines(records);
+    const auto insertAt = lines.erase(bodyStart, bodyEnd);
+    lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+    return true;
+}
+
+std::vector<std::wstring> PageLines::RecordLines(std::wstring_view records) {
     if (!records.empty() && records.back() == L'\n') {
         records.remove_suffix(1);
     }
     std::vector<std::wstring> body;
-    if (!records.empty()) {
-        std::size_t start = 0;
-        for (std::size_t end = records.find(L'\n'); end != std::wstring_view::npos; end = records.find(L'\n', start)) {
-            body.emplace_back(records.substr(start, end - start));
-            start = end + 1;
-        }
-        body.emplace_back(records.substr(start));
+    if (records.empty()) {
+        return body;
     }
-    const auto insertAt = lines.erase(bodyStart, bodyEnd);
-    lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-    return true;
+    std::size_t start = 0;
+    for (std::size_t end = records.find(L'\n'); end != std::wstring_view::npos; end = records.find(L'\n', start)) {
+        body.emplace_back(records.substr(start, end - start));
+        start = end + 1;
+    }
+    body.emplace_back(records.substr(start));
+    return body;
 }
 
 bool PageLines::Commit(const PageFile& file) const {

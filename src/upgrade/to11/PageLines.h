@@ -24,6 +24,9 @@ public:
     // records (their last line end dropped; none when empty), and the empty
     // line and every line after it stay. False when no line is the title.
     bool ReplaceBody(std::wstring_view title, std::wstring_view records);
+    // The lines of a section body from its records, each record ended by a
+    // line end (the last one dropped); none for no records.
+    static std::vector<std::wstring> RecordLines(std::wstring_view records);
     // Writes every line, each with its line end; false when the file was not written.
     bool Commit(const PageFile& file) const;
 
