@@ -1,7 +1,8 @@
 // The pre-11 home-automation page of the step to 11: any bytes as a SELV
 // page's file in a project folder. Loading ends, shows nothing and changes
-// nothing on disk; a page that loads saves, and saving again writes the same
-// bytes. The page's look-ups and link operations then run over what was read.
+// nothing on disk; a save either fails and changes nothing, or succeeds, and
+// saving again writes the same bytes. The page's look-ups and link
+// operations then run over what was read.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -64,7 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UsePage(page);
         return 0;
     }
-    QV_FUZZ_CHECK(page.Save());
+    // A damaged page may fail to save; it then stays as it was.
+    if (!page.Save()) {
+        QV_FUZZ_CHECK(Bytes(file) == input);
+        return 0;
+    }
     const std::string saved = Bytes(file);
     QV_FUZZ_CHECK(page.Save());
     QV_FUZZ_CHECK(Bytes(file) == saved);

@@ -1,8 +1,9 @@
 // The pre-11 situation page of the step to 11: any bytes as a situation
 // page's file in a project folder. Loading ends, shows nothing (the step
-// shows its one box) and leaves the file as it was when it fails; a page that
-// loads saves, and saving again writes the same bytes. The page's look-ups
-// and link operations then run over whatever was read.
+// shows its one box) and leaves the file as it was when it fails; a save
+// either fails and leaves the file as the load left it, or succeeds, and
+// saving again writes the same bytes. The page's look-ups and link
+// operations then run over whatever was read.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -66,7 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UsePage(page);
         return 0;
     }
-    QV_FUZZ_CHECK(page.Save());
+    // A damaged page may fail to save; it then stays as the load left it
+    // (with its "Fire Alarm" section added).
+    const std::string loadedBytes = Bytes(file);
+    if (!page.Save()) {
+        QV_FUZZ_CHECK(Bytes(file) == loadedBytes);
+        return 0;
+    }
     const std::string saved = Bytes(file);
     QV_FUZZ_CHECK(page.Save());
     QV_FUZZ_CHECK(Bytes(file) == saved);

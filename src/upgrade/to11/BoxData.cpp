@@ -215,8 +215,14 @@ bool BoxData::Save() {
         }
         const std::vector<std::wstring> body = PageLines::RecordLines(records);
         kept.insert(kept.end(), body.begin(), body.end());
+        // A damaged box whose old body holds a section title would lose
+        // that section: the save fails instead.
         do {
             lines.Next();
+            if (IsTitle(lines.current, kDevicesTitle) || IsTitle(lines.current, kComponentsTitle) ||
+                IsTitle(lines.current, kSwitchesTitle)) {
+                return false;
+            }
         } while (!lines.atEnd && !lines.current.empty());
         if (!lines.atEnd) {
             kept.push_back(lines.current);

@@ -17,7 +17,12 @@ bool PageLines::Read(const PageFile& file) {
     return true;
 }
 
-bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records) {
+bool PageLines::IsTitle(const std::wstring& line, const std::vector<std::wstring_view>& titles) {
+    return std::find(titles.begin(), titles.end(), line) != titles.end();
+}
+
+bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
+                            const std::vector<std::wstring_view>& titles) {
     const auto at = std::find(lines.begin(), lines.end(), title);
     if (at == lines.end()) {
         return false;
@@ -25,6 +30,9 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records) 
     // The title and its underline stay as they are.
     const auto bodyStart = std::next(at, std::min<std::ptrdiff_t>(2, std::distance(at, lines.end())));
     const auto bodyEnd = std::find_if(bodyStart, lines.end(), [](const std::wstring& line) { return line.empty(); });
+    if (std::any_of(bodyStart, bodyEnd, [&](const std::wstring& line) { return IsTitle(line, titles); })) {
+        return false;
+    }
     std::vector<std::wstring> body = RecordLines(records);
     const auto insertAt = lines.erase(bodyStart, bodyEnd);
     lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));

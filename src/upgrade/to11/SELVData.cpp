@@ -170,8 +170,9 @@ bool SELVData::Save() {
         return false;
     }
     PageLines page;
-    return page.Read(file_) && page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules)) &&
-           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies)) && page.Commit(file_);
+    const std::vector<std::wstring_view> titles{kModulesTitle, kSuppliesTitle};
+    return page.Read(file_) && page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules), titles) &&
+           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies), titles) && page.Commit(file_);
 }
 
 SELVElement* SELVData::FindModuleByName(std::wstring_view name) {

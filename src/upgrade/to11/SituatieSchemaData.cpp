@@ -92,13 +92,15 @@ bool SituatieSchemaData::Save() {
         return false;
     }
     PageLines page;
-    return page.Read(file_) && page.ReplaceBody(L"Contactdoos", PageFileWriter::RecordsOf(plugs)) &&
-           page.ReplaceBody(L"Verlichting", PageFileWriter::RecordsOf(lightPoints)) &&
-           page.ReplaceBody(L"Machines", PageFileWriter::RecordsOf(machines)) &&
-           page.ReplaceBody(L"Schakelaar", PageFileWriter::RecordsOf(switches)) &&
-           page.ReplaceBody(L"Telecom", PageFileWriter::RecordsOf(telecoms)) &&
-           page.ReplaceBody(kOthersTitle, PageFileWriter::RecordsOf(accessories)) &&
-           page.ReplaceBody(kFireAlarmTitle, PageFileWriter::RecordsOf(alarms)) && page.Commit(file_);
+    const std::vector<std::wstring_view> titles{L"Contactdoos", L"Verlichting", L"Machines",    L"Schakelaar",
+                                                L"Telecom",     kOthersTitle,   kFireAlarmTitle};
+    return page.Read(file_) && page.ReplaceBody(titles[0], PageFileWriter::RecordsOf(plugs), titles) &&
+           page.ReplaceBody(titles[1], PageFileWriter::RecordsOf(lightPoints), titles) &&
+           page.ReplaceBody(titles[2], PageFileWriter::RecordsOf(machines), titles) &&
+           page.ReplaceBody(titles[3], PageFileWriter::RecordsOf(switches), titles) &&
+           page.ReplaceBody(titles[4], PageFileWriter::RecordsOf(telecoms), titles) &&
+           page.ReplaceBody(titles[5], PageFileWriter::RecordsOf(accessories), titles) &&
+           page.ReplaceBody(titles[6], PageFileWriter::RecordsOf(alarms), titles) && page.Commit(file_);
 }
 
 CSituatieschemaObject* SituatieSchemaData::FindElementByName(std::wstring_view name) {
