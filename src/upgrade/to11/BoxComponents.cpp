@@ -1,6 +1,7 @@
 #include "upgrade/to11/BoxComponents.h"
 
 #include "model/ElementLine.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 namespace TranslateTo11Data {
 namespace {
@@ -30,15 +31,7 @@ CProtectObject::CProtectObject() {
 
 void CProtectObject::ReadLine(std::wstring_view& line, std::int32_t& counter) {
     typeName = TakeLineText(line);
-    if (typeName == L"Verliesstroomschakelaar") {
-        kind = 430;
-    } else if (typeName == L"Automatische Schakelaar") {
-        kind = 432;
-    } else if (typeName == L"Overspanningsbeveiliging") {
-        kind = 706;
-    } else {
-        kind = 431;
-    }
+    kind = UpgradeKinds::ProtectionDeviceKind(typeName);
     x1 = TakeLineNumber(line);
     y1 = TakeLineNumber(line);
     SnapToGrid();
@@ -183,21 +176,7 @@ void ExternalElement::ReadBoxLine(std::wstring_view& line, bool selvFile, std::i
 }
 
 void ExternalElement::SetTypeCodeFromName(bool selvFile) {
-    if (typeName == L"Controller") {
-        kind = 537;
-    } else if (typeName == L"Voeding") {
-        kind = selvFile ? 648 : 540;
-    } else if (typeName == L"Impulsschakelaar") {
-        kind = 630;
-    } else if (typeName == L"Contactor") {
-        kind = 635;
-    } else if (typeName == L"Tijdschakelaar") {
-        kind = 636;
-    } else if (typeName == L"Dimmer Ext. Stuurking") {
-        kind = 637;
-    } else {
-        kind = 533;
-    }
+    kind = UpgradeKinds::ExternalComponentKind(typeName, selvFile);
 }
 
 void ExternalElement::WriteLine(std::wstring& line) const {

@@ -1,8 +1,10 @@
 #include "upgrade/to11/PlanSymbols.h"
 
 #include "model/ElementLine.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace TranslateTo11Data {
@@ -94,17 +96,7 @@ void Plug::ReadLine(std::wstring_view& line, std::int32_t& counter) {
     builtInTransformer = TakeLeadingFlag(line);
     switchedSupply = TakeLeadingFlag(line);
     DropTrailingFlag(line);
-    if (outletType == L"USB") {
-        kind = 523;
-    } else if (builtInTransformer) {
-        kind = 437;
-    } else if (outletType == L"Verbindingsdoos") {
-        kind = 475;
-    } else {
-        // By earthed, touch protection and built-in switch.
-        static constexpr std::int32_t kKinds[2][2][2] = {{{434, 438}, {433, 440}}, {{435, 439}, {406, 436}}};
-        kind = kKinds[earthed][touchProtection][builtInSwitch];
-    }
+    kind = UpgradeKinds::PlugKind(outletType, builtInTransformer, earthed, touchProtection, builtInSwitch);
     TakeRunningNumber(counter);
 }
 
@@ -141,8 +133,8 @@ void LightPoint::ReadLine(std::wstring_view& line, std::int32_t& counter) {
         kind = connectionPoint ? 420 : 407;
     } else if (typeName == L"Nood") {
         kind = emergency ? 422 : 421;
-    } else {
-        kind = KindIn(typeName, {{L"Wand", 405}, {L"Spot", 412}, {L"LED", 721}, {L"TL", 414}}, kind);
+    } else if (const std::optional<std::int32_t> named = UpgradeKinds::LightPointKindFromType(typeName)) {
+        kind = *named;
     }
     TakeRunningNumber(counter);
 }
@@ -188,27 +180,7 @@ void Machine::WriteLine(std::wstring& line) const {
 }
 
 void Machine::SetTypeCodeFromName() {
-    kind = KindIn(typeName,
-                  {
-                      {L"Airconditioning", 441},
-                      {L"Boiler", 442},
-                      {L"Boiler met Accumulatie", 443},
-                      {L"Afwasmachine", 444},
-                      {L"Droogkast", 445},
-                      {L"Ventilator", 446},
-                      {L"Diepvriezer", 447},
-                      {L"Verwarming", 450},
-                      {L"Verwarming met Accumulatie", 451},
-                      {L"Verwarming met Accumulatie en Ventilator", 452},
-                      {L"Microgolfoven", 453},
-                      {L"Motor", 454},
-                      {L"Elektrische Oven", 455},
-                      {L"Elektrisch Fornuis", 456},
-                      {L"Wasmachine", 457},
-                      {L"Koelkast", 458},
-                      {L"Pomp", 617},
-                  },
-                  449);
+    kind = UpgradeKinds::ApplianceKind(typeName);
 }
 
 bool Machine::IsPluggedInto(const CSituatieschemaObject& outlet) const {
@@ -293,6 +265,8 @@ void Accessory::WriteLine(std::wstring& line) const {
 }
 
 void Accessory::SetTypeCodeFromName() {
+    // Older than the shared accessory rules: an inverter is still an
+    // accessory here, and the later accessory types do not exist yet.
     kind = KindIn(typeName,
                   {{L"Omvormer", 613},
                    {L"Deurbel", 524},
@@ -338,69 +312,9 @@ void Alarm::WriteLine(std::wstring& line) const {
 }
 
 void Alarm::SetTypeCodeFromName() {
-    // Kinds by type name alone.
-    static constexpr std::array<KindOfName, 11> kByType{{
-        {L"Alarmcentrale", 746},
-        {L"Cameracentrale", 763},
-        {L"GSM Module", 751},
-        {L"Batterij", 747},
-        {L"Noodknop", 754},
-        {L"Herhalingsbord", 760},
-        {L"Alarmdrukknop", 756},
-        {L"Brandcentrale", 759},
-        {L"Brandhaspel", 758},
-        {L"Blusapparaat", 757},
-        {L"IO Module", 783},
-    }};
-    struct ByOption {
-        std::wstring_view type;
-        std::wstring_view option;
-        std::int32_t kind;
-    };
-    // Kinds by type name and option; an option not listed keeps the kind.
-    static constexpr std::array<ByOption, 24> kByOption{{
-        {L"Detector", L"PIR Binnen", 749},
-        {L"Detector", L"PIR Buiten", 765},
-        {L"Detector", L"IR", 766},
-        {L"Detector", L"Gordijn", 767},
-        {L"Detector", L"Glasbreuk", 750},
-        {L"Detector", L"Magneet", 768},
-        {L"Detector", L"Rook", 745},
-        {L"Detector", L"Hitte", 771},
-        {L"Detector", L"Dual", 769},
-        {L"Detector", L"Gas", 770},
-        {L"Detector", L"Vocht", 772},
-        {L"Detector", L"CO", 773},
-        {L"Sirene", L"Zonder Flikkerlicht", 762},
-        {L"Sirene", L"Met Flikkerlicht", 774},
-        {L"Camera", L"Bullet", 748},
-        {L"Camera", L"Bullet PTZ", 775},
-        {L"Camera", L"Dome", 776},
-        {L"Camera", L"Dome PTZ", 777},
-        {L"Klavier", L"Met Display", 752},
-        {L"Klavier", L"Zonder Display", 778},
-        {L"Vluchtweg", L"Rechts", 761},
-        {L"Vluchtweg", L"Links", 781},
-        {L"Vluchtweg", L"Omhoog", 780},
-        {L"Vluchtweg", L"Omlaag", 779},
-    }};
-    for (const auto& [type, byType] : kByType) {
-        if (typeName == type) {
-            kind = byType;
-            return;
-        }
+    if (const std::optional<std::int32_t> named = UpgradeKinds::AlarmKind(typeName, option)) {
+        kind = *named;
     }
-    if (typeName == L"Detector" || typeName == L"Sirene" || typeName == L"Camera" || typeName == L"Klavier" ||
-        typeName == L"Vluchtweg") {
-        for (const ByOption& row : kByOption) {
-            if (typeName == row.type && option == row.option) {
-                kind = row.kind;
-                return;
-            }
-        }
-        return;
-    }
-    kind = 755;
 }
 
 } // namespace TranslateTo11Data

@@ -1,8 +1,10 @@
 #include "upgrade/to11/SELVData.h"
 
 #include "model/ElementLine.h"
+#include "upgrade/common/UpgradeKindRules.h"
 #include "upgrade/to11/PageLines.h"
 
+#include <optional>
 #include <utility>
 
 namespace TranslateTo11Data {
@@ -13,19 +15,6 @@ constexpr wchar_t kSuppliesTitle[] = L"Voeding";
 constexpr std::int32_t kBlindModule = 645;
 constexpr std::int32_t kValveModule = 649;
 constexpr std::int32_t kInputModule = 656;
-
-constexpr std::pair<std::wstring_view, std::int32_t> kModuleKinds[] = {
-    {L"Rolluikmodule", 645},
-    {L"Ventielsturing", 649},
-    {L"Relaismodule", 653},
-    {L"Inputmodule", 656},
-    {L"DALIGateway", 659},
-    {L"Gateway", 662},
-    {L"0-10V/1-10V Stuurmodule", 666},
-    {L"Server/PC", 669},
-    {L"Dimmermodule", 672},
-    {L"Module (Algemeen)", 811},
-};
 
 // An optional flag of the module line: true or false when the rest begins
 // with one, which is then taken; false when it is absent.
@@ -88,10 +77,8 @@ void SELVElement::WriteLine(std::wstring& line) const {
 }
 
 void SELVElement::SetTypeCodeFromName() {
-    for (const auto& [type, moduleKind] : kModuleKinds) {
-        if (typeName == type) {
-            kind = moduleKind;
-        }
+    if (const std::optional<std::int32_t> named = UpgradeKinds::SELVModuleKind(typeName)) {
+        kind = *named;
     }
 }
 

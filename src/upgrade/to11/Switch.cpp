@@ -38,6 +38,8 @@ constexpr std::int32_t kTwoWayKinds[4][2] = {{477, 491}, {478, 492}, {479, 493},
 constexpr std::int32_t kSeriesKinds[4][2] = {{485, 495}, {486, 496}, {487, 497}, {488, 498}};
 constexpr std::int32_t kCrossKinds[4] = {481, 482, 483, 484};
 
+// The switch kinds of older data, apart from the shared switch rules: the
+// detector is still a "Bewegingsmelder", and a push button is linked by type.
 constexpr std::pair<std::wstring_view, std::int32_t> kSingleKinds[] = {
     {L"Bewegingsmelder", 625}, {L"Rolluikschakelaar", 627}, {L"Thermostaat", 530}, {L"Schakelklok", 641},
     {L"Lastscheider", 800},    {L"Lastschakelaar", 799},    {L"Scheider", 798},    {L"Dimmer Int. Stuurkring", 813},
