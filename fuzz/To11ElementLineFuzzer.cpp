@@ -6,8 +6,12 @@
 #include "FuzzCheck.h"
 
 #include "platform/Cp1252.h"
+#include "upgrade/to11/BoxComponents.h"
 #include "upgrade/to11/ElementBases.h"
 #include "upgrade/to11/FloorplanData.h"
+#include "upgrade/to11/PlanSymbols.h"
+#include "upgrade/to11/SELVData.h"
+#include "upgrade/to11/Switch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +67,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadSection(
         text, obstruction, [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadLine(t, n); },
         [](auto& e, std::wstring& w) { e.WriteLine(w); });
+    auto read = [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadLine(t, n); };
+    auto write = [](auto& e, std::wstring& w) { e.WriteLine(w); };
+    Switch switchElement;
+    ReadSection(text, switchElement, read, write);
+    Plug plug;
+    ReadSection(text, plug, read, write);
+    LightPoint lightPoint;
+    ReadSection(text, lightPoint, read, write);
+    Machine machine;
+    ReadSection(text, machine, read, write);
+    Telecom telecom;
+    ReadSection(text, telecom, read, write);
+    Accessory accessory;
+    ReadSection(text, accessory, read, write);
+    Alarm alarm;
+    ReadSection(text, alarm, read, write);
+    CProtectObject device;
+    ReadSection(text, device, read, write);
+    SELVElement module;
+    ReadSection(text, module, read, write);
+    for (bool selv : {false, true}) {
+        ExternalElement component;
+        ReadSection(
+            text, component, [selv](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadBoxLine(t, selv, n); },
+            write);
+    }
     fitting.SnapToGrid();
     GetNameWithoutNumber(text);
     return 0;

@@ -1,7 +1,7 @@
 // The pre-11 plan file of the step to 11: any bytes as a plan's page file in
 // a project folder. Loading ends, shows nothing (the step shows its one box)
-// and changes nothing on disk; a plan that loads saves, and saving the saved
-// file again writes the same bytes.
+// and changes nothing on disk; a save either fails and changes nothing, or
+// succeeds, and saving again writes the same bytes.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -39,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QV_FUZZ_CHECK(Bytes(file) == input);
         return 0;
     }
-    QV_FUZZ_CHECK(plan.Save());
+    // A damaged page may fail to save; it then stays as it was.
+    if (!plan.Save()) {
+        QV_FUZZ_CHECK(Bytes(file) == input);
+        return 0;
+    }
     const std::string saved = Bytes(file);
     QV_FUZZ_CHECK(saved.rfind("Background Set:      ", 0) == 0);
     QV_FUZZ_CHECK(plan.Save());

@@ -110,6 +110,15 @@ TEST_F(To11FloorplanDataTest, DamagedPlansFailTheLoadAndStayAsTheyWere) {
     project.Write("Grondplan_Plan.txt", cut);
     EXPECT_FALSE(plan.Save());
     EXPECT_EQ(project.Read("Grondplan_Plan.txt"), cut);
+
+    // A stray title whose body runs into the next section: rewriting its body
+    // would swallow that section, so the save fails and the file stays.
+    const std::string stray = replaced("Raam\r\n", "Toilet\r\n======\r\n11;\r\nRaam\r\n");
+    project.Write("Grondplan_Plan.txt", stray);
+    FloorplanData damaged;
+    ASSERT_TRUE(damaged.Load(L"Woning", L"Plan", 0, counter));
+    EXPECT_FALSE(damaged.Save());
+    EXPECT_EQ(project.Read("Grondplan_Plan.txt"), stray);
 }
 
 TEST_F(To11FloorplanDataTest, WallsAndObstructionsLinesByTheirRules) {

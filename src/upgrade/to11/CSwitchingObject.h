@@ -82,6 +82,9 @@ public:
     std::int32_t OutputCountValue() const;
     static constexpr std::int32_t kMaxOutputs = 256;
 
+    // The type name of the element the part belongs to.
+    const std::wstring& TypeNameOfOwner() const { return OwnerTypeName(); }
+
     std::wstring links;
     std::wstring outputCount = L"1";
     std::wstring current;

@@ -116,6 +116,15 @@ void CSituatieschemaObject::ResetReference() {
     secondReference.clear();
 }
 
+std::wstring_view NextField(std::wstring_view line) {
+    const std::size_t end = line.find(L';');
+    return end == std::wstring_view::npos ? std::wstring_view() : line.substr(0, end);
+}
+
+bool BeginsWithFlag(std::wstring_view line) {
+    return line.starts_with(L"true") || line.starts_with(L"false");
+}
+
 std::wstring GetNameWithoutNumber(std::wstring_view name) {
     std::wstring result(name);
     if (!result.empty() && result.back() == L'_') {

@@ -100,6 +100,13 @@ public:
     std::wstring upstream;
 };
 
+// The next field of a line without taking it: the text before the first
+// ";", empty when none is left. Older lines' optional groups are told by it.
+std::wstring_view NextField(std::wstring_view line);
+// Whether the rest of a line begins with "true" or "false": where a text
+// would stand, the group of texts is absent.
+bool BeginsWithFlag(std::wstring_view line);
+
 // A name without its number, the circuit a name belongs to: a closing "_"
 // goes, and a name ending in a digit loses everything from the first digit
 // after its first ':' (or from its first digit when it has no ':'). "A:12"

@@ -276,7 +276,7 @@ bool FloorplanData::Save() {
         if (!page.lines.empty() && page.lines.front().starts_with(kBackgroundKey)) {
             page.lines.erase(page.lines.begin());
         }
-        if (!page.ReplaceBody(title, RecordsOf(title))) {
+        if (!page.ReplaceBody(title, RecordsOf(title), ReadOrder())) {
             return false;
         }
         page.lines.insert(page.lines.begin(), header);
