@@ -1,0 +1,121 @@
+#include "upgrade/to16/BoxComponents.h"
+
+#include "model/ElementLine.h"
+#include "platform/Text.h"
+
+namespace TranslateTo16 {
+
+void CProtectObject::WriteLine(std::wstring& text) const {
+    AppendText(text, GetTypeName());
+    AppendNumber(text, GetStart().x);
+    AppendNumber(text, GetStart().y);
+    AppendNumber(text, GetId());
+    AppendText(text, GetCircuitName());
+    AppendText(text, ratedCurrent_);
+    AppendText(text, poles_);
+    AppendText(text, deviceType_);
+    AppendText(text, GetSwitchedBy());
+    for (const std::wstring* field :
+         {&residualCurrent_, &wireSection_, &earthCoreInSheath_, &coreCount_, &mountingMethod_, &cableType_,
+          &extraAttribute1_, &extraAttribute2_, &extraAttribute3_, &extraAttribute4_}) {
+        AppendText(text, *field);
+    }
+    AppendText(text, GetLabel());
+    for (const std::wstring* field : {&kaRating_, &trippingCurve_, &screwTerminal_, &distance_, &phase_,
+                                      &releaseMechanism_, &cableClass_, &extraAttribute5_}) {
+        AppendText(text, *field);
+    }
+    text += L'\n';
+}
+
+void CProtectObject::ReadLine(std::wstring_view& text) {
+    SetTypeName(TakeLineText(text));
+    const std::int32_t x = TakeLineNumber(text);
+    const std::int32_t y = TakeLineNumber(text);
+    SetPoints({x, y}, {-1, -1});
+    SetId(TakeLineNumber(text));
+    SetCircuitName(TakeLineText(text));
+    ratedCurrent_ = TakeLineText(text);
+    poles_ = TakeLineText(text);
+    deviceType_ = TakeLineText(text);
+    SetSwitchedBy(TakeLineText(text));
+    for (std::wstring* field :
+         {&residualCurrent_, &wireSection_, &earthCoreInSheath_, &coreCount_, &mountingMethod_, &cableType_,
+          &extraAttribute1_, &extraAttribute2_, &extraAttribute3_, &extraAttribute4_}) {
+        *field = TakeLineText(text);
+    }
+    SetLabel(TakeLineText(text));
+    for (std::wstring* field : {&kaRating_, &trippingCurve_, &screwTerminal_, &distance_, &phase_, &releaseMechanism_,
+                                &cableClass_, &extraAttribute5_}) {
+        *field = TakeLineText(text);
+    }
+    // Only a trailing blank marks a designation typed with stray white space;
+    // a leading blank alone is kept as it was.
+    if (!GetCircuitName().empty() && GetCircuitName().back() == L' ') {
+        SetCircuitName(platform::Trim(GetCircuitName()));
+    }
+}
+
+std::wstring CProtectObject::GetShortName() const {
+    const std::wstring& name = GetCircuitName();
+    return platform::Mid(name, platform::ReverseFind(name, L':') + 1);
+}
+
+void ExternalElement::WriteLine(std::wstring& text) const {
+    AppendNumber(text, GetStart().x);
+    AppendNumber(text, GetStart().y);
+    AppendNumber(text, GetId());
+    AppendNumber(text, contact_.GetId());
+    AppendText(text, GetTypeName());
+    AppendText(text, GetCircuitName());
+    AppendText(text, contact_.GetMaxCurrent());
+    AppendText(text, GetLabel());
+    AppendText(text, ratedCurrent_);
+    AppendText(text, contact_.GetPoles());
+    AppendText(text, protocol_);
+    AppendText(text, GetSwitchedBy());
+    AppendText(text, contact_.GetSwitchedBy());
+    text += L'\n';
+}
+
+void ExternalElement::ReadLine(std::wstring_view& text) {
+    const std::int32_t x = TakeLineNumber(text);
+    const std::int32_t y = TakeLineNumber(text);
+    SetPoints({x, y}, {-1, -1});
+    SetId(TakeLineNumber(text));
+    contact_.SetId(TakeLineNumber(text));
+    SetTypeName(TakeLineText(text));
+    SetCircuitName(TakeLineText(text), true);
+    contact_.SetMaxCurrent(TakeLineText(text));
+    SetLabel(TakeLineText(text));
+    ratedCurrent_ = TakeLineText(text);
+    contact_.SetPoles(TakeLineText(text));
+    protocol_ = TakeLineText(text);
+    SetSwitchedBy(TakeLineText(text));
+    contact_.SetSwitchedBy(TakeLineText(text));
+    SetTypeCodeFromName();
+}
+
+void ExternalElement::SetTypeCodeFromName() {
+    const std::wstring& type = GetTypeName();
+    std::int32_t kind = 533;
+    if (type == L"Controller") {
+        kind = 537;
+    } else if (type == L"Voeding") {
+        kind = 540;
+    } else if (type == L"Impulsschakelaar") {
+        kind = 630;
+    } else if (type == L"Contactor") {
+        kind = 635;
+    } else if (type == L"Tijdschakelaar") {
+        kind = 636;
+    } else if (type == L"Dimmer Ext. Stuurking") {
+        kind = 637;
+        contact_.SetPoles(L"1P");
+        ratedCurrent_.clear();
+    }
+    SetKindId(kind);
+    contact_.SetKindId(kind);
+}
+
+} // namespace TranslateTo16
