@@ -29,25 +29,25 @@ void CProtectObject::WriteLine(std::wstring& text) const {
 }
 
 void CProtectObject::ReadLine(std::wstring_view& text) {
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     const std::int32_t x = TakeLineNumber(text);
     const std::int32_t y = TakeLineNumber(text);
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    ratedCurrent_ = TakeLineText(text);
-    poles_ = TakeLineText(text);
-    deviceType_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    ratedCurrent_.assign(TakeLineField(text));
+    poles_.assign(TakeLineField(text));
+    deviceType_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     for (std::wstring* field :
          {&residualCurrent_, &wireSection_, &earthCoreInSheath_, &coreCount_, &mountingMethod_, &cableType_,
           &extraAttribute1_, &extraAttribute2_, &extraAttribute3_, &extraAttribute4_}) {
-        *field = TakeLineText(text);
+        field->assign(TakeLineField(text));
     }
-    SetLabel(TakeLineText(text));
+    SetLabel(TakeLineField(text));
     for (std::wstring* field : {&kaRating_, &trippingCurve_, &screwTerminal_, &distance_, &phase_, &releaseMechanism_,
                                 &cableClass_, &extraAttribute5_}) {
-        *field = TakeLineText(text);
+        field->assign(TakeLineField(text));
     }
     // Only a trailing blank marks a designation typed with stray white space;
     // a leading blank alone is kept as it was.
@@ -84,15 +84,15 @@ void ExternalElement::ReadLine(std::wstring_view& text) {
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
     contact_.SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text), true);
-    contact_.SetMaxCurrent(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    ratedCurrent_ = TakeLineText(text);
-    contact_.SetPoles(TakeLineText(text));
-    protocol_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    contact_.SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text), true);
+    contact_.SetMaxCurrent(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    ratedCurrent_.assign(TakeLineField(text));
+    contact_.SetPoles(TakeLineField(text));
+    protocol_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    contact_.SetSwitchedBy(TakeLineField(text));
     SetTypeCodeFromName();
 }
 

@@ -92,9 +92,9 @@ public:
     Switch& GetContact() { return contact_; }
     const Switch& GetContact() const { return contact_; }
     const std::wstring& GetRatedCurrent() const { return ratedCurrent_; }
-    void SetRatedCurrent(const std::wstring& text) { ratedCurrent_ = text; }
+    void SetRatedCurrent(std::wstring_view text) { ratedCurrent_.assign(text); }
     const std::wstring& GetProtocol() const { return protocol_; }
-    void SetProtocol(const std::wstring& text) { protocol_ = text; }
+    void SetProtocol(std::wstring_view text) { protocol_.assign(text); }
 
 protected:
     Switch* EmbeddedContact() override { return &contact_; }

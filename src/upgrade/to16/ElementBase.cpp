@@ -60,7 +60,7 @@ void CQuorvantelixDraw::ReadTextLine(std::wstring_view& text) {
     textSize_ = TakeLineNumber(text);
     groupNumber_ = TakeLineNumber(text);
     id_ = TakeLineNumber(text);
-    typeName_ = TakeLineText(text);
+    typeName_.assign(TakeLineField(text));
 }
 
 void CQuorvantelixDraw::CopyValues(const CQuorvantelixDraw& other) {
@@ -107,12 +107,12 @@ void CSituatieschemaObject::CopyValues(const CSituatieschemaObject& other) {
     CQuorvantelixDraw::CopyValues(other);
 }
 
-void CSituatieschemaObject::SetCircuitName(const std::wstring& text, bool force) {
-    circuitName_ = text;
+void CSituatieschemaObject::SetCircuitName(std::wstring_view text, bool force) {
+    circuitName_.assign(text);
     // A supply switches nothing through its contact, so its contact keeps its own designation.
     if (force || (IsExternalElementKind() && GetKindId() != 540)) {
         if (Switch* contact = EmbeddedContact()) {
-            contact->SetCircuitName(text);
+            contact->SetCircuitName(circuitName_);
         }
     }
 }

@@ -62,7 +62,7 @@ public:
     std::int32_t GetKindId() const { return kindId_; }
     void SetKindId(std::int32_t kindId) { kindId_ = kindId; }
     const std::wstring& GetTypeName() const { return typeName_; }
-    void SetTypeName(const std::wstring& typeName) { typeName_ = typeName; }
+    void SetTypeName(std::wstring_view typeName) { typeName_.assign(typeName); }
     std::int32_t GetTextSize() const { return textSize_; }
     void SetTextSize(std::int32_t textSize) { textSize_ = textSize; }
     std::int32_t GetGroupNumber() const { return groupNumber_; }
@@ -108,11 +108,11 @@ public:
     // through its contact (any but the supply) gives its contact the same
     // designation; force does so whatever the kind, for the component's own
     // reader.
-    void SetCircuitName(const std::wstring& text, bool force = false);
+    void SetCircuitName(std::wstring_view text, bool force = false);
     const std::wstring& GetLabel() const { return label_; }
-    void SetLabel(const std::wstring& label) { label_ = label; }
+    void SetLabel(std::wstring_view label) { label_.assign(label); }
     const std::wstring& GetSwitchedBy() const { return switchedBy_; }
-    void SetSwitchedBy(const std::wstring& switchedBy) { switchedBy_ = switchedBy; }
+    void SetSwitchedBy(std::wstring_view switchedBy) { switchedBy_.assign(switchedBy); }
 
     bool HasLocalButtonControl() const { return localButtonControl_; }
     void SetLocalButtonControl(bool on) { localButtonControl_ = on; }

@@ -36,7 +36,7 @@ void Obstruction::ReadLine(std::wstring_view& text) {
         points_.push_back({x, y});
     }
     text.remove_prefix(1);
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     blockType_ = TakeLineNumber(text);
     SetGroupNumber(TakeLineNumber(text));
     SetId(TakeLineNumber(text));

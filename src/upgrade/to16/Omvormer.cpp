@@ -20,8 +20,8 @@ Omvormer::Omvormer() {
     SetInverterType(L"Omvormer");
 }
 
-void Omvormer::SetInverterType(const std::wstring& text) {
-    inverterType_ = text;
+void Omvormer::SetInverterType(std::wstring_view text) {
+    inverterType_.assign(text);
     SetKindId(text == L"Omvormer" ? 613 : 836);
 }
 
@@ -78,16 +78,16 @@ void Omvormer::ReadLine(std::wstring_view& text) {
     const std::int32_t y2 = TakeLineNumber(text);
     SetPoints({x1, y1}, {x2, y2});
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    peakPower_ = TakeLineText(text);
-    serialNumber_ = TakeLineText(text);
-    manufacturer_ = TakeLineText(text);
-    model_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    earthingSection_ = TakeLineText(text);
-    earthingCableType_ = TakeLineText(text);
-    SetInverterType(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    peakPower_.assign(TakeLineField(text));
+    serialNumber_.assign(TakeLineField(text));
+    manufacturer_.assign(TakeLineField(text));
+    model_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    earthingSection_.assign(TakeLineField(text));
+    earthingCableType_.assign(TakeLineField(text));
+    SetInverterType(TakeLineField(text));
     PvStringRecord record;
     while (!text.starts_with(L"true") && !text.starts_with(L"false")) {
         if (text.find(L';') == std::wstring_view::npos) {
@@ -96,7 +96,7 @@ void Omvormer::ReadLine(std::wstring_view& text) {
             return;
         }
         for (const auto member : kGroupFields) {
-            record.*member = TakeLineText(text);
+            (record.*member).assign(TakeLineField(text));
         }
         strings_.push_back(record);
     }

@@ -35,20 +35,20 @@ public:
     void ReadLine(std::wstring_view& text) override;
 
     const std::wstring& GetPeakPower() const { return peakPower_; }
-    void SetPeakPower(const std::wstring& text) { peakPower_ = text; }
+    void SetPeakPower(std::wstring_view text) { peakPower_.assign(text); }
     const std::wstring& GetManufacturer() const { return manufacturer_; }
-    void SetManufacturer(const std::wstring& text) { manufacturer_ = text; }
+    void SetManufacturer(std::wstring_view text) { manufacturer_.assign(text); }
     const std::wstring& GetModel() const { return model_; }
-    void SetModel(const std::wstring& text) { model_ = text; }
+    void SetModel(std::wstring_view text) { model_.assign(text); }
     const std::wstring& GetSerialNumber() const { return serialNumber_; }
-    void SetSerialNumber(const std::wstring& text) { serialNumber_ = text; }
+    void SetSerialNumber(std::wstring_view text) { serialNumber_.assign(text); }
     const std::wstring& GetEarthingSection() const { return earthingSection_; }
-    void SetEarthingSection(const std::wstring& text) { earthingSection_ = text; }
+    void SetEarthingSection(std::wstring_view text) { earthingSection_.assign(text); }
     const std::wstring& GetEarthingCableType() const { return earthingCableType_; }
-    void SetEarthingCableType(const std::wstring& text) { earthingCableType_ = text; }
+    void SetEarthingCableType(std::wstring_view text) { earthingCableType_.assign(text); }
     const std::wstring& GetInverterType() const { return inverterType_; }
     // The kind follows the type: 613 for "Omvormer", 836 for any other.
-    void SetInverterType(const std::wstring& text);
+    void SetInverterType(std::wstring_view text);
     bool IsEarthed() const { return earthed_; }
     void SetEarthed(bool earthed) { earthed_ = earthed; }
 

@@ -55,13 +55,13 @@ void Plug::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     socketCount_ = TakeLineNumber(text);
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    SetTypeName(TakeLineText(text));
-    mounting_ = TakeLineText(text);
-    mountingHeight_ = TakeLineText(text);
-    plugType_ = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    SetTypeName(TakeLineField(text));
+    mounting_.assign(TakeLineField(text));
+    mountingHeight_.assign(TakeLineField(text));
+    plugType_.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     earthed_ = TakeLeadingFlag(text);
     touchProtection_ = TakeLeadingFlag(text);
     builtInSwitch_ = TakeLeadingFlag(text);
@@ -90,10 +90,10 @@ void LightPoint::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     tubeCount_ = TakeLineNumber(text);
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     const std::wstring& type = GetTypeName();
     const bool connectionPoint = type == L"Aansluitpunt";
     const bool emergencyLight = type == L"Nood";
@@ -145,11 +145,11 @@ void Machine::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     applianceNumber_ = TakeLineNumber(text);
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    power_ = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    power_.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
 }
 
 void Telecom::WriteLine(std::wstring& text) const {
@@ -164,9 +164,9 @@ void Telecom::WriteLine(std::wstring& text) const {
 void Telecom::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    mountingHeight_ = TakeLineText(text);
-    label_ = TakeLineText(text);
+    SetTypeName(TakeLineField(text));
+    mountingHeight_.assign(TakeLineField(text));
+    label_.assign(TakeLineField(text));
 }
 
 void Alarm::WriteLine(std::wstring& text) const {
@@ -185,12 +185,12 @@ void Alarm::WriteLine(std::wstring& text) const {
 void Alarm::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
     for (std::wstring* field : {&manufacturer_, &model_, &cableType_, &expiryOrLevel_, &address_, &option_,
                                 &inverterName_, &wireSection_, &batteryPower_}) {
-        *field = TakeLineText(text);
+        field->assign(TakeLineField(text));
     }
 }
 
@@ -212,15 +212,15 @@ void Accessory::WriteLine(std::wstring& text) const {
 void Accessory::ReadLine(std::wstring_view& text) {
     ReadPoints(*this, text);
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    controller_ = TakeLineText(text);
-    power_ = TakeLineText(text);
-    phases_ = TakeLineText(text);
-    option_ = TakeLineText(text);
-    linkedName_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    controller_.assign(TakeLineField(text));
+    power_.assign(TakeLineField(text));
+    phases_.assign(TakeLineField(text));
+    option_.assign(TakeLineField(text));
+    linkedName_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
     if (GetTypeName() == L"Tellerkast") {
         SetLabel(L"Tellerkast");
     }

@@ -77,7 +77,7 @@ public:
     void ReadLine(std::wstring_view& text) override;
 
     const std::wstring& GetPower() const { return power_; }
-    void SetPower(const std::wstring& text) { power_ = text; }
+    void SetPower(std::wstring_view text) { power_.assign(text); }
     std::int32_t GetApplianceNumber() const { return applianceNumber_; }
     void SetApplianceNumber(std::int32_t number) { applianceNumber_ = number; }
 
@@ -95,9 +95,9 @@ public:
     void ReadLine(std::wstring_view& text) override;
 
     const std::wstring& GetLabel() const { return label_; }
-    void SetLabel(const std::wstring& text) { label_ = text; }
+    void SetLabel(std::wstring_view text) { label_.assign(text); }
     const std::wstring& GetMountingHeight() const { return mountingHeight_; }
-    void SetMountingHeight(const std::wstring& text) { mountingHeight_ = text; }
+    void SetMountingHeight(std::wstring_view text) { mountingHeight_.assign(text); }
 
 private:
     std::wstring label_;

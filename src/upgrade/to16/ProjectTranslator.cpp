@@ -51,10 +51,8 @@ bool ProjectTranslator::TranslateProject(const std::wstring& projectName, const 
     (void)situationCount;
     (void)selvCount;
     (void)planCount;
-    projectName_ = projectName;
     language_ = language;
-    const std::optional<platform::Path> folder = ProjectFolderOf(projectName);
-    if (!folder || !LoadPages(*folder)) {
+    if (!LoadPages(projectName)) {
         ShowUpgradeError();
         return false;
     }
@@ -66,10 +64,15 @@ bool ProjectTranslator::TranslateProject(const std::wstring& projectName, const 
     return UpdateProjectLog();
 }
 
-bool ProjectTranslator::LoadPages(const platform::Path& folder) {
+bool ProjectTranslator::LoadPages(const std::wstring& projectName) {
+    projectName_ = projectName;
+    const std::optional<platform::Path> folder = ProjectFolderOf(projectName);
+    if (!folder) {
+        return false;
+    }
     std::size_t plainPlans = 0;
     std::size_t cableRoutes = 0;
-    for (const std::wstring& name : PageFilesOf(folder)) {
+    for (const std::wstring& name : PageFilesOf(*folder)) {
         bool loaded = true;
         if (platform::StartsWith(name, kPlanPrefix)) {
             const std::wstring plan = PageNameOf(name, kPlanPrefix);

@@ -26,6 +26,9 @@ public:
     // The counts are the open's page counts; this step needs none of them.
     bool TranslateProject(const std::wstring& projectName, const std::wstring& language, std::int32_t boxCount,
                           std::int32_t situationCount, std::int32_t selvCount, std::int32_t planCount);
+    // The walk of TranslateProject: loads every page file of the project's
+    // folder by its name into a container; false at the first that fails.
+    bool LoadPages(const std::wstring& projectName);
     // Saves every container, plans first, then situation pages, then boxes;
     // stops at the first that fails. False when one failed.
     bool SaveAll();
@@ -44,9 +47,6 @@ public:
     std::list<BoxData>& Boxes() { return boxes_; }
 
 private:
-    // Loads every page file of the folder by its name; false at the first that fails.
-    bool LoadPages(const platform::Path& folder);
-
     // Plain plans first, then cable-route plans, then block diagrams, each
     // group in the order of the folder's listing.
     std::list<FloorplanData> plans_;

@@ -40,21 +40,21 @@ public:
     bool IsInDistributionBox() const { return inDistributionBox_; }
     void SetInDistributionBox(bool on) { inDistributionBox_ = on; }
     const std::wstring& GetStatusLamp() const { return statusLamp_; }
-    void SetStatusLamp(const std::wstring& text) { statusLamp_ = text; }
+    void SetStatusLamp(std::wstring_view text) { statusLamp_.assign(text); }
     const std::wstring& GetMounting() const { return mounting_; }
-    void SetMounting(const std::wstring& text) { mounting_ = text; }
+    void SetMounting(std::wstring_view text) { mounting_.assign(text); }
     const std::wstring& GetManufacturer() const { return manufacturer_; }
-    void SetManufacturer(const std::wstring& text) { manufacturer_ = text; }
+    void SetManufacturer(std::wstring_view text) { manufacturer_.assign(text); }
     const std::wstring& GetModel() const { return model_; }
-    void SetModel(const std::wstring& text) { model_ = text; }
+    void SetModel(std::wstring_view text) { model_.assign(text); }
     const std::wstring& GetLinks() const { return links_; }
-    void SetLinks(const std::wstring& text) { links_ = text; }
+    void SetLinks(std::wstring_view text) { links_.assign(text); }
     const std::wstring& GetMaxCurrent() const { return maxCurrent_; }
-    void SetMaxCurrent(const std::wstring& text) { maxCurrent_ = text; }
+    void SetMaxCurrent(std::wstring_view text) { maxCurrent_.assign(text); }
     const std::wstring& GetPoles() const { return poles_; }
-    void SetPoles(const std::wstring& text) { poles_ = text; }
+    void SetPoles(std::wstring_view text) { poles_.assign(text); }
     const std::wstring& GetAddress() const { return address_; }
-    void SetAddress(const std::wstring& text) { address_ = text; }
+    void SetAddress(std::wstring_view text) { address_.assign(text); }
 
 private:
     bool waterproof_ = false;
