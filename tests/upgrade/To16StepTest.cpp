@@ -52,6 +52,25 @@ TEST_F(To16StepTest, CarriesAVersion13ProjectToVersion16) {
     }
 }
 
+TEST_F(To16StepTest, RunsInTheUpgradeChainsWorkingCopy) {
+    CopyFixture("project-v13");
+    UpgradeChain chain({{16, &TranslateTo16::RunUpgradeStep}});
+    ASSERT_TRUE(chain.Upgrade(kProject, 13, L"NL").upgraded);
+    EXPECT_TRUE(ui.shown.empty());
+    std::map<std::string, std::string> expected = FilesOf(FixtureFolder("project-v16"));
+    std::string& log = expected.at("ProjectData.log");
+    log.replace(log.find("Data Versie: 13"), 15, "Data Versie: 16");
+    EXPECT_EQ(FilesOf(folder), expected);
+
+    // A box that cannot be read leaves the project as it was, after one box.
+    Write("Verdeelkast_Hoofdbord.txt", "Id:      Hoofdbord\r\n");
+    const std::map<std::string, std::string> damaged = FilesOf(folder);
+    EXPECT_FALSE(chain.Upgrade(kProject, 13, L"NL").upgraded);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, UpgradeFailureText(L"NL"));
+    EXPECT_EQ(FilesOf(folder), damaged);
+}
+
 TEST_F(To16StepTest, PlansAreOrderedByKindInTheOrderOfTheWalk) {
     for (const char* name : {"Grondplan_Blokschema_A.txt", "Grondplan_KabelTrace_B.txt", "Grondplan_KabelTrace_C.txt",
                              "Grondplan_Z.txt", "Grondplan_.txt", "Grondplan_Kab.txt"}) {

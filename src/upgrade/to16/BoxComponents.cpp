@@ -2,6 +2,7 @@
 
 #include "model/ElementLine.h"
 #include "platform/Text.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 namespace TranslateTo16 {
 
@@ -97,25 +98,13 @@ void ExternalElement::ReadLine(std::wstring_view& text) {
 }
 
 void ExternalElement::SetTypeCodeFromName() {
-    const std::wstring& type = GetTypeName();
-    std::int32_t kind = 533;
-    if (type == L"Controller") {
-        kind = 537;
-    } else if (type == L"Voeding") {
-        kind = 540;
-    } else if (type == L"Impulsschakelaar") {
-        kind = 630;
-    } else if (type == L"Contactor") {
-        kind = 635;
-    } else if (type == L"Tijdschakelaar") {
-        kind = 636;
-    } else if (type == L"Dimmer Ext. Stuurking") {
-        kind = 637;
-        contact_.SetPoles(L"1P");
-        ratedCurrent_.clear();
-    }
+    std::int32_t kind = GetKindId();
+    std::int32_t contactKind = contact_.GetKindId();
+    std::wstring contactPoles = contact_.GetPoles();
+    UpgradeKinds::UpdateExternalComponentKind(GetTypeName(), false, kind, contactKind, contactPoles, ratedCurrent_);
     SetKindId(kind);
-    contact_.SetKindId(kind);
+    contact_.SetKindId(contactKind);
+    contact_.SetPoles(contactPoles);
 }
 
 } // namespace TranslateTo16

@@ -1,6 +1,9 @@
 #include "upgrade/to16/PlanSymbols.h"
 
 #include "model/ElementLine.h"
+#include "upgrade/common/UpgradeKindRules.h"
+
+#include <optional>
 
 namespace TranslateTo16 {
 
@@ -94,35 +97,19 @@ void LightPoint::ReadLine(std::wstring_view& text) {
     SetCircuitName(TakeLineField(text));
     SetLabel(TakeLineField(text));
     SetSwitchedBy(TakeLineField(text));
-    const std::wstring& type = GetTypeName();
-    const bool connectionPoint = type == L"Aansluitpunt";
-    const bool emergencyLight = type == L"Nood";
     // Both flags are taken whatever the type; only their own type reads them.
     const bool builtInSwitch = TakeLeadingFlag(text);
-    if (connectionPoint) {
-        SetKindId(builtInSwitch ? 420 : 407);
-    }
     const bool safetyCircuit = TakeLeadingFlag(text);
-    if (emergencyLight) {
-        SetKindId(safetyCircuit ? 422 : 421);
-    }
     ReadControlFlags(text);
     waterproof_ = TakeLeadingFlag(text);
-    if (!connectionPoint && !emergencyLight) {
-        UpdateKindFromType();
-    }
+    std::int32_t kind = GetKindId();
+    UpgradeKinds::UpdateLightPointKind(GetTypeName(), builtInSwitch, safetyCircuit, kind, tubeCount_);
+    SetKindId(kind);
 }
 
 void LightPoint::UpdateKindFromType() {
-    static constexpr struct {
-        const wchar_t* type;
-        std::int32_t kind;
-    } kKinds[] = {{L"Nood", 421}, {L"Wand", 405}, {L"Aansluitpunt", 407}, {L"Spot", 412}, {L"LED", 721}, {L"TL", 414}};
-    for (const auto& entry : kKinds) {
-        if (GetTypeName() == entry.type) {
-            SetKindId(entry.kind);
-            break;
-        }
+    if (std::optional<std::int32_t> kind = UpgradeKinds::LightPointKindFromType(GetTypeName())) {
+        SetKindId(*kind);
     }
     if (GetKindId() != 414) {
         tubeCount_ = 1;

@@ -1,6 +1,9 @@
 #include "upgrade/to16/Switch.h"
 
 #include "model/ElementLine.h"
+#include "upgrade/common/UpgradeKindRules.h"
+
+#include <utility>
 
 namespace TranslateTo16 {
 
@@ -64,32 +67,25 @@ void Switch::ReadLine(std::wstring_view& text) {
 }
 
 void Switch::NormalizeForType() {
-    const std::wstring& type = GetTypeName();
-    if ((type == L"Wissel" || type == L"Kruis" || type == L"Serie") && poles_ == L"3P") {
-        poles_ = L"1P";
-        shielded_ = false;
-    } else if (type == L"Dimmer" || type == L"Drukknop") {
-        poles_ = L"1P";
-        pullCord_ = false;
-        if (type == L"Dimmer") {
-            shielded_ = false;
-        }
-    } else if (type == L"Thermostaat" || type == L"Melder") {
-        poles_ = L"1P";
-        waterproof_ = false;
-        pullCord_ = false;
-        delayedOpening_ = false;
-        shielded_ = false;
-        inDistributionBox_ = false;
-        statusLamp_.clear();
-        mounting_ = type == L"Thermostaat" ? L"Opbouw" : L"Inbouw";
-    } else if (type == L"Rolluikschakelaar") {
-        poles_ = L"1P";
-        pullCord_ = false;
-        delayedOpening_ = false;
-        shielded_ = false;
-        statusLamp_.clear();
-    }
+    UpgradeKinds::SwitchAttributes attributes;
+    attributes.poles = poles_;
+    attributes.statusLamp = statusLamp_;
+    attributes.mounting = mounting_;
+    attributes.address = address_;
+    attributes.waterproof = waterproof_;
+    attributes.pullCord = pullCord_;
+    attributes.delayedOpening = delayedOpening_;
+    attributes.shielded = shielded_;
+    attributes.inDistributionBox = inDistributionBox_;
+    UpgradeKinds::NormalizeSwitchForType(GetTypeName(), attributes);
+    poles_ = std::move(attributes.poles);
+    statusLamp_ = std::move(attributes.statusLamp);
+    mounting_ = std::move(attributes.mounting);
+    waterproof_ = attributes.waterproof;
+    pullCord_ = attributes.pullCord;
+    delayedOpening_ = attributes.delayedOpening;
+    shielded_ = attributes.shielded;
+    inDistributionBox_ = attributes.inDistributionBox;
 }
 
 } // namespace TranslateTo16
