@@ -44,7 +44,7 @@ public:
 
     const std::list<FloorplanData>& Plans() const { return plans_; }
     const std::list<SituatieSchemaData>& SituationPages() const { return situationPages_; }
-    std::list<BoxData>& Boxes() { return boxes_; }
+    const std::list<BoxData>& Boxes() const { return boxes_; }
 
 private:
     // Plain plans first, then cable-route plans, then block diagrams, each
