@@ -13,6 +13,7 @@
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
+#include "upgrade/to18/TranslateTo18.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -220,7 +221,7 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // One entry per step; a step not built yet has no function and refuses
     // the versions below its threshold.
     return {
-        {11, nullptr}, {13, nullptr}, {16, nullptr}, {18, nullptr}, {21, nullptr}, {26, nullptr},
+        {11, nullptr}, {13, nullptr}, {16, nullptr}, {18, &TranslateTo18::RunUpgradeStep}, {21, nullptr}, {26, nullptr},
     };
 }
 

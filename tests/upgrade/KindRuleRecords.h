@@ -74,4 +74,18 @@ struct DirectRules {
     static std::int32_t ReadModule(const std::wstring& typeName);
 };
 
+// The records of the step to version 18, reading version-16 lines (the
+// home-automation modules version-13 lines).
+struct To18Records {
+    static SwitchRead ReadSwitch(const std::wstring& typeName, const UpgradeKinds::SwitchAttributes& attributes);
+    static std::int32_t ReadPlug(const PlugValues& values);
+    static LightPointRead ReadLightPoint(const LightPointValues& values);
+    static std::int32_t ReadAppliance(const std::wstring& typeName);
+    static std::int32_t ReadAlarm(const std::wstring& typeName, const std::wstring& option);
+    static ExternalRead ReadExternal(const ExternalValues& values);
+    static std::int32_t ReadAccessory(const std::wstring& typeName, const std::wstring& option);
+    static std::int32_t ReadProtectionDevice(const std::wstring& typeName);
+    static std::int32_t ReadModule(const std::wstring& typeName);
+};
+
 } // namespace kind_rule_records

@@ -111,7 +111,7 @@ void ExpectSameAttributes(const SwitchAttributes& expected, const SwitchAttribut
 template <typename Records> class KindRules : public ::testing::Test {};
 
 // Every set of records that reads lines by the shared rules.
-using RecordSets = ::testing::Types<DirectRules>;
+using RecordSets = ::testing::Types<DirectRules, To18Records>;
 TYPED_TEST_SUITE(KindRules, RecordSets);
 
 struct SwitchCase {
