@@ -73,7 +73,7 @@ TEST_F(To16StepTest, RunsInTheUpgradeChainsWorkingCopy) {
 
 TEST_F(To16StepTest, PlansAreOrderedByKindInTheOrderOfTheWalk) {
     for (const char* name : {"Grondplan_Blokschema_A.txt", "Grondplan_KabelTrace_B.txt", "Grondplan_KabelTrace_C.txt",
-                             "Grondplan_Z.txt", "Grondplan_.txt", "Grondplan_Kab.txt"}) {
+                             "Grondplan_Z.txt", "Grondplan_1.txt", "Grondplan_Kab.txt"}) {
         Write(name, kEmptyPlan);
     }
     ProjectTranslator translator;
@@ -82,10 +82,40 @@ TEST_F(To16StepTest, PlansAreOrderedByKindInTheOrderOfTheWalk) {
     for (const auto& plan : translator.Plans()) {
         order.push_back(plan.GetPath().filename().string() + ":" + std::to_string(plan.GetKind()));
     }
-    // Listed: "Grondplan_.txt", Blokschema_A, Kab, KabelTrace_B, KabelTrace_C, Z.
-    EXPECT_EQ(order, (std::vector<std::string>{"Grondplan_.txt:0", "Grondplan_Kab.txt:0", "Grondplan_Z.txt:0",
+    // Listed: "Grondplan_1.txt", Blokschema_A, Kab, KabelTrace_B, KabelTrace_C, Z.
+    EXPECT_EQ(order, (std::vector<std::string>{"Grondplan_1.txt:0", "Grondplan_Kab.txt:0", "Grondplan_Z.txt:0",
                                                "Grondplan_KabelTrace_B.txt:1", "Grondplan_KabelTrace_C.txt:1",
                                                "Grondplan_Blokschema_A.txt:2"}));
+}
+
+// A page file whose name holds no page name after its prefix is no page:
+// the open refuses it, so the step fails on it as on an unreadable page.
+TEST_F(To16StepTest, APageFileWithoutPageNameFailsTheStep) {
+    std::string emptyPage;
+    for (const char* title :
+         {"Contactdoos", "Verlichting", "Machines", "Schakelaar", "Telecom", "Overig", "Fire Alarm", "Omvormer"}) {
+        emptyPage += Section(title, {});
+    }
+    emptyPage += Crlf({"Solar Panel", "===========", "", ""});
+    const std::string log = Crlf({"Data Versie: 13"});
+    struct NamelessCase {
+        const char* name;
+        std::string bytes;
+    };
+    for (const NamelessCase& c :
+         {NamelessCase{"Grondplan_.txt", kEmptyPlan}, NamelessCase{"Grondplan_KabelTrace_.txt", kEmptyPlan},
+          NamelessCase{"Grondplan_Blokschema_.txt", kEmptyPlan}, NamelessCase{"Situatieschema_.txt", emptyPage},
+          NamelessCase{"Verdeelkast_.txt", kEmptyBox}}) {
+        ui.shown.clear();
+        Write("ProjectData.log", log);
+        Write(c.name, c.bytes);
+        EXPECT_FALSE(Run()) << c.name;
+        ASSERT_EQ(ui.shown.size(), 1u) << c.name;
+        EXPECT_EQ(ui.shown[0].text, UpgradeFailureText(L"NL"));
+        EXPECT_EQ(Read(c.name), c.bytes) << c.name;
+        EXPECT_EQ(Read("ProjectData.log"), log) << c.name;
+        std::filesystem::remove(folder / c.name);
+    }
 }
 
 TEST_F(To16StepTest, LeavesEveryOtherFileAlone) {

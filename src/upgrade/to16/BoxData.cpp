@@ -31,7 +31,7 @@ BoxData::BoxData() : file_(kBoxPrefix, L"BoxData") {
 }
 
 bool BoxData::Load(const std::wstring& projectName, const std::wstring& boxName) {
-    if (!file_.SetFile(projectName, kBoxPrefix + boxName + L".txt")) {
+    if (!file_.SetPage(projectName, boxName)) {
         return false;
     }
     // The file is rewritten in the new layout before the driver's renaming.

@@ -26,8 +26,9 @@ class BoxData {
 public:
     BoxData();
 
-    // False when the file cannot be read, a section is missing, or the
-    // version-16 file cannot be written.
+    // False when the box name is no page name (an empty one: the program
+    // opens no such page), the file cannot be read, a section is missing, or
+    // the version-16 file cannot be written.
     bool Load(const std::wstring& projectName, const std::wstring& boxName);
     // Writes the box to the file Load read.
     bool Save();

@@ -76,7 +76,9 @@ FloorplanData::FloorplanData() : file_(L"Grondplan_", L"FloorplanData") {
 
 bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& planName, std::int32_t kind) {
     kind_ = kind;
-    if (!file_.SetFile(projectName, PlanPrefix(kind) + planName + L".txt")) {
+    file_ = PageFile(PlanPrefix(kind), L"FloorplanData");
+    file_.SetQuiet(true);
+    if (!file_.SetPage(projectName, planName)) {
         return false;
     }
     PageFileLock lock(file_);

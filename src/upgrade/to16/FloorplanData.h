@@ -53,7 +53,9 @@ public:
     FloorplanData();
 
     // kind: 0 plan, 1 cable-route plan, 2 block diagram (any other value: a
-    // plan). False when the file cannot be read or a section is missing.
+    // plan). False when the plan name is no page name (an empty one: the
+    // program opens no such page), the file cannot be read or a section is
+    // missing.
     bool Load(const std::wstring& projectName, const std::wstring& planName, std::int32_t kind);
     // Writes the plan to the file Load read.
     bool Save();

@@ -10,9 +10,9 @@ SituatieSchemaData::SituatieSchemaData() : file_(L"Situatieschema_", L"SituatieS
 }
 
 bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstring& pageName, bool temporaryPage) {
-    const std::wstring fileName =
-        temporaryPage ? std::wstring(kAccessoryTempFile) : L"Situatieschema_" + pageName + L".txt";
-    if (!file_.SetFile(projectName, fileName)) {
+    const bool named =
+        temporaryPage ? file_.SetFile(projectName, kAccessoryTempFile) : file_.SetPage(projectName, pageName);
+    if (!named) {
         return false;
     }
     PageFileLock lock(file_);

@@ -25,7 +25,8 @@ public:
     SituatieSchemaData();
 
     // The temporary page reads "AccessoryTemp.txt" whatever the page name.
-    // False when the file cannot be read or a section is missing.
+    // False when the page name is no page name (an empty one: the program
+    // opens no such page), the file cannot be read or a section is missing.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, bool temporaryPage);
     // Writes the page to the file Load read.
     bool Save();
