@@ -14,6 +14,7 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 #include "upgrade/to11/ProjectTranslator.h"
+#include "upgrade/to16/ProjectTranslator.h"
 #include "upgrade/to18/TranslateTo18.h"
 
 #include <algorithm>
@@ -224,7 +225,7 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     return {
         {11, &TranslateTo11Data::RunUpgradeStep},
         {13, nullptr},
-        {16, nullptr},
+        {16, &TranslateTo16::RunUpgradeStep},
         {18, &TranslateTo18::RunUpgradeStep},
         {21, nullptr},
         {26, nullptr},
