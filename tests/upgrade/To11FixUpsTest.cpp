@@ -159,6 +159,24 @@ TEST_F(To11FixUpsTest, AnOutputLosesTheTokensItsOtherLinksCover) {
     EXPECT_EQ(named.links, L"B1:A_B1:A3_");
 }
 
+TEST_F(To11FixUpsTest, ANameWithoutANumberIsNotCoveredByItsOwnToken) {
+    SELVData& selv = AddSelv();
+    AddModule(selv, L"Licht", L"230V");
+    SituatieSchemaData& page = AddPage();
+    Add(page.lightPoints, L"A1");
+    Add(page.lightPoints, L"Keuken");
+    Switch& part = AddSwitch(page.switches, L"A1_");
+    translator.ApplySwitchingLink(part, L"Licht : 3", 1, false);
+    EXPECT_EQ(part.links, L"A1_Licht : 3_") << "a module named without digits keeps the output just entered";
+    translator.ApplySwitchingLink(part, L"Keuken", 1, false);
+    EXPECT_EQ(part.links, L"A1_Keuken_Licht : 3_") << "so does a light point named without digits";
+    // Another token of the output still covers it.
+    Add(page.lightPoints, L"Keuken2");
+    Switch& covered = AddSwitch(page.switches, L"Keuken_Keuken2_");
+    translator.RemoveCoveredOutputLinks(L"1", covered);
+    EXPECT_EQ(covered.links, L"Keuken_");
+}
+
 TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageClass) {
     SELVData& page = AddSelv();
     AddModule(page, L"M1", L"12V");

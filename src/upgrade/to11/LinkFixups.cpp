@@ -55,6 +55,20 @@ void StoreIntoOutput(CSwitchingObject& part, const std::wstring& output, const s
     part.InsertOutputLinks(links, output);
 }
 
+// The list without every token that is the item ("item_", or a last part
+// "item" without "_").
+std::wstring WithoutToken(std::wstring_view list, std::wstring_view item) {
+    std::wstring rest;
+    while (!list.empty()) {
+        const std::wstring_view token = TakeToken(list);
+        const std::wstring_view name = token.ends_with(L'_') ? token.substr(0, token.size() - 1) : token;
+        if (name != item) {
+            rest += token;
+        }
+    }
+    return rest;
+}
+
 bool IsProtectionType(std::wstring_view type) {
     return type == L"Automatische Schakelaar" || type == L"Smeltzekering" || type == L"Verliesstroomschakelaar" ||
            type == L"Overspanningsbeveiliging";
@@ -206,29 +220,36 @@ void ProjectTranslator::RemoveCoveredOutputLinks(const std::wstring& output, CSw
         if (!element) {
             return;
         }
+        // The output's other tokens: a token never covers itself, so a name
+        // without a number ("Keuken", the module "Licht") stays in the output
+        // that names it.
+        const std::wstring tokenText(token);
+        const std::wstring current = LinksOfOutput(part, output);
+        CSwitchingObject others;
+        others.links = WithoutToken(current, tokenText);
+        const std::wstring single = L"1";
         bool covered = false;
         if (element->kind == kInputModule) {
             // Only a module's output reference can be resolved; any other counts as not covered.
             std::wstring reference(token);
             if (Holds(reference, kModuleSeparator) && ResolveModuleOutputReference(reference)) {
                 const std::wstring circuit = GetNameWithoutNumber(reference);
-                covered = part.OutputLinksContain(circuit, output);
+                covered = others.OutputLinksContain(circuit, single);
                 if (!covered) {
                     if (const CBoxObject* component = FindComponentByName(circuit)) {
-                        covered = OutputLinksCoverChain(part, output, component->upstream);
+                        covered = OutputLinksCoverChain(others, single, component->upstream);
                     }
                 }
             }
         } else if (IsProtectionType(element->typeName)) {
             if (const auto* device = dynamic_cast<const CProtectObject*>(element)) {
-                covered = OutputLinksCoverChain(part, output, device->upstream);
+                covered = OutputLinksCoverChain(others, single, device->upstream);
             }
         } else {
-            covered = OutputLinksCoverChain(part, output, GetNameWithoutNumber(element->name));
+            covered = OutputLinksCoverChain(others, single, GetNameWithoutNumber(element->name));
         }
         // A token that left the output meanwhile is not entered again.
-        const std::wstring tokenText(token);
-        if (covered && CSwitchingObject::HasLinkToken(LinksOfOutput(part, output), tokenText, false)) {
+        if (covered && CSwitchingObject::HasLinkToken(current, tokenText, false)) {
             ApplySwitchingLink(part, tokenText, NumberValue(output), true);
         }
     }
