@@ -216,11 +216,16 @@ TEST_F(To11FixUpsTest, SharedLinkListsReachEveryPartThatLinksOneOfTheirTokens) {
     EXPECT_EQ(b.links, L"L1_L2_");
     EXPECT_EQ(c.links, L"Y_");
     EXPECT_TRUE(a.IsLinked());
-    // A last token without "_" is a token like the others.
+    // A last part without "_" is taken as empty tokens, which give the list
+    // to every module whose links hold a "_", and to no part by that name.
     Switch& d = AddSwitch(page.switches, L"L9_");
+    SELVData& selv = AddSelv();
+    SELVElement& module = Add(selv.modules, L"M1");
+    module.links = L"Z_";
     translator.ShareLinkList(L"Y_L9", false, false);
     EXPECT_EQ(c.links, L"Y_L9");
-    EXPECT_EQ(d.links, L"Y_L9") << "the list's last part is a token like the others";
+    EXPECT_EQ(d.links, L"L9_");
+    EXPECT_EQ(module.links, L"Y_L9");
 }
 
 TEST_F(To11FixUpsTest, AligningTheSupplyLinksTheElementsOfTheSameTransformerAlike) {

@@ -451,11 +451,15 @@ void ProjectTranslator::RemoveLinksTo(const std::wstring& name, std::int32_t sup
 void ProjectTranslator::ShareLinkList(std::wstring links, bool blinds, bool valve) {
     std::wstring_view rest = links;
     while (!rest.empty()) {
-        std::wstring_view token = TakeToken(rest);
-        if (token.ends_with(L'_')) {
-            token.remove_suffix(1);
-        }
-        const std::wstring item(token);
+        // A rest without "_" gives the empty token, which reaches what the
+        // container operations match with an empty item (every module whose
+        // links hold a "_"). Repeating it for every character of that rest,
+        // as the rest is used up, would pass the same token again: once is
+        // enough, and a long damaged rest cannot cost its length over and
+        // over.
+        const std::size_t end = rest.find(L'_');
+        const std::wstring item(end == std::wstring_view::npos ? std::wstring_view() : rest.substr(0, end));
+        rest.remove_prefix(end == std::wstring_view::npos ? rest.size() : end + 1);
         for (SituatieSchemaData& page : situationPages) {
             page.RebuildSwitchingLinks(links, item, L"", blinds, false);
         }
