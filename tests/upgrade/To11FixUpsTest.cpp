@@ -182,6 +182,7 @@ TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageCla
     AddModule(page, L"M1", L"12V");
     AddModule(page, L"M2", L"230V");
     AddModule(page, L"M3", L"24V");
+    AddModule(page, L"M4", L"12V");
     SituatieSchemaData& situation = AddPage();
     struct Case {
         const char* name;
@@ -194,6 +195,7 @@ TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageCla
         {"a plain first token is class 1", L"A1_M3 : 1_", L"1", L"A1_", false},
         {"per output", L"1::M1 : 1_M2 : 1_2::A1_", L"2", L"1::M1 : 1_2::A1_", true},
         {"a last token without '_' ends the walk", L"M1 : 1_M1 : 2", L"1", L"M1 : 2", false},
+        {"a last token without '_' has its module's class", L"M1 : 1_M2 : 1_M4 : 1", L"1", L"M1 : 1_M4 : 1", true},
     };
     for (const Case& c : cases) {
         Switch& part = AddSwitch(situation.switches, c.links, L"Gewoon", 476, c.count);

@@ -375,7 +375,12 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
             }
             links = std::move(rebuilt);
         }
-        // One voltage class per output, the first token's.
+        // One voltage class per output, the first token's. A last token
+        // without "_" is classed as the token it would be with one.
+        auto classOf = [&](std::wstring_view token) {
+            return token.ends_with(L'_') ? GetLinkedModuleVoltageClass(token)
+                                         : GetLinkedModuleVoltageClass(std::wstring(token) + L"_");
+        };
         if (Holds(links, kModuleSeparator) && Occurrences(links, L"_") > 1) {
             std::wstring rebuilt;
             std::wstring_view rest = links;
@@ -383,9 +388,9 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
             while (!rest.empty()) {
                 const std::wstring_view token = TakeToken(rest);
                 if (!voltageClass) {
-                    voltageClass = Holds(token, kModuleSeparator) ? GetLinkedModuleVoltageClass(token) : 1;
+                    voltageClass = Holds(token, kModuleSeparator) ? classOf(token) : 1;
                     rebuilt = token;
-                } else if (GetLinkedModuleVoltageClass(token) == *voltageClass) {
+                } else if (classOf(token) == *voltageClass) {
                     rebuilt += token;
                 }
             }
