@@ -52,6 +52,13 @@ template <typename Record> std::vector<std::string> RoundTrip(const std::vector<
     });
 }
 
+// For the records whose reading needs no line ends.
+template <typename Record> std::vector<std::string> RoundTripPlain(const std::vector<std::string>& lines) {
+    Record record;
+    return RoundTrip(lines, record,
+                     [](Record& r, std::wstring_view& rest, const TranslateTo26::SectionText&) { r.ReadLine(rest); });
+}
+
 inline std::size_t FieldCount(const std::string& line) {
     std::size_t count = 0;
     for (char c : line) {
