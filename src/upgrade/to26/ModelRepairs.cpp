@@ -152,17 +152,14 @@ void ProjectTranslator::BuildConnectionChain(CSituatieschemaObject& record) {
         chainBuffers_.resize(chainDepth_ + 1);
     }
     // A deque: a nested build may add a buffer, and this one stays where it is.
-    const std::size_t depth = chainDepth_++;
-    auto chainHolds = [&](const CSituatieschemaObject* candidate) {
-        const std::vector<CSituatieschemaObject*>& chain = chainBuffers_[depth];
-        return std::find(chain.begin(), chain.end(), candidate) != chain.end();
-    };
-    chainBuffers_[depth].clear();
-    chainBuffers_[depth].push_back(&record);
+    ChainBuffer& buffer = chainBuffers_[chainDepth_++];
+    buffer.chain.clear();
+    buffer.chain.push_back(&record);
+    buffer.continued.Clear();
+    buffer.continued.Insert(&record);
     std::wstring_view path = record.GetSwitchedBy();
     bool found = true;
-    bool repeated = false;
-    while (!path.empty() && !repeated) {
+    while (!path.empty()) {
         while (!path.empty()) {
             // A path without "_" loses one character per pass, each looking up id 0.
             const std::size_t end = path.find(L'_');
@@ -177,20 +174,44 @@ void ProjectTranslator::BuildConnectionChain(CSituatieschemaObject& record) {
                 component && SwitchesThroughContact(component->GetKindId())) {
                 upstream = &component->Contact();
             }
-            if (chainHolds(upstream)) {
-                repeated = true;
-                break;
-            }
-            chainBuffers_[depth].push_back(upstream);
+            buffer.chain.push_back(upstream);
             found = true;
         }
-        if (repeated || !found || IsChainComplete(record, chainBuffers_[depth])) {
+        if (!found || IsChainComplete(record, buffer.chain)) {
             break;
         }
-        path = chainBuffers_[depth].back()->GetSwitchedBy();
+        // The walk goes on from the last record found; coming back to a
+        // record it went on from before, it would go round for ever.
+        CSituatieschemaObject* next = buffer.chain.back();
+        if (!buffer.continued.Insert(next)) {
+            break;
+        }
+        path = next->GetSwitchedBy();
     }
-    record.Chain() = chainBuffers_[depth];
+    record.Chain() = buffer.chain;
     --chainDepth_;
+}
+
+bool ProjectTranslator::VisitedSet::Insert(const CSituatieschemaObject* record) {
+    if (!large.empty()) {
+        return large.insert(record).second;
+    }
+    if (std::find(small.begin(), small.end(), record) != small.end()) {
+        return false;
+    }
+    small.push_back(record);
+    // A long walk (damaged data) keeps its records in a set from here on.
+    if (small.size() > 32) {
+        large.insert(small.begin(), small.end());
+    }
+    return true;
+}
+
+void ProjectTranslator::VisitedSet::Clear() {
+    small.clear();
+    if (!large.empty()) {
+        large.clear();
+    }
 }
 
 bool ProjectTranslator::IsChainEnd(const CSituatieschemaObject& record) const {

@@ -17,6 +17,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace TranslateTo26 {
@@ -44,8 +45,9 @@ public:
 
     // --- what the repairs are built of ---------------------------------------
     // The record's chain: the record itself, then the records found upstream
-    // along the switched-by paths. A path that comes back to a record already
-    // in the chain ends there: damaged or cyclic data must end.
+    // along the switched-by paths. A walk that would go on again from a
+    // record it went on from before (a loop in the paths) ends there:
+    // damaged or cyclic data must end.
     void BuildConnectionChain(CSituatieschemaObject& record);
     bool IsChainEnd(const CSituatieschemaObject& record) const;
     bool IsChainComplete(CSituatieschemaObject& record);
@@ -89,7 +91,18 @@ private:
     // The chains being built, one buffer per nesting level (a chain's
     // completeness may build the chains of the input modules), kept between
     // builds so that rebuilding every chain allocates nothing.
-    std::deque<std::vector<CSituatieschemaObject*>> chainBuffers_;
+    struct VisitedSet {
+        bool Insert(const CSituatieschemaObject* record);
+        void Clear();
+        std::vector<const CSituatieschemaObject*> small;
+        std::unordered_set<const CSituatieschemaObject*> large;
+    };
+    struct ChainBuffer {
+        std::vector<CSituatieschemaObject*> chain;
+        // The records the walk went on from.
+        VisitedSet continued;
+    };
+    std::deque<ChainBuffer> chainBuffers_;
     std::size_t chainDepth_ = 0;
 };
 
