@@ -1,0 +1,69 @@
+// The line cursor and section loop of the step to 11: any text as a
+// section's joined lines, read record after record by each of the step's
+// readers. A read only ever takes the front of the text; a read that takes
+// nothing ends the section (the load then fails), so no loop runs on; every
+// element written is one line.
+#include "FuzzCheck.h"
+
+#include "platform/Cp1252.h"
+#include "upgrade/to11/ElementBases.h"
+#include "upgrade/to11/FloorplanData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool TakenFromTheFront(std::wstring_view before, std::wstring_view after) {
+    return after.size() <= before.size() && after.data() + after.size() == before.data() + before.size();
+}
+
+// Reads the text as one section with one reused element, as the loaders do.
+template <typename Element, typename Read, typename Write>
+void ReadSection(std::wstring_view text, Element& element, Read read, Write write) {
+    std::int32_t counter = 0;
+    std::int32_t records = 0;
+    while (!text.empty()) {
+        const std::wstring_view before = text;
+        read(element, text, counter);
+        QV_FUZZ_CHECK(TakenFromTheFront(before, text));
+        if (text.size() == before.size()) {
+            break;
+        }
+        ++records;
+        std::wstring written;
+        write(element, written);
+        QV_FUZZ_CHECK(!written.empty() && written.find(L'\n') == written.size() - 1);
+    }
+    // The read that took nothing may have counted itself before the loop ended.
+    QV_FUZZ_CHECK(counter == records || counter == records + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace TranslateTo11Data;
+    const std::wstring text = platform::DecodeCp1252(std::string_view(reinterpret_cast<const char*>(data), size));
+
+    CQuorvantelixDraw fitting;
+    ReadSection(
+        text, fitting, [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadLine(t, n); },
+        [](auto& e, std::wstring& w) { e.WriteLine(w); });
+    CQuorvantelixDraw label;
+    ReadSection(
+        text, label, [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadTextRecord(t, n); },
+        [](auto& e, std::wstring& w) { e.WriteTextRecord(w); });
+    Wall wall;
+    ReadSection(
+        text, wall, [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadLine(t, n); },
+        [](auto& e, std::wstring& w) { e.WriteLine(w); });
+    Obstruction obstruction;
+    ReadSection(
+        text, obstruction, [](auto& e, std::wstring_view& t, std::int32_t& n) { e.ReadLine(t, n); },
+        [](auto& e, std::wstring& w) { e.WriteLine(w); });
+    fitting.SnapToGrid();
+    GetNameWithoutNumber(text);
+    return 0;
+}
