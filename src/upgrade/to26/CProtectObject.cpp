@@ -2,6 +2,7 @@
 
 #include "model/ElementLine.h"
 #include "platform/Text.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 #include <algorithm>
 #include <array>
@@ -86,16 +87,7 @@ CProtectObject& CProtectObject::operator=(const CProtectObject& other) {
 }
 
 std::int32_t CProtectObject::KindOfType(const std::wstring& typeName) {
-    if (typeName == L"Automatische Schakelaar") {
-        return 432;
-    }
-    if (typeName == L"Verliesstroomschakelaar") {
-        return 430;
-    }
-    if (typeName == L"Overspanningsbeveiliging") {
-        return 706;
-    }
-    return 431;
+    return UpgradeKinds::ProtectionDeviceKind(typeName);
 }
 
 void CProtectObject::SetPoles(const std::wstring& text) {

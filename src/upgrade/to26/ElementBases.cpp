@@ -2,16 +2,13 @@
 
 #include "model/ElementLine.h"
 #include "platform/Text.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 #include <cmath>
 
 namespace TranslateTo26 {
 
 namespace {
-
-bool InRange(std::int32_t kind, std::int32_t first, std::int32_t last) {
-    return kind >= first && kind <= last;
-}
 
 bool OneOf(std::int32_t kind, std::initializer_list<std::int32_t> kinds) {
     for (std::int32_t k : kinds) {
@@ -108,32 +105,31 @@ std::wstring CQuorvantelixDraw::GetIdPrefix() const {
 }
 
 bool CQuorvantelixDraw::IsPlugKind() const {
-    return kind_ == 406 || InRange(kind_, 433, 440) || kind_ == 475 || kind_ == 523;
+    return UpgradeKinds::IsPlugKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsProtectionKind() const {
-    return InRange(kind_, 430, 432) || kind_ == 706;
+    return UpgradeKinds::IsProtectionKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsSELVModuleKind() const {
-    return OneOf(kind_, {645, 649, 653, 656, 659, 662, 666, 669, 672, 811});
+    return UpgradeKinds::IsSELVModuleKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsSwitchKind() const {
-    return InRange(kind_, 476, 510) || InRange(kind_, 514, 516) || OneOf(kind_, {530, 625, 627, 641}) ||
-           InRange(kind_, 785, 788) || InRange(kind_, 798, 800) || OneOf(kind_, {813, 834, 835});
+    return UpgradeKinds::IsSwitchKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsManualSwitchKind() const {
-    return InRange(kind_, 476, 506) || InRange(kind_, 514, 516) || InRange(kind_, 785, 788);
+    return UpgradeKinds::IsManualSwitchKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsDisconnectorKind() const {
-    return InRange(kind_, 798, 800);
+    return UpgradeKinds::IsDisconnectorKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsExternalElementKind() const {
-    return OneOf(kind_, {533, 537, 540, 630, 648}) || InRange(kind_, 635, 637);
+    return UpgradeKinds::IsExternalElementKind(kind_);
 }
 
 bool CQuorvantelixDraw::IsAccessoryKind() const {

@@ -2,29 +2,18 @@
 
 #include "model/ElementLine.h"
 #include "platform/Text.h"
+#include "upgrade/common/UpgradeKindRules.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace TranslateTo26 {
 
 namespace {
 
-constexpr std::array<std::pair<std::wstring_view, std::int32_t>, 11> kModuleKinds{{
-    {L"Rolluikmodule", 645},
-    {L"Ventielsturing", 649},
-    {L"Relaismodule", 653},
-    {L"Inputmodule", 656},
-    {L"DALIGateway", 659},
-    {L"Gateway", 662},
-    {L"0-10V/1-10V Stuurmodule", 666},
-    {L"Server/PC", 669},
-    {L"Dimmermodule", 672},
-    {L"Module (Algemeen)", 811},
-    // The name the step to 18 gives the general module.
-    {L"Algemeen Module", 811},
-}};
+// The name the step to 18 gives the general module, which the shared table
+// of the older names does not know.
+constexpr std::wstring_view kRenamedGeneralModule = L"Algemeen Module";
+constexpr std::int32_t kGeneralModuleKind = 811;
 
 } // namespace
 
@@ -111,10 +100,10 @@ void SELVElement::Read(std::wstring_view& text, const SectionText* section) {
 }
 
 void SELVElement::UpdateKindFromTypeName() {
-    const auto row = std::find_if(kModuleKinds.begin(), kModuleKinds.end(),
-                                  [&](const auto& entry) { return entry.first == GetTypeName(); });
-    if (row != kModuleKinds.end()) {
-        SetKindId(row->second);
+    if (GetTypeName() == kRenamedGeneralModule) {
+        SetKindId(kGeneralModuleKind);
+    } else if (std::optional<std::int32_t> kind = UpgradeKinds::SELVModuleKind(GetTypeName())) {
+        SetKindId(*kind);
     }
 }
 
