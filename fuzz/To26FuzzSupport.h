@@ -39,9 +39,7 @@ public:
     }
     std::unique_ptr<platform::ProgressDisplay> ShowProgress(const std::wstring&) override { return nullptr; }
     std::optional<std::wstring> ChooseFile(const platform::FileChoiceRequest&) override { return std::nullopt; }
-    std::optional<std::wstring> ChooseFolder(const std::wstring&, const std::wstring&) override {
-        return std::nullopt;
-    }
+    std::optional<std::wstring> ChooseFolder(const std::wstring&, const std::wstring&) override { return std::nullopt; }
     platform::DialogResult ShowDialog(platform::DialogForm&) override { return platform::DialogResult::Cancel; }
 
     int boxes = 0;
@@ -92,7 +90,7 @@ inline void ExpectTheProgramReadsTheProject() {
         }
         case kSituationPage:
             QV_FUZZ_CHECK(name.starts_with(L"AccessoryTemp") ? SituatieSchemaData().Load(kFuzzProject, L"", true)
-                                                              : SituatieSchemaData().Load(kFuzzProject, page, false));
+                                                             : SituatieSchemaData().Load(kFuzzProject, page, false));
             break;
         case kBoxPage:
             QV_FUZZ_CHECK(BoxData().Load(kFuzzProject, page, L""));
