@@ -276,6 +276,18 @@ TEST(To26ModelRepairs, RepairProtectionFieldsWithOneWarning) {
             EXPECT_EQ(box.ProtectionDevices().front().GetRatedCurrent(), L"");
         }
     }
+    {
+        Model m;
+        CProtectObject& device = m.Box().ProtectionDevices().emplace_back();
+        device.SetKindId(430);
+        device.SetMountingMethod(L"in muur");
+        testing_support::ScriptedUi ui;
+        m.translator.RepairProtectionDevices();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, L"NOTE:\r\n\r\nThere was a problem with the favorite electrical safety components. "
+                                    L"Please check the data of all your electrical safety components placed via "
+                                    L"favorites.\r\n\r\nWe apologize for the inconvenience!");
+    }
     Model clean;
     clean.Box().ProtectionDevices().emplace_back().SetKindId(432);
     testing_support::ScriptedUi ui;
