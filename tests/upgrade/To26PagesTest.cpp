@@ -69,6 +69,8 @@ TEST(To26FloorplanPage, WritesTheCalibrationWithOneDecimalOfItsSinglePrecision) 
           Case{on, "Calibration Length:      0.15", "true\r\nCalibration Length:      0.2"},
           Case{on, "Calibration Length:      12.35", "true\r\nCalibration Length:      12.4"},
           Case{on, "Calibration Length:      -1", "true\r\nCalibration Length:      -1.0"},
+          // Beyond single precision: infinite, as that conversion made it.
+          Case{on, "Calibration Length:      1e300", "true\r\nCalibration Length:      inf"},
           // The number stands after the 21st character, whatever the key.
           Case{"Background Set: true", "Kalibratie:            7.25", "false\r\nCalibration Length:      7.2"},
           Case{"Background Set:      true ", "Calibration Length:", "false\r\nCalibration Length:      0.0"}}) {
