@@ -33,38 +33,38 @@ void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& other) {
 }
 
 void CProtectObject::ReadLine(std::wstring_view& line, bool pre1981) {
-    SetTypeName(TakeLineText(line));
+    SetTypeName(TakeLineField(line));
     const std::int32_t x = TakeLineNumber(line);
     const std::int32_t y = TakeLineNumber(line);
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(line));
-    SetCircuitName(TakeLineText(line));
-    ratedCurrent_ = TakeLineText(line);
-    poles_ = TakeLineText(line);
-    deviceType_ = TakeLineText(line);
-    SetSwitchedBy(TakeLineText(line));
-    residualCurrent_ = TakeLineText(line);
-    wireSection_ = TakeLineText(line);
-    earthCoreInSheath_ = TakeLineText(line);
-    coreCount_ = TakeLineText(line);
-    mountingMethod_ = TakeLineText(line);
-    cableType_ = TakeLineText(line);
-    installationCableSection_ = TakeLineText(line);
-    installationCableEarthCore_ = TakeLineText(line);
-    installationCableCores_ = TakeLineText(line);
-    installationCableType_ = TakeLineText(line);
-    SetLabel(TakeLineText(line));
-    kaRating_ = TakeLineText(line);
-    trippingCurve_ = TakeLineText(line);
-    screwTerminal_ = TakeLineText(line);
-    distance_ = TakeLineText(line);
-    phase_ = TakeLineText(line);
-    releaseMechanism_ = TakeLineText(line);
-    cableClass_ = TakeLineText(line);
-    installationCableClass_ = TakeLineText(line);
-    SetJunctionPath(TakeLineText(line));
+    SetCircuitName(TakeLineField(line));
+    ratedCurrent_.assign(TakeLineField(line));
+    poles_.assign(TakeLineField(line));
+    deviceType_.assign(TakeLineField(line));
+    SetSwitchedBy(TakeLineField(line));
+    residualCurrent_.assign(TakeLineField(line));
+    wireSection_.assign(TakeLineField(line));
+    earthCoreInSheath_.assign(TakeLineField(line));
+    coreCount_.assign(TakeLineField(line));
+    mountingMethod_.assign(TakeLineField(line));
+    cableType_.assign(TakeLineField(line));
+    installationCableSection_.assign(TakeLineField(line));
+    installationCableEarthCore_.assign(TakeLineField(line));
+    installationCableCores_.assign(TakeLineField(line));
+    installationCableType_.assign(TakeLineField(line));
+    SetLabel(TakeLineField(line));
+    kaRating_.assign(TakeLineField(line));
+    trippingCurve_.assign(TakeLineField(line));
+    screwTerminal_.assign(TakeLineField(line));
+    distance_.assign(TakeLineField(line));
+    phase_.assign(TakeLineField(line));
+    releaseMechanism_.assign(TakeLineField(line));
+    cableClass_.assign(TakeLineField(line));
+    installationCableClass_.assign(TakeLineField(line));
+    SetJunctionPath(TakeLineField(line));
     // A version-18 line ends here: the date is empty unless a field follows.
-    installationDate_ = TakeLineText(line);
+    installationDate_.assign(TakeLineField(line));
     if (pre1981) {
         installationDate_ = kPre1981Date;
     }

@@ -36,7 +36,7 @@ public:
     }
     platform::Point GetStart() const { return start_; }
     platform::Point GetEnd() const { return end_; }
-    void SetTypeName(const std::wstring& typeName) { typeName_ = typeName; }
+    void SetTypeName(std::wstring_view typeName) { typeName_.assign(typeName); }
     const std::wstring& GetTypeName() const { return typeName_; }
     void SetId(std::int32_t id) { id_ = id; }
     std::int32_t GetId() const { return id_; }
@@ -64,13 +64,13 @@ public:
     }
     virtual void CopyFrom(const CSituatieschemaObject& other);
 
-    void SetCircuitName(const std::wstring& name) { circuitName_ = name; }
+    void SetCircuitName(std::wstring_view name) { circuitName_.assign(name); }
     const std::wstring& GetCircuitName() const { return circuitName_; }
-    void SetLabel(const std::wstring& label) { label_ = label; }
+    void SetLabel(std::wstring_view label) { label_.assign(label); }
     const std::wstring& GetLabel() const { return label_; }
-    void SetSwitchedBy(const std::wstring& switchedBy) { switchedBy_ = switchedBy; }
+    void SetSwitchedBy(std::wstring_view switchedBy) { switchedBy_.assign(switchedBy); }
     const std::wstring& GetSwitchedBy() const { return switchedBy_; }
-    void SetJunctionPath(const std::wstring& path) { junctionPath_ = path; }
+    void SetJunctionPath(std::wstring_view path) { junctionPath_.assign(path); }
     const std::wstring& GetJunctionPath() const { return junctionPath_; }
 
 protected:

@@ -62,20 +62,20 @@ void Accessory::Read(std::wstring_view& text, const SectionText* section) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    controller_ = TakeLineText(text);
-    power_ = TakeLineText(text);
-    phases_ = TakeLineText(text);
-    option_ = TakeLineText(text);
-    linkedName_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    SetJunctionPath(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    controller_.assign(TakeLineField(text));
+    power_.assign(TakeLineField(text));
+    phases_.assign(TakeLineField(text));
+    option_.assign(TakeLineField(text));
+    linkedName_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    SetJunctionPath(TakeLineField(text));
     if (!RestOfLine(section, text).empty()) {
-        SetSerialNumber(TakeLineText(text));
-        SetManufacturer(TakeLineText(text));
-        SetModel(TakeLineText(text));
+        SetSerialNumber(TakeLineField(text));
+        SetManufacturer(TakeLineField(text));
+        SetModel(TakeLineField(text));
     } else {
         SetSerialNumber(L"");
         SetManufacturer(L"");

@@ -70,16 +70,16 @@ void Alarm::Read(std::wstring_view& text, const SectionText* section) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
     for (std::wstring* field : {&manufacturer_, &model_, &cableType_, &expiryOrLevel_, &address_, &option_,
                                 &connectedInverter_, &wireSection_, &batteryPower_}) {
-        *field = TakeLineText(text);
+        field->assign(TakeLineField(text));
     }
-    SetJunctionPath(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
-    SetSerialNumber(RestOfLine(section, text).empty() ? std::wstring() : TakeLineText(text));
+    SetJunctionPath(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    SetSerialNumber(RestOfLine(section, text).empty() ? std::wstring_view() : TakeLineField(text));
     UpdateKindFromType();
     if (GetSerialNumber().empty() && !expiryOrLevel_.empty() && KeptSerialInFourthText(GetKindId())) {
         SetSerialNumber(expiryOrLevel_);

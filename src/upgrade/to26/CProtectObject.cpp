@@ -92,6 +92,11 @@ std::int32_t CProtectObject::KindOfType(const std::wstring& typeName) {
 
 void CProtectObject::SetPoles(const std::wstring& text) {
     poles_ = text;
+    TakeWidthFromPoles();
+}
+
+void CProtectObject::TakeWidthFromPoles() {
+    const std::wstring& text = poles_;
     if (GetDesignRow() != -1) {
         return;
     }
@@ -153,38 +158,39 @@ void CProtectObject::ReadLine(std::wstring_view& text, const SectionText& sectio
 
 void CProtectObject::Read(std::wstring_view& text, const SectionText* section) {
     SetDesignWidth(-1);
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     SetKindId(KindOfType(GetTypeName()));
     const std::int32_t x = TakeLineNumber(text);
     const std::int32_t y = TakeLineNumber(text);
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    ratedCurrent_ = TakeLineText(text);
+    SetCircuitName(TakeLineField(text));
+    ratedCurrent_.assign(TakeLineField(text));
     // Looks at the design row of the device read before: a device outside a
     // design takes its width from its poles.
-    SetPoles(TakeLineText(text));
-    deviceType_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    residualCurrent_ = TakeLineText(text);
-    wireSection_ = TakeLineText(text);
-    earthCoreInSheath_ = TakeLineText(text);
-    coreCount_ = TakeLineText(text);
-    mountingMethod_ = TakeLineText(text);
-    cableType_ = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    kaRating_ = TakeLineText(text);
-    trippingCurve_ = TakeLineText(text);
-    screwTerminal_ = TakeLineText(text);
-    distance_ = TakeLineText(text);
-    phase_ = TakeLineText(text);
-    releaseMechanism_ = TakeLineText(text);
-    cableClass_ = TakeLineText(text);
-    SetJunctionPath(TakeLineText(text));
-    installationDate_ = TakeLineText(text);
+    poles_.assign(TakeLineField(text));
+    TakeWidthFromPoles();
+    deviceType_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    residualCurrent_.assign(TakeLineField(text));
+    wireSection_.assign(TakeLineField(text));
+    earthCoreInSheath_.assign(TakeLineField(text));
+    coreCount_.assign(TakeLineField(text));
+    mountingMethod_.assign(TakeLineField(text));
+    cableType_.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    kaRating_.assign(TakeLineField(text));
+    trippingCurve_.assign(TakeLineField(text));
+    screwTerminal_.assign(TakeLineField(text));
+    distance_.assign(TakeLineField(text));
+    phase_.assign(TakeLineField(text));
+    releaseMechanism_.assign(TakeLineField(text));
+    cableClass_.assign(TakeLineField(text));
+    SetJunctionPath(TakeLineField(text));
+    installationDate_.assign(TakeLineField(text));
 
     if (!RestOfLine(section, text).empty()) {
-        SetDesignName(TakeLineText(text));
+        SetDesignName(TakeLineField(text));
         SetDesignRow(TakeLineNumber(text));
         SetDesignColumn(TakeLineNumber(text));
         SetDesignWidth(TakeLineNumber(text));

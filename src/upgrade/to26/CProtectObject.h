@@ -84,6 +84,8 @@ public:
 
 private:
     void Read(std::wstring_view& text, const SectionText* section);
+    // Outside a cabinet design (design row -1) the width follows the poles.
+    void TakeWidthFromPoles();
 
     std::wstring ratedCurrent_;
     std::wstring poles_;

@@ -52,7 +52,7 @@ void CQuorvantelixDraw::ReadTextLine(std::wstring_view& line) {
     textSize_ = TakeLineNumber(line);
     groupNumber_ = TakeLineNumber(line);
     id_ = TakeLineNumber(line);
-    typeName_ = TakeLineText(line);
+    typeName_.assign(TakeLineField(line));
 }
 
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& other) {
@@ -140,8 +140,8 @@ bool SharesCircuitWithContact(std::int32_t kind) {
     return OneOf(kind, {533, 537, 630, 635, 636, 637});
 }
 
-void CSituatieschemaObject::SetCircuitName(const std::wstring& name) {
-    circuitName_ = name;
+void CSituatieschemaObject::SetCircuitName(std::wstring_view name) {
+    circuitName_.assign(name);
     if (SharesCircuitWithContact(kind_)) {
         if (CSituatieschemaObject* contact = CircuitContact()) {
             contact->SetCircuitName(name);

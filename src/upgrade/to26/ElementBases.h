@@ -52,7 +52,7 @@ public:
     bool IsMirrored() const { return mirrored_; }
     void SetKindId(std::int32_t kind) { kind_ = kind; }
     std::int32_t GetKindId() const { return kind_; }
-    void SetTypeName(const std::wstring& typeName) { typeName_ = typeName; }
+    void SetTypeName(std::wstring_view typeName) { typeName_.assign(typeName); }
     const std::wstring& GetTypeName() const { return typeName_; }
     void SetTextSize(std::int32_t size) { textSize_ = size; }
     std::int32_t GetTextSize() const { return textSize_; }
@@ -68,7 +68,7 @@ public:
     std::int32_t GetDesignRow() const;
     void SetDesignColumn(std::int32_t column);
     std::int32_t GetDesignColumn() const;
-    void SetDesignName(const std::wstring& name) { designName_ = name; }
+    void SetDesignName(std::wstring_view name) { designName_.assign(name); }
     const std::wstring& GetDesignName() const { return designName_; }
     void SetDesignWidth(std::int32_t width);
     std::int32_t GetDesignWidth() const;
@@ -115,13 +115,13 @@ public:
 
     // An external component of a switching kind passes its designation on to
     // its contact: the contact switches that component's circuit.
-    void SetCircuitName(const std::wstring& name);
+    void SetCircuitName(std::wstring_view name);
     const std::wstring& GetCircuitName() const { return circuitName_; }
-    void SetLabel(const std::wstring& label) { label_ = label; }
+    void SetLabel(std::wstring_view label) { label_.assign(label); }
     const std::wstring& GetLabel() const { return label_; }
-    void SetSwitchedBy(const std::wstring& switchedBy) { switchedBy_ = switchedBy; }
+    void SetSwitchedBy(std::wstring_view switchedBy) { switchedBy_.assign(switchedBy); }
     const std::wstring& GetSwitchedBy() const { return switchedBy_; }
-    void SetJunctionPath(const std::wstring& path) { junctionPath_ = path; }
+    void SetJunctionPath(std::wstring_view path) { junctionPath_.assign(path); }
     const std::wstring& GetJunctionPath() const { return junctionPath_; }
     void SetLocalButtonControl(bool on) { localButtonControl_ = on; }
     bool HasLocalButtonControl() const { return localButtonControl_; }
@@ -133,11 +133,11 @@ public:
     bool HasDetectionControl() const { return detectionControl_; }
     void SetButtonExtensionControl(bool on) { buttonExtensionControl_ = on; }
     bool HasButtonExtensionControl() const { return buttonExtensionControl_; }
-    void SetSerialNumber(const std::wstring& serial) { serialNumber_ = serial; }
+    void SetSerialNumber(std::wstring_view serial) { serialNumber_.assign(serial); }
     const std::wstring& GetSerialNumber() const { return serialNumber_; }
-    void SetManufacturer(const std::wstring& manufacturer) { manufacturer_ = manufacturer; }
+    void SetManufacturer(std::wstring_view manufacturer) { manufacturer_.assign(manufacturer); }
     const std::wstring& GetManufacturer() const { return manufacturer_; }
-    void SetModel(const std::wstring& model) { model_ = model; }
+    void SetModel(std::wstring_view model) { model_.assign(model); }
     const std::wstring& GetModel() const { return model_; }
 
     // The record itself, then the records upstream of it along its

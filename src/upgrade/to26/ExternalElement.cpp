@@ -48,21 +48,21 @@ void ExternalElement::Read(std::wstring_view& text, bool supply, const SectionTe
     SetPoints({x, y}, {-1, -1});
     SetId(TakeLineNumber(text));
     contact_.SetId(TakeLineNumber(text));
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     // The contact shares it by the kind of the component read before.
-    SetCircuitName(TakeLineText(text));
-    contact_.SetMaxCurrent(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    ratedCurrent_ = TakeLineText(text);
-    contact_.SetPoles(TakeLineText(text));
-    protocol_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    contact_.SetSwitchedBy(TakeLineText(text));
-    SetJunctionPath(TakeLineText(text));
-    contact_.SetJunctionPath(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    contact_.SetMaxCurrent(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    ratedCurrent_.assign(TakeLineField(text));
+    contact_.SetPoles(TakeLineField(text));
+    protocol_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    contact_.SetSwitchedBy(TakeLineField(text));
+    SetJunctionPath(TakeLineField(text));
+    contact_.SetJunctionPath(TakeLineField(text));
 
     if (!RestOfLine(section, text).empty()) {
-        SetDesignName(TakeLineText(text));
+        SetDesignName(TakeLineField(text));
         SetDesignRow(TakeLineNumber(text));
         SetDesignColumn(TakeLineNumber(text));
         SetDesignWidth(TakeLineNumber(text));

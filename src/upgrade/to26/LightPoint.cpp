@@ -56,11 +56,11 @@ void LightPoint::ReadLine(std::wstring_view& line) {
     tubeCount_ = TakeLineNumber(line);
     SetColour(TakeLineNumber(line));
     SetId(TakeLineNumber(line));
-    SetTypeName(TakeLineText(line));
-    SetCircuitName(TakeLineText(line));
-    SetLabel(TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line));
-    SetJunctionPath(TakeLineText(line));
+    SetTypeName(TakeLineField(line));
+    SetCircuitName(TakeLineField(line));
+    SetLabel(TakeLineField(line));
+    SetSwitchedBy(TakeLineField(line));
+    SetJunctionPath(TakeLineField(line));
     const bool builtInSwitch = TakeLeadingFlag(line);
     const bool safetyCircuit = TakeLeadingFlag(line);
     SetLocalButtonControl(TakeLeadingFlag(line));

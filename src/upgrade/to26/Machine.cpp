@@ -44,12 +44,12 @@ void Machine::ReadLine(std::wstring_view& line) {
     applianceNumber_ = TakeLineNumber(line);
     SetColour(TakeLineNumber(line));
     SetId(TakeLineNumber(line));
-    SetTypeName(TakeLineText(line));
-    SetCircuitName(TakeLineText(line));
-    power_ = TakeLineText(line);
-    SetLabel(TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line));
-    SetJunctionPath(TakeLineText(line));
+    SetTypeName(TakeLineField(line));
+    SetCircuitName(TakeLineField(line));
+    power_.assign(TakeLineField(line));
+    SetLabel(TakeLineField(line));
+    SetSwitchedBy(TakeLineField(line));
+    SetJunctionPath(TakeLineField(line));
     SetKindId(UpgradeKinds::ApplianceKind(GetTypeName()));
 }
 

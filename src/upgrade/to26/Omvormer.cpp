@@ -49,8 +49,8 @@ void Omvormer::CopyInverterFrom(const Omvormer& other) {
     CopyFrom(other);
 }
 
-void Omvormer::SetInverterType(const std::wstring& text) {
-    inverterType_ = text;
+void Omvormer::SetInverterType(std::wstring_view text) {
+    inverterType_.assign(text);
     SetKindId(inverterType_ == L"Omvormer" ? 613 : 836);
 }
 
@@ -95,17 +95,17 @@ void Omvormer::Read(std::wstring_view& text, const SectionText* section) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    SetLabel(TakeLineText(text));
-    peakPower_ = TakeLineText(text);
-    SetSerialNumber(TakeLineText(text));
-    SetManufacturer(TakeLineText(text));
-    SetModel(TakeLineText(text));
-    SetSwitchedBy(TakeLineText(text));
-    earthingSection_ = TakeLineText(text);
-    earthingCableType_ = TakeLineText(text);
-    SetInverterType(TakeLineText(text));
-    SetJunctionPath(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    peakPower_.assign(TakeLineField(text));
+    SetSerialNumber(TakeLineField(text));
+    SetManufacturer(TakeLineField(text));
+    SetModel(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    earthingSection_.assign(TakeLineField(text));
+    earthingCableType_.assign(TakeLineField(text));
+    SetInverterType(TakeLineField(text));
+    SetJunctionPath(TakeLineField(text));
 
     bool lineRanOut = false;
     PvStringRecord record;
@@ -116,7 +116,7 @@ void Omvormer::Read(std::wstring_view& text, const SectionText* section) {
             break;
         }
         for (std::wstring PvStringRecord::*field : kLineFields) {
-            record.*field = TakeLineText(text);
+            (record.*field).assign(TakeLineField(text));
         }
         strings_.push_back(record);
     }

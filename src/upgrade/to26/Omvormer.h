@@ -57,7 +57,7 @@ public:
     void SetEarthingCableType(const std::wstring& text) { earthingCableType_ = text; }
     const std::wstring& GetInverterType() const { return inverterType_; }
     // "Omvormer" is an inverter (613); every other text a rectifier-inverter (836).
-    void SetInverterType(const std::wstring& text);
+    void SetInverterType(std::wstring_view text);
 
     std::int32_t GetStringCount() const { return static_cast<std::int32_t>(strings_.size()); }
     void AddString(const PvStringRecord& record) { strings_.push_back(record); }

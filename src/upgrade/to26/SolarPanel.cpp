@@ -28,8 +28,8 @@ void SolarPanel::CopyValuesFrom(const SolarPanel& other) {
     CopyFrom(other);
 }
 
-void SolarPanel::SetInverter(const std::wstring& circuitName, const std::wstring& inverterName) {
-    inverterName_ = inverterName;
+void SolarPanel::SetInverter(std::wstring_view circuitName, std::wstring_view inverterName) {
+    inverterName_.assign(inverterName);
     SetCircuitName(circuitName);
 }
 
@@ -55,9 +55,9 @@ void SolarPanel::ReadLine(std::wstring_view& line) {
     textPoint_.y = TakeLineNumber(line);
     SetColour(TakeLineNumber(line));
     SetId(TakeLineNumber(line));
-    SetCircuitName(TakeLineText(line));
-    SetInverter(GetCircuitName(), TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line));
+    SetCircuitName(TakeLineField(line));
+    SetInverter(GetCircuitName(), TakeLineField(line));
+    SetSwitchedBy(TakeLineField(line));
 }
 
 } // namespace TranslateTo26

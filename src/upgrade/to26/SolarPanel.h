@@ -28,7 +28,7 @@ public:
     // Field 14 of the line: the panel's inverter, or, as the current program
     // reads it, its PV string; carried over as it stands.
     const std::wstring& GetInverterName() const { return inverterName_; }
-    void SetInverter(const std::wstring& circuitName, const std::wstring& inverterName);
+    void SetInverter(std::wstring_view circuitName, std::wstring_view inverterName);
     const std::array<Point, 4>& GetCorners() const { return corners_; }
     Point GetTextPoint() const { return textPoint_; }
 

@@ -76,24 +76,24 @@ void Switch::Read(std::wstring_view& text, const SectionText* section) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
-    SetCircuitName(TakeLineText(text));
-    links_ = TakeLineText(text);
-    attributes_.poles = TakeLineText(text);
-    SetTypeName(TakeLineText(text));
-    attributes_.mounting = TakeLineText(text);
-    attributes_.statusLamp = TakeLineText(text);
-    SetLabel(TakeLineText(text));
-    SetManufacturer(TakeLineText(text));
-    SetModel(TakeLineText(text));
-    maxCurrent_ = TakeLineText(text);
-    SetSwitchedBy(TakeLineText(text));
-    attributes_.address = TakeLineText(text);
-    SetJunctionPath(TakeLineText(text));
+    SetCircuitName(TakeLineField(text));
+    links_.assign(TakeLineField(text));
+    attributes_.poles.assign(TakeLineField(text));
+    SetTypeName(TakeLineField(text));
+    attributes_.mounting.assign(TakeLineField(text));
+    attributes_.statusLamp.assign(TakeLineField(text));
+    SetLabel(TakeLineField(text));
+    SetManufacturer(TakeLineField(text));
+    SetModel(TakeLineField(text));
+    maxCurrent_.assign(TakeLineField(text));
+    SetSwitchedBy(TakeLineField(text));
+    attributes_.address.assign(TakeLineField(text));
+    SetJunctionPath(TakeLineField(text));
 
     std::wstring_view next = RestOfLine(section, text);
     const std::wstring_view field = TakeLineField(next);
     if (field != L"true" && field != L"false") {
-        SetDesignName(TakeLineText(text));
+        SetDesignName(TakeLineField(text));
         SetDesignRow(TakeLineNumber(text));
         SetDesignColumn(TakeLineNumber(text));
         SetDesignWidth(TakeLineNumber(text));

@@ -57,9 +57,9 @@ public:
     const std::wstring& GetLinks() const { return links_; }
     void SetLinks(const std::wstring& text) { links_ = text; }
     const std::wstring& GetMaxCurrent() const { return maxCurrent_; }
-    void SetMaxCurrent(const std::wstring& text) { maxCurrent_ = text; }
+    void SetMaxCurrent(std::wstring_view text) { maxCurrent_.assign(text); }
     const std::wstring& GetPoles() const { return attributes_.poles; }
-    void SetPoles(const std::wstring& text) { attributes_.poles = text; }
+    void SetPoles(std::wstring_view text) { attributes_.poles.assign(text); }
     const std::wstring& GetAddress() const { return attributes_.address; }
     void SetAddress(const std::wstring& text) { attributes_.address = text; }
 

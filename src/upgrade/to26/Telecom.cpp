@@ -45,9 +45,9 @@ void Telecom::ReadLine(std::wstring_view& line) {
     SetPoints({x1, y1}, {x2, y2});
     SetColour(TakeLineNumber(line));
     SetId(TakeLineNumber(line));
-    SetTypeName(TakeLineText(line));
-    mountingHeight_ = TakeLineText(line);
-    label_ = TakeLineText(line);
+    SetTypeName(TakeLineField(line));
+    mountingHeight_.assign(TakeLineField(line));
+    label_.assign(TakeLineField(line));
 }
 
 } // namespace TranslateTo26

@@ -82,7 +82,7 @@ void Obstruction::Read(std::wstring_view& text, const SectionText* section) {
     if (!text.empty() && text.front() == L';') {
         text.remove_prefix(1);
     }
-    SetTypeName(TakeLineText(text));
+    SetTypeName(TakeLineField(text));
     blockType_ = TakeLineNumber(text);
     SetGroupNumber(TakeLineNumber(text));
     SetId(TakeLineNumber(text));
