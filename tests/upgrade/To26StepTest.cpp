@@ -80,7 +80,9 @@ TEST(To26Step, WalksThePageFilesByTheirPrefixes) {
                                                     {"Ontwerp_1.txt", "y\r\n"},
                                                     {"Table_1.txt", "z\r\n"},
                                                     {"Situatieschema_2.bak", "damaged"},
-                                                    {"verdeelkast_b.txt", "damaged"}};
+                                                    {"verdeelkast_b.txt", "damaged"},
+                                                    // Another name of the accessory page, which is read once.
+                                                    {"AccessoryTemp - Copy.txt", "damaged"}};
     for (const auto& [name, bytes] : others) {
         project.Write(name, bytes);
     }
@@ -96,7 +98,8 @@ TEST(To26Step, WalksThePageFilesByTheirPrefixes) {
     }
     // Plain plans first, then cable routes, then block diagrams, each in listing order.
     EXPECT_EQ(kinds, (std::vector<std::int32_t>{0, 0, 1, 1, 2}));
-    // The accessory page comes first in the listing, and is the first situation page.
+    // The accessory page comes first in the listing, and is the first situation
+    // page; it keeps its accessory without a place.
     ASSERT_EQ(translator.SituationPages().size(), 2u);
     EXPECT_EQ(translator.SituationPages().front().Accessories().size(), 1u);
     EXPECT_EQ(translator.BoxPages().size(), 1u);

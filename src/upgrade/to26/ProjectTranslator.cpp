@@ -59,6 +59,7 @@ bool ProjectTranslator::TranslateProject(const UpgradeStepContext& context) {
 bool ProjectTranslator::LoadPages(const UpgradeStepContext& context) {
     std::size_t plainPlans = 0;
     std::size_t cableRoutes = 0;
+    bool accessoryPageRead = false;
     for (const std::wstring& name : PageFilesOf(context.folder)) {
         bool loaded = true;
         if (name.starts_with(kPlanPrefix)) {
@@ -83,7 +84,14 @@ bool ProjectTranslator::LoadPages(const UpgradeStepContext& context) {
             loaded =
                 situationPages_.emplace_back().Load(projectName_, PageNameOf(name, kSituationPrefix.size()), false);
         } else if (name.starts_with(kAccessoryPagePrefix)) {
-            loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
+            // Every such name stands for the one file "AccessoryTemp.txt"
+            // (a copy named "AccessoryTemp - Copy.txt", say). Read twice, it
+            // would be two pages saved to one file, the later save dropping
+            // the accessories the repairs moved to the earlier one.
+            if (!accessoryPageRead) {
+                accessoryPageRead = true;
+                loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
+            }
         } else if (name.starts_with(kBoxPrefix)) {
             loaded = boxPages_.emplace_back().Load(projectName_, PageNameOf(name, kBoxPrefix.size()));
         } else if (name.starts_with(kSelvPrefix)) {
