@@ -16,6 +16,8 @@
 #include "upgrade/to11/ProjectTranslator.h"
 #include "upgrade/to16/ProjectTranslator.h"
 #include "upgrade/to18/TranslateTo18.h"
+#include "upgrade/to21/Translate21.h"
+#include "upgrade/to26/TranslateTo26.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -227,8 +229,8 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
         {13, nullptr},
         {16, &TranslateTo16::RunUpgradeStep},
         {18, &TranslateTo18::RunUpgradeStep},
-        {21, nullptr},
-        {26, nullptr},
+        {21, &Translate21::RunUpgradeStep},
+        {26, &TranslateTo26::RunUpgradeStep},
     };
 }
 
