@@ -1,3 +1,4 @@
+#include "upgrade/to11/ProjectTranslator.h"
 #include "upgrade/to13/ProjectTranslator.h"
 
 #include "To13Fixtures.h"
@@ -84,6 +85,31 @@ TEST_F(To13StepTest, TheChainRunsTheStepAndWritesVersion13) {
     EXPECT_NE(log.find("\r\nData Versie: 13\r\n"), std::string::npos);
     EXPECT_EQ(project.Read("Situatieschema_Living.txt"), To13Fixture("woning-v13/Situatieschema_Living.txt"));
     EXPECT_EQ(ui.Messages().size(), 2u) << "the step's two messages, nothing else";
+}
+
+TEST_F(To13StepTest, TheStep11EndToEndProjectCarriedOnToVersion13) {
+    const fs::path step11 = fs::path(QV_SOURCE_DIR) / "tests/upgrade/fixtures/to11";
+    fs::remove_all(project.Folder());
+    fs::copy(step11 / "project-v11", project.Folder());
+    UpgradeStepContext context = Context(L"EN");
+    ASSERT_TRUE(to13::RunUpgradeStep(context));
+    const auto expected = Contents(To13FixtureFolder() / "project-v13");
+    EXPECT_EQ(Contents(project.Folder()), expected);
+    EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{L"De switch K1:A2_M1 : 1_ switches multiple circuits. This "
+                                                       L"version of Quorvantelix does not allow that. K1:A will be "
+                                                       L"kept."});
+
+    // The chain of both steps takes the pre-11 project there too, and writes version 13.
+    fs::remove_all(project.Folder());
+    fs::copy(step11 / "project-pre11", project.Folder());
+    ui.shown.clear();
+    UpgradeChain chain({{11, &TranslateTo11Data::RunUpgradeStep}, {13, &to13::RunUpgradeStep}});
+    ASSERT_TRUE(chain.Upgrade(L"Woning", 10, L"EN").upgraded);
+    auto versioned = expected;
+    const std::string from = "Data Versie: 10";
+    versioned["ProjectData.log"].replace(versioned["ProjectData.log"].find(from), from.size(), "Data Versie: 13");
+    EXPECT_EQ(Contents(project.Folder()), versioned);
+    EXPECT_EQ(ui.Messages().size(), 1u);
 }
 
 TEST_F(To13StepTest, PlansLoadPlainFirstThenCableRoutesThenBlockDiagrams) {
