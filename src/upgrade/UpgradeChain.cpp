@@ -15,6 +15,7 @@
 #include "project/UserNotices.h"
 #include "upgrade/to11/ProjectTranslator.h"
 #include "upgrade/to13/ProjectTranslator.h"
+#include "upgrade/to16/ProjectTranslator.h"
 #include "upgrade/to18/TranslateTo18.h"
 
 #include <algorithm>
@@ -225,7 +226,7 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     return {
         {11, &TranslateTo11Data::RunUpgradeStep},
         {13, &TranslateTo12Data::RunUpgradeStep},
-        {16, nullptr},
+        {16, &TranslateTo16::RunUpgradeStep},
         {18, &TranslateTo18::RunUpgradeStep},
         {21, nullptr},
         {26, nullptr},
