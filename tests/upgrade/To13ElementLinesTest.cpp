@@ -6,11 +6,20 @@
 #include "upgrade/to13/PlanSymbols.h"
 #include "upgrade/to13/SELVElement.h"
 #include "upgrade/to13/Switch.h"
+#include "upgrade/to16/BoxComponents.h"
+#include "upgrade/to16/FloorplanData.h"
+#include "upgrade/to16/Obstruction.h"
+#include "upgrade/to16/Omvormer.h"
+#include "upgrade/to16/PlanSymbols.h"
+#include "upgrade/to16/Switch.h"
+#include "upgrade/to18/SELVElement.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 using namespace TranslateTo12Data;
 
@@ -541,4 +550,280 @@ TEST(To13ElementLines, WallAndObstructionLines) {
     obstruction.ReadLine(line, counter);
     EXPECT_EQ(std::wstring(line), L"10;20;30") << "a point list that never closes is not taken";
     EXPECT_EQ(counter, 44);
+}
+
+namespace {
+
+// A written line as the next step's loader hands it to a reader: the lines
+// of a section are joined without their line ends.
+std::wstring_view Joined(const std::wstring& written) {
+    std::wstring_view line = written;
+    if (line.ends_with(L'\n')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// Reads a version-11 line with the counter at 40, gives the element the
+// switched-by list the fix-ups would, and hands its version-13 line to the
+// next step's reader, which must take the whole line and no more. Returns
+// the next step's version-16 line (a text where a flag or number stands
+// comes out as "false" or 0 there); the members asked of the next step's
+// element afterwards show that each field reached its own member.
+template <typename Element, typename Next, typename Read>
+std::wstring CarriedOn(Element& element, const std::wstring& version11, Next& next, Read read) {
+    std::int32_t counter = 40;
+    std::wstring_view line = version11;
+    read(element, line, counter);
+    EXPECT_TRUE(line.empty()) << "version 11: " << std::string(version11.begin(), version11.end());
+    if constexpr (std::is_base_of_v<CSituatieschemaObject, Element>) {
+        element.switchedBy = L"7_9_";
+    }
+    std::wstring version13;
+    element.WriteLine(version13);
+    std::wstring_view rest = Joined(version13);
+    next.ReadLine(rest);
+    EXPECT_EQ(std::wstring(rest), L"") << "version 13: " << std::string(version13.begin(), version13.end());
+    std::wstring version16;
+    next.WriteLine(version16);
+    return version16;
+}
+
+template <typename Element, typename Next>
+std::wstring CarriedOn(Element& element, const std::wstring& version11, Next& next) {
+    return CarriedOn(element, version11, next,
+                     [](Element& e, std::wstring_view& line, std::int32_t& counter) { e.ReadLine(line, counter); });
+}
+
+} // namespace
+
+TEST(To13ElementLines, TheNextStepReadsEveryLineFieldForField) {
+    {
+        Plug plug;
+        TranslateTo16::Plug next;
+        EXPECT_EQ(
+            CarriedOn(plug,
+                      L"1;2;3;4;2;A:1;Stopcontact;Opbouw;Hoog;old_;Contactdoos;L1;TR;opt;KWH;A:9;false;true;false;"
+                      L"true;true;false;true;false;",
+                      next),
+            L"1;2;3;4;2;0;41;A:1;Stopcontact;Opbouw;Hoog;Contactdoos;L1;7_9_;true;false;true;true;false;false;"
+            L"false;false;false;false;true;\n");
+        EXPECT_EQ(next.GetId(), 41);
+        EXPECT_EQ(next.GetCircuitName(), L"A:1");
+        EXPECT_EQ(next.GetSwitchedBy(), L"7_9_");
+        EXPECT_FALSE(next.IsInDistributionBox()) << "a placeholder written false";
+        EXPECT_FALSE(next.HasLocalButtonControl());
+    }
+    {
+        LightPoint light;
+        TranslateTo16::LightPoint next;
+        EXPECT_EQ(CarriedOn(light,
+                            L"5;6;7;8;3;Aansluitpunt;old_;A:2;L2;TR;opt;KWH;A:9;false;true;false;true;true;false;",
+                            next),
+                  L"5;6;7;8;3;0;41;Aansluitpunt;A:2;L2;7_9_;true;false;false;false;false;false;false;true;\n");
+        EXPECT_EQ(next.GetKindId(), 420) << "the connection point's switch flag is read in its place";
+        EXPECT_EQ(next.GetLabel(), L"L2");
+    }
+    {
+        Machine machine;
+        TranslateTo16::Machine next;
+        EXPECT_EQ(CarriedOn(machine, L"1;2;3;4;5;Pomp;A:3;Plug;2kW;old_;M1;TR;opt;KWH;A:9;false;true;false;", next),
+                  L"1;2;3;4;5;0;41;Pomp;A:3;2kW;M1;7_9_;\n");
+        EXPECT_EQ(next.GetApplianceNumber(), 5);
+        EXPECT_EQ(next.GetPower(), L"2kW");
+    }
+    {
+        Telecom outlet;
+        TranslateTo16::Telecom next;
+        EXPECT_EQ(CarriedOn(outlet, L"1;2;3;4;RJ45;In Vloer;T1;", next,
+                            [](Telecom& e, std::wstring_view& line, std::int32_t& counter) {
+                                TranslateTo11Data::Telecom read;
+                                read.ReadLine(line, counter);
+                                e.TakeFrom(read);
+                            }),
+                  L"1;2;3;4;0;41;RJ45;In Vloer;T1;\n");
+        EXPECT_EQ(next.GetMountingHeight(), L"In Vloer");
+        EXPECT_EQ(next.GetLabel(), L"T1");
+    }
+    {
+        Alarm battery;
+        battery.connectedInverter = L"O1";
+        battery.wireSection = L"6";
+        battery.batteryPower = L"5kWh";
+        TranslateTo16::Alarm next;
+        EXPECT_EQ(CarriedOn(battery, L"1;2;3;4;Batterij;A:4;B1;Mk;Md;Kabel;2030;Adr;Opt;", next),
+                  L"1;2;3;4;0;41;Batterij;A:4;B1;Mk;Md;Kabel;2030;Adr;Opt;O1;6;5kWh;\n");
+        EXPECT_EQ(next.GetOption(), L"Opt");
+        EXPECT_EQ(next.GetBatteryPower(), L"5kWh");
+    }
+    {
+        Switch wallSwitch;
+        TranslateTo16::Switch next;
+        EXPECT_EQ(
+            CarriedOn(wallSwitch,
+                      L"10;20;30;20;1;2P;A:1_;Gewoon;Opbouw;Verklikkerlamp;S1;Niko;Orig;spare;16A;false;true;true;"
+                      L"true;true;",
+                      next),
+            L"10;20;30;20;0;41;;41_;2P;Gewoon;Opbouw;Verklikkerlamp;S1;Niko;Orig;16A;7_9_;;false;true;true;false;"
+            L"false;false;false;false;false;true;\n");
+        EXPECT_EQ(next.GetCircuitName(), L"");
+        EXPECT_EQ(next.GetLinks(), L"41_") << "the id list is the next step's links";
+        EXPECT_EQ(next.GetMaxCurrent(), L"16A");
+        EXPECT_TRUE(next.HasPullCord());
+        EXPECT_FALSE(next.IsInDistributionBox());
+
+        Switch detector;
+        EXPECT_EQ(
+            CarriedOn(detector, L"1;2;3;4;1;1P;;Bewegingsmelder;Inbouw;;;;;;;false;false;false;false;false;", next),
+            L"1;2;3;4;0;41;;41_;1P;Melder;Inbouw;;;;;;7_9_;IR;false;false;false;false;false;false;false;false;"
+            L"false;false;\n");
+        EXPECT_EQ(next.GetAddress(), L"IR");
+    }
+    {
+        Accessory charger;
+        TranslateTo16::Accessory next;
+        EXPECT_EQ(
+            CarriedOn(charger,
+                      L"10;20;30;20;Laadpaal;K1;B1;old_;ctl;11kW;3F;TR;opt;KWH;A:1;t4;t5;t6;t7;false;false;false;",
+                      next),
+            L"10;20;30;20;0;41;Laadpaal;K1;B1;ctl;11kW;3F;;;7_9_;\n");
+        EXPECT_EQ(next.GetController(), L"ctl");
+        EXPECT_EQ(next.GetPower(), L"11kW");
+        EXPECT_EQ(next.GetPhases(), L"3F");
+
+        std::int32_t counter = 40;
+        Accessory meter;
+        meter.InitMeterCabinet(L"kWh1", L"A:1", counter);
+        Accessory transformer;
+        transformer.InitTransformer(L"TR1", L"12V", counter);
+        for (const Accessory* made : {&meter, &transformer}) {
+            std::wstring version13;
+            made->WriteLine(version13);
+            std::wstring_view rest = Joined(version13);
+            next.ReadLine(rest);
+            EXPECT_EQ(std::wstring(rest), L"");
+            EXPECT_EQ(next.GetId(), made->elementId);
+            EXPECT_EQ(next.GetLabel(), made->label);
+            EXPECT_EQ(next.GetOption(), made->option);
+            EXPECT_EQ(next.GetLinkedName(), made->linkedName);
+        }
+    }
+    {
+        Omvormer inverter;
+        TranslateTo16::Omvormer next;
+        EXPECT_EQ(
+            CarriedOn(inverter, L"10;20;60;20;Omvormer;K1;O1;a;b;5;c;d;e;f;g;25;6;Solar;SN7;false;false;false;", next),
+            L"10;20;60;20;0;41;K1;O1;5;SN7;;;7_9_;;;Omvormer;25;6;Solar;1;;;;;;;;false;\n");
+        EXPECT_EQ(next.GetKindId(), 613);
+        EXPECT_EQ(next.GetStringCount(), 1);
+        EXPECT_EQ(next.GetStringDistance(1), L"25");
+        EXPECT_EQ(next.GetStringPanelCount(1), L"1");
+        EXPECT_FALSE(next.IsEarthed());
+    }
+    {
+        CProtectObject fuse;
+        fuse.CableClass = L"K2";
+        fuse.ExtraAttribute5 = L"e5";
+        TranslateTo16::CProtectObject next;
+        EXPECT_EQ(
+            CarriedOn(fuse,
+                      L"Smeltzekering;130;70;A:B;16A;2P;B;up;30mA;2.5;Nee;3;E;XVB;e1;e2;e3;e4;lbl;6;D;rk;10m;L1;TR;"
+                      L"opt;KWH;A;rel;true;false;true;",
+                      next),
+            L"Smeltzekering;130;70;41;A:B;16A;2P;B;7_9_;30mA;2.5;Nee;3;E;XVB;e1;e2;e3;e4;lbl;6;D;rk;10m;L1;rel;K2;"
+            L"e5;\n");
+        EXPECT_EQ(next.GetRatedCurrent(), L"16A");
+        EXPECT_EQ(next.GetEarthCoreInSheath(), L"Nee");
+        EXPECT_EQ(next.GetKaRating(), L"6");
+        EXPECT_EQ(next.GetTrippingCurve(), L"D");
+        EXPECT_EQ(next.GetExtraAttribute5(), L"e5");
+        EXPECT_EQ(next.GetLabel(), L"lbl");
+        EXPECT_EQ(next.GetSwitchedBy(), L"7_9_");
+    }
+    {
+        ExternalElement contactor;
+        contactor.Contact.switchedBy = L"8_";
+        TranslateTo16::ExternalElement next;
+        EXPECT_EQ(CarriedOn(contactor,
+                            L"250;70;Contactor;A:B1;16A;old_;K1;25A;2P;KNX;12_;TR;opt;KWH;A;false;true;false;true;",
+                            next,
+                            [](ExternalElement& e, std::wstring_view& line, std::int32_t& counter) {
+                                e.ReadBoxLine(line, false, counter);
+                            }),
+                  L"250;70;41;42;Contactor;A:B1;16A;K1;25A;2P;KNX;7_9_;8_;\n");
+        EXPECT_EQ(next.GetKindId(), 635);
+        EXPECT_EQ(next.GetContact().GetId(), 42);
+        EXPECT_EQ(next.GetContact().GetMaxCurrent(), L"16A");
+        EXPECT_EQ(next.GetContact().GetPoles(), L"2P");
+        EXPECT_EQ(next.GetContact().GetSwitchedBy(), L"8_");
+        EXPECT_EQ(next.GetRatedCurrent(), L"25A");
+        EXPECT_EQ(next.GetProtocol(), L"KNX");
+    }
+    {
+        Wall wall;
+        TranslateTo16::Wall next;
+        EXPECT_EQ(CarriedOn(wall, L"5;6;10;10;50;10;false;", next), L"5;6;10;10;50;10;41;false;\n");
+        EXPECT_EQ(next.GetId(), 41);
+        EXPECT_FALSE(next.IsThin());
+
+        CQuorvantelixDraw door;
+        TranslateTo16::CQuorvantelixDraw nextDoor;
+        EXPECT_EQ(CarriedOn(door, L"5;6;7;8;true;", nextDoor), L"5;6;7;8;41;true;\n");
+        EXPECT_TRUE(nextDoor.IsMirrored());
+
+        CQuorvantelixDraw text;
+        std::int32_t counter = 40;
+        std::wstring_view line = L"10;20;60;20;12;1;Keuken;";
+        text.ReadTextRecord(line, counter);
+        std::wstring version13;
+        text.WriteTextRecord(version13);
+        std::wstring_view rest = Joined(version13);
+        nextDoor.ReadTextLine(rest);
+        EXPECT_EQ(std::wstring(rest), L"");
+        EXPECT_EQ(nextDoor.GetTextSize(), 12);
+        EXPECT_EQ(nextDoor.GetGroupNumber(), 1);
+        EXPECT_EQ(nextDoor.GetId(), 41);
+        EXPECT_EQ(nextDoor.GetTypeName(), L"Keuken");
+    }
+    for (const auto& [version11, version16] :
+         {std::pair<std::wstring, std::wstring>{L"10;10;50;10;50;60;;;Verdeelkast A;1;4;",
+                                                L"10;10;50;10;50;60;;Verdeelkast A;1;4;41;\n"},
+          std::pair<std::wstring, std::wstring>{L";;;-1;0;", L";Vaste Constructie;-1;0;41;\n"}}) {
+        Obstruction obstruction;
+        TranslateTo16::Obstruction next;
+        EXPECT_EQ(CarriedOn(obstruction, version11, next), version16);
+        EXPECT_EQ(next.GetId(), 41);
+    }
+    {
+        // Home-automation pages are next read by the step to 18.
+        SELVElement module;
+        module.partList = L"41_";
+        module.input230Text = L"A:3";
+        module.moduleTextG = L"g";
+        TranslateTo18::SELVElement next;
+        std::int32_t counter = 40;
+        std::wstring_view line = L"100;40;1;Relaismodule;K;R1;a;b;c;10A;d;230V;Voeding1;old_;e;A:1_;1::S1_;false;";
+        module.ReadLine(line, counter);
+        module.switchedBy = L"7_9_";
+        std::wstring version13;
+        module.WriteLine(version13);
+        std::wstring_view rest = Joined(version13);
+        next.ReadLine(rest);
+        EXPECT_EQ(std::wstring(rest), L"");
+        EXPECT_EQ(next.GetId(), 41);
+        EXPECT_EQ(next.GetChannelList(), L"41_");
+        EXPECT_EQ(next.GetCircuitName(), L"K");
+        EXPECT_EQ(next.GetLabel(), L"R1");
+        EXPECT_EQ(next.GetManufacturer(), L"a");
+        EXPECT_EQ(next.GetModel(), L"b");
+        EXPECT_EQ(next.GetMaxCurrent(), L"10A");
+        EXPECT_EQ(next.GetBusType(), L"d");
+        EXPECT_EQ(next.GetInputType(), L"230V");
+        EXPECT_EQ(next.GetSwitchedBy(), L"7_9_");
+        EXPECT_EQ(next.GetExtraSupplyCircuit(), L"e");
+        EXPECT_EQ(next.GetExternalContact(), L"1::S1_");
+        EXPECT_EQ(next.GetInputSupply(), L"A:3");
+        EXPECT_EQ(next.GetViaChannel(), L"g");
+        EXPECT_EQ(next.GetKindId(), 653);
+    }
 }
