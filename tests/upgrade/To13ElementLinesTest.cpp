@@ -173,6 +173,13 @@ TEST(To13ElementLines, SwitchLines) {
         {"SCK stays", 0, L"1;2;3;4;1;1P;;Schakelklok;Inbouw;;SCK3;;;;;false;false;false;false;false;", 641,
          L"1;2;3;4;1;;1_;1P;Schakelklok;Inbouw;;SCK3;;;;;;false;false;false;false;false;false;false;false;false;"
          L"false;\n"},
+        {"a disconnector's label that carries MSC keeps it", 0,
+         L"1;2;3;4;1;1P;;Scheider;Inbouw;;MSC5;;;;;false;false;false;false;false;", 798,
+         L"1;2;3;4;1;;1_;1P;Scheider;Inbouw;;MSC5;;;;;;false;false;false;false;false;false;false;false;false;"
+         L"false;\n"},
+        {"MS gives way to MSC", 0, L"1;2;3;4;1;1P;;Lastschakelaar;Inbouw;;MS2;;;;;false;false;false;false;false;", 799,
+         L"1;2;3;4;1;;1_;1P;Lastschakelaar;Inbouw;;MSC2;;;;;;false;false;false;false;false;false;false;false;false;"
+         L"false;\n"},
         {"a box switch's label is cut to 10", 0,
          L"1;2;3;4;1;1P;;Lastscheider;Inbouw;;MS123456789;;;;;false;false;false;false;false;", 800,
          L"1;2;3;4;1;;1_;1P;Lastscheider;Inbouw;;MSC1234567;;;;;;false;false;false;false;false;false;false;false;"

@@ -62,8 +62,13 @@ bool IsDisconnector(std::int32_t kind) {
     return kind == 798 || kind == 799 || kind == 800;
 }
 
-// Drops an old prefix and puts the new one in front unless it is there.
+// Drops an old prefix and puts the new one in front. A label that carries
+// the new prefix already keeps it, though it begins with the old one too
+// ("MSC5" is no "MS" label to become "MSCC5").
 void Reprefix(std::wstring& label, std::wstring_view oldPrefix, std::wstring_view newPrefix) {
+    if (label.starts_with(newPrefix)) {
+        return;
+    }
     if (!oldPrefix.empty() && label.starts_with(oldPrefix)) {
         label.erase(0, oldPrefix.size());
     }
