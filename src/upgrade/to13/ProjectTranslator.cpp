@@ -208,19 +208,27 @@ std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lin
     // Where each key's line stands in the kept lines.
     std::array<std::optional<std::size_t>, kLogKeys.size()> at{};
     std::optional<std::size_t> firstKeyed;
+    // Where a symbol size of 0 stood: the default size takes its place.
+    std::optional<std::size_t> noFormat;
     for (const std::wstring& line : lines) {
         const std::optional<std::size_t> key = KeyOf(line);
         if (!key) {
             kept.push_back(line);
             continue;
         }
-        if (at[*key] || (*key == kFormatKey && line == kNoFormat)) {
+        if (at[*key]) {
             continue;
         }
-        at[*key] = kept.size();
         if (!firstKeyed) {
             firstKeyed = kept.size();
         }
+        if (*key == kFormatKey && line == kNoFormat) {
+            if (!noFormat) {
+                noFormat = kept.size();
+            }
+            continue;
+        }
+        at[*key] = kept.size();
         kept.push_back(line);
     }
     // A missing key's line goes after the line of the key before it, the
@@ -231,14 +239,18 @@ std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lin
             cursor = *at[key] + 1;
             continue;
         }
-        kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(cursor), std::wstring(kLogKeys[key].defaultLine));
+        const std::size_t place = key == kFormatKey && noFormat ? *noFormat : cursor;
+        kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(place), std::wstring(kLogKeys[key].defaultLine));
         for (std::optional<std::size_t>& position : at) {
-            if (position && *position >= cursor) {
+            if (position && *position >= place) {
                 ++*position;
             }
         }
-        at[key] = cursor;
-        ++cursor;
+        if (noFormat && *noFormat >= place) {
+            ++*noFormat;
+        }
+        at[key] = place;
+        cursor = place + 1;
     }
     return kept;
 }

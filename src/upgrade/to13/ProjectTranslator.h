@@ -128,10 +128,11 @@ private:
 };
 
 // The rewrite of "ProjectData.log": every line in order, a later line of a
-// key already kept dropped, "Formaat: 0" given up for the default, and each
-// missing key's default line put in its place among the keyed lines (after
-// the key before it in the file's order, or where the keyed lines begin, or
-// at the end when there are none). A file of 23 leading lines followed by the
+// key already kept dropped, "Formaat: 0" replaced where it stands by the
+// default size (unless a later line gives a size), and each other missing
+// key's default line put in its place among the keyed lines (after the key
+// before it in the file's order, or where the keyed lines begin, or at the
+// end when there are none). A file of 23 leading lines followed by the
 // keyed lines in their order thus keeps its layout exactly.
 std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lines);
 
