@@ -14,6 +14,7 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 #include "upgrade/to11/ProjectTranslator.h"
+#include "upgrade/to13/ProjectTranslator.h"
 #include "upgrade/to16/ProjectTranslator.h"
 #include "upgrade/to18/TranslateTo18.h"
 #include "upgrade/to21/Translate21.h"
@@ -226,7 +227,7 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // the versions below its threshold.
     return {
         {11, &TranslateTo11Data::RunUpgradeStep},
-        {13, nullptr},
+        {13, &TranslateTo12Data::RunUpgradeStep},
         {16, &TranslateTo16::RunUpgradeStep},
         {18, &TranslateTo18::RunUpgradeStep},
         {21, &Translate21::RunUpgradeStep},
