@@ -183,9 +183,20 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         std::size_t plainPlans = 0;
         std::size_t cableRoutes = 0;
         std::array<std::int32_t, 8> loadedOfKind{};
+        bool accessoryPageRead = false;
         for (const std::wstring& name : PageFilesOf(*folder)) {
             std::size_t prefixLength = 0;
-            const PageFileKind kind = KindOfFile(name, prefixLength);
+            PageFileKind kind = KindOfFile(name, prefixLength);
+            // Every name that begins with "AccessoryTemp" stands for the one
+            // file "AccessoryTemp.txt" (a copy "AccessoryTemp - Copy.txt",
+            // say): read twice it would be two pages saved to one file, the
+            // later save dropping what the earlier one held.
+            if (kind == kSituationPage && StartsWith(name, L"AccessoryTemp")) {
+                if (accessoryPageRead) {
+                    kind = kNoPage;
+                }
+                accessoryPageRead = true;
+            }
             bool ok = true;
             // A page past its kind's menu would take another kind's command
             // ids: it stays in the folder, unread and untouched, and is told.

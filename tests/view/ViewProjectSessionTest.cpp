@@ -3,6 +3,7 @@
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "upgrade/UpgradeChain.h"
+#include "view/ProjectPagesFixture.h"
 #include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,33 @@ TEST_F(ViewProjectSessionTest, ADamagedPageFileEndsTheLoadWithAnEmptyView) {
     EXPECT_EQ(Contents(project.Folder()).at("Verdeelkast_B.txt"), before.at("Verdeelkast_B.txt"));
     EXPECT_FALSE(project.Exists("Verdeelkast_C.txt") && ReadBytes(project.Folder() / "Verdeelkast_C.txt").size() > 0)
         << "the files after the damaged one are not read";
+}
+
+TEST_F(ViewProjectSessionTest, AStrayCopyOfTheAccessoryPageLeavesItOnePage) {
+    using project_pages::Section;
+    auto accessoryPage = [](const std::vector<std::wstring>& accessories) {
+        return project_pages::Stored(Section(L"Contactdoos", {}) + Section(L"Verlichting", {}) +
+                                     Section(L"Machines", {}) + Section(L"Schakelaar", {}) + Section(L"Telecom", {}) +
+                                     Section(L"Overig", accessories) + Section(L"Fire Alarm", {}) +
+                                     Section(L"Omvormer", {}) + Section(L"Solar Panel", {}));
+    };
+    const std::wstring bell = L"-1;-1;16;-1;7;108;Deurbel;A:E2;Voordeur;ctl;20;3F;opt;lnk;;;SN1;Bel;B1;";
+    const std::wstring chime = L"-1;-1;16;-1;7;109;Gong;A:E3;Achterdeur;ctl;20;3F;opt;lnk;;;SN2;Gong;B2;";
+    project.Write("AccessoryTemp.txt", accessoryPage({bell}));
+    // Listed before the page itself, as such copies are.
+    project.Write("AccessoryTemp - Copy.txt", accessoryPage({bell, chime}));
+    AddPages({"Situatieschema_Keuken.txt"});
+    const std::string copy = project.Read("AccessoryTemp - Copy.txt");
+
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    ASSERT_EQ(view.SituatieSchemaPages.size(), 2u) << "the holding page once, and the kitchen";
+    EXPECT_TRUE(view.SituatieSchemaPages.front().IsAccessoryTempPage());
+    EXPECT_FALSE(view.SituatieSchemaPages.back().IsAccessoryTempPage());
+    ASSERT_EQ(view.SituatieSchemaPages.front().Accessories().size(), 1u) << "read from AccessoryTemp.txt";
+    EXPECT_EQ(view.SituatieSchemaPages.front().Accessories().front().GetId(), 108);
+    EXPECT_TRUE(project.notices.notices.empty());
+    ASSERT_TRUE(view.SaveAllPages());
+    EXPECT_EQ(project.Read("AccessoryTemp - Copy.txt"), copy) << "the copy is no page: neither read nor written";
 }
 
 TEST_F(ViewProjectSessionTest, PagesPastTheirMenuAreLeftUnopenedUntouchedAndTold) {
