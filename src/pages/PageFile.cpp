@@ -148,7 +148,9 @@ PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
     }
     platform::FileError error = platform::FileError::None;
     std::optional<std::string> bytes =
-        checked_ ? platform::ReadStoredFileBytes(path, &error) : platform::ReadFileBytes(path, &error);
+        // Even unchecked, no page beyond the stored-file limit is read whole into memory.
+        checked_ ? platform::ReadStoredFileBytes(path, &error)
+                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error);
     if (!bytes) {
         const bool readError = checked_ ? error != platform::FileError::Open : error == platform::FileError::Read;
         file.ReportError(readError ? PageFile::kReadError : PageFile::kOpenError);

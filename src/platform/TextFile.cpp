@@ -357,8 +357,11 @@ bool HoldsSameLines(std::string_view a, std::string_view b) {
     return atA >= a.size() && atB >= b.size();
 }
 
+// The text readers take no file beyond the stored-file limit: none the
+// program writes comes near it, and a larger one (a sparse file of any size
+// costs nothing to make) would be read whole into memory.
 std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
-    auto bytes = ReadFileBytes(file, error);
+    auto bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Open);
     if (!bytes) {
         return std::nullopt;
     }
@@ -366,7 +369,7 @@ std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* 
 }
 
 std::optional<std::wstring> ReadText(const Path& file, FileError* error) {
-    auto bytes = ReadFileBytes(file, error);
+    auto bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Open);
     if (!bytes) {
         return std::nullopt;
     }
@@ -467,7 +470,7 @@ bool TextLineReader::ReadLine(std::wstring& line) {
 }
 
 TextFileReader::TextFileReader(const Path& file) {
-    auto bytes = ReadFileBytes(file, &error_);
+    auto bytes = ReadRegularFile(file, &error_, kMaxStoredFileBytes, FileError::Open);
     if (bytes) {
         bytes_ = std::move(*bytes);
         lines_ = TextLineReader(bytes_);

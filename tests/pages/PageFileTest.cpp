@@ -164,6 +164,17 @@ TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {
                                               FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt")}));
 }
 
+TEST_F(PageFileTest, AFileBeyondTheStoredLimitIsRefusedUnreadWithOrWithoutTheChecks) {
+    PageFile file = BoxFile();
+    // Sparse: making it costs nothing, and reading it whole would take all memory.
+    project.Write("Verdeelkast_A.txt", "Id:      A\r\n");
+    std::filesystem::resize_file(project.Folder() / "Verdeelkast_A.txt", platform::kMaxStoredFileBytes + 1);
+    EXPECT_FALSE(PageFileReader(file).Ok());
+    EXPECT_FALSE(PageFileReader(file, PageFileChecks::Damage).Ok());
+    const Notice readError = FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt");
+    EXPECT_EQ(Notices(), (std::vector<Notice>{readError, readError}));
+}
+
 TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) {
     PageFile file = BoxFile();
     PageFileReader reader(file);

@@ -275,6 +275,14 @@ TEST(TextFile, AFileTooLargeToBeStoredIsRefusedUnread) {
     EXPECT_EQ(error, FileError::Read);
     EXPECT_FALSE(ReadFileBytesUpTo(file, 10, &error));
     EXPECT_EQ(error, FileError::Read);
+    // The readers of older files, which check nothing else, take none either.
+    EXPECT_FALSE(ReadLines(file, &error));
+    EXPECT_EQ(error, FileError::Read);
+    EXPECT_FALSE(ReadText(file, &error));
+    EXPECT_EQ(error, FileError::Read);
+    TextFileReader reader(file);
+    EXPECT_FALSE(reader.Ok());
+    EXPECT_EQ(reader.Error(), FileError::Read);
 }
 
 TEST(TextFile, ReadingNeverWaitsOnAPipeNorFollowsALink) {
