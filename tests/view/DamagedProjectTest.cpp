@@ -13,6 +13,7 @@
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "support/TestTar.h"
+#include "upgrade/UpgradeChain.h"
 #include "view/ProjectPagesFixture.h"
 #include "view/UndoRecording.h"
 
@@ -502,11 +503,21 @@ TEST_F(DamagedProjectTest, EverythingTheProgramWritesOpensAndSavesBackByteForByt
 TEST_F(DamagedProjectTest, ASettingsFileWithoutItsVersionLineIsAnOldProjectForTheUpgrade) {
     project.Write("ProjectData.log", "Font: 15\r\nFormaat: 70\r\n");
     const auto before = Snapshot(project.Folder());
-    // The stand-in chain refuses every older project and leaves it as it is.
+    // A chain that notes the version it is asked to lift, and refuses it.
+    class RefusingChain : public UpgradeChain {
+    public:
+        UpgradeResult Upgrade(const std::wstring&, std::int32_t initialVersion, const std::wstring&,
+                              const UpgradeProgress&) override {
+            versions.push_back(initialVersion);
+            return {};
+        }
+        std::vector<std::int32_t> versions;
+    } chain;
+    UpgradeChain::SetCurrent(&chain);
     EXPECT_FALSE(view.LoadProjectPages(L"Woning"));
+    UpgradeChain::SetCurrent(nullptr);
+    EXPECT_EQ(chain.versions, std::vector<std::int32_t>{0});
     EXPECT_EQ(project.notices.notices, std::vector<Notice>{Question(L"CQuorvantelixView", 6)});
-    ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].rfind(L"Kan de data niet upgraden. ", 0), 0u);
     EXPECT_EQ(Snapshot(project.Folder()), before);
 }
 
