@@ -47,29 +47,28 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
         return writer.Commit();
     }
     reader.ReadLine();
-    if (reader.Line() == kTitleLine) {
+    // A file of another first line is no table the program wrote: it stays in
+    // state -1, undrawn and unchangeable, so it is never written back, and its
+    // lines are read as they stand. Only a table's own layout is checked.
+    const bool table = reader.Line() == kTitleLine;
+    if (table) {
         state_ = 0;
-    } else if (reader.ChecksDamage()) {
-        // Every table the program writes starts with its title: another first
-        // line is damage, never a table to show without its rows.
-        reader.MarkDamaged();
-        return false;
     }
     ReadRows(reader);
-    return !reader.Damaged() && reader.ReadEnd();
+    return !reader.Damaged() && (!table || reader.ReadEnd());
 }
 
 void TableData::ReadRows(PageFileReader& reader) {
     // The first line is read; the second is the title's underline, or whatever
-    // stands there when nothing is checked.
+    // stands there in a file that is no table or when nothing is checked.
+    const bool checked = reader.ChecksDamage() && reader.Line() == kTitleLine;
     if (!reader.ReadLine()) {
-        if (reader.ChecksDamage()) {
+        if (checked) {
             reader.MarkDamaged();
         }
         return;
     }
-    if (reader.ChecksDamage() &&
-        (reader.Line().empty() || reader.Line().find_first_not_of(L'=') != std::wstring::npos)) {
+    if (checked && (reader.Line().empty() || reader.Line().find_first_not_of(L'=') != std::wstring::npos)) {
         reader.MarkDamaged();
         return;
     }

@@ -56,9 +56,9 @@ public:
     // with the two title lines when initialState is 0 (a table just added),
     // and the table takes initialState. False after file error 2 (the names
     // fail the file-name check, or the file is busy or cannot be opened) or 3
-    // (the file cannot be read, or is damaged: another first line than the
-    // title, an underline that is no run of '=', a line after the rows'
-    // empty line, or what PageFileChecks names).
+    // (the file cannot be read, or is damaged: under the title an underline
+    // that is no run of '=' or a line after the rows' empty line, or what
+    // PageFileChecks names); a file of another first line keeps state -1.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, std::int32_t initialState);
     // Writes the file anew only when the table was modified, and then clears
     // the flag; true when there was nothing to save. False after file error 2

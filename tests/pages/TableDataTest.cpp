@@ -79,9 +79,9 @@ TEST_F(TablePageTest, LoadsTheStateAndRowsOfEachKindOfFile) {
         {"an empty file of a new page gets them too", "", 0, true, 0, {}},
         {"a table's rows follow its title lines", titled, -1, true, 0, {kRowA, L"Bad;"}},
         {"empty lines after the rows end the file", titled + "\r\n\r\n", -1, true, 0, {kRowA, L"Bad;"}},
-        // No table the program writes starts otherwise: shown without its
-        // title it could never be edited, and its rows would be hidden.
-        {"another first line", ("Iets\r\nanders\r\n" + rowA), 0, false, -1, {}},
+        // No table: not drawn, never changed, so never written back; its
+        // lines are read as they stand, stray ones too.
+        {"another first line", ("Iets\r\nanders\r\n" + rowA + "\r\nx\r\n"), 0, true, -1, {kRowA}},
         {"a row after an empty line, which the next save would drop",
          (std::string(kTitleLines) + rowA + "\r\nBad;\r\n"),
          -1,

@@ -408,6 +408,12 @@ TEST_P(DamagedFileTest, OpensAsItIsOrIsRefusedWithItsReadErrorAndNothingIsWritte
                 outcome = Outcome::Opens;
             } else if (!bytes->empty()) {
                 project.Write(target.file, *bytes);
+                // A file of another first line is no table: it opens undrawn and is never written back.
+                const std::string title = "UITWENDIGE INVLOEDSFACTOREN";
+                if (target.context == L"TableData" && platform::IsStoredText(*bytes) &&
+                    !(bytes->starts_with(title) && bytes->find_first_of("\r\n") == title.size())) {
+                    outcome = Outcome::Opens;
+                }
             }
             Open(target, damage.what, outcome);
         }
