@@ -1,7 +1,7 @@
 // The table page file: any bytes as a table's file in a project folder.
 // Loading keeps the file as it was and either reads a table (the state is 0
-// exactly when the file is not empty, and no row read is empty) or refuses a
-// damaged file with its read error as the only notice. A table changed and
+// exactly when the first line is the title, and no row read is empty) or
+// refuses a damaged file with its read error as the only notice. A table changed and
 // saved loads again into the same state and rows, and an empty file, which
 // is no table, is never written. Drawing the table and clicking over it stay
 // inside its rows.
@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::wstring& row : table.Rows()) {
         QV_FUZZ_CHECK(!row.empty());
     }
-    const bool titled = !input.empty();
+    // Any line end ends the first line, a lone CR too.
+    const bool titled = input.substr(0, input.find_first_of("\r\n")) == "UITWENDIGE INVLOEDSFACTOREN";
     QV_FUZZ_CHECK((table.GetState() == 0) == titled);
 
     // Rows change only in a table; a file that is no table is never written.
