@@ -199,6 +199,30 @@ TEST_F(SymbolSwitchAndDesignEditsTest, SwitchFieldsTable) {
     EXPECT_EQ(view.SelectedId, IndexOf(161)) << "code 12 went to button 2";
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, ADetectorsTechnologyIsStoredSavedAndUndone) {
+    Switch& detector = AddSwitch(170, L"Melder", L"170_");
+    detector.SetDetectorTechnology(L"IR");
+    detector.UpdateKind();
+    StartRecording();
+    SelectOnPlan(detector.GetKindId(), IndexOf(170));
+    view.ProjectSaved = true;
+    std::wstring text = L"RF";
+    EXPECT_EQ(view.OnSetSwitchAttribute(15, text), 1);
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"RF");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    ASSERT_TRUE(plan().Save());
+    SituatieSchemaData reread;
+    ASSERT_TRUE(reread.Load(project.name, L"Gelijkvloers", false));
+    const std::int32_t index = reread.FindSwitchById(170);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(std::next(reread.Switches().begin(), index)->GetDetectorTechnology(), L"RF");
+
+    Undo();
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"IR");
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, ChannelCountWorksOnTheFirstPartAndAsksBeforeShrinking) {
     CurrentPageIndices[kCurrentSelv] = 0;
     auto partIndex = [&](std::int32_t id) { return d1().FindModuleById(id); };
