@@ -597,7 +597,6 @@ private:
     // Reused by the queries that the drawing code asks per element.
     std::vector<CSituatieschemaObject*> upkeepChain_;
 
-
 public:
     // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
     // The edits the attribute pane sends for the selected element or page:
@@ -1215,7 +1214,8 @@ public:
     std::int32_t OnListPvStringChoices(std::int32_t mode, std::wstring& list) override;
     void OnQueryKwhMeters(std::int32_t mode, std::wstring& text) override;
     void OnQueryTransformers(std::int32_t mode, std::wstring& text) override;
-    // Appends what the external component feeds (the least form adds nothing).
+    // Appends the protection devices fed through the external component, not
+    // only those whose chain ends at it (every box's; the flag as the boxes' lists take it).
     void ListDevicesFedByExternal(std::int32_t flag, CSituatieschemaObject& component, std::wstring& text);
     // The label and name queries.
     std::int32_t OnQueryBoxId(std::wstring& boxPageName) override;
@@ -1518,8 +1518,7 @@ private:
     // Whether the appliances plugged into the outlet at the upstream end of
     // the element's chain, and switched through the switch, all pass the
     // test; without such an outlet the element itself must be a passing appliance.
-    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId,
-                               bool (*accepted)(const Machine&));
+    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId, bool (*accepted)(const Machine&));
 
     // --- adding, deleting, moving and renaming pages (private) ---
     // The box page of the current index, with its devices renamed to the new box name.
