@@ -606,6 +606,8 @@ public:
     // and answers its refusal value.
     std::int32_t OnSetRotation(std::int32_t degrees) override;
     std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) override;
+    // A module's supply; code 0 also puts any other selected element on the
+    // circuit the text names (its dependants with it), or takes it off.
     std::int32_t OnSetModuleSupply(std::int32_t code, const std::wstring& text) override;
     std::int32_t OnSetApplianceConnection(std::int32_t mode, const std::wstring& text) override;
     std::int32_t OnSetAccessoryField(std::int32_t code, const std::wstring& text) override;

@@ -223,6 +223,39 @@ TEST_F(SymbolSwitchAndDesignEditsTest, ADetectorsTechnologyIsStoredSavedAndUndon
     EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"IR");
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, TheCircuitRowOfASingleOutletTakesItOffAndPutsItOnItsCircuit) {
+    auto& breaker = static_cast<CProtectObject&>(Element(11));
+    for (int i = 0; i < 5; ++i) {
+        breaker.NextCircuitNumber();
+    }
+    for (std::int32_t n : {3, 4, 5}) {
+        OnPlan(plan().Plugs(), 117 + n, 406, L"Contactdoos", L"K1:B" + std::to_wstring(n), L"11_");
+    }
+    StartRecording();
+    const std::string planBefore = Bytes(plan());
+    const std::string boxBefore = Bytes(k1());
+    SelectOnPlan(406, plan().FindElementById(120));
+    view.ProjectSaved = true;
+
+    // The only element of K1:B3 leaves: the later numbers close up and the counter drops.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({120, 121, 122}), (Rows{"120:  | ", "121: K1:B3 | 11_", "122: K1:B4 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 4);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    // The device's name alone gives the next number.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L"K1:B"), 0);
+    EXPECT_EQ(RowsOf({120}), (Rows{"120: K1:B5 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 5);
+    EXPECT_EQ(Steps(), 2);
+
+    Undo();
+    Undo();
+    EXPECT_EQ(Bytes(plan()), planBefore);
+    EXPECT_EQ(Bytes(k1()), boxBefore);
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, ChannelCountWorksOnTheFirstPartAndAsksBeforeShrinking) {
     CurrentPageIndices[kCurrentSelv] = 0;
     auto partIndex = [&](std::int32_t id) { return d1().FindModuleById(id); };
