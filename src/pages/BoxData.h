@@ -371,11 +371,6 @@ public:
     void SetBuilding(const std::wstring& value) { building_ = value; }
     void SetFloor(const std::wstring& value) { floor_ = value; }
     void SetRoom(const std::wstring& value) { room_ = value; }
-    // After the installation data changed: a building that its list no longer
-    // holds (removed, or past its end) leaves the box in no building and on no
-    // floor; a floor outside the building's floor range becomes the nearest
-    // floor of the range.
-    void ValidateBuildingAndFloor();
 
     std::int32_t GetZoomPercent() const { return zoomPercent_; }
     void SetZoomPercent(std::int32_t zoomPercent) { zoomPercent_ = zoomPercent; }
