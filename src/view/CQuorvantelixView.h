@@ -963,8 +963,9 @@ public:
     std::int32_t OnQueryModuleConnected() override;
     // Fills one category field of the switching summary with the entry: its
     // label (kinds 813, 641, 798-800) or its displayed designation with the
-    // label in brackets; a field already filled becomes "Meerdere".
-    static void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
+    // label in brackets (a box component's contact: the component's label); a
+    // field already filled becomes "Meerdere".
+    void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
     // The situation plans the list queries cover: none when the only one is
     // the accessory holding page.
     bool HasRealSituationPages() const;
