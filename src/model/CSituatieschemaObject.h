@@ -181,9 +181,9 @@ public:
     std::int32_t GetParallelGroupWidth(const std::wstring& switchedBy, platform::DeviceContext& dc);
     // The diagram bitmap of a switching component, -1 for other kinds.
     std::int32_t GetDiagramSymbolId() const;
-    // This element as one of the elements a controller switches: its family's
-    // diagram drawing with its circuit line starting at the point; bounds only
-    // grow. A family without a diagram drawing (telecom) draws nothing.
+    // This element as one of the elements a controller switches: its circuit
+    // number, a short lead from the point and its diagram symbol (a switch: its
+    // own diagram drawing), not its chain; bounds only grow.
     void DrawSwitchedInDiagram(platform::Point point, platform::Rect& bounds, platform::DeviceContext& dc);
 
 protected:

@@ -1,49 +1,46 @@
 // A plan symbol drawn in the single-line diagram as one of the elements that a
-// controller switches, through the diagram drawing of its own family.
+// controller switches: its own diagram symbol in the controller's column.
 #include "model/CSituatieschemaObject.h"
 
-#include "model/Accessory.h"
-#include "model/Alarm.h"
-#include "model/LightPoint.h"
-#include "model/Machine.h"
-#include "model/Omvormer.h"
-#include "model/Plug.h"
-#include "model/SolarPanel.h"
+#include "common/ComponentNames.h"
+#include "model/PlanSymbolDrawing.h"
 #include "model/Switch.h"
-
-#include <algorithm>
-#include <vector>
+#include "platform/DeviceContext.h"
+#include "platform/Text.h"
 
 void CSituatieschemaObject::DrawSwitchedInDiagram(platform::Point point, platform::Rect& bounds,
                                                   platform::DeviceContext& dc) {
-    // Most family drawings start at the bottom left of the bounds they are
-    // given: a rectangle of no size at the point starts them there, and what
-    // they cover is added to the caller's bounds afterwards.
-    platform::Rect drawn{point.x, point.y, point.x, point.y};
+    using namespace model_detail;
     if (auto* sw = dynamic_cast<Switch*>(this)) {
-        platform::Point pen = point;
-        sw->DrawInDiagram(pen, drawn, false, false, dc, false);
-    } else if (auto* plug = dynamic_cast<Plug*>(this)) {
-        plug->DrawInDiagram(drawn, true, dc);
-    } else if (auto* machine = dynamic_cast<Machine*>(this)) {
-        machine->DrawInDiagram(point, drawn, dc);
-    } else if (dynamic_cast<LightPoint*>(this)) {
-        const std::vector<CSituatieschemaObject*> alone{this};
-        LightPoint::DrawInDiagram(alone, 0, 1, drawn, dc);
-    } else if (auto* alarm = dynamic_cast<Alarm*>(this)) {
-        alarm->DrawInDiagram(drawn, dc);
-    } else if (auto* inverter = dynamic_cast<Omvormer*>(this)) {
-        // The strings belong to the inverter's own circuit drawing.
-        inverter->DrawInDiagram(false, drawn, dc);
-    } else if (auto* panel = dynamic_cast<SolarPanel*>(this)) {
-        panel->DrawInDiagram(drawn, dc);
-    } else if (auto* accessory = dynamic_cast<Accessory*>(this)) {
-        accessory->DrawInDiagram(point, drawn, dc);
-    } else {
+        sw->DrawInDiagram(point, bounds, false, false, dc, false);
         return;
     }
-    bounds.left = std::min(bounds.left, drawn.left);
-    bounds.top = std::min(bounds.top, drawn.top);
-    bounds.right = std::max(bounds.right, drawn.right);
-    bounds.bottom = std::max(bounds.bottom, drawn.bottom);
+    // The controller is drawn already: a family's circuit drawing would draw
+    // it again in the element's chain, so only the element's own symbol goes
+    // here, on a short lead from the point, as a switch of the column is drawn.
+    const std::wstring& circuit = GetCircuitName();
+    if (!circuit.empty()) {
+        const std::wstring number =
+            platform::Mid(circuit, static_cast<std::int32_t>(GetCircuitReference(circuit).size()));
+        const std::int32_t t = TextWidth(number, dc);
+        QueueDiagramText(std::int64_t{point.x} - t - 2, std::int64_t{point.y} - 6, number);
+        GrowLeft(bounds, std::int64_t{point.x} - t - 2);
+        GrowBottom(bounds, std::int64_t{point.y} + 6);
+    }
+    const std::int64_t x = std::int64_t{point.x} + 12;
+    dc.MoveTo(point.x, point.y);
+    dc.LineTo(ClampCoordinate(x), point.y);
+    const std::int32_t w = iconBitmap_.Width();
+    const std::int32_t h = iconBitmap_.Height();
+    const std::int64_t top = std::int64_t{point.y} - h / 2;
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
+    GrowTop(bounds, top);
+    GrowRight(bounds, x + w);
+    GrowBottom(bounds, std::int64_t{point.y} + h / 2 + 1);
+    const std::wstring& label = GetLabel();
+    if (!label.empty()) {
+        QueueDiagramText(x + w + 4, std::int64_t{point.y} - 6, label);
+        GrowRight(bounds, x + w + 4 + TextWidth(label, dc));
+    }
 }

@@ -80,8 +80,11 @@ TEST_F(CircuitTest, WhatAControllerSwitchesIsDrawnInItsColumnWhateverItsFamily) 
     SaveSheets();
     ASSERT_EQ(light.GetPositionRects().size(), 1u);
     ASSERT_EQ(plug.GetPositionRects().size(), 1u);
-    // One above the other, in the order the view lists them.
+    // One above the other, in the order the view lists them, both in the controller's column.
     EXPECT_LE(plug.GetPositionRects().front().bottom, light.GetPositionRects().front().top);
+    EXPECT_EQ(plug.GetPositionRects().front().left, light.GetPositionRects().front().left);
+    // The controller is drawn once: not again in the chain of the light point it switches.
+    EXPECT_EQ(controller.GetPositionRects().size(), 1u);
 }
 
 TEST_F(CircuitTest, TheInstallationPeriodIsTranslatedTurnedAndShortenedToFit) {

@@ -6,6 +6,8 @@
 
 #include "common/SelectDlg.h"
 
+#include <functional>
+
 namespace {
 
 class NavigationTest : public DiagramTest {
@@ -144,6 +146,60 @@ TEST_F(NavigationTest, AnUnplacedElementLeadsToWhatItFeedsOnABoxSheetAndByDesign
         EXPECT_EQ(click.result, c.index);
         EXPECT_EQ(viewDouble.fedThroughAsked, c.askedView);
         EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{1093}));
+    }
+}
+
+// What an unplaced element feeds may be drawn on any page's list: the one
+// drawn nearest right of the click wins, whichever plan, box or panel holds it.
+TEST_F(NavigationTest, TheNearestElementFedThroughAnUnplacedOneWinsAcrossPlansBoxesAndPanels) {
+    manager.AddSheet(L"K1", 0, false);
+    manager.OrderSheets();
+    Accessory& transformer = Set(plans.front().Accessories().emplace_back(), 60, 796, L"Transformator", L"K1:A1");
+    transformer.SetPoints({-1, -1}, {-1, -1}, false, false);
+    transformer.SetConnectionChain({&transformer, &Breaker()});
+    FileAt(transformer, {100, 100, 120, 120}, L"K1_1");
+    Plug& plug = AddPlug(101, L"K1:A1", transformer);
+    plug.SetConnectionChain({&plug, &transformer, &Breaker()});
+    FileAt(plug, {200, 95, 220, 125}, L"K1_1");
+    // A device is drawn upward from its feeder: the click lies at or below its bottom.
+    CProtectObject& device = Device(boxes.front(), 11, L"K1:B");
+    device.SetConnectionChain({&device, &transformer, &Breaker()});
+    selvPages.emplace_back();
+    selvPages.back().Load(frame.name, L"D1");
+    ExternalElement& supply = Set(selvPages.back().Supplies().emplace_back(), 70, 648, L"Voeding", L"D1:V1");
+    supply.SetConnectionChain({&supply, &transformer, &Breaker()});
+
+    struct Step {
+        const char* what;
+        std::function<void()> file;
+        CQuorvantelixDraw* shown;
+        std::int32_t index;
+        std::int32_t category;
+        std::int32_t command;
+    } steps[] = {
+        {"the plan's outlet alone", [] {}, &plug, 0, 5, 1093},
+        {"a nearer device of a box",
+         [&] {
+             FileAt(device, {160, 80, 180, 105}, L"K1_1");
+         },
+         &device, 1, 1, 1143},
+        {"a nearer supply of a panel",
+         [&] {
+             FileAt(supply, {140, 95, 160, 125}, L"K1_1");
+         },
+         &supply, 0, 2, 1227},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.file();
+        frame.categories.clear();
+        frame.commands.clear();
+        Click click = ClickAt({110, 110}, 0);
+        ASSERT_EQ(click.found.size(), 1u);
+        EXPECT_EQ(click.found.front(), step.shown);
+        EXPECT_EQ(click.result, step.index);
+        EXPECT_EQ(frame.categories, (std::vector<std::int32_t>{step.category}));
+        EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{step.command}));
     }
 }
 

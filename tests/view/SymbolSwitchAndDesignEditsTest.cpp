@@ -256,6 +256,21 @@ TEST_F(SymbolSwitchAndDesignEditsTest, TheCircuitRowOfASingleOutletTakesItOffAnd
     EXPECT_EQ(Bytes(k1()), boxBefore);
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, TakingAnAccessoryOffItsCircuitKeepsItSelectedWhenItsTransformerGoes) {
+    // The unplaced transformer 401 ahead of the bell in the plan's list feeds only the bell.
+    Element(401).SetSwitchedBy(L"11_", false);
+    Element(401).SetPoints({-1, -1}, {-1, -1}, false, false);
+    OnPlan(plan().Accessories(), 430, 524, L"Deurbel", L"K1:B2", L"401_");
+    OnPlan(plan().Accessories(), 431, 524, L"Deurbel", L"", L"");
+    StartRecording();
+    SelectOnPlan(524, plan().FindElementById(430));
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({430, 401}), (Rows{"430:  | ", "401: gone"}));
+    auto* selected = view.GetSelectedElement();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->GetId(), 430) << "the selection moved to another element of the list";
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, ChannelCountWorksOnTheFirstPartAndAsksBeforeShrinking) {
     CurrentPageIndices[kCurrentSelv] = 0;
     auto partIndex = [&](std::int32_t id) { return d1().FindModuleById(id); };
