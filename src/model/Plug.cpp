@@ -202,8 +202,7 @@ void Plug::ChangePlugType(const std::wstring& plugType) {
     SetKindId(kind, true, false);
 }
 
-// The toggles give the kind the outlet reads back as: a kind that only the
-// toggle's own pair table followed would change the symbol on the next load.
+// Toggles set the kind the outlet reads back from its file: a pair table alone would change it at the next load.
 void Plug::ToggleEarthed() {
     SetEarthed(!earthed_);
     UpdateKindFromAttributes();

@@ -204,6 +204,10 @@ public:
     // The named devices whose connection chain ends at the supply (unless
     // noTimeSwitchTest, none behind a time switch); appends.
     void ListDevicesFedBy(bool noTimeSwitchTest, std::int32_t supplyId, std::wstring& text) const;
+    // The named devices fed through an other component: their chain holds it
+    // (or the contact it stands in chains as) after the device, and does not
+    // end at it (ListDevicesFedBy has those); the same test and form; appends.
+    void ListDevicesFedThrough(bool noTimeSwitchTest, const CSituatieschemaObject& component, std::wstring& text) const;
     // The supplies (540) that something switches; appends.
     void ListSwitchedSupplies(std::wstring& text) const;
     // The switches of the kind (3: any disconnector kind) at the voltage that
@@ -367,11 +371,6 @@ public:
     void SetBuilding(const std::wstring& value) { building_ = value; }
     void SetFloor(const std::wstring& value) { floor_ = value; }
     void SetRoom(const std::wstring& value) { room_ = value; }
-    // After the installation data changed: a building that its list no longer
-    // holds (removed, or past its end) leaves the box in no building and on no
-    // floor; a floor outside the building's floor range becomes the nearest
-    // floor of the range.
-    void ValidateBuildingAndFloor();
 
     std::int32_t GetZoomPercent() const { return zoomPercent_; }
     void SetZoomPercent(std::int32_t zoomPercent) { zoomPercent_ = zoomPercent; }

@@ -597,7 +597,6 @@ private:
     // Reused by the queries that the drawing code asks per element.
     std::vector<CSituatieschemaObject*> upkeepChain_;
 
-
 public:
     // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
     // The edits the attribute pane sends for the selected element or page:
@@ -607,6 +606,8 @@ public:
     // and answers its refusal value.
     std::int32_t OnSetRotation(std::int32_t degrees) override;
     std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) override;
+    // A module's supply; code 0 also puts any other selected element on the
+    // circuit the text names (its dependants with it), or takes it off.
     std::int32_t OnSetModuleSupply(std::int32_t code, const std::wstring& text) override;
     std::int32_t OnSetApplianceConnection(std::int32_t mode, const std::wstring& text) override;
     std::int32_t OnSetAccessoryField(std::int32_t code, const std::wstring& text) override;
@@ -962,8 +963,9 @@ public:
     std::int32_t OnQueryModuleConnected() override;
     // Fills one category field of the switching summary with the entry: its
     // label (kinds 813, 641, 798-800) or its displayed designation with the
-    // label in brackets; a field already filled becomes "Meerdere".
-    static void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
+    // label in brackets (a box component's contact: the component's label); a
+    // field already filled becomes "Meerdere".
+    void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
     // The situation plans the list queries cover: none when the only one is
     // the accessory holding page.
     bool HasRealSituationPages() const;
@@ -1215,7 +1217,8 @@ public:
     std::int32_t OnListPvStringChoices(std::int32_t mode, std::wstring& list) override;
     void OnQueryKwhMeters(std::int32_t mode, std::wstring& text) override;
     void OnQueryTransformers(std::int32_t mode, std::wstring& text) override;
-    // Appends what the external component feeds (the least form adds nothing).
+    // Appends the protection devices fed through the external component, not
+    // only those whose chain ends at it (every box's; the flag as the boxes' lists take it).
     void ListDevicesFedByExternal(std::int32_t flag, CSituatieschemaObject& component, std::wstring& text);
     // The label and name queries.
     std::int32_t OnQueryBoxId(std::wstring& boxPageName) override;
@@ -1518,8 +1521,7 @@ private:
     // Whether the appliances plugged into the outlet at the upstream end of
     // the element's chain, and switched through the switch, all pass the
     // test; without such an outlet the element itself must be a passing appliance.
-    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId,
-                               bool (*accepted)(const Machine&));
+    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId, bool (*accepted)(const Machine&));
 
     // --- adding, deleting, moving and renaming pages (private) ---
     // The box page of the current index, with its devices renamed to the new box name.

@@ -147,8 +147,7 @@ bool CQuorvantelixView::SaveAllPages() {
     SaveLock = true;
     const bool recording = UndoRecordingEnabled;
     UndoRecordingEnabled = false;
-    // Every page lands in the folder in one step, or none does: a save that
-    // stops halfway leaves the project as it was saved last.
+    // All pages land in one step or none does: pages that disagree on disk are worse than the last save.
     std::optional<platform::StagedWrites> stage;
     if (const auto folder = CurrentProjectFolder()) {
         stage.emplace(*folder);
