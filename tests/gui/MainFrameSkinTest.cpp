@@ -2,6 +2,7 @@
 // opened from its drop-down button, and the ribbon put into French. Each step
 // leaves a screenshot of the frame alone under screenshots/ in the test's
 // working folder, to be looked at.
+#include "FrameTestSupport.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
@@ -43,37 +44,9 @@ using namespace command_ids;
 
 namespace {
 
-bool EnsureToolkit() {
-    if (wxTheApp != nullptr) {
-        return true;
-    }
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-}
-
-void AcceptTermsBefore() {
-    testing_support::ScriptedUi ui;
-    ui.dialogs[UseConditionsDlg::kFormName] = [](platform::DialogForm& form) {
-        auto& terms = static_cast<UseConditionsDlg&>(form);
-        terms.OnInitDialog();
-        terms.OnAcceptCheck(true);
-        terms.OnOk();
-        return platform::DialogResult::Ok;
-    };
-    ASSERT_TRUE(InstallMissingConfigFiles());
-    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::FirstStart);
-}
-
-// Lets the toolkit draw what changed.
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        wxMilliSleep(30);
-    }
-}
+using gui_tests::AcceptTermsBefore;
+using gui_tests::EnsureToolkit;
+using gui_tests::Settle;
 
 std::filesystem::path ShotFolder() {
     std::filesystem::path folder = std::filesystem::current_path() / "screenshots";

@@ -5,8 +5,8 @@
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
-#include "attributes/gui/AttributePaneSkin.h"
 #include "app/gui/RibbonIcons.h"
+#include "attributes/gui/AttributePaneSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "view/PaneLayout.h"
 
@@ -36,6 +36,8 @@ namespace {
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr int kComboWidth = 100;
+constexpr int kMinimumFrameWidth = 800;
+constexpr int kMinimumFrameHeight = 560;
 
 wxRibbonButtonKind ButtonKind(RibbonElementKind kind) {
     switch (kind) {
@@ -175,6 +177,11 @@ MainFrame::MainFrame()
     sizer->Add(ribbon_, 0, wxEXPAND);
     sizer->Add(splitter_, 1, wxEXPAND);
     SetSizer(sizer);
+    // The frame never gets smaller than room for the ribbon and both panes: a
+    // window manager that restores the maximised frame to a size it never
+    // had would otherwise lay the panes, the grid and the scroll bars out at
+    // no size at all.
+    SetMinSize(FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight)));
 
     viewAdapter_ = std::make_unique<FrameViewAdapter>(canvas_->View());
     core_.Attach(this, viewAdapter_.get());
