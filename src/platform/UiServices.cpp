@@ -13,7 +13,9 @@ public:
 class SilentUi : public UiServices {
 public:
     void ShowMessageBox(const std::wstring&, const std::wstring&, MessageIcon) override {}
-    Answer AskYesNo(const std::wstring&, const std::wstring&, MessageIcon) override { return Answer::No; }
+    Answer AskYesNo(const std::wstring&, const std::wstring&, MessageIcon, const YesNoLabels&) override {
+        return Answer::No;
+    }
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring&) override {
         return std::make_unique<NoProgress>();
     }

@@ -43,6 +43,12 @@ public:
     virtual void SetVisible(bool visible) = 0;
 };
 
+// The captions of a question's two buttons, in the language of the program's texts.
+struct YesNoLabels {
+    std::wstring yes = L"Yes";
+    std::wstring no = L"No";
+};
+
 struct FileChoiceRequest {
     std::wstring caption;
     std::wstring startFolder;
@@ -56,8 +62,9 @@ class UiServices {
 public:
     virtual ~UiServices() = default;
     virtual void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
-    // Yes or No.
-    virtual Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
+    // Yes or No, on buttons captioned with the labels.
+    virtual Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                            const YesNoLabels& labels) = 0;
     // A progress display, shown at once; nullptr when its window cannot be made.
     virtual std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) = 0;
     // The chosen path, or nothing when the person cancelled.

@@ -188,8 +188,11 @@ void WxUiServices::ShowMessageBox(const std::wstring& caption, const std::wstrin
     dialog.ShowModal();
 }
 
-Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) {
+Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                              const YesNoLabels& labels) {
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxYES_NO | IconStyle(icon));
+    // The toolkit's own captions are English whatever the program's language.
+    dialog.SetYesNoLabels(ToWx(labels.yes), ToWx(labels.no));
     return dialog.ShowModal() == wxID_YES ? Answer::Yes : Answer::No;
 }
 

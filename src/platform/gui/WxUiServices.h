@@ -33,7 +33,8 @@ public:
     ~WxUiServices() override;
 
     void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
-    Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
+    Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                    const YesNoLabels& labels) override;
     // A small modeless window with a gauge; painting goes on while it advances, input to the
     // other windows is dropped while it is shown.
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) override;
