@@ -34,6 +34,10 @@ UiServices*& Current() {
     return current;
 }
 
+// Paints run on the user-interface thread only; a nested event loop inside
+// one may run another.
+int paintDepth = 0;
+
 } // namespace
 
 UiServices& Ui() {
@@ -42,6 +46,18 @@ UiServices& Ui() {
 
 void SetUi(UiServices* services) {
     Current() = services;
+}
+
+PaintScope::PaintScope() {
+    ++paintDepth;
+}
+
+PaintScope::~PaintScope() {
+    --paintDepth;
+}
+
+bool IsPainting() {
+    return paintDepth > 0;
 }
 
 } // namespace platform

@@ -79,6 +79,21 @@ public:
     }
 };
 
+// Marks a window's paint while it runs. A modal dialog, message box or
+// question opened inside a paint leaves the screen half drawn around and
+// behind it (its picture stays over the window until the next full repaint):
+// what a paint finds it must ask is asked once the paint is over, and the
+// services report a dialog asked for inside a paint as a fault.
+class PaintScope {
+public:
+    PaintScope();
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+};
+// Whether a paint is running.
+bool IsPainting();
+
 // The services in use. Until one is installed, a silent one answers: boxes
 // are not shown, questions are answered No, choices are cancelled.
 UiServices& Ui();

@@ -23,6 +23,11 @@ using DialogSkin = std::function<DialogResult(DialogForm& form, wxWindow* parent
 void RegisterDialogSkin(const std::string& formName, DialogSkin show);
 bool IsDialogSkinRegistered(const std::string& formName);
 
+// Called each time a modal box, question, choice or dialog is about to open
+// (the main window lets go of its pointer-hover states and tooltips then, since
+// it hears nothing of the pointer while the modal window has it); empty: none.
+void SetModalOpeningHandler(std::function<void()> handler);
+
 wxString ToWx(const std::wstring& text);
 std::wstring FromWx(const wxString& text);
 
