@@ -29,7 +29,9 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -247,6 +249,8 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
             if (panel->IsMinimised()) {
                 const int opening = panel->GetNextLargerSize(wxHORIZONTAL).GetWidth() - panel->GetSize().GetWidth();
                 EXPECT_GT(opening, free) << "tab " << category << ", panel " << panel->GetLabel();
+                EXPECT_TRUE(panel->GetMinimisedIcon().IsOk())
+                    << "a folded panel shows a picture: tab " << category << ", panel " << panel->GetLabel();
                 continue;
             }
             // An open panel shows its buttons.
@@ -256,6 +260,68 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
         }
         Screenshot(frame, "narrow" + std::to_string(category));
     }
+}
+
+TEST_F(MainFrameSkinTest, AModalWindowTakesTheLitButtonAndItsTooltipOffTheRibbon) {
+    frame->SetActiveCategory(ribbon_categories::kHome);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    ASSERT_NE(bar, nullptr);
+    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    Settle();
+    ASSERT_NE(bar->GetHoveredItem(), nullptr) << "the pointer lights the button";
+    ASSERT_NE(bar->GetToolTip(), nullptr) << "and the bar has its tooltip";
+    // A dialog of a form, as every dialog of the program is shown, that looks at the bar while it is up.
+    bool seen = false;
+    wxRibbonButtonBarButtonBase* litMeanwhile = nullptr;
+    wxToolTip* tipMeanwhile = nullptr;
+    platform::gui::RegisterDialogSkin("ModalProbe", [&](platform::DialogForm&, wxWindow* parent) {
+        wxDialog dialog(parent, wxID_ANY, "probe", wxDefaultPosition, wxSize(200, 100));
+        wxTimer whileOpen;
+        whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            seen = true;
+            litMeanwhile = bar->GetHoveredItem();
+            tipMeanwhile = bar->GetToolTip();
+            dialog.EndModal(wxID_OK);
+        });
+        whileOpen.StartOnce(300);
+        dialog.ShowModal();
+        return platform::DialogResult::Ok;
+    });
+    struct Probe : platform::DialogForm {
+        std::string FormName() const override { return "ModalProbe"; }
+    } probe;
+    platform::gui::WxUiServices ui;
+    platform::SetUi(&ui);
+    ui.ShowDialog(probe);
+    platform::SetUi(nullptr);
+    EXPECT_TRUE(seen) << "the dialog was shown";
+    EXPECT_EQ(litMeanwhile, nullptr) << "no button stays lit under the box";
+    EXPECT_EQ(tipMeanwhile, nullptr) << "no tooltip stays over the box";
+}
+
+TEST_F(MainFrameSkinTest, TheCreditLineKeepsRoomForItsWholeTextAtEverySize) {
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    auto room = [&] {
+        wxRect field;
+        status->GetFieldRect(1, field);
+        return field.width;
+    };
+    const int text = status->GetTextExtent(status->GetStatusText(1)).GetWidth();
+    const wxSize full = frame->GetSize();
+    EXPECT_GE(room(), text);
+    // Not maximised, the size grip takes the end of the last field (its rectangle leaves the grip out).
+    frame->Maximize(false);
+    frame->SetSize(1024, 700);
+    Settle();
+    EXPECT_GE(room(), text);
+    frame->SetSize(full);
+    Settle();
+    EXPECT_GE(room(), text);
+    EXPECT_EQ(status->GetStatusText(1), platform::gui::ToWx(CMainFrame::CreditLine()));
 }
 
 TEST_F(MainFrameSkinTest, APageMenuAndThePercentageBoxesShowTheModel) {
