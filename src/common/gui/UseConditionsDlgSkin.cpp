@@ -27,6 +27,7 @@ public:
         form_.OnInitDialog();
         ShowForm();
         Fit();
+        platform::gui::KeepInWorkArea(*this);
         // Shown before the main window exists: centred on the screen.
         platform::gui::CentreOnScreenAsShown(*this);
     }
