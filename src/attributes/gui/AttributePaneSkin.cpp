@@ -7,6 +7,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
@@ -21,6 +22,9 @@ const wxColour kGroupBackground(46, 70, 165);
 const wxColour kGroupText(255, 255, 255);
 const wxColour kDescriptionBackground(188, 220, 252);
 const wxColour kLines(188, 220, 252);
+// Greyed and read-only rows: a muted ink of the pane's own, readable on its
+// light cells whatever the desktop's theme makes of disabled text.
+const wxColour kDisabledText(105, 120, 165);
 constexpr int kDescriptionRows = 5;
 constexpr int kMinimumGridWidth = 60;
 
@@ -139,6 +143,16 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     grid_->SetCaptionTextColour(kGroupText);
     grid_->SetLineColour(kLines);
     grid_->SetMarginColour(kDescriptionBackground);
+    grid_->SetEmptySpaceColour(kDescriptionBackground);
+    // Every background the pane fixes gets its text colour too, so that a dark
+    // desktop theme cannot put its light text on the pane's light colours.
+    grid_->SetCellDisabledTextColour(kDisabledText);
+    for (wxWindow* child : manager_->GetChildren()) {
+        if (auto* description = wxDynamicCast(child, wxStaticText)) {
+            description->SetForegroundColour(kText);
+            description->SetBackgroundColour(kDescriptionBackground);
+        }
+    }
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 15));
     manager_->SetFont(font);
