@@ -3,6 +3,7 @@
 // leaves a screenshot of the frame alone under screenshots/ in the test's
 // working folder, to be looked at.
 #include "FrameTestSupport.h"
+#include "app/AppIcon.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
@@ -22,6 +23,8 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -300,6 +303,20 @@ TEST_F(MainFrameSkinTest, AModalWindowTakesTheLitButtonAndItsTooltipOffTheRibbon
     EXPECT_TRUE(seen) << "the dialog was shown";
     EXPECT_EQ(litMeanwhile, nullptr) << "no button stays lit under the box";
     EXPECT_EQ(tipMeanwhile, nullptr) << "no tooltip stays over the box";
+}
+
+TEST_F(MainFrameSkinTest, TheWindowShowsTheProgramsOwnIconAtEverySizeItIsDrawnIn) {
+    const wxIconBundle icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), AppIconPictures().size());
+    for (const AppIconPicture& picture : AppIconPictures()) {
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(picture.size, picture.size));
+        ASSERT_TRUE(icon.IsOk()) << picture.size;
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        // A rounded tile: the corner is see-through, the middle blue.
+        ASSERT_TRUE(image.HasAlpha()) << picture.size;
+        EXPECT_EQ(image.GetAlpha(0, 0), 0) << picture.size;
+        EXPECT_EQ(image.GetAlpha(picture.size / 2, picture.size / 2), 255) << picture.size;
+    }
 }
 
 TEST_F(MainFrameSkinTest, TheCreditLineKeepsRoomForItsWholeTextAtEverySize) {

@@ -2,6 +2,7 @@
 
 #include "pages/gui/PositionDlgSkin.h"
 
+#include "app/AppIcon.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
@@ -15,8 +16,10 @@
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -75,6 +78,24 @@ wxBitmap DisabledIcon(const wxBitmap& icon) {
         return wxNullBitmap;
     }
     return wxBitmap(icon.ConvertToImage().ConvertToDisabled());
+}
+
+// The program's icon at every size it is drawn in, for the window manager to pick from.
+wxIconBundle WindowIcons() {
+    wxIconBundle icons;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    for (const AppIconPicture& picture : AppIconPictures()) {
+        wxMemoryInputStream stream(picture.png.data(), picture.png.size());
+        wxImage image(stream, wxBITMAP_TYPE_PNG);
+        if (image.IsOk()) {
+            wxIcon icon;
+            icon.CopyFromBitmap(wxBitmap(image));
+            icons.AddIcon(icon);
+        }
+    }
+    return icons;
 }
 
 // The picture a folded panel shows: its first tool's that has one.
@@ -181,6 +202,7 @@ private:
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Quorvantelix", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE) {
+    SetIcons(WindowIcons());
     CreateRibbon();
     CreateStatusPanes();
     CreatePanes();
