@@ -74,9 +74,13 @@ bool CopyTree(const Path& from, const Path& to) {
 
 } // namespace
 
-Path ToPath(std::wstring_view text) { return Path(ToUtf8(text)); }
+Path ToPath(std::wstring_view text) {
+    return Path(ToUtf8(text));
+}
 
-std::wstring FromPath(const Path& path) { return FromUtf8(path.string()); }
+std::wstring FromPath(const Path& path) {
+    return FromUtf8(path.string());
+}
 
 std::wstring FileNameOf(const Path& path) {
     Path name = path.filename();
@@ -91,9 +95,8 @@ bool IsValidFileName(std::wstring_view name) {
     if (name.empty() || name == L"." || name.find(L"..") != std::wstring_view::npos) {
         return false;
     }
-    return std::none_of(name.begin(), name.end(), [](wchar_t c) {
-        return c == L'/' || c == L'\\' || c < 0x20 || c == 0x7F;
-    });
+    return std::none_of(name.begin(), name.end(),
+                        [](wchar_t c) { return c == L'/' || c == L'\\' || c < 0x20 || c == 0x7F; });
 }
 
 bool MatchesWildcard(std::wstring_view name, std::wstring_view pattern) {
@@ -139,7 +142,8 @@ std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view patter
         if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
             continue;
         }
-        entries.push_back({name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0});
+        entries.push_back(
+            {name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0});
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
@@ -173,7 +177,9 @@ std::optional<Path> ResolveNoCase(const Path& path) {
     return found;
 }
 
-bool ExistsNoCase(const Path& path) { return ResolveNoCase(path).has_value(); }
+bool ExistsNoCase(const Path& path) {
+    return ResolveNoCase(path).has_value();
+}
 
 bool IsFolder(const Path& path) {
     std::error_code ec;
@@ -246,6 +252,10 @@ bool RenameNoReplace(const Path& from, const Path& to) {
         return false;
     }
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool ExchangeFolders(const Path& a, const Path& b) {
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 bool CopyRegularFile(const Path& from, const Path& to, bool failIfExists) {

@@ -65,8 +65,8 @@ struct FileStamp {
 };
 FileStamp StampOf(const Path& path);
 
-bool CreateFolder(const Path& folder);  // parents included; true when it exists afterwards
-bool DeleteFile(const Path& file);      // true when it is gone afterwards
+bool CreateFolder(const Path& folder); // parents included; true when it exists afterwards
+bool DeleteFile(const Path& file);     // true when it is gone afterwards
 // Removes a folder and everything in it; a link inside is removed as a link,
 // never followed.
 bool DeleteFolder(const Path& folder);
@@ -75,6 +75,11 @@ bool RenameNoReplace(const Path& from, const Path& to);
 // Copies one regular file; with failIfExists an existing target is refused,
 // otherwise replaced atomically. A link is not copied.
 bool CopyRegularFile(const Path& from, const Path& to, bool failIfExists);
+// Swaps two entries of one folder in a single step, so that at no moment is
+// either name free: each then names what the other named. False when the
+// file system cannot swap in one step, or either entry is missing; nothing
+// changed then.
+bool ExchangeFolders(const Path& a, const Path& b);
 // Copies a folder tree into a new folder `to`: folders and regular files only;
 // links and special files are skipped. Refuses an existing target and a target
 // inside the folder copied.

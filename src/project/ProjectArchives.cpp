@@ -9,9 +9,6 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <optional>
 
 namespace {
@@ -70,14 +67,6 @@ bool CleanImportedFolder(const platform::Path& folder, const std::wstring& tempN
     }
     record.backupLocation.clear();
     return admin.Write(record, folder / platform::ToPath(kAdminFile));
-}
-
-// Swaps two entries of one folder in a single step, so that no moment exists
-// in which the project's name is free and the old project lies under a
-// temporary name that start-up would clean away. False when the file system
-// cannot, or either entry is missing.
-bool ExchangeEntries(const platform::Path& a, const platform::Path& b) {
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
 } // namespace
@@ -172,21 +161,27 @@ ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const st
     if (!platform::IsFolder(*target) || std::filesystem::is_symlink(std::filesystem::symlink_status(*target))) {
         return ImportOutcome::Failed;
     }
-    // The new project takes the name and the old one the temporary folder's,
-    // which is then removed with it.
-    if (ExchangeEntries(temp->path, *target)) {
-        return ImportOutcome::Imported;
+    // The new project takes the name; the old one is removed with the temporary folder.
+    return PutFolderInPlace(temp->path, *target, projectName) ? ImportOutcome::Imported : ImportOutcome::Failed;
+}
+
+bool PutFolderInPlace(const platform::Path& folder, const platform::Path& target, const std::wstring& projectName) {
+    // Swapped in one step, no moment exists in which the project's name is
+    // free and the old project lies under a temporary name that start-up
+    // would clean away.
+    if (platform::ExchangeFolders(folder, target)) {
+        return true;
     }
     std::optional<HeldFolder> aside = HoldTempFolder(ImportAsideName(projectName));
-    if (!aside || !platform::RenameNoReplace(*target, aside->path)) {
-        return ImportOutcome::Failed;
+    if (!aside || !platform::RenameNoReplace(target, aside->path)) {
+        return false;
     }
-    if (!platform::RenameNoReplace(temp->path, *target)) {
-        platform::RenameNoReplace(aside->path, *target);
-        return ImportOutcome::Failed;
+    if (!platform::RenameNoReplace(folder, target)) {
+        platform::RenameNoReplace(aside->path, target);
+        return false;
     }
     platform::DeleteFolder(aside->path);
-    return ImportOutcome::Imported;
+    return true;
 }
 
 namespace testing_hooks {

@@ -39,6 +39,15 @@ enum class ImportOutcome {
 // passed the caller's name rules.
 ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const std::wstring& projectName);
 
+// Puts a complete folder in place of an existing project folder `target`
+// (project `projectName`): the two are swapped in one step where the file
+// system can, so that `folder` then holds the old project; elsewhere the old
+// project is set aside under ImportAsideName, the folder renamed into place
+// and the old project removed. False, with both folders as they were, when
+// neither worked. The caller holds the project's lock and removes what is
+// left under `folder`.
+bool PutFolderInPlace(const platform::Path& folder, const platform::Path& target, const std::wstring& projectName);
+
 // Where an import sets an existing project aside while the new one is put in
 // place, on a file system that cannot swap two folders in one step; and the
 // project such a folder name belongs to (empty for any other name). Start-up

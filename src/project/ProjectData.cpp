@@ -97,17 +97,18 @@ std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_v
 }
 
 // Puts the line in place of the first line that holds the key, keeping every
-// other line in order, or appends it when no line holds the key.
-void WriteValue(std::wstring_view key, const std::wstring& newLine) {
-    auto file = SettingsFileOf(GetCurrentProjectName());
-    if (!file) {
-        return;
-    }
+// other line in order, or appends it when no line holds the key, in the
+// settings file of a project folder. False when the file could not be read or
+// written; the file error is shown when `report` is set.
+bool WriteValue(const platform::Path& projectFolder, std::wstring_view key, const std::wstring& newLine, bool report) {
+    const platform::Path file = projectFolder / kFileName;
     std::vector<std::wstring> lines;
     platform::FileError error = platform::FileError::None;
-    if (ReadSettingsLines(*file, lines, error) == Lines::Failed) {
-        FileErrorMessage(error == platform::FileError::Open ? kOpenError : kWriteError);
-        return;
+    if (ReadSettingsLines(file, lines, error) == Lines::Failed) {
+        if (report) {
+            FileErrorMessage(error == platform::FileError::Open ? kOpenError : kWriteError);
+        }
+        return false;
     }
     bool replaced = false;
     for (auto& line : lines) {
@@ -120,8 +121,19 @@ void WriteValue(std::wstring_view key, const std::wstring& newLine) {
     if (!replaced) {
         lines.push_back(newLine);
     }
-    if (!platform::WriteLines(*file, lines, &error)) {
-        FileErrorMessage(kWriteError);
+    if (!platform::WriteLines(file, lines, &error)) {
+        if (report) {
+            FileErrorMessage(kWriteError);
+        }
+        return false;
+    }
+    return true;
+}
+
+// The same in the open project's settings file; nothing while no project is open.
+void WriteValue(std::wstring_view key, const std::wstring& newLine) {
+    if (auto folder = ProjectFolderOf(GetCurrentProjectName())) {
+        WriteValue(*folder, key, newLine, true);
     }
 }
 
@@ -217,6 +229,10 @@ std::int32_t ProjectData::GetDataVersion(const std::wstring& projectName) {
 void ProjectData::SetDataVersion(std::int32_t version) {
     Cache().dataVersion = version;
     WriteValue(kVersionKey, IntLine(kVersionKey, version));
+}
+
+bool ProjectData::SetDataVersion(std::int32_t version, const platform::Path& projectFolder) {
+    return WriteValue(projectFolder, kVersionKey, IntLine(kVersionKey, version), false);
 }
 
 std::int32_t ProjectData::GetFontSize() {

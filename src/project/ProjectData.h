@@ -29,6 +29,10 @@ public:
     // the open project when the name is empty.
     std::int32_t GetDataVersion(const std::wstring& projectName = std::wstring());
     void SetDataVersion(std::int32_t version);
+    // Writes the data version into the settings file of a project folder that
+    // is not the open project (the upgrade's working copy): the cache is left
+    // alone and nothing is shown; false when the file could not be written.
+    bool SetDataVersion(std::int32_t version, const platform::Path& projectFolder);
 
     // Text size of new text elements; 15 when not given.
     std::int32_t GetFontSize();

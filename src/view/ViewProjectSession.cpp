@@ -121,7 +121,8 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     std::wstring cableList;
     if (ProjectData().GetDataVersion(projectName) < programVersion) {
         UpgradeResult upgrade =
-            UpgradeChain::Current().Upgrade(projectName, initialVersion, Config::Instance()->GetLanguage());
+            UpgradeChain::Current().Upgrade(projectName, initialVersion, Config::Instance()->GetLanguage(),
+                                            [maximum](std::int32_t position) { Advance(position, maximum); });
         loaded = upgrade.upgraded;
         cableList = std::move(upgrade.cableList);
         if (loaded) {

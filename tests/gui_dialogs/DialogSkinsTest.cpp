@@ -69,8 +69,18 @@ wxDialog* OpenModalDialog() {
 // it with Cancel when the check left it open.
 class Later : public wxTimer {
 public:
-    explicit Later(std::function<void(wxDialog&)> check) : check_(std::move(check)) { StartOnce(400); }
+    // ready: what the dialog must have done by itself (a timer of its own, say)
+    // before the check looks; polled until it holds, for at most about ten
+    // seconds, so a loaded machine cannot make the check look too early.
+    explicit Later(std::function<void(wxDialog&)> check, std::function<bool()> ready = {})
+        : check_(std::move(check)), ready_(std::move(ready)) {
+        StartOnce(400);
+    }
     void Notify() override {
+        if (ready_ && !ready_() && ++polls_ < 200) {
+            StartOnce(50);
+            return;
+        }
         if (wxDialog* dialog = OpenModalDialog()) {
             check_(*dialog);
             if (OpenModalDialog() == dialog) {
@@ -81,6 +91,8 @@ public:
 
 private:
     std::function<void(wxDialog&)> check_;
+    std::function<bool()> ready_;
+    int polls_ = 0;
 };
 
 template <typename Control> Control* Find(wxDialog& dialog, int id) {
@@ -260,26 +272,28 @@ TEST_F(DialogSkins, PrintPreviewShowsTheFirstPageAfterItsTimerAndPages) {
     wxString closeLabel;
     int pageAfterNext = -1;
     int pageAfterWheel = -1;
-    Later later([&](wxDialog& dialog) {
-        auto* picture = Find<wxStaticBitmap>(dialog, D::kPicture);
-        ASSERT_NE(picture, nullptr);
-        const wxBitmap shown = picture->GetBitmap();
-        pictureMatches = shown.IsOk() && shown.GetWidth() == form.ShownPage().Width() &&
-                         shown.GetHeight() == form.ShownPage().Height() && shown.GetWidth() > 100;
-        previousDisabled = !dialog.FindWindow(D::kPreviousButton)->IsEnabled();
-        nextEnabled = dialog.FindWindow(D::kNextButton)->IsEnabled();
-        background = dialog.GetBackgroundColour();
-        closeLabel = dialog.FindWindow(D::kCloseButton)->GetLabel();
-        Press(dialog.FindWindow(D::kNextButton));
-        pageAfterNext = form.CurrentPage();
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = 120;
-        wheel.m_wheelDelta = 120;
-        wheel.SetEventObject(picture);
-        picture->ProcessWindowEvent(wheel);
-        pageAfterWheel = form.CurrentPage();
-        Press(dialog.FindWindow(D::kPrintButton));
-    });
+    Later later(
+        [&](wxDialog& dialog) {
+            auto* picture = Find<wxStaticBitmap>(dialog, D::kPicture);
+            ASSERT_NE(picture, nullptr);
+            const wxBitmap shown = picture->GetBitmap();
+            pictureMatches = shown.IsOk() && shown.GetWidth() == form.ShownPage().Width() &&
+                             shown.GetHeight() == form.ShownPage().Height() && shown.GetWidth() > 100;
+            previousDisabled = !dialog.FindWindow(D::kPreviousButton)->IsEnabled();
+            nextEnabled = dialog.FindWindow(D::kNextButton)->IsEnabled();
+            background = dialog.GetBackgroundColour();
+            closeLabel = dialog.FindWindow(D::kCloseButton)->GetLabel();
+            Press(dialog.FindWindow(D::kNextButton));
+            pageAfterNext = form.CurrentPage();
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.m_wheelRotation = 120;
+            wheel.m_wheelDelta = 120;
+            wheel.SetEventObject(picture);
+            picture->ProcessWindowEvent(wheel);
+            pageAfterWheel = form.CurrentPage();
+            Press(dialog.FindWindow(D::kPrintButton));
+        },
+        [&] { return !form.ShownPage().IsEmpty(); });
     EXPECT_EQ(ShowPrintPreview(form, nullptr), platform::DialogResult::Ok);
     EXPECT_EQ(form.Result(), D::kResultPrint);
     EXPECT_TRUE(pictureMatches);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -41,8 +43,11 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
 
 class FakeChain : public UpgradeChain {
 public:
-    UpgradeResult Upgrade(const std::wstring& projectName, std::int32_t initialVersion,
-                          const std::wstring& language) override {
+    UpgradeResult Upgrade(const std::wstring& projectName, std::int32_t initialVersion, const std::wstring& language,
+                          const UpgradeProgress& progress) override {
+        if (progress) {
+            progress(10);
+        }
         calls.push_back({projectName, initialVersion, language});
         return {succeeds, cableList};
     }
@@ -154,6 +159,9 @@ TEST_F(ViewProjectSessionTest, TheDataVersionDecidesBetweenRefusingUpgradingAndL
     ASSERT_EQ(chain.calls.size(), 1u);
     EXPECT_EQ(chain.calls[0].version, 12);
     EXPECT_EQ(chain.calls[0].language, L"NL");
+    EXPECT_NE(std::find(project.progress.begin(), project.progress.end(), std::make_pair(10, 36)),
+              project.progress.end())
+        << "the chain's positions reach the progress display";
     EXPECT_EQ(view.BoxPages.size(), 1u);
     ResetProjectGlobals();
     EXPECT_EQ(ProjectData().GetDataVersion(L"Woning"), programVersion);
@@ -171,8 +179,9 @@ TEST_F(ViewProjectSessionTest, TheDataVersionDecidesBetweenRefusingUpgradingAndL
     EXPECT_TRUE(view.BoxPages.empty());
 }
 
-TEST_F(ViewProjectSessionTest, TheUpgradeStandInRefusesOlderDataAndLeavesTheFolderAsItWas) {
-    UpgradeChain::SetCurrent(nullptr);
+TEST_F(ViewProjectSessionTest, AStepNotBuiltYetRefusesOlderDataAndLeavesTheFolderAsItWas) {
+    UpgradeChain withoutStep({{18, nullptr}, {21, [](UpgradeStepContext&) { return true; }}});
+    UpgradeChain::SetCurrent(&withoutStep);
     AddPages({"Verdeelkast_A.txt", "Situatieschema_B.txt"});
     SetVersion(17);
     const auto before = Contents(project.Folder());
@@ -180,6 +189,7 @@ TEST_F(ViewProjectSessionTest, TheUpgradeStandInRefusesOlderDataAndLeavesTheFold
     EXPECT_EQ(Contents(project.Folder()), before);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].rfind(L"Kan de data niet upgraden. ", 0), 0u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project.Projects()), {}), 1) << "no copy made";
 }
 
 TEST_F(ViewProjectSessionTest, OpeningFinishesAnInterruptedSaveAndDropsStrayTemporaries) {

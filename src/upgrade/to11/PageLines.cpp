@@ -1,0 +1,67 @@
+#include "upgrade/to11/PageLines.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace TranslateTo11Data {
+
+bool PageLines::Read(const PageFile& file) {
+    lines.clear();
+    PageFileReader reader(file);
+    if (!reader.Ok()) {
+        return false;
+    }
+    while (reader.ReadLine()) {
+        lines.push_back(reader.Line());
+    }
+    return true;
+}
+
+bool PageLines::IsTitle(const std::wstring& line, const std::vector<std::wstring_view>& titles) {
+    return std::find(titles.begin(), titles.end(), line) != titles.end();
+}
+
+bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
+                            const std::vector<std::wstring_view>& titles) {
+    const auto at = std::find(lines.begin(), lines.end(), title);
+    if (at == lines.end()) {
+        return false;
+    }
+    // The title and its underline stay as they are.
+    const auto bodyStart = std::next(at, std::min<std::ptrdiff_t>(2, std::distance(at, lines.end())));
+    const auto bodyEnd = std::find_if(bodyStart, lines.end(), [](const std::wstring& line) { return line.empty(); });
+    if (std::any_of(bodyStart, bodyEnd, [&](const std::wstring& line) { return IsTitle(line, titles); })) {
+        return false;
+    }
+    std::vector<std::wstring> body = RecordLines(records);
+    const auto insertAt = lines.erase(bodyStart, bodyEnd);
+    lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+    return true;
+}
+
+std::vector<std::wstring> PageLines::RecordLines(std::wstring_view records) {
+    if (!records.empty() && records.back() == L'\n') {
+        records.remove_suffix(1);
+    }
+    std::vector<std::wstring> body;
+    if (records.empty()) {
+        return body;
+    }
+    std::size_t start = 0;
+    for (std::size_t end = records.find(L'\n'); end != std::wstring_view::npos; end = records.find(L'\n', start)) {
+        body.emplace_back(records.substr(start, end - start));
+        start = end + 1;
+    }
+    body.emplace_back(records.substr(start));
+    return body;
+}
+
+bool PageLines::Commit(const PageFile& file) const {
+    PageFileWriter writer(file);
+    for (const std::wstring& line : lines) {
+        writer.WriteLine(line);
+    }
+    return writer.Commit();
+}
+
+} // namespace TranslateTo11Data
