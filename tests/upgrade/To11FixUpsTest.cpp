@@ -196,6 +196,9 @@ TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageCla
         {"per output", L"1::M1 : 1_M2 : 1_2::A1_", L"2", L"1::M1 : 1_2::A1_", true},
         {"a last token without '_' ends the walk", L"M1 : 1_M1 : 2", L"1", L"M1 : 2", false},
         {"a last token without '_' has its module's class", L"M1 : 1_M2 : 1_M4 : 1", L"1", L"M1 : 1_M4 : 1", true},
+        {"several outputs, an entry without '_'", L"1::M1 : 1", L"200", L"1::M1 : 1", false},
+        {"several outputs and no '_' at all: the list stays, not doubled per output", L"M1 : 1", L"200", L"M1 : 1",
+         false},
     };
     for (const Case& c : cases) {
         Switch& part = AddSwitch(situation.switches, c.links, L"Gewoon", 476, c.count);

@@ -400,7 +400,10 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
     };
     if (part.outputCount == L"1") {
         part.links = normalised(part.links);
-    } else {
+    } else if (part.links.find(L'_') != std::wstring::npos) {
+        // A list of several outputs without a single "_" has no output entry
+        // to normalise: every output would read it whole and write it back
+        // beside itself, doubling it once per output.
         const std::int32_t count = part.OutputCountValue();
         for (std::int32_t n = 1; n <= count; ++n) {
             const std::wstring output = NumberText(n);
