@@ -16,6 +16,7 @@
 #include <wx/init.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -88,11 +89,22 @@ int DarkPaneChild(const std::vector<std::string>&) {
         wxMilliSleep(20);
     }
     wxPropertyGrid* grid = skin->Grid();
-    // The first row selected, as a user would, so that the description shows its text.
-    grid->SelectProperty(wxString::Format("p%d", ids[0]), true);
+    // The first row clicked, as a user would, so that the description shows its text.
+    wxPGProperty* first = grid->GetPropertyByName(wxString::Format("p%d", ids[0]));
+    if (!first) {
+        return 101;
+    }
+    const wxRect firstRect = grid->GetPropertyRect(first, first);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(
+        grid->ClientToScreen(wxPoint(firstRect.GetLeft() + 30, firstRect.GetTop() + firstRect.GetHeight() / 2)));
+    mouse.MouseClick();
     for (int i = 0; i < 10; ++i) {
         wxYield();
         wxMilliSleep(20);
+    }
+    if (grid->GetSelection() != first) {
+        return 103;
     }
     auto capture = [](wxWindow* window) {
         wxClientDC source(window);
@@ -132,7 +144,15 @@ int DarkPaneChild(const std::vector<std::string>&) {
     if (descriptions == 0) {
         return 102;
     }
+    // And as drawn: the area below the rows shows the selected row's description, readable.
     const wxImage whole = capture(manager);
+    const wxRect rowsArea = grid->GetRect();
+    // Inside the box's frame, whose line would stand out from an empty box too.
+    const wxRect descriptionArea =
+        wxRect(0, rowsArea.GetBottom() + 1, whole.GetWidth(), whole.GetHeight() - rowsArea.GetBottom() - 1).Deflate(6);
+    if (descriptionArea.GetHeight() <= 0 || InkContrast(whole, descriptionArea) < 0.35) {
+        ++unreadable;
+    }
     if (const char* shot = std::getenv("QV_PANE_SCREENSHOT")) {
         wxInitAllImageHandlers();
         whole.SaveFile(shot, wxBITMAP_TYPE_PNG);

@@ -543,6 +543,21 @@ TEST(DeviceContextBorrowedTest, APdfWrittenThroughItCarriesTheDocumentsTitle) {
     cairo_surface_destroy(pdf);
     EXPECT_NE(testing_support::ReadBytes(file).find("/Title (Villa Stuklijst)"), std::string::npos);
 
+    // Set only while a later page is drawn (a printed range that leaves out the first), it is carried all the same.
+    const std::string later = (folder.Path() / "pages-2-3.pdf").string();
+    pdf = cairo_pdf_surface_create(later.c_str(), 595, 842);
+    cr = cairo_create(pdf);
+    cairo_show_page(cr);
+    {
+        DeviceContext dc(cr);
+        dc.SetDocumentTitle(L"Villa");
+        dc.Rectangle({10, 10, 50, 50});
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    cairo_surface_destroy(pdf);
+    EXPECT_NE(testing_support::ReadBytes(later).find("/Title (Villa)"), std::string::npos);
+
     // Other targets have no title to carry: nothing changes.
     Bitmap screen(10, 10, kWhite);
     cairo_t* onScreen = cairo_create(screen.CairoSurface());

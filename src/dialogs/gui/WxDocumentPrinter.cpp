@@ -80,9 +80,8 @@ public:
         }
         const wxRect paper = GetPaperRectPixels();
         platform::DeviceContext context(cairo);
-        if (page == 1) {
-            context.SetDocumentTitle(document_.JobName());
-        }
+        // On every page: the user may print a range that leaves out the first.
+        context.SetDocumentTitle(document_.JobName());
         context.SetWorldTransform(platform::Transform{static_cast<double>(ppiX) / kPrintUnitsPerInch, 0.0, 0.0,
                                                       static_cast<double>(ppiY) / kPrintUnitsPerInch,
                                                       static_cast<double>(paper.x), static_cast<double>(paper.y)});

@@ -66,9 +66,8 @@ public:
             return false;
         }
         platform::DeviceContext context(cairo);
-        if (page == 1) {
-            context.SetDocumentTitle(platform::gui::FromWx(GetTitle()));
-        }
+        // On every page: the user may print a range that leaves out the first.
+        context.SetDocumentTitle(platform::gui::FromWx(GetTitle()));
         view_.OnPrint(metrics_, page, context);
         return true;
     }
