@@ -73,6 +73,9 @@ public:
     // Shows the view's context menu (CQuorvantelixView::OnContextMenu) at a
     // client point and hands the chosen command back to the view.
     virtual void ShowContextMenu(platform::Point client) { (void)client; }
+    // Runs the step once the paint being handled is over: what a paint finds
+    // it must ask the user is asked then. Without a window, at once.
+    virtual void RunAfterPaint(std::function<void()> step) { step(); }
 };
 
 // How a scroll bar was moved, in the terms of a Windows scroll message.
@@ -894,6 +897,11 @@ public:
     // chooser and the background editor. True when the bitmap is there; the
     // target is removed on every other end.
     bool ImportBackground(const platform::Path& target);
+    // The import asked for by a paint, run once that paint is over: the
+    // plan's background is switched off when no bitmap came of it, and the
+    // page is drawn again. Nothing when the request no longer holds (another
+    // page is shown, or the bitmap is there).
+    void RunRequestedBackgroundImport();
     // A PDF by its file name's extension, in any case, or by its first bytes "%PDF-".
     static bool IsPdfFile(const platform::Path& file);
     // A copy of the chosen file under a name of its own in the projects
@@ -1180,6 +1188,9 @@ public:
     // the sheets generated (framed unless printing), and the diagram positions
     // and texts scaled to the page when the sheets were made at another size.
     void EnsureDiagramSheets();
+    // The sheets a paint found missing, generated once that paint is over
+    // (the generation's messages never open inside it), then drawn.
+    void GenerateRequestedDiagram();
     // A click on the current sheet, in page units (the filed positions were
     // scaled to the page): the component drawn there is selected on its page;
     // false when nothing was hit.
@@ -1436,6 +1447,12 @@ private:
     // --- background import and the printed circuit list (private) ---
     // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
     bool importingBackground_ = false;
+    // The background a paint found missing and asked to import, with the draw
+    // mode of that paint; and whether a paint asked for the diagram's sheets.
+    std::optional<platform::Path> requestedBackground_;
+    std::int32_t requestedBackgroundDrawMode_ = -2;
+    bool diagramRequested_ = false;
+    bool diagramTried_ = false;
     // The placement tool's preview under the mouse, made afresh by each paint.
     std::optional<CQuorvantelixDraw> toolPreview_;
     // Prepares and draws it with its length; false when it cannot be placed there.

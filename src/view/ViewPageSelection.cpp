@@ -65,6 +65,7 @@ template <typename Pages> std::int32_t CheckedIndex(const Pages& pages, std::int
 
 void CQuorvantelixView::LeaveCurrentPage() {
     DiagramManager.ClearPages(true);
+    diagramTried_ = false;
     CircuitListItems.clear();
     FinishDrawingTool(false);
     ClearCurrentPageIndices();

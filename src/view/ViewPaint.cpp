@@ -14,6 +14,7 @@
 #include "model/Telecom.h"
 #include "pages/Obstruction.h"
 #include "platform/Picture.h"
+#include "platform/UiServices.h"
 #include "project/ProjectPaths.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
@@ -77,6 +78,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         if (!PrintRendering && DrawMode != -4) {
             ClearDeferredTexts();
             DiagramManager.ClearPages(true);
+            diagramTried_ = false;
         }
         DrawPageContent();
     }
@@ -415,15 +417,26 @@ void CQuorvantelixView::DrawBackgroundImage(platform::DeviceContext& dc, bool dr
     if (plan && plan->IsBackgroundSet() && !importingBackground_) {
         const std::optional<platform::Path> path = CurrentBackgroundPath();
         bool present = path && std::filesystem::exists(*path);
+        bool requested = false;
         if (!present && path && allowDialog && Current(kCurrentSituationPlan) == -1) {
-            // The plan itself is shown: the user may pick the missing picture now.
-            present = ImportBackground(*path);
+            // The plan itself is shown: the user may pick the missing picture
+            // now, or, in a paint, as soon as the paint is over.
+            if (platform::IsPainting() && window_) {
+                requested = true;
+                if (requestedBackground_ != *path) {
+                    requestedBackground_ = *path;
+                    requestedBackgroundDrawMode_ = DrawMode;
+                    window_->RunAfterPaint([this] { RunRequestedBackgroundImport(); });
+                }
+            } else {
+                present = ImportBackground(*path);
+            }
         }
         std::optional<platform::Bitmap> image;
         if (present) {
             image = platform::LoadPicture(platform::FromPath(*path));
         }
-        if (!present) {
+        if (!present && !requested) {
             plan->SetBackgroundSet(false);
         } else if (image) {
             dc.StretchCopy({FrameRect.left, FrameRect.top, FrameRect.right, FrameRect.bottom}, *image,
