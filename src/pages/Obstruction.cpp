@@ -7,6 +7,7 @@
 #include "pages/Wall.h"
 #include "platform/DeviceContext.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,14 +47,13 @@ void Obstruction::CopyFrom(const Obstruction& source) {
     if (&source == this) {
         return;
     }
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     points_.clear();
     for (const Point& p : source.points_) {
         points_.push_back(p);
     }
     blockType_ = source.blockType_;
     lineWidth_ = source.lineWidth_;
-    UndoRecordingSuspended = false;
     CopyDrawAttributes(source);
 }
 
