@@ -145,24 +145,25 @@ bool CQuorvantelixView::SaveAllPages() {
         return false;
     }
     SaveLock = true;
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
-    // Every page lands in the folder in one step, or none does: a save that
-    // stops halfway leaves the project as it was saved last.
-    std::optional<platform::StagedWrites> stage;
-    if (const auto folder = CurrentProjectFolder()) {
-        stage.emplace(*folder);
-    }
-    bool saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
-                 SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
-    if (stage) {
-        if (saved) {
-            saved = stage->Commit();
-        } else {
-            stage->Discard();
+    bool saved = false;
+    {
+        const UndoRecordingSwitch off(false);
+        // Every page lands in the folder in one step, or none does: a save that
+        // stops halfway leaves the project as it was saved last.
+        std::optional<platform::StagedWrites> stage;
+        if (const auto folder = CurrentProjectFolder()) {
+            stage.emplace(*folder);
+        }
+        saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
+                SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
+        if (stage) {
+            if (saved) {
+                saved = stage->Commit();
+            } else {
+                stage->Discard();
+            }
         }
     }
-    UndoRecordingEnabled = recording;
     // A page that could not be written still holds changes the files lack.
     if (saved) {
         ProjectSaved = true;
