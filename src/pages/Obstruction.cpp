@@ -111,8 +111,7 @@ void Obstruction::SetPoint(std::int32_t index, Point point, bool rebuild) {
     if (index < 0 || index >= GetPointCount()) {
         return;
     }
-    RecordUndoSnapshot();
-    points_[static_cast<std::size_t>(index)] = point;
+    RecordedAssign(*this, points_[static_cast<std::size_t>(index)], point);
     if (rebuild) {
         RebuildRegion();
     }
@@ -133,13 +132,11 @@ void Obstruction::ClearPoints() {
 }
 
 void Obstruction::SetBlockType(std::int32_t blockType) {
-    RecordUndoSnapshot();
-    blockType_ = blockType;
+    RecordedAssign(*this, blockType_, blockType);
 }
 
 void Obstruction::SetLineWidth(std::int32_t lineWidth) {
-    RecordUndoSnapshot();
-    lineWidth_ = lineWidth;
+    RecordedAssign(*this, lineWidth_, lineWidth);
     RebuildRegion();
 }
 
