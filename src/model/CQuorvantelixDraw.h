@@ -13,7 +13,7 @@
 // (ViewMessages::OnUndoSnapshot). Setters with a notify flag then tell the
 // view (OnElementChanged), so that linked parts follow. With no view
 // installed a setter only changes the element. Copies record nothing: a copy
-// sets UndoRecordingSuspended for its run and clears it at its end.
+// suspends recording for its run and puts back what it found at its end.
 //
 // Each element stores itself as one line of ";"-ended fields. The readers
 // take their fields from the front of a line (a view they advance), so that

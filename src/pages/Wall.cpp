@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,9 @@ Wall::Wall(const Wall& source) : CQuorvantelixDraw(source), arcCenter_(source.ar
 Wall::~Wall() = default;
 
 void Wall::CopyFrom(const Wall& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     arcCenter_ = source.arcCenter_;
     thin_ = source.thin_;
-    UndoRecordingSuspended = false;
     CopyDrawAttributes(source);
 }
 

@@ -45,13 +45,6 @@ template <typename T> T* At(std::list<T>& pages, std::int32_t index) {
     return &*std::next(pages.begin(), index);
 }
 
-// Saves the undo gate for the paint and brings it back however the paint ends.
-struct UndoGate {
-    bool saved = UndoRecordingEnabled;
-    UndoGate() { UndoRecordingEnabled = false; }
-    ~UndoGate() { UndoRecordingEnabled = saved; }
-};
-
 } // namespace
 
 void CQuorvantelixView::RedrawWithMode(std::int32_t drawMode) {
@@ -63,7 +56,8 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     if (FrameRect.Height() == 0 || (PrintRendering && !PrintRenderAllowed)) {
         return;
     }
-    UndoGate gate;
+    // A paint records nothing, however it ends.
+    const UndoRecordingSwitch gate(false);
 
     if (DrawMode == 2) {
         if (!MultiSelection.empty()) {
