@@ -13,7 +13,7 @@
 // validated cache, against building it anew.
 #include "PrivateHome.h"
 #include "model/ExternalElement.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 // the project after each inner deletion; the difference is what keeping
 // the connection model consistent costs.
 #include "PrivateHome.h"
+#include "common/CurrentPageIndices.h"
 #include "model/CProtectObject.h"
 #include "model/LightPoint.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
 

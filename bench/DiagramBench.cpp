@@ -3,12 +3,12 @@
 // filling and AND-copying as many sheet-sized surfaces as it makes.
 
 #include "PrivateHome.h"
+#include "common/DeferredText.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
 #include "model/Plug.h"
 #include "platform/TextMeasurer.h"
-#include "view/DeferredText.h"
 
 #include <list>
 #include <string>

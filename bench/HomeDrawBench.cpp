@@ -4,11 +4,11 @@
 // projects of 40 files each, against listing and stamping the same folders
 // with the platform calls alone in the same run, and against the page drawn
 // over an empty projects folder. The ratios are what count.
+#include "common/DeferredText.h"
 #include "dialogs/Home.h"
 #include "platform/AppFolders.h"
 #include "platform/DeviceContext.h"
 #include "platform/FileSystem.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -6,10 +6,10 @@
 // and label of every element on the same page lists, which the second
 // benchmark measures.
 #include "attributes/AttributeView.h"
+#include "common/CurrentPageIndices.h"
 #include "model/LightPoint.h"
 #include "settings/Config.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include "PrivateHome.h"
 

@@ -5,9 +5,9 @@
 
 #include "PrivateHome.h"
 #include "SituationPlanBench.h"
-#include "pages/Wall.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "common/CurrentPageIndices.h"
+#include "model/Wall.h"
+#include "view/view/CQuorvantelixView.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 // measurer, as the view draws a plan; against it, in the same run, the same
 // blits alone. The ratio of the two is what the texts cost.
 #include "PrivateHome.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
+#include "common/SymbolResources.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
 #include "model/Plug.h"
 #include "model/Switch.h"
 #include "model/Telecom.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
 #include "project/ProjectData.h"
-#include "view/DeferredText.h"
 
 #include <benchmark/benchmark.h>
 

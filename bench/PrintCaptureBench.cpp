@@ -6,8 +6,8 @@
 
 #include "PrivateHome.h"
 #include "SituationPlanBench.h"
-#include "view/CQuorvantelixView.h"
-#include "view/DeferredText.h"
+#include "common/DeferredText.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <list>
 

@@ -11,7 +11,7 @@
 #include "project/ProjectData.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,9 +8,9 @@
 #include "PrivateHome.h"
 #include "SituationPlanBench.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/SituatieSchemaData.h"
 #include "platform/WindowMessages.h"
-#include "view/UndoRecording.h"
 
 #include <benchmark/benchmark.h>
 

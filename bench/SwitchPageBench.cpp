@@ -4,10 +4,10 @@
 // candidate) must stay near the cost of sorting the same lists by component
 // name, which the second benchmark measures on its own.
 #include "attributes/AttributeView.h"
-#include "common/ComponentNames.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/Switch.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 
 #include "PrivateHome.h"

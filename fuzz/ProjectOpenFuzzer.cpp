@@ -13,7 +13,7 @@
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <array>
 #include <cstddef>

@@ -8,12 +8,12 @@
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
+#include "common/DeferredText.h"
 #include "pages/TableData.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextFile.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
-#include "view/DeferredText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "app/CMainFrame.h"
 
-#include "app/AboutDlg.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
@@ -10,6 +9,7 @@
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/WebServiceSettings.h"
+#include "dialogs/AboutDlg.h"
 #include "model/UndoManager.h"
 #include "platform/AppFolders.h"
 #include "platform/Process.h"

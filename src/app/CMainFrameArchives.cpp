@@ -9,13 +9,13 @@
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
 #include "common/QuestionDlg.h"
-#include "common/SelectDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "project/ProjectArchives.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectPaths.h"
+#include "settings/SelectDlg.h"
 
 #include <cwctype>
 

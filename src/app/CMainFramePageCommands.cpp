@@ -10,7 +10,6 @@
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
 #include "common/QuestionDlg.h"
-#include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
 #include "model/UndoManager.h"
 #include "pages/FloorplanData.h"
@@ -22,6 +21,7 @@
 #include "project/InstallationData.h"
 #include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
+#include "settings/SelectDlg.h"
 
 using namespace command_ids;
 

@@ -9,7 +9,6 @@
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
-#include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
 #include "model/UndoManager.h"
 #include "platform/UiServices.h"
@@ -20,6 +19,7 @@
 #include "project/ProjectFolders.h"
 #include "project/ProjectPaths.h"
 #include "settings/Config.h"
+#include "settings/SelectDlg.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
-#include "common/SelectDlg.h"
 #include "dialogs/PartsListDlg.h"
 #include "model/UndoManager.h"
 #include "pages/EditBackgroundDlg.h"
@@ -16,6 +15,7 @@
 #include "project/AdminData.h"
 #include "project/ProjectData.h"
 #include "settings/Config.h"
+#include "settings/SelectDlg.h"
 
 #include <algorithm>
 

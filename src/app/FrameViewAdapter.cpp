@@ -1,8 +1,8 @@
 #include "app/FrameViewAdapter.h"
 
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
-#include "view/PlacedBoxFilter.h"
+#include "common/CurrentPageIndices.h"
+#include "view/queries/PlacedBoxFilter.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <iterator>
 

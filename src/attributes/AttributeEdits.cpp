@@ -4,9 +4,9 @@
 
 #include "attributes/AttributeView.h"
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <cwctype>

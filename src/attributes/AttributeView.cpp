@@ -3,10 +3,10 @@
 
 #include <cwchar>
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Accessory.h"
 #include "project/CharacterSets.h"
+#include "project/ComponentNames.h"
 
 namespace {
 

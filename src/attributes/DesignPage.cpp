@@ -5,10 +5,10 @@
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/CProtectObject.h"
 #include "pages/OntwerpData.h"
+#include "project/ComponentNames.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/LightPoint.h"
+#include "project/ComponentNames.h"
 
 #include <numbers>
 

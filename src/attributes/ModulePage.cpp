@@ -6,9 +6,9 @@
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/SELVElement.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <vector>

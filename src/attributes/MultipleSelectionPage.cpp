@@ -6,12 +6,12 @@
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/Omvormer.h"
 #include "model/SolarPanel.h"
+#include "project/ComponentNames.h"
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 #include "platform/Text.h"
 
 #include "attributes/AttributeView.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/Telecom.h"
-#include "pages/Wall.h"
+#include "model/Wall.h"
 
 #include <cstdio>
 

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/Machine.h"
+#include "project/ComponentNames.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "attributes/PageRows.h"
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/Omvormer.h"
 #include "model/SolarPanel.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 
 #include <cmath>

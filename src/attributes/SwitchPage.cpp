@@ -5,9 +5,9 @@
 #include "attributes/PageRows.h"
 
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Switch.h"
+#include "project/ComponentNames.h"
 
 #include <optional>
 

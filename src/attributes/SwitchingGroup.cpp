@@ -5,10 +5,10 @@
 #include "attributes/AttributeView.h"
 
 #include "attributes/SwitchPaneSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/SELVElement.h"
 #include "model/Switch.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 
 #include <algorithm>

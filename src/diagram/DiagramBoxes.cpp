@@ -3,12 +3,12 @@
 // references to other boxes fed from a device; and the supplies that start the
 // trees of the boxes that the main box does not feed.
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/CProtectObject.h"
+#include "project/ComponentNames.h"
 #include "project/InstallationData.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <set>

@@ -4,7 +4,7 @@
 // the box trees share (joining a committed piece, references, the
 // installation period).
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/Accessory.h"
@@ -16,7 +16,7 @@
 #include "model/Plug.h"
 #include "model/Switch.h"
 #include "platform/WindowMessages.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <cmath>

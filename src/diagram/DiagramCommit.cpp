@@ -2,9 +2,9 @@
 // continuation sheet, and the growth of the sheet size when a diagram has more
 // levels than a sheet holds.
 
-#include "common/ComponentNames.h"
 #include "common/MessageCatalogue.h"
 #include "diagram/EendraadschemaManager.h"
+#include "project/ComponentNames.h"
 
 #include <cstdlib>
 

@@ -2,17 +2,17 @@
 // diagram scale, the meter cabinet and the main device, the supply section,
 // the box trees, and the attempts that start over on taller sheets.
 
+#include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuorvantelixErrorLog.h"
+#include "common/SymbolResources.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
-#include "pages/SymbolResources.h"
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
 #include "project/ProjectData.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,12 +3,12 @@
 // reached via it channel by channel, gateways with their own panel, the kWh
 // meters linked to it, what it switches, and continuations on other panels.
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/Accessory.h"
 #include "model/Switch.h"
 #include "platform/WindowMessages.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 // the home-automation pages; the page that holds the hit is shown and the
 // component handed back for the view to select.
 
-#include "common/SelectDlg.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/CProtectObject.h"
 #include "model/LightPoint.h"
 #include "model/SolarPanel.h"
 #include "platform/UiServices.h"
 #include "platform/WindowMessages.h"
+#include "settings/SelectDlg.h"
 
 #include <algorithm>
 #include <iterator>

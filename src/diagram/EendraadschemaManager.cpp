@@ -1,9 +1,9 @@
 #include "diagram/EendraadschemaManager.h"
 
+#include "common/DeferredText.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "platform/WindowMessages.h"
-#include "view/DeferredText.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
 #include "dialogs/Home.h"
 
-#include "app/AboutDlg.h"
+#include "common/DeferredText.h"
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
 #include "common/MainWindow.h"
 #include "common/ProgramVersion.h"
-#include "dialogs/DialogTexts.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/HomePictures.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/DeviceContext.h"
 #include "platform/WindowMessages.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <array>

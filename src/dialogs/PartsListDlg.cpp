@@ -1,9 +1,9 @@
 #include "dialogs/PartsListDlg.h"
 
+#include "common/DialogTexts.h"
 #include "common/FileSelectManager.h"
 #include "common/LanguageStrings.h"
 #include "common/MainWindow.h"
-#include "dialogs/DialogTexts.h"
 #include "platform/Process.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"

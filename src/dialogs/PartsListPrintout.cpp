@@ -1,6 +1,6 @@
 #include "dialogs/PartsListPrintout.h"
 
-#include "dialogs/DialogTexts.h"
+#include "common/DialogTexts.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "dialogs/PrintOrderDlg.h"
 
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
-#include "dialogs/DialogTexts.h"
 #include "platform/Text.h"
 #include "project/ProjectData.h"
 #include "settings/Config.h"

@@ -1,7 +1,7 @@
 #include "dialogs/PrintPreview.h"
 
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
-#include "dialogs/DialogTexts.h"
 
 #include <algorithm>
 

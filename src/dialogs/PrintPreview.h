@@ -15,7 +15,7 @@
 // This class holds the behaviour and the state of the controls; the skin lays
 // out the controls, forwards every event and shows the state.
 
-#include "pages/CDisplayedBitmap.h"
+#include "common/CDisplayedBitmap.h"
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
 #include "platform/Region.h"

@@ -1,10 +1,9 @@
 #include "dialogs/SerialOrderDlg.h"
 
-#include "common/ComponentNames.h"
+#include "common/DialogTexts.h"
 #include "common/IdTokens.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
-#include "dialogs/DialogTexts.h"
 #include "dialogs/SerialOrderDrawing.h"
 #include "model/Accessory.h"
 #include "model/CSituatieschemaObject.h"
@@ -14,6 +13,7 @@
 #include "model/UndoManager.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 
 #include <algorithm>

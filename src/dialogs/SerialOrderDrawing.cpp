@@ -1,5 +1,6 @@
 #include "dialogs/SerialOrderDrawing.h"
 
+#include "common/DeferredText.h"
 #include "model/Accessory.h"
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
@@ -11,7 +12,6 @@
 #include "model/SELVElement.h"
 #include "model/SolarPanel.h"
 #include "platform/DeviceContext.h"
-#include "view/DeferredText.h"
 
 #include <cmath>
 #include <numbers>

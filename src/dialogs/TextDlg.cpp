@@ -1,8 +1,8 @@
 #include "dialogs/TextDlg.h"
 
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
-#include "dialogs/DialogTexts.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 #include "project/CharacterSets.h"

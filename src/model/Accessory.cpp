@@ -4,8 +4,8 @@
 
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
-#include "view/UndoRecording.h"
 
 namespace {
 

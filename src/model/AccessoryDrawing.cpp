@@ -3,14 +3,14 @@
 // accessory's positions; texts are queued pending their sheet.
 #include "model/Accessory.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
+#include "common/SymbolResources.h"
 #include "model/ElementQueries.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 

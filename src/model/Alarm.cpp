@@ -4,7 +4,7 @@
 
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
-#include "view/UndoRecording.h"
+#include "model/UndoRecording.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 // an unlisted type is a general alarm component (755). Setters record a copy
 // of the element in the undo step first and never notify the view.
 
+#include "common/CDisplayedBitmap.h"
 #include "model/CSituatieschemaObject.h"
-#include "pages/CDisplayedBitmap.h"
 
 #include <cstdint>
 #include <string>

@@ -3,12 +3,12 @@
 // the preparation of a pasted copy.
 #include "model/Alarm.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <array>

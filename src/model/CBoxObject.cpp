@@ -1,14 +1,14 @@
 #include "model/CBoxObject.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
+#include "common/SymbolResources.h"
 #include "model/UndoManager.h"
-#include "pages/SymbolResources.h"
-#include "pages/Wall.h"
+#include "model/UndoRecording.h"
+#include "model/Wall.h"
 #include "platform/DeviceContext.h"
-#include "view/DeferredText.h"
-#include "view/UndoRecording.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "model/CProtectObject.h"
 
-#include "common/ComponentNames.h"
 #include "common/Geometry.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "project/UserNotices.h"
 #include "settings/Config.h"
-#include "view/UndoRecording.h"
 
 #include <limits>
 

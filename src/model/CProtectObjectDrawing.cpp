@@ -5,13 +5,13 @@
 // queued for the view, each measured in the font it is drawn in.
 #include "model/CProtectObject.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "model/ElementQueries.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "project/ProjectData.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <numbers>

@@ -2,10 +2,10 @@
 
 #include "common/Geometry.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 // take their fields from the front of a line (a view they advance), so that
 // a derived class reads its own fields and hands the rest on; they never fail.
 
-#include "pages/CDisplayedBitmap.h"
+#include "common/CDisplayedBitmap.h"
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
 #include "platform/Region.h"

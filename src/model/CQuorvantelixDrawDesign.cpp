@@ -2,9 +2,9 @@
 // screen and on paper, and how it follows when a row of the design moves.
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "platform/DeviceContext.h"
-#include "view/DeferredText.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include "common/Geometry.h"
-#include "pages/SymbolResources.h"
-#include "pages/Wall.h"
+#include "common/SymbolResources.h"
+#include "model/Wall.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // of its hit region and inside the page.
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <cmath>

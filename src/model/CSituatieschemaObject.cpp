@@ -2,7 +2,7 @@
 
 #include "common/Geometry.h"
 #include "model/ElementQueries.h"
-#include "view/UndoRecording.h"
+#include "model/UndoRecording.h"
 
 #include <algorithm>
 

@@ -6,13 +6,13 @@
 // their elements; texts are queued for the view, pending their sheet.
 #include "model/CSituatieschemaObject.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
+#include "common/SymbolResources.h"
 #include "model/ElementQueries.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // rotation, and the code of a cable's installation method.
 #include "model/CSituatieschemaObject.h"
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/ElementQueries.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -2,11 +2,11 @@
 // controller switches: its own diagram symbol in the controller's column.
 #include "model/CSituatieschemaObject.h"
 
-#include "common/ComponentNames.h"
 #include "model/PlanSymbolDrawing.h"
 #include "model/Switch.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 void CSituatieschemaObject::DrawSwitchedInDiagram(platform::Point point, platform::Rect& bounds,
                                                   platform::DeviceContext& dc) {

@@ -1,14 +1,14 @@
 #include "model/ExternalElement.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
+#include "model/UndoRecording.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
-#include "view/UndoRecording.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <numbers>

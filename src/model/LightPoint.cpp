@@ -2,12 +2,12 @@
 // element line, its symbol bitmap and its texts on a situation plan.
 #include "model/LightPoint.h"
 
-#include "common/ComponentNames.h"
+#include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/PlanSymbolDrawing.h"
-#include "pages/SymbolResources.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
-#include "view/UndoRecording.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // and the drawing of one group after what lies in series before it.
 #include "model/LightPoint.h"
 
-#include "common/ComponentNames.h"
 #include "model/PlanSymbolDrawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

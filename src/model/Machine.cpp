@@ -6,7 +6,7 @@
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/Plug.h"
-#include "view/UndoRecording.h"
+#include "model/UndoRecording.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 // its circuit or on the cord of the outlet it is plugged into.
 #include "model/Machine.h"
 
-#include "common/ComponentNames.h"
 #include "model/PlanSymbolDrawing.h"
 #include "model/Plug.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <cmath>
 

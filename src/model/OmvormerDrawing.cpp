@@ -6,15 +6,15 @@
 // column of texts closes up over it. Lines use the current pen.
 #include "model/Omvormer.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
+#include "common/SymbolResources.h"
 #include "model/Alarm.h"
 #include "model/ElementQueries.h"
 #include "model/SolarPanel.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <initializer_list>

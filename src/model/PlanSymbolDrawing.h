@@ -4,9 +4,9 @@
 // text widths at the default height, diagram texts pending their sheet, and
 // growing a diagram's bounds by coordinates computed in 64 bits.
 
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "platform/Region.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,12 +2,12 @@
 // kind, its element line and its stacked symbol bitmap.
 #include "model/Plug.h"
 
+#include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/PlanSymbolDrawing.h"
-#include "pages/SymbolResources.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <initializer_list>

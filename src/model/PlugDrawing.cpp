@@ -3,11 +3,11 @@
 // test whether the row of its plugged-in appliances fits a rectangle.
 #include "model/Plug.h"
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/PlanSymbolDrawing.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "model/SELVElement.h"
 
 #include "common/LanguageStrings.h"
+#include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/UndoManager.h"
-#include "pages/SymbolResources.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
 #include "settings/Config.h"
-#include "view/UndoRecording.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 // Texts are queued for the view, each measured in the font it is drawn in.
 #include "model/SELVElement.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/ElementQueries.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <numbers>

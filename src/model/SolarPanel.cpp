@@ -3,17 +3,17 @@
 // line and its drawings.
 #include "model/SolarPanel.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/Omvormer.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 #include "project/UserNotices.h"
-#include "view/DeferredText.h"
-#include "view/UndoRecording.h"
 
 #include <cmath>
 #include <numbers>

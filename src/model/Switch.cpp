@@ -3,11 +3,11 @@
 // and its symbol bitmap.
 #include "model/Switch.h"
 
+#include "common/SymbolResources.h"
 #include "model/ElementLine.h"
-#include "pages/SymbolResources.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
 #include "project/UserNotices.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <array>

@@ -4,14 +4,14 @@
 // queued as deferred texts; lines use the device context's current pen.
 #include "model/Switch.h"
 
-#include "common/ComponentNames.h"
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
+#include "common/SymbolResources.h"
 #include "model/ElementQueries.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
-#include "view/DeferredText.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "common/LanguageStrings.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
-#include "view/UndoRecording.h"
+#include "model/UndoRecording.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "pages/BackgroundDlg.h"
 
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
-#include "dialogs/DialogTexts.h"
 #include "platform/DeviceContext.h"
 #include "platform/PdfPage.h"
 #include "platform/Picture.h"

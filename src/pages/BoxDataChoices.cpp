@@ -3,11 +3,11 @@
 // in stored order and writes ';'-ended entries; none changes the box.
 #include "pages/BoxData.h"
 
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "pages/BoxDataText.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 

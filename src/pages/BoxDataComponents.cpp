@@ -3,14 +3,14 @@
 // building.
 #include "pages/BoxData.h"
 
-#include "common/ComponentNames.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/BoxDataText.h"
 #include "pages/PageLists.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "project/ComponentNames.h"
 #include "project/InstallationData.h"
-#include "view/UndoRecording.h"
 
 #include <iterator>
 #include <memory>

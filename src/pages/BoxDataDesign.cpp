@@ -1,8 +1,8 @@
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "pages/BoxData.h"
 #include "pages/DesignPlacement.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 namespace dp = design_placement;
 

@@ -3,7 +3,7 @@
 
 #include "pages/BoxData.h"
 
-#include "common/ComponentNames.h"
+#include "project/ComponentNames.h"
 
 bool BoxData::RegisterComponentNumber(const std::wstring& circuitName) {
     const std::size_t colon = circuitName.find(L':');

@@ -1,9 +1,9 @@
 #include "pages/EditBackgroundDlg.h"
 
+#include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/WebServiceSettings.h"
-#include "dialogs/DialogTexts.h"
 #include "pages/GuidePictures.h"
 #include "platform/Picture.h"
 #include "platform/Process.h"

@@ -12,7 +12,7 @@
 // and then DoModal. The wx skin lays out the controls, draws the crop frame
 // over the picture and forwards here.
 
-#include "pages/CDisplayedBitmap.h"
+#include "common/CDisplayedBitmap.h"
 #include "platform/Bitmap.h"
 #include "platform/Region.h"
 #include "platform/UiServices.h"

@@ -4,6 +4,7 @@
 // floor; the bands fill y = 55 to 805, the highest floor on top.
 #include "pages/FloorplanData.h"
 
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "pages/FloorplanDataLinks.h"
@@ -11,7 +12,6 @@
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
 #include "project/InstallationData.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,12 +6,12 @@
 // kind of that name remains.
 #include "pages/FloorplanData.h"
 
-#include "common/SelectDlg.h"
 #include "platform/FileSystem.h"
 #include "platform/StagedFileOps.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "project/ProjectPaths.h"
+#include "settings/SelectDlg.h"
 
 #include <optional>
 

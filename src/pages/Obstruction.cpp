@@ -1,13 +1,13 @@
 #include "pages/Obstruction.h"
 
+#include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
-#include "pages/Wall.h"
+#include "model/UndoRecording.h"
+#include "model/Wall.h"
 #include "platform/DeviceContext.h"
-#include "view/DeferredText.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,9 +4,9 @@
 // supplies in use. Each walk follows the stored order and changes nothing.
 #include "pages/SELVData.h"
 
-#include "common/ComponentNames.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "project/ComponentNames.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "pages/SELVData.h"
 
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/PageLists.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,8 +2,8 @@
 // names by which modules refer to box circuits and to other elements.
 #include "pages/SELVData.h"
 
-#include "common/ComponentNames.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <cstdint>
 #include <string_view>

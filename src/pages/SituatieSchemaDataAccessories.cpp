@@ -5,8 +5,8 @@
 #include "pages/SituatieSchemaData.h"
 
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/SituatieSchemaDataWalks.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <memory>

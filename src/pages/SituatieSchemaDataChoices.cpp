@@ -4,9 +4,9 @@
 // page and its symbols stay as they are; only the view is asked.
 #include "pages/SituatieSchemaData.h"
 
-#include "common/ComponentNames.h"
 #include "pages/SituatieSchemaDataWalks.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <initializer_list>

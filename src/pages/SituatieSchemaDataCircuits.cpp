@@ -4,9 +4,9 @@
 // Telecom outlets carry none of these texts and are never walked here.
 #include "pages/SituatieSchemaData.h"
 
-#include "common/ComponentNames.h"
 #include "pages/PageLists.h"
 #include "platform/Text.h"
+#include "project/ComponentNames.h"
 
 #include <algorithm>
 #include <array>

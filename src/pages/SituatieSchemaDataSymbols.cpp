@@ -3,11 +3,11 @@
 #include "pages/SituatieSchemaData.h"
 
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/PageLists.h"
 #include "pages/SituatieSchemaDataFamilies.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,10 +1,10 @@
 // The drawn table of external influences and the help texts of its columns.
 #include "pages/TableData.h"
 
+#include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 #include "platform/DeviceContext.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <array>

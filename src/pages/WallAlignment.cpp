@@ -1,7 +1,7 @@
 // Setting doors, windows, gates and wall-mounted symbols onto a wall: turned
 // to the wall's direction, moved onto its line or arc, and put on the side of
 // the cursor.
-#include "pages/Wall.h"
+#include "model/Wall.h"
 
 #include "common/Geometry.h"
 

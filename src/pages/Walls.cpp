@@ -2,8 +2,8 @@
 
 #include "common/Geometry.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "pages/PageLists.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <cmath>

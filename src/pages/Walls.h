@@ -14,7 +14,7 @@
 // joining changes record their snapshots through the element setters, and
 // walls that the merge removes are recorded as removed ("a").
 
-#include "pages/Wall.h"
+#include "model/Wall.h"
 #include "platform/Region.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "settings/CConfigInputDlg.h"
 
+#include "common/CDisplayedBitmap.h"
 #include "common/FileSelectManager.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuestionCatalogue.h"
-#include "pages/CDisplayedBitmap.h"
 #include "platform/AppFolders.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"

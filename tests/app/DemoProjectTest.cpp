@@ -13,7 +13,7 @@
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 #include "project/DemoFiles.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <gtest/gtest.h>
 

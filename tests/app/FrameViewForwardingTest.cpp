@@ -5,12 +5,12 @@
 
 #include "app/CommandIds.h"
 #include "app/FrameViewAdapter.h"
+#include "common/CurrentPageIndices.h"
 #include "model/CProtectObject.h"
 #include "pages/BoxData.h"
 #include "pages/FloorplanData.h"
 #include "pages/Obstruction.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include "app/FrameProjectFixture.h"
 

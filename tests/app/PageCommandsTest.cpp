@@ -2,11 +2,11 @@
 
 #include "app/CommandIds.h"
 #include "common/QuestionDlg.h"
-#include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
 #include "model/CQuorvantelixDraw.h"
 #include "pages/OntwerpInputDlg.h"
 #include "project/InstallationDataDlg.h"
+#include "settings/SelectDlg.h"
 
 #include "app/FrameProjectFixture.h"
 

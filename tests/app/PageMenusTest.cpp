@@ -2,12 +2,12 @@
 
 #include "app/CommandIds.h"
 #include "app/FrameViewAdapter.h"
+#include "common/CurrentPageIndices.h"
 #include "platform/FileSystem.h"
 #include "project/InstallationData.h"
 #include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include "app/FrameProjectFixture.h"
 

@@ -1,7 +1,7 @@
-#include "app/AboutDlg.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/ProgressDlg.h"
 #include "common/ProgramVersion.h"
+#include "dialogs/AboutDlg.h"
 
 #include "app/AppFixture.h"
 

@@ -4,11 +4,11 @@
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "common/QuestionDlg.h"
-#include "common/SelectDlg.h"
 #include "platform/Archive.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "project/ProjectFolders.h"
+#include "settings/SelectDlg.h"
 
 #include <deque>
 #include <filesystem>

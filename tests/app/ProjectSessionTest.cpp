@@ -3,11 +3,11 @@
 #include "app/AppFixture.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
-#include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
 #include "platform/NamedLock.h"
 #include "project/CAddInfoDlg.h"
 #include "settings/Config.h"
+#include "settings/SelectDlg.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "app/ToolCommands.h"
 
 #include "app/CommandIds.h"
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 
 #include <gtest/gtest.h>
 

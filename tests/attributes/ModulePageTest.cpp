@@ -1,9 +1,9 @@
 #include "attributes/AttributeView.h"
 
 #include "ScriptedModuleView.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/SELVElement.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 

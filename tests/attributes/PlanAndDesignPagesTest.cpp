@@ -1,15 +1,15 @@
 #include "attributes/AttributeView.h"
 
 #include "ScriptedModuleView.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/CProtectObject.h"
 #include "model/ExternalElement.h"
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "model/Telecom.h"
+#include "model/Wall.h"
 #include "pages/OntwerpData.h"
-#include "pages/Wall.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 

@@ -1,11 +1,11 @@
 #include "attributes/AttributeView.h"
 
 #include "PagesTestSupport.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
 #include "model/Machine.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 

@@ -1,10 +1,10 @@
 #include "attributes/AttributeView.h"
 
 #include "ScriptedModuleView.h"
-#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Omvormer.h"
 #include "model/SolarPanel.h"
+#include "project/ComponentNames.h"
 #include "settings/Config.h"
 #include "support/TestHome.h"
 

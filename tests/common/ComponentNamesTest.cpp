@@ -1,4 +1,4 @@
-#include "common/ComponentNames.h"
+#include "project/ComponentNames.h"
 
 #include "project/ProjectTestFixture.h"
 

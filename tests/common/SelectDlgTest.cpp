@@ -1,4 +1,4 @@
-#include "common/SelectDlg.h"
+#include "settings/SelectDlg.h"
 
 #include "project/ProjectTestFixture.h"
 #include "settings/Config.h"

@@ -1,8 +1,8 @@
 #include "DiagramFixture.h"
 
-#include "common/SelectDlg.h"
 #include "model/LightPoint.h"
 #include "settings/Config.h"
+#include "settings/SelectDlg.h"
 
 #include <numbers>
 

@@ -7,18 +7,18 @@
 // home-automation page "D1". Chains are set by hand, texts are measured with
 // fixed metrics, and the manager works on the view's page rectangles.
 
+#include "common/DeferredText.h"
+#include "common/SymbolResources.h"
 #include "diagram/EendraadschemaManager.h"
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
 #include "model/Plug.h"
-#include "pages/SymbolResources.h"
 #include "platform/Picture.h"
 #include "platform/TextMeasurer.h"
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
-#include "view/DeferredText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "DiagramFixture.h"
 
-#include "common/ComponentNames.h"
+#include "project/ComponentNames.h"
 #include "project/ProjectData.h"
 
 namespace {

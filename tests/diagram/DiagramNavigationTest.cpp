@@ -4,7 +4,7 @@
 
 #include "DiagramFixture.h"
 
-#include "common/SelectDlg.h"
+#include "settings/SelectDlg.h"
 
 #include <functional>
 

@@ -1,8 +1,9 @@
 #include "dialogs/Home.h"
 
-#include "app/AboutDlg.h"
+#include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
 #include "common/ProgramVersion.h"
+#include "dialogs/AboutDlg.h"
 #include "dialogs/HomePictures.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
@@ -12,7 +13,6 @@
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
-#include "view/DeferredText.h"
 
 #include <algorithm>
 #include <fcntl.h>

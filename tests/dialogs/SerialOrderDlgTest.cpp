@@ -7,8 +7,8 @@
 #include "model/Machine.h"
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/Text.h"
-#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <list>

@@ -8,11 +8,11 @@
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
+#include "common/CurrentPageIndices.h"
 #include "platform/AppFolders.h"
 #include "platform/gui/WxUiServices.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
-#include "view/CurrentPageIndices.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>

@@ -9,6 +9,8 @@
 // the test answers it as the user would, choosing the file printer and OK.
 
 #include "app/CQuorvantelixApp.h"
+#include "common/CurrentPageIndices.h"
+#include "common/DeferredText.h"
 #include "dialogs/PartsListPrintout.h"
 #include "dialogs/PrintOrderDlg.h"
 #include "dialogs/PrintPreview.h"
@@ -19,10 +21,8 @@
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
-#include "view/DeferredText.h"
 #include "view/gui/ViewPrintHost.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -6,7 +6,7 @@
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
-#include "view/PaneLayout.h"
+#include "view/view/PaneLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Opens the windows of the administrative information, installation data and
 // choose-one dialogs under the X display and closes them again.
-#include "common/gui/SelectDlgSkin.h"
 #include "project/ProjectTestFixture.h"
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
+#include "settings/gui/SelectDlgSkin.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

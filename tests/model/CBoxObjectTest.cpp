@@ -1,7 +1,7 @@
 #include "model/CBoxObject.h"
 
+#include "common/SymbolResources.h"
 #include "model/DiagramFixture.h"
-#include "pages/SymbolResources.h"
 #include "settings/Config.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // height wide, rounded), and how it follows a moved row.
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/DeferredText.h"
 #include "model/ModelFixture.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
-#include "view/DeferredText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // that the sizes do not depend on the artwork.
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/SymbolResources.h"
 #include "model/ModelFixture.h"
-#include "pages/SymbolResources.h"
 #include "project/ProjectTestFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/SymbolResources.h"
 #include "model/ModelFixture.h"
-#include "pages/SymbolResources.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // character 6 units wide at the height of 10, so "Ab" is 12 wide.
 #include "model/CQuorvantelixDraw.h"
 
+#include "common/DeferredText.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
-#include "view/DeferredText.h"
 
 #include <gtest/gtest.h>
 

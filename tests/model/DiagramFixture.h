@@ -5,11 +5,11 @@
 // shown), symbol bitmaps of known sizes, and the deferred-text list emptied
 // before and after each test.
 
+#include "common/DeferredText.h"
+#include "common/SymbolResources.h"
 #include "model/PlacedSymbolFixture.h"
-#include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
-#include "view/DeferredText.h"
 
 #include <map>
 #include <string>

@@ -1,7 +1,7 @@
 #include "model/LightPoint.h"
 
-#include "common/ComponentNames.h"
 #include "model/OutletFixture.h"
+#include "project/ComponentNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "model/Machine.h"
 
-#include "common/ComponentNames.h"
 #include "common/Geometry.h"
 #include "model/OutletFixture.h"
+#include "project/ComponentNames.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 // starts and ends every test with a fresh history and element-id counter.
 
 #include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
-#include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
 

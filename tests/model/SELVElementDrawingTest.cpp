@@ -1,7 +1,7 @@
 #include "model/SELVElement.h"
 
-#include "common/ComponentNames.h"
 #include "model/DiagramFixture.h"
+#include "project/ComponentNames.h"
 #include "project/ProjectTestFixture.h"
 #include "settings/Config.h"
 

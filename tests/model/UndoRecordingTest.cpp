@@ -1,4 +1,4 @@
-#include "view/UndoRecording.h"
+#include "model/UndoRecording.h"
 
 #include "model/Accessory.h"
 #include "model/Alarm.h"
@@ -13,8 +13,8 @@
 #include "model/SolarPanel.h"
 #include "model/Switch.h"
 #include "model/Telecom.h"
+#include "model/Wall.h"
 #include "pages/Obstruction.h"
-#include "pages/Wall.h"
 
 #include <gtest/gtest.h>
 

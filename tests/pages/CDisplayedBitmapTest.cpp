@@ -1,4 +1,4 @@
-#include "pages/CDisplayedBitmap.h"
+#include "common/CDisplayedBitmap.h"
 
 #include <gtest/gtest.h>
 

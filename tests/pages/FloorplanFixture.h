@@ -8,13 +8,13 @@
 // building a distribution box lies in from a table. Texts are measured at
 // 0.6 of their height a character (7 units at the default height of 12).
 
+#include "common/DeferredText.h"
 #include "model/ModelFixture.h"
 #include "pages/FloorplanData.h"
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
 #include "project/InstallationData.h"
 #include "project/ProjectTestFixture.h"
-#include "view/DeferredText.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 // A plan's files in the project folder: a new plan from another, deleting and renaming, shared backgrounds.
 #include "FloorplanFixture.h"
 
-#include "common/SelectDlg.h"
+#include "settings/SelectDlg.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 // rebuilt symbol's length is known: outlets 25 by 15, everything else 25 by
 // 25 except the telecom outlet (40 by 20).
 
+#include "common/SymbolResources.h"
 #include "pages/SituationPlanFixture.h"
-#include "pages/SymbolResources.h"
 
 #include <map>
 #include <set>

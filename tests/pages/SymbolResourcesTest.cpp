@@ -1,4 +1,4 @@
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 
 #include "platform/DeviceContext.h"
 #include "platform/Picture.h"

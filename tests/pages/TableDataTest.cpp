@@ -1,9 +1,9 @@
 #include "pages/TableData.h"
 
-#include "pages/SymbolResources.h"
+#include "common/DeferredText.h"
+#include "common/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "project/ProjectTestFixture.h"
-#include "view/DeferredText.h"
 
 #include <gtest/gtest.h>
 

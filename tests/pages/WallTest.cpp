@@ -1,4 +1,4 @@
-#include "pages/Wall.h"
+#include "model/Wall.h"
 
 #include "model/ModelFixture.h"
 

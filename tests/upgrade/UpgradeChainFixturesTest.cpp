@@ -13,7 +13,7 @@
 #include "project/ProjectData.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <gtest/gtest.h>
 

@@ -31,11 +31,11 @@
 //
 // Nothing is on a cabinet design. CurrentPageIndices start all -1.
 
+#include "common/CurrentPageIndices.h"
 #include "model/Accessory.h"
 #include "model/ExternalElement.h"
 #include "project/ProjectTestFixture.h"
-#include "view/CQuorvantelixView.h"
-#include "view/CurrentPageIndices.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "view/CurrentPageIndices.h"
+#include "common/CurrentPageIndices.h"
 
-#include "view/DeferredText.h"
+#include "common/DeferredText.h"
 
 #include <gtest/gtest.h>
 

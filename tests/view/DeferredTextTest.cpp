@@ -1,4 +1,4 @@
-#include "view/DeferredText.h"
+#include "common/DeferredText.h"
 
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"

@@ -7,7 +7,7 @@
 #include "model/CProtectObject.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/SELVElement.h"
-#include "view/ViewConnections.h"
+#include "view/circuits/ViewConnections.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // main window and the attribute pane.
 
 #include "platform/WindowMessages.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <string>
 #include <vector>

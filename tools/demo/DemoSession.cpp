@@ -1,13 +1,13 @@
 #include "demo/DemoSession.h"
 
+#include "common/CurrentPageIndices.h"
 #include "common/QuestionDlg.h"
-#include "common/SelectDlg.h"
 #include "dialogs/SelectNewType.h"
 #include "model/UndoManager.h"
 #include "platform/DeviceContext.h"
 #include "platform/FileSystem.h"
 #include "platform/Picture.h"
-#include "view/CurrentPageIndices.h"
+#include "settings/SelectDlg.h"
 
 #include <algorithm>
 #include <cstdlib>

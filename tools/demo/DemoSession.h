@@ -12,7 +12,7 @@
 #include "attributes/AttributeView.h"
 #include "platform/UiServices.h"
 #include "platform/WindowMessages.h"
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <deque>
 #include <functional>

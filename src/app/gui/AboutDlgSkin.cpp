@@ -1,6 +1,6 @@
 #include "app/gui/AboutDlgSkin.h"
 
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 #include "platform/gui/WxBitmap.h"
 #include "platform/gui/WxUiServices.h"
 

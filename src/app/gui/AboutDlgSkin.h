@@ -3,7 +3,7 @@
 // The wxWidgets skin of the about box: the program's picture beside the version,
 // maker and help lines, the "Log Ophalen" button and OK; it forwards to AboutDlg.
 
-#include "app/AboutDlg.h"
+#include "dialogs/AboutDlg.h"
 
 #include <wx/dialog.h>
 

@@ -2,7 +2,6 @@
 
 #include "app/gui/AboutDlgSkin.h"
 #include "common/gui/QuestionDlgSkin.h"
-#include "common/gui/SelectDlgSkin.h"
 #include "common/gui/UseConditionsDlgSkin.h"
 #include "dialogs/gui/PartsListDlgSkin.h"
 #include "dialogs/gui/PrintOrderDlgSkin.h"
@@ -11,14 +10,15 @@
 #include "dialogs/gui/SerialOrderDlgSkin.h"
 #include "dialogs/gui/TextDlgSkin.h"
 #include "pages/gui/BackgroundDlgSkin.h"
+#include "pages/gui/CalibrateDlgSkin.h"
 #include "pages/gui/EditBackgroundDlgSkin.h"
 #include "pages/gui/OntwerpInputDlgSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
 #include "settings/gui/CConfigInputDlgSkin.h"
-#include "pages/gui/CalibrateDlgSkin.h"
 #include "settings/gui/ManageFavoritesDlgSkin.h"
+#include "settings/gui/SelectDlgSkin.h"
 
 namespace {
 

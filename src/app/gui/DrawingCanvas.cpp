@@ -1,6 +1,6 @@
 #include "app/gui/DrawingCanvas.h"
 
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/UiServices.h"
 

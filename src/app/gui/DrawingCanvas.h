@@ -6,8 +6,8 @@
 // context over the window's cairo context. The view keeps the scroll sizes and
 // positions; the window's scroll bars only show them.
 
-#include "view/CQuorvantelixView.h"
 #include "view/gui/ViewPrintHost.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <wx/cursor.h>
 #include <wx/timer.h>

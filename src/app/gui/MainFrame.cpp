@@ -9,7 +9,7 @@
 #include "app/gui/RibbonIcons.h"
 #include "attributes/gui/AttributePaneSkin.h"
 #include "platform/gui/WxUiServices.h"
-#include "view/PaneLayout.h"
+#include "view/view/PaneLayout.h"
 
 #include <wx/combobox.h>
 #include <wx/dialog.h>

@@ -1,6 +1,6 @@
 #include "app/gui/RibbonIcons.h"
 
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 
 #include <wx/brush.h>
 #include <wx/font.h>

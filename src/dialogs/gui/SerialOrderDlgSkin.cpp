@@ -1,6 +1,6 @@
 #include "dialogs/gui/SerialOrderDlgSkin.h"
 
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 #include "platform/DeviceContext.h"
 #include "platform/gui/WxBitmap.h"
 #include "platform/gui/WxUiServices.h"

@@ -1,6 +1,6 @@
 #include "settings/gui/ManageFavoritesDlgSkin.h"
 
-#include "pages/SymbolResources.h"
+#include "common/SymbolResources.h"
 #include "platform/gui/WxBitmap.h"
 #include "platform/gui/WxPlacement.h"
 #include "platform/gui/WxUiServices.h"

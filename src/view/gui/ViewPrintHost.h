@@ -5,7 +5,7 @@
 // hands each page's cairo context, in printer pixels from the paper's
 // top-left corner, to the view's own print pipeline.
 
-#include "view/CQuorvantelixView.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <memory>
 

@@ -1,7 +1,0 @@
-#include "view/CurrentPageIndices.h"
-
-std::array<std::int32_t, kCurrentPageKinds> CurrentPageIndices{-1, -1, -1, -1, -1, -1, -1};
-
-void ClearCurrentPageIndices() {
-    CurrentPageIndices.fill(-1);
-}

@@ -1,0 +1,639 @@
+// The paint pipeline: what a paint rebuilds by draw mode, the copy that takes
+// the screen overlays, the stretch over the surround and the texts drawn last;
+// and the print capture, which renders the current page into a print bitmap.
+
+#include "common/CurrentPageIndices.h"
+#include "common/DeferredText.h"
+#include "model/Alarm.h"
+#include "model/ExternalElement.h"
+#include "model/LightPoint.h"
+#include "model/Machine.h"
+#include "model/Omvormer.h"
+#include "model/Plug.h"
+#include "model/SELVElement.h"
+#include "model/SolarPanel.h"
+#include "model/Switch.h"
+#include "model/Telecom.h"
+#include "model/UndoRecording.h"
+#include "pages/Obstruction.h"
+#include "platform/Picture.h"
+#include "platform/UiServices.h"
+#include "project/ProjectPaths.h"
+#include "view/view/CQuorvantelixView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <iterator>
+
+namespace {
+
+constexpr platform::Colour kPageSurround = platform::Rgb(188, 220, 252);
+constexpr platform::Colour kVeilColour = platform::Rgb(150, 150, 150);
+constexpr std::int32_t kVeilAlpha = 50;
+constexpr std::int32_t kPrintHeight = 930;
+constexpr std::int32_t kPrintTop = 30;
+
+std::int32_t Current(CurrentPageKind kind) {
+    return CurrentPageIndices[kind];
+}
+
+template <typename T> T* At(std::list<T>& pages, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) {
+        return nullptr;
+    }
+    return &*std::next(pages.begin(), index);
+}
+
+} // namespace
+
+void CQuorvantelixView::RedrawWithMode(std::int32_t drawMode) {
+    DrawMode = drawMode;
+    RepaintNow();
+}
+
+void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
+    if (FrameRect.Height() == 0 || (PrintRendering && !PrintRenderAllowed)) {
+        return;
+    }
+    // A paint records nothing, however it ends.
+    const UndoRecordingSwitch gate(false);
+
+    if (DrawMode == 2) {
+        if (!MultiSelection.empty()) {
+            std::int32_t position = 0;
+            for (CQuorvantelixDraw* element : MultiSelection) {
+                DrawElement(element, position++, CompositionDC);
+            }
+        } else if (CQuorvantelixDraw* selected = GetSelectedElement()) {
+            DrawElement(selected, SelectedId, CompositionDC);
+        }
+    } else if (DrawMode != -1 && DrawMode != -5 && DrawMode != -6) {
+        if (!PrintRendering && DrawMode != -4) {
+            ClearDeferredTexts();
+            DiagramManager.ClearPages(true);
+            diagramTried_ = false;
+        }
+        DrawPageContent();
+    }
+
+    if (!PrintRendering) {
+        // The page copy takes the overlays, so that they never reach CompositionDC.
+        paintPage_ = CompositionBitmap;
+        platform::DeviceContext pageCopy(paintPage_);
+        if (DrawMode > -2) {
+            const bool floorplan = Current(kCurrentFloorplan) != -1;
+            const bool plan = Current(kCurrentSituationPlan) != -1;
+            if (floorplan && !plan) {
+                DrawFloorplanOverlay(pageCopy);
+            } else if (plan) {
+                DrawSituatieSchemaOverlay(pageCopy);
+            } else if (Current(kCurrentBox) != -1 || Current(kCurrentSelv) != -1) {
+                DrawBoxOverlay(pageCopy);
+            } else if (Current(kCurrentOntwerp) != -1) {
+                DrawOntwerpOverlay(pageCopy);
+            } else if (Current(kCurrentEendraadSheet) == -1 && Current(kCurrentTable) == -1) {
+                const platform::Rect hit = Home->HitTest(CurrentPoint, PageRect, FrameRect);
+                if (!hit.IsEmpty()) {
+                    veil_ = platform::Bitmap(hit.Width(), hit.Height(), kVeilColour);
+                    pageCopy.AlphaCopy(hit, veil_, {0, 0, hit.Width(), hit.Height()}, kVeilAlpha);
+                }
+            }
+        }
+
+        const std::int32_t width = ClientRect.Width();
+        const std::int32_t height = ClientRect.Height();
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        if (paintBuffer_.Width() != width || paintBuffer_.Height() != height) {
+            paintBuffer_ = platform::Bitmap(width, height, kPageSurround);
+        } else {
+            paintBuffer_.Fill(kPageSurround);
+        }
+        platform::DeviceContext buffer(paintBuffer_);
+        const platform::Rect target{PageOrigin.x, PageOrigin.y,
+                                    PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
+                                    PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
+        if (!target.IsEmpty()) {
+            buffer.StretchCopy(target, paintPage_, PageRect, platform::StretchMode::Halftone);
+        }
+
+        const double scale = Zoom * FitFactor;
+        if (Current(kCurrentEendraadSheet) == -1) {
+            DrawTextOverlay(PageOrigin, scale, L"", -1, buffer);
+            if (SelectedType == -3) {
+                if (CQuorvantelixDraw* selected = GetSelectedElement()) {
+                    CQuorvantelixDraw frame;
+                    frame.CopyDrawAttributes(*selected);
+                    auto toScreen = [&](platform::Point p) {
+                        return platform::Point{static_cast<std::int32_t>(p.x * scale + 0.5) + PageOrigin.x,
+                                               static_cast<std::int32_t>(p.y * scale + 0.5) + PageOrigin.y};
+                    };
+                    frame.SetPoints(toScreen(selected->GetStart()), toScreen(selected->GetEnd()), false, false);
+                    frame.BuildLineRegion(0, static_cast<std::int32_t>(selected->GetTextSize() * scale + 0.5));
+                    platform::Region region;
+                    frame.CopyRegionTo(region);
+                    buffer.FrameRegion(region, RedBrush, 2, 2);
+                }
+            }
+        } else if (DiagramManager.HasPages()) {
+            DrawTextOverlay(PageOrigin, scale, L"Eendraad", Current(kCurrentEendraadSheet), buffer);
+        }
+        dc.Copy(0, 0, paintBuffer_);
+        return;
+    }
+
+    // Print capture: a white page 100 units higher than the page, the page 30 down.
+    auto newPrintBitmap = [&](std::list<platform::Bitmap>::iterator where) -> platform::Bitmap& {
+        return *PrintBitmaps.emplace(where, PageRect.Width(), kPrintHeight, platform::kWhite);
+    };
+    const platform::Rect printedPage{0, kPrintTop, PageRect.Width(), kPrintTop + PageRect.Height()};
+    if (Current(kCurrentSituationPlan) != -1) {
+        auto where = PrintBitmaps.end();
+        if (DiagramManager.HasPages()) {
+            const auto sheets = static_cast<std::size_t>(DiagramManager.PageCount());
+            where = std::next(PrintBitmaps.begin(), PrintBitmaps.size() > sheets ? PrintBitmaps.size() - sheets : 0);
+        }
+        platform::DeviceContext print(newPrintBitmap(where));
+        print.Copy(0, kPrintTop, CompositionBitmap);
+        DrawTitleBlock(Current(kCurrentSituationPlan), print);
+        return;
+    }
+    if (Current(kCurrentFloorplan) == -1 && Current(kCurrentTable) == -1 && Current(kCurrentOntwerp) == -1) {
+        if (DrawMode == -5 || DrawMode == -6) {
+            // The cover and the legend go to the front; the legend has a title block, the cover none.
+            platform::DeviceContext print(newPrintBitmap(PrintBitmaps.begin()));
+            if (DrawMode == -5) {
+                DrawCoverPage(print);
+            } else {
+                DrawLegendPage(print);
+                DrawTitleBlock(-6, print);
+            }
+            return;
+        }
+        for (std::int32_t sheet = 0; sheet < DiagramManager.PageCount(); ++sheet) {
+            platform::DeviceContext print(newPrintBitmap(PrintBitmaps.end()));
+            const platform::Rect sheetRect{0, 0, DiagramManager.GetPageWidth(sheet),
+                                           DiagramManager.GetPageHeight(sheet)};
+            print.StretchCopy(printedPage, PageBitmap, sheetRect, platform::StretchMode::BlackOnWhite);
+            if (const platform::Bitmap* sheetBitmap = DiagramManager.GetPageBitmap(sheet)) {
+                print.StretchCopy(printedPage, *sheetBitmap, sheetRect, platform::StretchMode::BlackOnWhite,
+                                  platform::RasterOp::And);
+            }
+            DrawTitleBlock(sheet, print);
+        }
+        return;
+    }
+    platform::DeviceContext print(newPrintBitmap(PrintBitmaps.end()));
+    print.Copy(0, kPrintTop, CompositionBitmap);
+    const std::int32_t indexInKind = Current(kCurrentFloorplan) != -1 ? Current(kCurrentFloorplan)
+                                     : Current(kCurrentTable) != -1   ? Current(kCurrentTable)
+                                                                      : Current(kCurrentOntwerp);
+    DrawTitleBlock(indexInKind, print);
+}
+
+void CQuorvantelixView::DrawPageContent() {
+    const std::int32_t floorplanIndex = Current(kCurrentFloorplan);
+    FloorplanData* floorplan = At(FloorplanPages, floorplanIndex);
+    if (DrawMode == 1 || DrawMode == 0) {
+        // A wall was added or changed (1), lifted or is being drawn (0): only its band is repainted.
+        if (const Wall* wall = WallOfWallArea(DrawMode == 0)) {
+            const bool round = wall->GetArcCenter() != platform::Point{0, 0};
+            if (DrawMode == 1) {
+                round ? RefreshRoundWallArea() : RefreshStraightWallArea();
+            } else {
+                round ? DrawWallSelection() : DrawStraightWallSelection();
+            }
+        }
+        ClearPendingWall();
+    }
+    if (DrawMode == -2 || DrawMode == -3) {
+        DrawBackgroundImage(PageDC, DrawMode == -2 && !PrintRendering, true);
+        if (std::all_of(CurrentPageIndices.begin(), CurrentPageIndices.end(), [](std::int32_t i) { return i == -1; })) {
+            Home->Draw(PageRect, FrameRect, PageDC);
+        }
+    }
+    if (DrawMode == -2 && floorplan) {
+        const platform::Region& walls = floorplan->GetWalls().GetUnionRegion();
+        if (Current(kCurrentSituationPlan) == -1) {
+            PageDC.FillRegion(walls, BlueHatchBrush);
+            PageDC.FrameRegion(walls, DarkBlueBrush, 2, 2);
+            if (floorplan->GetCalibrationLength() != -1.0) {
+                PageDC.MoveTo(1315, 805);
+                PageDC.LineTo(1415, 805);
+                PageDC.MoveTo(1315, 795);
+                PageDC.LineTo(1315, 815);
+                PageDC.MoveTo(1415, 795);
+                PageDC.LineTo(1415, 815);
+                wchar_t digits[64];
+                std::swprintf(digits, std::size(digits), L"%.1f", floorplan->GetCalibrationLength());
+                std::wstring label = digits;
+                std::replace(label.begin(), label.end(), L'.', L',');
+                label += L"m";
+                const std::int32_t w = MeasureTextWidth(label, 0.0, false, PageDC, 18);
+                SelectTextFont(PageDC, 12, false, 0.0);
+                PageDC.SetBackgroundMode(platform::BackgroundMode::Transparent);
+                PageDC.TextOut(1365 - w / 2, 793, label);
+            }
+        } else {
+            PageDC.FillRegion(walls, LightBlueHatchBrush);
+            PageDC.FrameRegion(walls, LightBlueBrush, 2, 2);
+            DrawFloorplanLayer(PageDC);
+        }
+    }
+    if (DrawMode == -3 && Current(kCurrentEendraadSheet) == -1) {
+        if (OntwerpData* design = At(OntwerpPages, Current(kCurrentOntwerp))) {
+            design->Draw(PageDC, FrameRect);
+        }
+    }
+    DrawCurrentPageLayer();
+}
+
+void CQuorvantelixView::DrawCurrentPageLayer() {
+    CompositionDC.Copy(0, 0, PageBitmap);
+    if (Current(kCurrentFloorplan) != -1 && Current(kCurrentSituationPlan) == -1) {
+        DrawFloorplanLayer(CompositionDC);
+    } else if (Current(kCurrentSituationPlan) != -1) {
+        DrawSituatieSchemaLayer();
+    } else if (Current(kCurrentBox) != -1) {
+        DrawBoxLayer();
+    } else if (Current(kCurrentSelv) != -1) {
+        DrawSELVLayer(CompositionDC);
+    } else if (Current(kCurrentEendraadSheet) != -1 && (EnsureDiagramSheets(), DiagramManager.HasPages()) &&
+               !PrintRendering) {
+        std::int32_t& sheet = CurrentPageIndices[kCurrentEendraadSheet];
+        if (sheet >= DiagramManager.PageCount()) {
+            sheet = DiagramManager.PageCount() - 1;
+        }
+        if (const platform::Bitmap* sheetBitmap = DiagramManager.GetPageBitmap(sheet)) {
+            CompositionDC.StretchCopy(PageRect, *sheetBitmap,
+                                      {0, 0, DiagramManager.GetPageWidth(sheet), DiagramManager.GetPageHeight(sheet)},
+                                      platform::StretchMode::BlackOnWhite, platform::RasterOp::And);
+        }
+    } else if (Current(kCurrentTable) != -1) {
+        if (TableData* table = At(TablePages, Current(kCurrentTable))) {
+            table->Draw(Current(kCurrentTable), PrintRendering, FrameRect, CompositionDC);
+        } else {
+            DrawCircuitListLayer(CompositionDC);
+        }
+    } else if (Current(kCurrentOntwerp) != -1) {
+        DrawOntwerpLayer(CompositionDC);
+    }
+}
+
+void CQuorvantelixView::DrawElement(CQuorvantelixDraw* element, std::int32_t index, platform::DeviceContext& dc) {
+    if (!element) {
+        return;
+    }
+    const std::int32_t kind = element->GetKindId();
+    const platform::Point offset{CurrentPoint.x - PressPoint.x, CurrentPoint.y - PressPoint.y};
+    platform::Point p = element->GetStart();
+    if (DraggingSelection && (SelectedType >= 0 || SelectedType == -3)) {
+        p = {p.x + offset.x, p.y + offset.y};
+    }
+    const platform::Point anchor = element->GetBitmapSize();
+    const platform::Point t{p.x - anchor.x, p.y - anchor.y};
+    const bool dragged = DraggingSelection && index == SelectedId;
+
+    if (kind == -6) {
+        if (auto* block = dynamic_cast<Obstruction*>(element)) {
+            block->Draw(offset, dragged, dc);
+        }
+        dc.SetPen(BlackPen);
+        return;
+    }
+    if (kind == -8) {
+        dc.SetPen(BlackPen);
+        if (auto* panel = dynamic_cast<SolarPanel*>(element)) {
+            panel->DrawOnPlan(offset, dragged, dc, InnerFrameRect);
+        }
+        return;
+    }
+    if (kind == 377 || kind == 379 || kind == 381) {
+        DrawWallOpening(*element, dc);
+    }
+    const CDisplayedBitmap& symbol = element->GetDisplayedBitmap();
+    if (kind != -3 && !element->IsMachineKind() && !symbol.IsEmpty()) {
+        dc.Copy(t.x, t.y, symbol, platform::RasterOp::And);
+    }
+
+    if (auto* plug = dynamic_cast<Plug*>(element)) {
+        const double a = element->GetAngle();
+        const double h = element->GetResourceBitmapHeight();
+        const double s = element->GetSymbolScale();
+        const platform::Point start = element->GetStart();
+        const platform::Point end = element->GetEnd();
+        const platform::Point c{static_cast<std::int32_t>(p.x + (end.x - start.x) * 0.5),
+                                static_cast<std::int32_t>(p.y + (end.y - start.y) * 0.5)};
+        const platform::Point m{static_cast<std::int32_t>(c.x - std::sin(a) * h * s + 0.5),
+                                static_cast<std::int32_t>(c.y - std::cos(a) * h * s + 0.5)};
+        std::int32_t count = 0;
+        if (kind != 523) {
+            if (SituatieSchemaData* plan = At(SituatieSchemaPages, Current(kCurrentSituationPlan))) {
+                const CQuorvantelixDraw* leftOut = nullptr;
+                if (DraggingSelection && (PressPoint.x != 0 || PressPoint.y != 0) &&
+                    InnerFrameRect.Contains(CurrentPoint)) {
+                    const CQuorvantelixDraw* selected = GetSelectedElement();
+                    if (selected && selected->IsMachineKind()) {
+                        leftOut = selected;
+                    }
+                }
+                for (const Machine& appliance : plan->Machines()) {
+                    if (&appliance != leftOut && appliance.IsPluggedInto(plug)) {
+                        ++count;
+                    }
+                }
+                std::int32_t slot = 0;
+                for (Machine& appliance : plan->Machines()) {
+                    if (&appliance != leftOut && appliance.IsPluggedInto(plug)) {
+                        appliance.DrawPluggedOnPlan(slot, count, m, dc);
+                    }
+                }
+            }
+        }
+        plug->DrawPlanTexts(p.x, p.y, m.x, m.y, count >= 1, dc);
+    } else if (auto* appliance = dynamic_cast<Machine*>(element)) {
+        appliance->DrawOnPlan(CurrentPoint, t.x, t.y, DraggingSelection, dc);
+    } else if (auto* device = dynamic_cast<CProtectObject*>(element)) {
+        platform::Rect bounds;
+        device->DrawRatingTexts(t.x, t.y, symbol.Width(), symbol.Height(), bounds, false, dc);
+    } else if (auto* external = dynamic_cast<ExternalElement*>(element)) {
+        external->DrawOnPage(p.x, t.y, dc);
+    } else if (auto* module = dynamic_cast<SELVElement*>(element)) {
+        module->DrawOnPage(p.x, t.y, dc);
+    } else if (auto* light = dynamic_cast<LightPoint*>(element)) {
+        light->DrawPlanTexts(dc);
+    } else if (auto* switchElement = dynamic_cast<Switch*>(element)) {
+        switchElement->DrawTexts(p.x, p.y, dc);
+    } else if (auto* telecom = dynamic_cast<Telecom*>(element)) {
+        telecom->DrawTexts(FrameRect, dc);
+    } else if (auto* inverter = dynamic_cast<Omvormer*>(element)) {
+        inverter->DrawTexts(dc);
+    } else if (auto* alarm = dynamic_cast<Alarm*>(element)) {
+        alarm->DrawTexts(FrameRect, dc);
+    }
+}
+
+void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platform::DeviceContext& dc) {
+    FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan));
+    if (!plan) {
+        return;
+    }
+    const Walls& walls = plan->GetWalls();
+    const Wall* wall = walls.GetWall(walls.FindWallForElement(element, true));
+    if (!wall) {
+        return;
+    }
+    // A straight wall opens where the fitting's region meets the walls; a
+    // round one over the part of its band beside the fitting.
+    platform::Region inside;
+    if (wall->GetArcCenter() != platform::Point{0, 0}) {
+        openingRegion_ = RoundWallOpeningRegion(element, *wall);
+        inside = openingRegion_;
+    } else {
+        element.CopyRegionTo(openingRegion_);
+        inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
+    }
+    dc.SaveState();
+    dc.SetClipRegion(inside);
+    dc.FillRegion(openingRegion_, WhiteBrush);
+    DrawBackgroundImage(dc, !PrintRendering, false);
+    dc.SetClipRegion(walls.GetUnionRegion());
+    const bool alone = Current(kCurrentSituationPlan) == -1;
+    dc.FrameRegion(openingRegion_, alone ? DarkBlueBrush : LightBlueBrush, 2, 2);
+    dc.RestoreState();
+}
+
+void CQuorvantelixView::DrawBackgroundImage(platform::DeviceContext& dc, bool drawGrid, bool allowDialog) {
+    dc.FillRect(PageRect, WhiteBrush);
+    FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan));
+    if (plan && plan->IsBackgroundSet() && !importingBackground_) {
+        const std::optional<platform::Path> path = CurrentBackgroundPath();
+        bool present = path && std::filesystem::exists(*path);
+        bool requested = false;
+        if (!present && path && allowDialog && Current(kCurrentSituationPlan) == -1) {
+            // The plan itself is shown: the user may pick the missing picture
+            // now, or, in a paint, as soon as the paint is over.
+            if (platform::IsPainting() && window_) {
+                requested = true;
+                if (requestedBackground_ != *path) {
+                    requestedBackground_ = *path;
+                    requestedBackgroundDrawMode_ = DrawMode;
+                    window_->RunAfterPaint([this] { RunRequestedBackgroundImport(); });
+                }
+            } else {
+                present = ImportBackground(*path);
+            }
+        }
+        std::optional<platform::Bitmap> image;
+        if (present) {
+            image = platform::LoadPicture(platform::FromPath(*path));
+        }
+        if (!present && !requested) {
+            plan->SetBackgroundSet(false);
+        } else if (image) {
+            dc.StretchCopy({FrameRect.left, FrameRect.top, FrameRect.right, FrameRect.bottom}, *image,
+                           {0, 0, FrameRect.Width(), FrameRect.Height()}, platform::StretchMode::Nearest);
+        }
+    }
+    if (drawGrid) {
+        auto lines = [&](std::int32_t step) {
+            for (std::int32_t x = FrameRect.left; x <= FrameRect.right; x += step) {
+                dc.MoveTo(x, FrameRect.top);
+                dc.LineTo(x, FrameRect.bottom);
+            }
+            for (std::int32_t y = FrameRect.top; y <= FrameRect.bottom; y += step) {
+                dc.MoveTo(FrameRect.left, y);
+                dc.LineTo(FrameRect.right, y);
+            }
+        };
+        dc.SetPen(LightGreyPen);
+        lines(10);
+        dc.SetPen(LightGreyWidePen);
+        lines(100);
+        dc.SetPen(BlackPen);
+    }
+}
+
+void CQuorvantelixView::DrawFloorplanLayer(platform::DeviceContext& dc) {
+    FloorplanData* plan = At(FloorplanPages, Current(kCurrentFloorplan));
+    if (!plan) {
+        return;
+    }
+    if (plan->GetPlanKind() == 2) {
+        plan->DrawFloorBands(Current(kCurrentFloorplan), dc);
+    }
+    for (std::int32_t kind : {377, 379, 381, 384, 395, 386, 388, 389, 391}) {
+        if (std::list<CQuorvantelixDraw>* list = plan->FixtureList(kind)) {
+            std::int32_t i = 0;
+            for (CQuorvantelixDraw& element : *list) {
+                DrawElement(&element, i++, dc);
+            }
+        }
+    }
+    std::int32_t i = 0;
+    for (Obstruction& block : plan->Obstructions()) {
+        DrawElement(&block, i++, dc);
+    }
+    if (std::list<CQuorvantelixDraw>* list = plan->FixtureList(397)) {
+        i = 0;
+        for (CQuorvantelixDraw& element : *list) {
+            DrawElement(&element, i++, dc);
+        }
+    }
+}
+
+void CQuorvantelixView::DrawSituatieSchemaLayer() {
+    SituatieSchemaData* plan = At(SituatieSchemaPages, Current(kCurrentSituationPlan));
+    if (!plan) {
+        return;
+    }
+    auto drawAll = [&](auto& list) {
+        std::int32_t i = 0;
+        for (auto& element : list) {
+            if (IsShownOnSituationPlan(element)) {
+                DrawElement(&element, i, CompositionDC);
+            }
+            ++i;
+        }
+    };
+    drawAll(plan->Plugs());
+    drawAll(plan->LightPoints());
+    drawAll(plan->Switches());
+    drawAll(plan->Telecoms());
+    drawAll(plan->Accessories());
+    drawAll(plan->Inverters());
+    drawAll(plan->Alarms());
+    drawAll(plan->SolarPanels());
+    // Appliances plugged into an outlet are drawn beside it by the outlet.
+    std::int32_t i = 0;
+    for (Machine& appliance : plan->Machines()) {
+        if (!appliance.IsPluggedInto(nullptr)) {
+            DrawElement(&appliance, i, CompositionDC);
+        }
+        ++i;
+    }
+}
+
+void CQuorvantelixView::DrawBoxLayer() {
+    BoxData* box = At(BoxPages, Current(kCurrentBox));
+    if (!box) {
+        return;
+    }
+    auto drawAll = [&](auto& list) {
+        std::int32_t i = 0;
+        for (auto& element : list) {
+            DrawElement(&element, i++, CompositionDC);
+        }
+    };
+    std::int32_t m = 0;
+    for (CProtectObject& device : box->ProtectionDevices()) {
+        DrawElement(&device, m++, CompositionDC);
+        DrawProtectionDeviceLinks(device, *box, CompositionDC);
+    }
+    std::int32_t e = 0;
+    for (ExternalElement& component : box->OtherComponents()) {
+        DrawElement(&component, e++, CompositionDC);
+        DrawExternalComponentLink(component, CompositionDC);
+    }
+    drawAll(box->Switches());
+    CompositionDC.SetPen(BlackPen);
+}
+
+void CQuorvantelixView::DrawSELVLayer(platform::DeviceContext& dc) {
+    SELVData* page = At(SELVPages, Current(kCurrentSelv));
+    if (!page) {
+        return;
+    }
+    dc.SetPen(BlackPen);
+    std::int32_t i = 0;
+    // Each module once, at its first channel.
+    for (SELVElement& module : page->Modules()) {
+        if (module.GetChannelNumber() == L"1") {
+            DrawElement(&module, i, dc);
+            DrawSelvModuleLink(module, *page, dc);
+        }
+        ++i;
+    }
+    i = 0;
+    for (ExternalElement& supply : page->Supplies()) {
+        DrawElement(&supply, i++, dc);
+        DrawSelvSupplyLink(supply, dc);
+    }
+}
+
+void CQuorvantelixView::DrawOntwerpLayer(platform::DeviceContext& dc) {
+    const std::int32_t index = Current(kCurrentOntwerp);
+    OntwerpData* design = At(OntwerpPages, index);
+    if (!design) {
+        return;
+    }
+    const double modulePitch = design->Layout().modulePitch;
+    const double rowPitch = design->Layout().rowPitch;
+    const platform::Point origin{FrameRect.left, FrameRect.top};
+    for (CQuorvantelixDraw& module : design->Modules()) {
+        module.DrawDesignModule(modulePitch, rowPitch, origin, dc);
+    }
+    const std::wstring name = design->GetName();
+    for (BoxData& box : BoxPages) {
+        for (CProtectObject& device : box.ProtectionDevices()) {
+            if (device.GetDesignName() == name) {
+                device.DrawOnDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+        for (ExternalElement& external : box.OtherComponents()) {
+            if (external.GetDesignName() == name) {
+                external.DrawInDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+        for (Switch& switchElement : box.Switches()) {
+            if (switchElement.GetDesignName() == name) {
+                switchElement.DrawOnDesignPage(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+    }
+    for (SELVData& page : SELVPages) {
+        for (SELVElement& module : page.Modules()) {
+            // A multi-part module is drawn once, by the part its list starts with.
+            if (module.GetDesignName() == name && module.GetChannelList().starts_with(module.GetIdPrefix())) {
+                module.DrawInDesign(modulePitch, rowPitch, origin, index, dc, page.GetPartsLabel(module));
+            }
+        }
+        for (ExternalElement& supply : page.Supplies()) {
+            if (supply.GetDesignName() == name) {
+                supply.DrawInDesign(modulePitch, rowPitch, origin, index, dc);
+            }
+        }
+    }
+}
+
+namespace {
+
+// The selected element's hit region framed in red, 2 x 2, and every element of a multi-selection.
+void FrameSelection(CQuorvantelixView& view, platform::DeviceContext& dc) {
+    platform::Region region;
+    auto frame = [&](const CQuorvantelixDraw& element) {
+        element.CopyRegionTo(region);
+        if (DraggingSelection && view.SelectedType != -100) {
+            region.Offset(view.CurrentPoint.x - view.PressPoint.x, view.CurrentPoint.y - view.PressPoint.y);
+        }
+        dc.FrameRegion(region, view.RedBrush, 2, 2);
+    };
+    if (!view.MultiSelection.empty()) {
+        for (const CQuorvantelixDraw* element : view.MultiSelection) {
+            frame(*element);
+        }
+    } else if (view.SelectedType != -3) {
+        if (const CQuorvantelixDraw* selected = view.GetSelectedElement()) {
+            frame(*selected);
+        }
+    }
+}
+
+} // namespace
+
+void CQuorvantelixView::DrawFloorplanOverlay(platform::DeviceContext& dc) {
+    DrawFloorplanFeedback(dc);
+    FrameSelection(*this, dc);
+}

@@ -1,0 +1,316 @@
+// Loading an opened project's folder into the view, asking to save before the
+// project is left, and the stopping of the autosave timer.
+
+#include "common/BusyScope.h"
+#include "view/view/CQuorvantelixView.h"
+
+#include "common/MainWindow.h"
+#include "common/MessageCatalogue.h"
+#include "common/ProgramVersion.h"
+#include "common/QuestionCatalogue.h"
+#include "common/WebServiceSettings.h"
+#include "model/UndoManager.h"
+#include "model/UndoRecording.h"
+#include "platform/Process.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+#include "platform/WindowMessages.h"
+#include "project/InstallationData.h"
+#include "project/ProjectData.h"
+#include "project/ProjectFolderChecks.h"
+#include "project/ProjectPageFiles.h"
+#include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
+#include "settings/Config.h"
+#include "upgrade/UpgradeChain.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr wchar_t kContext[] = L"CQuorvantelixView";
+constexpr wchar_t kDemoProject[] = L"Demo";
+constexpr wchar_t kInstallationFile[] = L"InputInstallatieData.txt";
+constexpr wchar_t kInstallationContext[] = L"InstallationData";
+// The notice that pages were left unopened, with their counts per kind.
+constexpr std::int32_t kPagesNotOpened = 24;
+
+bool StartsWith(const std::wstring& text, std::wstring_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
+}
+
+// The program's data version: the last three digits of its compact version ("1.026" gives 26).
+std::int32_t ProgramDataVersion() {
+    const std::wstring version = GetProgramVersion();
+    const std::wstring tail = version.size() > 3 ? version.substr(version.size() - 3) : version;
+    std::int32_t value = 0;
+    for (wchar_t c : tail) {
+        if (c >= L'0' && c <= L'9') {
+            value = value * 10 + (c - L'0');
+        }
+    }
+    return value;
+}
+
+std::int32_t PageCap(std::int32_t kind) {
+    platform::MainFrameMessages* frame = platform::MainFrame();
+    return frame ? frame->GetPageMenuCapacity(kind) : 0x7fffffff;
+}
+
+// The pages of each kind left out because its page menu was full, as the
+// page-cap notice lists them: "verdeelkasten: 2, ontwerpen: 1"; empty when
+// every page was opened.
+std::wstring PagesNotOpenedText(const std::array<std::int32_t, 8>& counts, const std::wstring& language) {
+    struct KindName {
+        PageFileKind kind;
+        const wchar_t* names[3]; // Dutch, French, English
+    };
+    static constexpr KindName kNames[] = {
+        {kBoxPage, {L"verdeelkasten", L"tableaux de distribution", L"distribution boxes"}},
+        {kSelvPage, {L"domoticapagina's", L"pages domotiques", L"home-automation pages"}},
+        {kDesignPage, {L"ontwerpen", L"dessins", L"cabinet designs"}},
+        {kFloorplanPage, {L"grondplannen", L"plans", L"floor plans"}},
+        {kSituationPage, {L"situatieschema's", L"plans de position", L"situation plans"}},
+        {kTablePage, {L"tabellen", L"tableaux", L"tables"}},
+    };
+    const std::size_t column = language == L"NL" ? 0 : language == L"FR" ? 1 : 2;
+    std::wstring text;
+    for (const KindName& kind : kNames) {
+        const std::int32_t count = counts[static_cast<std::size_t>(kind.kind)];
+        if (count > 0) {
+            if (!text.empty()) {
+                text += L", ";
+            }
+            text += kind.names[column];
+            text += L": ";
+            text += platform::ToText(count);
+        }
+    }
+    return text;
+}
+
+void Advance(std::int32_t position, std::int32_t maximum) {
+    if (platform::MainFrameMessages* frame = platform::MainFrame()) {
+        frame->AdvanceProgress(std::clamp(position, 0, maximum), maximum);
+    }
+}
+
+} // namespace
+
+bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
+    if (ProjectLoading) {
+        return false;
+    }
+    BusyScope loading(ProjectLoading);
+    const std::optional<platform::Path> folder = ProjectFolderOf(projectName);
+    if (!folder) {
+        ClearProject(false);
+        return false;
+    }
+    // A save that a crash interrupted is finished, or its leftovers removed,
+    // before anything of the folder is read.
+    RecoverInterruptedSave(*folder);
+
+    // A settings file that holds no text is no project of version 0, and an
+    // installation file that holds none would be rewritten once read: both
+    // end the open before anything is asked or written.
+    const std::optional<std::int32_t> readVersion = ProjectData().ReadDataVersion(projectName);
+    if (!readVersion || !CheckProjectTextFile(*folder / platform::ToPath(kInstallationFile), kInstallationContext)) {
+        ClearProject(false);
+        return false;
+    }
+    const std::int32_t initialVersion = *readVersion;
+    const std::int32_t programVersion = ProgramDataVersion();
+    if (initialVersion > programVersion) {
+        ClearProject(false);
+        if (AskNotice(kContext, 11, L"") == platform::Answer::Yes) {
+            platform::OpenUrlWithDesktop(platform::ToUtf8(WebServiceSettings::Current().downloadPage));
+            if (platform::MainFrameMessages* frame = platform::MainFrame()) {
+                frame->RequestProgramEnd();
+            }
+        }
+        return false;
+    }
+    UndoRecordingEnabled = false;
+    if (ProjectData().GetDataVersion(projectName) < programVersion) {
+        platform::MainFrameMessages* frame = platform::MainFrame();
+        while (AskNotice(kContext, 6, L"") == platform::Answer::Yes) {
+            if (frame && frame->OnBackupProject(-1) == 1) {
+                break;
+            }
+        }
+        if (frame) {
+            frame->OnBackupProject(1);
+        }
+    }
+
+    // The counts size nothing here (the lists are node lists) but set the progress range.
+    std::int32_t counted = 0;
+    for (const std::wstring& name : PageFilesOf(*folder)) {
+        std::size_t prefixLength = 0;
+        const PageFileKind kind = KindOfFile(name, prefixLength);
+        if (kind != kNoPage && kind != kDesignPage) {
+            ++counted;
+        }
+    }
+    if (projectName == kDemoProject) {
+        ShowNotice(kContext, 4, false, L"");
+    }
+    ClearProject(false);
+    const std::int32_t maximum = 35 + counted;
+    Advance(0, maximum);
+    Advance(5, maximum);
+
+    bool loaded = true;
+    std::wstring cableList;
+    if (ProjectData().GetDataVersion(projectName) < programVersion) {
+        UpgradeResult upgrade =
+            UpgradeChain::Current().Upgrade(projectName, initialVersion, Config::Instance()->GetLanguage(),
+                                            [maximum](std::int32_t position) { Advance(position, maximum); });
+        loaded = upgrade.upgraded;
+        cableList = std::move(upgrade.cableList);
+        if (loaded) {
+            ProjectData().SetDataVersion(programVersion);
+        }
+    }
+
+    std::array<std::int32_t, 8> notOpenedOfKind{};
+    std::int32_t position = 35;
+    if (loaded) {
+        Advance(position, maximum);
+        // Floor plans first, then cable routes, then block diagrams, each group in listing order.
+        std::size_t plainPlans = 0;
+        std::size_t cableRoutes = 0;
+        std::array<std::int32_t, 8> loadedOfKind{};
+        bool accessoryPageRead = false;
+        for (const std::wstring& name : PageFilesOf(*folder)) {
+            std::size_t prefixLength = 0;
+            PageFileKind kind = KindOfFile(name, prefixLength);
+            // Every name that begins with "AccessoryTemp" stands for the one
+            // file "AccessoryTemp.txt" (a copy "AccessoryTemp - Copy.txt",
+            // say): read twice it would be two pages saved to one file, the
+            // later save dropping what the earlier one held.
+            if (kind == kSituationPage && StartsWith(name, L"AccessoryTemp")) {
+                if (accessoryPageRead) {
+                    kind = kNoPage;
+                }
+                accessoryPageRead = true;
+            }
+            bool ok = true;
+            // A page past its kind's menu would take another kind's command
+            // ids: it stays in the folder, unread and untouched, and is told.
+            if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] >= PageCap(kind)) {
+                ++notOpenedOfKind[static_cast<std::size_t>(kind)];
+            } else if (kind != kNoPage) {
+                ++loadedOfKind[static_cast<std::size_t>(kind)];
+                std::wstring page = name.substr(prefixLength, name.size() - prefixLength - 4);
+                switch (kind) {
+                case kFloorplanPage: {
+                    std::int32_t floorKind = 0;
+                    auto at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans));
+                    if (StartsWith(page, L"KabelTrace_")) {
+                        page.erase(0, 11);
+                        floorKind = 1;
+                        at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans + cableRoutes));
+                        ++cableRoutes;
+                    } else if (StartsWith(page, L"Blokschema_")) {
+                        page.erase(0, 11);
+                        floorKind = 2;
+                        at = FloorplanPages.end();
+                    } else {
+                        ++plainPlans;
+                    }
+                    ok = FloorplanPages.emplace(at, FloorplanData())->Load(projectName, page, floorKind);
+                    break;
+                }
+                case kSituationPage:
+                    if (StartsWith(name, L"AccessoryTemp")) {
+                        ok = SituatieSchemaPages.emplace_back().Load(projectName, L"", true);
+                    } else {
+                        ok = SituatieSchemaPages.emplace_back().Load(projectName, page, false);
+                    }
+                    break;
+                case kBoxPage:
+                    ok = BoxPages.emplace_back().Load(projectName, page, L"");
+                    break;
+                case kSelvPage:
+                    ok = SELVPages.emplace_back().Load(projectName, page);
+                    break;
+                case kDesignPage:
+                    ok = OntwerpPages.emplace_back().Load(projectName, page, CabinetLayout{});
+                    break;
+                case kTablePage:
+                    ok = TablePages.emplace_back().Load(projectName, page, -1);
+                    break;
+                case kNoPage:
+                    break;
+                }
+            }
+            Advance(++position, maximum);
+            if (!ok) {
+                loaded = false;
+                break;
+            }
+        }
+    }
+    if (loaded) {
+        RenumberAllPages();
+        RebuildAllConnectionChains();
+        loaded = RepairLoadedModel(initialVersion, cableList);
+    }
+    if (!loaded) {
+        ClearProject(false);
+        return false;
+    }
+    if (platform::MainFrameMessages* frame = platform::MainFrame()) {
+        frame->FillBuildingMenu(InstallationData().GetBuildings());
+    }
+    UndoManager::Instance()->ClearHistory();
+    UndoRecordingEnabled = true;
+    // Repaired data is written at once; a page that reads as it was written is not touched.
+    SaveAllPages();
+    const std::wstring notOpened = PagesNotOpenedText(notOpenedOfKind, Config::Instance()->GetLanguage());
+    if (!notOpened.empty()) {
+        ShowNotice(kContext, kPagesNotOpened, false, notOpened);
+    }
+    SelectDiagramPage(-1, -1, -1);
+    return true;
+}
+
+void CQuorvantelixView::RenumberAllPages() {
+    auto number = [](auto& pages) {
+        std::int32_t index = 0;
+        for (auto& page : pages) {
+            page.SetPageIndex(index++);
+        }
+    };
+    number(FloorplanPages);
+    number(SituatieSchemaPages);
+    number(BoxPages);
+    number(SELVPages);
+    number(OntwerpPages);
+}
+
+void CQuorvantelixView::AskSaveChanges() {
+    while (!ProjectSaved && GetCurrentProjectName() != kDemoProject) {
+        if (AskNotice(kContext, 1, L"") != platform::Answer::Yes) {
+            return;
+        }
+        SaveAllPages();
+    }
+}
+
+void CQuorvantelixView::SaveBeforeLeaving() {
+    if (Config::Instance()->GetAutoSave() && SaveAllPages()) {
+        return;
+    }
+    AskSaveChanges();
+}
+
+void CQuorvantelixView::StopAutosaveTimer() {
+    if (TimerLock || AutoSaveRunning) {
+        return;
+    }
+    AutosaveTimerRunning = false;
+}

@@ -1,0 +1,152 @@
+// The view's answers to the messages that keep the connection model of the
+// open project consistent when something other than the attribute pane
+// changes it, and to the questions the pages ask about boxes and outlets.
+
+#include "model/UndoManager.h"
+#include "model/UndoRecording.h"
+#include "view/view/CQuorvantelixView.h"
+
+#include <iterator>
+
+namespace {
+
+template <typename List> auto* PageAt(List& pages, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) {
+        return static_cast<typename List::value_type*>(nullptr);
+    }
+    return &*std::next(pages.begin(), index);
+}
+
+// The separator of the old and new switched-by texts of a renaming.
+constexpr wchar_t kRenameArrow[] = L"->";
+
+} // namespace
+
+void CQuorvantelixView::OnRebuildChains() {
+    RebuildAllConnectionChains();
+}
+
+void CQuorvantelixView::OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) {
+    if (auto* selected = dynamic_cast<CSituatieschemaObject*>(GetSelectedElement())) {
+        Connections().ApplySeriesOrder(direction, *selected, chosen);
+    }
+    // Each press of the dialog's buttons is one undo step.
+    UndoManager::Instance()->Commit(true);
+}
+
+void CQuorvantelixView::OnElementChanged(CQuorvantelixDraw& element) {
+    const std::int32_t pageIndex = element.GetPageIndex();
+    if (pageIndex == -1) {
+        return;
+    }
+    if (element.IsSELVModuleKind()) {
+        auto* module = dynamic_cast<SELVElement*>(&element);
+        if (module && module->GetChannelCount() > 1) {
+            SELVData* page = PageAt(SELVPages, pageIndex);
+            if (page && page->FindModuleById(module->GetId()) != -1) {
+                page->SyncModuleParts(*module);
+            }
+            return;
+        }
+    }
+    if (element.IsSwitchKind()) {
+        auto* linked = dynamic_cast<Switch*>(&element);
+        if (linked && linked->GetLinkCount() > 1) {
+            // A switch in a distribution box carries a box-page index: the
+            // situation plan of that index is another page and holds none of its links.
+            SituatieSchemaData* plan = PageAt(SituatieSchemaPages, pageIndex);
+            if (plan && plan->FindSwitchById(linked->GetId()) != -1) {
+                plan->SyncLinkedSwitches(*linked);
+            }
+        }
+    }
+}
+
+void CQuorvantelixView::OnRenameSwitchedBy(const std::wstring& renaming) {
+    const std::size_t arrow = renaming.find(kRenameArrow);
+    // A text without the arrow, or an empty old text, renames nothing: an
+    // empty old text would hand the new one to every element on no circuit.
+    if (arrow != std::wstring::npos && arrow > 0) {
+        const std::wstring old = renaming.substr(0, arrow);
+        const std::wstring renamed = renaming.substr(arrow + 2);
+        auto rename = [&](CSituatieschemaObject& element) {
+            if (element.GetSwitchedBy() == old) {
+                element.SetSwitchedBy(renamed, false);
+            }
+        };
+        const UndoRecordingSuspension suspension;
+        for (BoxData& box : BoxPages) {
+            for (CProtectObject& e : box.ProtectionDevices()) {
+                rename(e);
+            }
+            for (ExternalElement& e : box.OtherComponents()) {
+                rename(e);
+                rename(e.GetContact());
+            }
+            for (Switch& e : box.Switches()) {
+                rename(e);
+            }
+        }
+        for (SELVData& page : SELVPages) {
+            for (SELVElement& e : page.Modules()) {
+                rename(e);
+            }
+            for (ExternalElement& e : page.Supplies()) {
+                rename(e);
+            }
+        }
+        // Telecom outlets carry no switched-by text.
+        for (SituatieSchemaData& plan : SituatieSchemaPages) {
+            for (Plug& e : plan.Plugs()) {
+                rename(e);
+            }
+            for (LightPoint& e : plan.LightPoints()) {
+                rename(e);
+            }
+            for (Machine& e : plan.Machines()) {
+                rename(e);
+            }
+            for (Switch& e : plan.Switches()) {
+                rename(e);
+            }
+            for (Accessory& e : plan.Accessories()) {
+                rename(e);
+            }
+            for (Omvormer& e : plan.Inverters()) {
+                rename(e);
+            }
+            for (Alarm& e : plan.Alarms()) {
+                rename(e);
+            }
+            for (SolarPanel& e : plan.SolarPanels()) {
+                rename(e);
+            }
+        }
+    }
+    RebuildAllConnectionChains();
+}
+
+void CQuorvantelixView::OnQueryBoxBuilding(std::wstring& boxName) {
+    // The floor plans compare the stored building, so the raw form.
+    boxName = GetBoxBuilding(true, boxName);
+}
+
+std::int32_t CQuorvantelixView::OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) {
+    // The live element of that id has its chain brought up to date; a copy
+    // that is on no page answers from the chain it carries.
+    CSituatieschemaObject* live = nullptr;
+    for (SituatieSchemaData& plan : SituatieSchemaPages) {
+        if (!live && appliance.GetId() >= 0) {
+            live = plan.GetElementById(appliance.GetId());
+        }
+    }
+    const std::vector<CSituatieschemaObject*>* chain = &appliance.GetConnectionChain();
+    if (live) {
+        BuildConnectionChain(*live, upkeepChain_, false);
+        chain = &upkeepChain_;
+    }
+    if (chain->size() < 2 || !chain->back()->IsPlugKind()) {
+        return -1;
+    }
+    return chain->back()->GetId();
+}

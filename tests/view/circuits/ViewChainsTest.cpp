@@ -1,0 +1,227 @@
+#include "view/ChainFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ids = std::vector<std::int32_t>;
+using Chain = std::vector<CSituatieschemaObject*>;
+
+class ViewChainsTest : public ChainFixture {};
+
+TEST_F(ViewChainsTest, ChainsFollowTheSwitchedByTextsUpstream) {
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        Ids expected;
+    };
+    const Case cases[] = {
+        {"empty text: the element alone", 400, {400}},
+        {"plug on its breaker", 100, {100, 10}},
+        {"grouped switches: the walk goes on from the last one to the socket", 200, {200, 101, 102, 100}},
+        {"switch on a breaker", 203, {203, 103, 11}},
+        {"an impulse switch stands as its contact", 205, {205, 31, 11}},
+        {"a controller stands as itself", 302, {302, 32}},
+        {"push button on an internal dimmer", 107, {107, 35}},
+        {"an id found nowhere adds nothing", 300, {300}},
+        {"a last token found nowhere ends the walk", 301, {301, 104}},
+        {"a cycle stops where an element comes up again", 204, {204, 104, 105}},
+        {"a plug fed from the other box", 110, {110, 20}},
+        {"a breaker climbs to the device above it", 10, {10, 13}},
+        {"a module part on its supply", 46, {46, 42}},
+        {"a box switch", 36, {36, 10}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChainIds(c.id), c.expected) << c.name;
+        EXPECT_EQ(Ids(ChainIds(c.id)), c.expected) << c.name << " (again, from the cache or rebuilt)";
+    }
+}
+
+TEST_F(ViewChainsTest, TheCacheHoldsUntilATextAlongTheChainChanges) {
+    CSituatieschemaObject& light = Element(200);
+    EXPECT_FALSE(view.IsChainCacheValid(light)) << "nothing built yet";
+    ChainIds(200);
+    ChainIds(400);
+    EXPECT_TRUE(view.IsChainCacheValid(light));
+    EXPECT_TRUE(view.IsChainCacheValid(Element(400))) << "a one-entry chain with an empty text";
+
+    // One switch of the group on another text: the count check fails, and
+    // keeps failing while the group's texts differ.
+    Element(102).SetSwitchedBy(L"11_", false);
+    EXPECT_FALSE(view.IsChainCacheValid(light));
+    EXPECT_EQ(ChainIds(200), (Ids{200, 101, 102, 11}));
+    EXPECT_FALSE(view.IsChainCacheValid(light));
+    // The group on the breaker together: valid again.
+    Element(101).SetSwitchedBy(L"11_", false);
+    EXPECT_EQ(ChainIds(200), (Ids{200, 101, 102, 11}));
+    EXPECT_TRUE(view.IsChainCacheValid(light));
+
+    // Same number of tokens, another id: the id check fails.
+    Element(101).SetSwitchedBy(L"12_", false);
+    Element(102).SetSwitchedBy(L"12_", false);
+    EXPECT_FALSE(view.IsChainCacheValid(light));
+    EXPECT_EQ(ChainIds(200), (Ids{200, 101, 102, 12}));
+
+    // A one-entry chain stays valid only while the text stays empty.
+    CSituatieschemaObject& cabinet = Element(400);
+    cabinet.SetSwitchedBy(L"10_", false);
+    EXPECT_FALSE(view.IsChainCacheValid(cabinet));
+}
+
+TEST_F(ViewChainsTest, IncompleteChainsAreNeverTakenFromTheCache) {
+    for (std::int32_t id : {300, 301, 204}) {
+        ChainIds(id);
+        EXPECT_FALSE(view.IsChainComplete(Element(id))) << id;
+        EXPECT_FALSE(view.IsChainCacheValid(Element(id))) << id;
+    }
+}
+
+TEST_F(ViewChainsTest, AVoltageFreeInputIsValidOnSwitchingElementsAlone) {
+    EXPECT_EQ(ChainIds(41), (Ids{41, 108}));
+    EXPECT_FALSE(view.IsChainComplete(Element(41)));
+    EXPECT_TRUE(view.IsChainCacheValid(Element(41)));
+    // A 230 V input needs a complete chain.
+    dynamic_cast<SELVElement&>(Element(41)).SetInputType(L"230V", false);
+    EXPECT_FALSE(view.IsChainCacheValid(Element(41)));
+}
+
+TEST_F(ViewChainsTest, APushButtonOnAGatewayIsCompleteUntilAnInputModuleReadsIt) {
+    EXPECT_EQ(ChainIds(106), (Ids{106, 40}));
+    EXPECT_TRUE(view.IsChainComplete(Element(106)));
+    EXPECT_TRUE(view.IsChainCacheValid(Element(106)));
+    Element(41).SetSwitchedBy(L"106_", false);
+    EXPECT_FALSE(view.IsChainComplete(Element(106)));
+    EXPECT_FALSE(view.IsChainCacheValid(Element(106)));
+    EXPECT_EQ(ChainIds(106), (Ids{106, 40}));
+}
+
+TEST_F(ViewChainsTest, ForcedBuildAndRebuildFollowChangedLists) {
+    ChainIds(200);
+    // The second switch of the group leaves the plan: its stored pointer must not be followed.
+    auto& switches = plan().Switches();
+    for (auto it = switches.begin(); it != switches.end(); ++it) {
+        if (it->GetId() == 102) {
+            switches.erase(it);
+            break;
+        }
+    }
+    view.RebuildAllConnectionChains();
+    const Chain& stored = Element(200).GetConnectionChain();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1]->GetId(), 101);
+    // Every element carries its chain afterwards, the box contacts too.
+    EXPECT_EQ(Element(31).GetConnectionChain().size(), 2u);
+    EXPECT_EQ(d1().Modules().back().GetConnectionChain().size(), 2u);
+
+    Chain chain;
+    view.BuildConnectionChain(Element(100), chain, true);
+    EXPECT_EQ(chain.size(), 2u);
+}
+
+TEST_F(ViewChainsTest, CountElementsFedByCountsPerCircuitAndPerStringAndStops) {
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        bool stopAtOne;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"three light points of one circuit count once", 101, false, 1},
+        {"the plug feeds two switches (the transformer is not counted)", 100, false, 2},
+        {"with stop at one", 100, true, 1},
+        {"panels: two of one string, one of another", 12, false, 2},
+        {"a switch and a light point through the impulse switch", 11, false, 2},
+        {"box device and plug of another box", 20, false, 2},
+        {"a push button read by an input module", 108, false, 1},
+        {"module parts on a supply are not counted", 42, false, 0},
+        {"light points only through a switch", 103, false, 1},
+        {"nothing fed", 999, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view.CountElementsFedBy(c.id, c.stopAtOne), c.expected) << c.name;
+    }
+    // All three panels in one string count once.
+    plan().SolarPanels().back().SetInverter(L"K1:C", L"1");
+    EXPECT_EQ(view.CountElementsFedBy(12, false), 1);
+}
+
+TEST_F(ViewChainsTest, SetChainLinksRewritesTheGroupButNeverTheLastEntry) {
+    Chain chain;
+    view.BuildConnectionChain(Element(200), chain, false);
+    view.SetChainLinks(chain, 1, L"11_");
+    EXPECT_EQ(Element(101).GetSwitchedBy(), L"11_");
+    EXPECT_EQ(Element(102).GetSwitchedBy(), L"11_");
+    EXPECT_EQ(Element(200).GetSwitchedBy(), L"101_102_");
+    EXPECT_EQ(Element(100).GetSwitchedBy(), L"10_");
+    EXPECT_EQ(Element(10).GetSwitchedBy(), L"13_");
+
+    // The last entry keeps its text even when it equals the old one.
+    Chain pair{&Element(203), &Element(103)};
+    Element(103).SetSwitchedBy(L"103_", false);
+    view.SetChainLinks(pair, 0, L"7_");
+    EXPECT_EQ(Element(203).GetSwitchedBy(), L"7_");
+    EXPECT_EQ(Element(103).GetSwitchedBy(), L"103_");
+
+    // An entry on an empty text just takes the new one.
+    Chain alone{&Element(400)};
+    view.SetChainLinks(alone, 0, L"10_");
+    EXPECT_EQ(Element(400).GetSwitchedBy(), L"10_");
+}
+
+TEST_F(ViewChainsTest, SetChainLinksClearsAnEntryWithTheNewTextOnlyWhenItFeedsNothing) {
+    // Light point 203 goes straight to breaker 11, which its switch 103 already names.
+    Chain chain;
+    view.BuildConnectionChain(Element(203), chain, false);
+    Element(205).SetSwitchedBy(L"103_", false);
+    view.SetChainLinks(chain, 0, L"11_");
+    EXPECT_EQ(Element(203).GetSwitchedBy(), L"11_");
+    EXPECT_EQ(Element(103).GetSwitchedBy(), L"11_") << "still switches light point 205";
+
+    Element(205).SetSwitchedBy(L"30_", false);
+    Element(203).SetSwitchedBy(L"103_", false);
+    view.BuildConnectionChain(Element(203), chain, false);
+    view.SetChainLinks(chain, 0, L"11_");
+    EXPECT_EQ(Element(103).GetSwitchedBy(), L"") << "feeds nothing any more";
+    EXPECT_EQ(Element(11).GetSwitchedBy(), L"13_");
+}
+
+TEST_F(ViewChainsTest, ChainTailsAndGroupIndexes) {
+    Chain light;
+    Chain other;
+    Chain breaker;
+    view.BuildConnectionChain(Element(200), light, false);
+    view.BuildConnectionChain(Element(203), other, false);
+    view.BuildConnectionChain(Element(11), breaker, false);
+    EXPECT_EQ(CQuorvantelixView::CountCommonChainTail(light, light), 4);
+    EXPECT_EQ(CQuorvantelixView::CountCommonChainTail(light, other), 0);
+    // [11, 13] against [10, 13] and against [13]: never past the shorter one.
+    EXPECT_EQ(CQuorvantelixView::CountCommonChainTail(Chain{&Element(10), &Element(13)}, breaker), 1);
+    EXPECT_EQ(CQuorvantelixView::CountCommonChainTail(breaker, Chain{&Element(13)}), 1);
+    EXPECT_EQ(CQuorvantelixView::CountCommonChainTail(light, {}), 0);
+
+    EXPECT_EQ(CQuorvantelixView::FindPreviousGroupIndex(light, 0), -1);
+    EXPECT_EQ(CQuorvantelixView::FindPreviousGroupIndex(light, 1), 0);
+    EXPECT_EQ(CQuorvantelixView::FindPreviousGroupIndex(light, 2), 0) << "101 and 102 share their text";
+    EXPECT_EQ(CQuorvantelixView::FindPreviousGroupIndex(light, 3), 2);
+}
+
+TEST_F(ViewChainsTest, LightPointChainSplit) {
+    auto light = [&](std::int32_t id) -> LightPoint& { return dynamic_cast<LightPoint&>(Element(id)); };
+    // Its circuit mates 201 and 202 share everything but themselves.
+    light(200).SetChainSplitIndex(7);
+    view.SetLightPointChainSplit(&light(200));
+    EXPECT_EQ(light(200).GetChainSplitIndex(), 0);
+    // A light point alone on its circuit.
+    light(203).SetChainSplitIndex(7);
+    view.SetLightPointChainSplit(&light(203));
+    EXPECT_EQ(light(203).GetChainSplitIndex(), 0);
+    // The multi-selection: 205 [205, 31, 11] and 203 [203, 103, 11] share the breaker.
+    view.MultiSelection = {&light(205), &light(203)};
+    view.SetLightPointChainSplit(nullptr);
+    EXPECT_EQ(light(205).GetChainSplitIndex(), 1);
+    view.MultiSelection.clear();
+    view.SetLightPointChainSplit(nullptr);
+    EXPECT_EQ(light(205).GetChainSplitIndex(), 1) << "an empty selection changes nothing";
+}
+
+} // namespace

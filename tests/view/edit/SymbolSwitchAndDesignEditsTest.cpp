@@ -1,0 +1,755 @@
+// The attribute pane's edits of symbols, switches, home-automation modules,
+// inverters, cabinet designs, walls and fixed constructions, on the circuit
+// fixture with undo recording on: the model after, the result, the messages,
+// the undo steps, and one undo giving the page file back byte for byte.
+
+#include "view/CircuitFixture.h"
+
+#include "model/Omvormer.h"
+#include "model/PvStringRecord.h"
+#include "model/SELVElement.h"
+#include "model/Switch.h"
+#include "model/UndoManager.h"
+#include "model/UndoRecording.h"
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+
+namespace {
+
+using platform::Answer;
+
+class SymbolSwitchAndDesignEditsTest : public CircuitFixture {
+protected:
+    // Set-up changes record nothing; each test starts recording when its pages are ready.
+    SymbolSwitchAndDesignEditsTest() {
+        view.OnInitialUpdate(1450, 850);
+        UndoManager::Instance()->ClearHistory();
+        UndoRecordingEnabled = false;
+    }
+    void StartRecording() {
+        UndoManager::Instance()->ClearHistory();
+        UndoRecordingEnabled = true;
+    }
+    ~SymbolSwitchAndDesignEditsTest() override {
+        UndoRecordingEnabled = false;
+        UndoManager::Instance()->ClearHistory();
+        view.CurrentDesignPart = nullptr;
+    }
+
+    std::int32_t Steps() { return UndoManager::Instance()->StepCount(); }
+    // The page as its file holds it after a save.
+    template <typename Page> std::string Bytes(const Page& page) {
+        EXPECT_TRUE(page.Save());
+        return platform::ReadFileBytes(page.GetFilePath()).value_or("");
+    }
+    void Undo() { UndoManager::Instance()->Undo(false); }
+
+    // A switch of the plan with its own group list, placed nowhere else.
+    Switch& AddSwitch(std::int32_t id, const std::wstring& type, const std::wstring& links) {
+        Switch& added = OnPlan(plan().Switches(), id, 476, type, L"", L"");
+        added.SetLinks(links, false);
+        return added;
+    }
+    std::int32_t IndexOf(std::int32_t id) { return plan().FindSwitchById(id); }
+    Switch& SwitchAt(std::int32_t id) { return *std::next(plan().Switches().begin(), IndexOf(id)); }
+};
+
+TEST_F(SymbolSwitchAndDesignEditsTest, CommonSymbolAttributesTable) {
+    Accessory& junction = OnPlan(plan().Accessories(), 410, 845, L"Aftakdoos", L"", L"");
+    junction.SetLabel(L"AFT1", false);
+    struct Case {
+        std::int32_t kind;
+        std::int32_t index; // in the list of the kind
+        std::int32_t code;
+        const wchar_t* text;
+        std::function<bool(CSituatieschemaObject&)> after;
+    };
+    const Case cases[] = {
+        {477, 0, -5, L"", [](auto& e) { return e.HasLocalButtonControl(); }},
+        {406, 0, -5, L"", [](auto& e) { return e.HasLocalButtonControl(); }},
+        {406, 0, -6, L"", [](auto& e) { return e.HasWirelessControl(); }},
+        {406, 0, -9, L"", [](auto& e) { return e.HasButtonExtensionControl(); }},
+        {406, 0, -10, L"P1", [](auto& e) { return e.GetLabel() == L"P1"; }},
+        {406, 0, -11, L"AFT1", [](auto& e) { return e.GetJunctionPath() == L"410_"; }},
+        {406, 0, -11, L"AFT9", [](auto& e) { return e.GetJunctionPath().empty(); }},
+        {406, 0, -12, L"SN-7", [](auto& e) { return e.GetSerialNumber() == L"SN-7"; }},
+        {477, 0, -13, L"Niko", [](auto& e) { return e.GetManufacturer() == L"Niko"; }},
+    };
+    StartRecording();
+    for (const Case& c : cases) {
+        SelectOnPlan(c.kind, c.index);
+        auto* element = dynamic_cast<CSituatieschemaObject*>(view.GetSelectedElement());
+        ASSERT_NE(element, nullptr) << c.code;
+        const std::string before = Bytes(plan());
+        const std::int32_t steps = Steps();
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetSymbolAttribute(c.code, c.text), 1) << c.code;
+        EXPECT_TRUE(c.after(*element)) << c.code << " " << std::wstring(c.text).size();
+        EXPECT_FALSE(view.ProjectSaved) << c.code;
+        EXPECT_EQ(view.DrawMode, 3);
+        EXPECT_EQ(Steps(), steps + 1) << c.code;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), before) << c.code;
+        view.OnSetSymbolAttribute(c.code, c.text); // the next case builds on it
+    }
+    EXPECT_TRUE(notices.notices.empty());
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, AMeterLinkThatFailsReturnsZeroWithoutCommitting) {
+    StartRecording();
+    SelectOnPlan(406, 0);
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetSymbolAttribute(-3, L"no arrow"), 0);
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, APvStringWithoutASwitchingElementLeavesNoPanelBehind) {
+    Omvormer& inverter = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+    inverter.AddString(PvStringRecord{});
+    inverter.AddString(PvStringRecord{});
+    inverter.AddString(PvStringRecord{});
+    StartRecording();
+    SelectOnPlan(613, 0);
+    const std::size_t panels = plan().SolarPanels().size();
+    const std::string before = Bytes(plan());
+    EXPECT_EQ(view.OnSetSymbolAttribute(-4, L"x;3; TheType:Manuele Schakelaar"), 1);
+    EXPECT_EQ(plan().SolarPanels().size(), panels) << "the unplaced panel of string 3 went again";
+    EXPECT_FALSE(view.ProjectSaved);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, GroupSizeShrinksFromTheFirstSwitchAndGrowsByCopies) {
+    for (std::int32_t id : {150, 151, 152, 153}) {
+        AddSwitch(id, L"Drukknop", L"150_151_152_153_").SetLabel(L"B" + std::to_wstring(id), false);
+    }
+    StartRecording();
+    SelectOnPlan(476, IndexOf(152));
+    const std::string before = Bytes(plan());
+    std::wstring text = L"2";
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetSwitchAttribute(8, text), 1);
+    EXPECT_EQ(IndexOf(152), -1);
+    EXPECT_EQ(IndexOf(153), -1);
+    EXPECT_EQ(SwitchAt(150).GetLinks(), L"150_151_");
+    EXPECT_EQ(SwitchAt(151).GetLinks(), L"150_151_");
+    EXPECT_EQ(view.SelectedId, IndexOf(150));
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+
+    // Two again, then up to four: the copies carry no label.
+    view.OnSetSwitchAttribute(8, text);
+    SelectOnPlan(476, IndexOf(150));
+    text = L"4";
+    const std::size_t count = plan().Switches().size();
+    EXPECT_EQ(view.OnSetSwitchAttribute(8, text), 1);
+    ASSERT_EQ(plan().Switches().size(), count + 2);
+    const Switch& added = plan().Switches().back();
+    EXPECT_EQ(added.GetLabel(), L"");
+    const std::wstring links = L"150_151_" + std::next(plan().Switches().rbegin())->GetIdPrefix() + added.GetIdPrefix();
+    for (auto it = plan().Switches().rbegin(); it != std::next(plan().Switches().rbegin(), 2); ++it) {
+        EXPECT_EQ(it->GetLinks(), links);
+    }
+    EXPECT_EQ(SwitchAt(150).GetLinks(), links);
+    EXPECT_EQ(SwitchAt(151).GetLinks(), links);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, SwitchFieldsTable) {
+    AddSwitch(160, L"Schakelklok", L"160_161_").SetLabel(L"K", false);
+    AddSwitch(161, L"Schakelklok", L"160_161_");
+    Set(k1().Switches().emplace_back(), 37, 476, L"Schakelklok", L"K1:T", L"10_").SetLabel(L"SCK1", false);
+    struct Case {
+        std::int32_t code;
+        const wchar_t* text;
+        std::int32_t result;
+        std::int32_t steps; // added by the edit
+        std::vector<Notice> notices;
+        std::function<bool(Switch&)> after;
+    };
+    const Case cases[] = {
+        {7, L"SCK1", 0, 0, {{L"", 5, false, L"", false}}, [](Switch& s) { return s.GetLabel() == L"K"; }},
+        {7, L"SCK2", 1, 1, {}, [](Switch& s) { return s.GetLabel() == L"SCK2"; }},
+        {4, L"", 1, 1, {}, [](Switch& s) { return s.HasDelayedOpening(); }},
+        {5, L"Opbouw", 1, 1, {}, [](Switch& s) { return s.GetMounting() == L"Opbouw"; }},
+        {14, L"16A", 1, 1, {}, [](Switch& s) { return s.GetMaxCurrent() == L"16A"; }},
+        {16, L"", 1, 1, {}, [](Switch& s) { return s.IsInDistributionBox() && s.GetMounting() == L"Inbouw"; }},
+        {12, L"2", 1, 0, {}, [](Switch&) { return true; }},
+    };
+    StartRecording();
+    for (const Case& c : cases) {
+        SelectOnPlan(476, IndexOf(160));
+        Switch& edited = SwitchAt(160);
+        notices.Clear();
+        const std::int32_t steps = Steps();
+        view.ProjectSaved = true;
+        std::wstring text = c.text;
+        EXPECT_EQ(view.OnSetSwitchAttribute(c.code, text), c.result) << c.code;
+        EXPECT_EQ(notices.notices, c.notices) << c.code;
+        EXPECT_EQ(Steps(), steps + c.steps) << c.code;
+        EXPECT_TRUE(c.after(edited)) << c.code;
+        EXPECT_EQ(view.ProjectSaved, c.notices.size() == 1) << c.code;
+    }
+    EXPECT_EQ(view.SelectedId, IndexOf(161)) << "code 12 went to button 2";
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ADetectorsTechnologyIsStoredSavedAndUndone) {
+    Switch& detector = AddSwitch(170, L"Melder", L"170_");
+    detector.SetDetectorTechnology(L"IR");
+    detector.UpdateKind();
+    StartRecording();
+    SelectOnPlan(detector.GetKindId(), IndexOf(170));
+    view.ProjectSaved = true;
+    std::wstring text = L"RF";
+    EXPECT_EQ(view.OnSetSwitchAttribute(15, text), 1);
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"RF");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    ASSERT_TRUE(plan().Save());
+    SituatieSchemaData reread;
+    ASSERT_TRUE(reread.Load(project.name, L"Gelijkvloers", false));
+    const std::int32_t index = reread.FindSwitchById(170);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(std::next(reread.Switches().begin(), index)->GetDetectorTechnology(), L"RF");
+
+    Undo();
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"IR");
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TheCircuitRowOfASingleOutletTakesItOffAndPutsItOnItsCircuit) {
+    auto& breaker = static_cast<CProtectObject&>(Element(11));
+    for (int i = 0; i < 5; ++i) {
+        breaker.NextCircuitNumber();
+    }
+    for (std::int32_t n : {3, 4, 5}) {
+        OnPlan(plan().Plugs(), 117 + n, 406, L"Contactdoos", L"K1:B" + std::to_wstring(n), L"11_");
+    }
+    StartRecording();
+    const std::string planBefore = Bytes(plan());
+    const std::string boxBefore = Bytes(k1());
+    SelectOnPlan(406, plan().FindElementById(120));
+    view.ProjectSaved = true;
+
+    // The only element of K1:B3 leaves: the later numbers close up and the counter drops.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({120, 121, 122}), (Rows{"120:  | ", "121: K1:B3 | 11_", "122: K1:B4 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 4);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    // The device's name alone gives the next number.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L"K1:B"), 0);
+    EXPECT_EQ(RowsOf({120}), (Rows{"120: K1:B5 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 5);
+    EXPECT_EQ(Steps(), 2);
+
+    Undo();
+    Undo();
+    EXPECT_EQ(Bytes(plan()), planBefore);
+    EXPECT_EQ(Bytes(k1()), boxBefore);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TakingAnAccessoryOffItsCircuitKeepsItSelectedWhenItsTransformerGoes) {
+    // The unplaced transformer 401 ahead of the bell in the plan's list feeds only the bell.
+    Element(401).SetSwitchedBy(L"11_", false);
+    Element(401).SetPoints({-1, -1}, {-1, -1}, false, false);
+    OnPlan(plan().Accessories(), 430, 524, L"Deurbel", L"K1:B2", L"401_");
+    OnPlan(plan().Accessories(), 431, 524, L"Deurbel", L"", L"");
+    StartRecording();
+    SelectOnPlan(524, plan().FindElementById(430));
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({430, 401}), (Rows{"430:  | ", "401: gone"}));
+    auto* selected = view.GetSelectedElement();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->GetId(), 430) << "the selection moved to another element of the list";
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ChannelCountWorksOnTheFirstPartAndAsksBeforeShrinking) {
+    CurrentPageIndices[kCurrentSelv] = 0;
+    auto partIndex = [&](std::int32_t id) { return d1().FindModuleById(id); };
+    auto select = [&](std::int32_t id) {
+        view.SelectedId = partIndex(id);
+        view.SelectedType = 645;
+    };
+    StartRecording();
+    const std::string before = Bytes(d1());
+    select(46);
+    std::wstring text = L"1";
+    notices.answers = {Answer::No};
+    EXPECT_EQ(view.OnSetModuleAttribute(5, text), -1);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_NE(partIndex(46), -1);
+
+    select(46);
+    notices.answers = {Answer::Yes};
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetModuleAttribute(5, text), 1);
+    EXPECT_EQ(partIndex(45), -1);
+    EXPECT_EQ(partIndex(46), -1);
+    EXPECT_EQ(std::next(d1().Modules().begin(), partIndex(44))->GetChannelList(), L"44_");
+    EXPECT_EQ(view.SelectedId, partIndex(44));
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(d1()), before);
+
+    // Up from three to five: two parts without label, supply or switched-by text.
+    std::next(d1().Modules().begin(), partIndex(44))->SetLabel(L"L1", false);
+    select(44);
+    text = L"5";
+    const std::size_t count = d1().Modules().size();
+    EXPECT_EQ(view.OnSetModuleAttribute(5, text), 1);
+    ASSERT_EQ(d1().Modules().size(), count + 2);
+    const SELVElement& added = d1().Modules().back();
+    EXPECT_EQ(added.GetLabel(), L"");
+    EXPECT_EQ(added.GetSwitchedBy(), L"");
+    EXPECT_EQ(added.GetCircuitName(), L"D1:2");
+    const std::wstring list = L"44_45_46_" + std::next(d1().Modules().rbegin())->GetIdPrefix() + added.GetIdPrefix();
+    for (const SELVElement& part : d1().Modules()) {
+        if (part.GetCircuitName() == L"D1:2") {
+            EXPECT_EQ(part.GetChannelList(), list) << part.GetId();
+        }
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ModuleNamesAndGoingToAPart) {
+    StartRecording();
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedId = d1().FindModuleById(45);
+    view.SelectedType = 645;
+    std::wstring text = L"IN";
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetModuleAttribute(8, text), -1);
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"", 5, false, L"", false}}));
+    EXPECT_TRUE(view.ProjectSaved);
+
+    text = L"7";
+    EXPECT_EQ(view.OnSetModuleAttribute(8, text), 1);
+    for (std::int32_t id : {44, 45, 46}) {
+        EXPECT_EQ(std::next(d1().Modules().begin(), d1().FindModuleById(id))->GetCircuitName(), L"D1:7");
+    }
+    EXPECT_EQ(Steps(), 1);
+
+    text = L"3";
+    EXPECT_EQ(view.OnSetModuleAttribute(2, text), 1);
+    EXPECT_EQ(view.SelectedId, d1().FindModuleById(46));
+    EXPECT_EQ(Steps(), 1) << "going to a part keeps no step";
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, InverterStringsAndTheirPanels) {
+    Omvormer& inverter = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+    PvStringRecord first;
+    first.panelCount = L"10";
+    first.panelPower = L"400";
+    inverter.AddString(first);
+    inverter.AddString(PvStringRecord{});
+    inverter.SetEarthingSection(L"6");
+    // Panel 502 of string 2 is placed; an unplaced one carries string 2's link too.
+    std::next(plan().SolarPanels().begin(), 2)->SetCorners({100, 100}, {140, 100}, 20.0, 0.0);
+    SolarPanel& unplaced = OnPlan(plan().SolarPanels(), 503, -8, L"Zonnepaneel", L"K1:C", L"600_");
+    unplaced.SetInverter(L"K1:C", L"2");
+    unplaced.ClearCorners();
+    StartRecording();
+    SelectOnPlan(613, 0);
+    const std::string before = Bytes(plan());
+
+    std::wstring text = L"";
+    const bool earthed = inverter.IsEarthed();
+    EXPECT_EQ(view.OnSetInverterAttribute(0, text), 1);
+    EXPECT_NE(inverter.IsEarthed(), earthed);
+    EXPECT_EQ(inverter.GetEarthingSection(), L"");
+
+    text = L"600;2;1";
+    EXPECT_EQ(view.OnSetInverterAttribute(21, text), 1);
+    EXPECT_EQ(inverter.GetStringPanelPower(2), L"400");
+    EXPECT_EQ(inverter.GetStringPanelCount(2), L"1") << "the panel count is not copied";
+
+    text = L"1";
+    EXPECT_EQ(view.OnSetInverterAttribute(1, text), 1);
+    EXPECT_EQ(inverter.GetStringCount(), 1);
+    EXPECT_EQ(plan().FindSolarPanelById(503), -1) << "the unplaced panel goes";
+    const SolarPanel& detached = *std::next(plan().SolarPanels().begin(), plan().FindSolarPanelById(502));
+    EXPECT_EQ(detached.GetCircuitName(), L"");
+    EXPECT_EQ(detached.GetPvString(), L"");
+    EXPECT_EQ(Steps(), 3);
+    EXPECT_FALSE(view.ProjectSaved);
+    for (int i = 0; i < 3; ++i) {
+        Undo();
+    }
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ARemovedStringKeepsNoPanelForItsSwitchingLink) {
+    Omvormer& inverter = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+    inverter.AddString(PvStringRecord{});
+    inverter.AddString(PvStringRecord{});
+    // The only panel of string 2 is placed and switched by a switch of the plan.
+    SolarPanel& placed = *std::next(plan().SolarPanels().begin(), 2);
+    placed.SetCorners({100, 100}, {140, 100}, 20.0, 0.0);
+    placed.SetSwitchedBy(L"103_", false);
+    std::vector<CSituatieschemaObject*> chain;
+    view.BuildConnectionChain(placed, chain, true);
+    ASSERT_GT(chain.size(), 2u);
+    StartRecording();
+    SelectOnPlan(613, 0);
+    const std::string before = Bytes(plan());
+    std::wstring text = L"1";
+    EXPECT_EQ(view.OnSetInverterAttribute(1, text), 1);
+    EXPECT_EQ(inverter.GetStringCount(), 1);
+    for (const SolarPanel& panel : plan().SolarPanels()) {
+        EXPECT_FALSE(panel.GetCircuitName() == L"K1:C" && panel.GetPvString() == L"2") << panel.GetId();
+    }
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, LoweringModulesPerRowClosesTheGapsAndOneUndoGivesThemBack) {
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.front();
+    CabinetLayout layout;
+    layout.rowCount = L"2";
+    layout.modulesPerRow = L"12";
+    layout.ComputePitches();
+    ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
+    design.SetPageIndex(0);
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    // Row 0: eleven positions taken from 0, with a free position 5 among them
+    // (one 5 wide, one 6 wide at 6); row 1: one module at 2 and one at 11.
+    auto place = [&](CProtectObject& device, std::int32_t row, std::int32_t column, std::int32_t width) {
+        const bool recording = UndoRecordingEnabled;
+        UndoRecordingEnabled = false;
+        device.SetDesignName(design.GetName(), false);
+        device.SetDesignRow(row, false);
+        device.SetDesignColumn(column, false);
+        device.SetDesignWidth(width, false);
+        UndoRecordingEnabled = recording;
+    };
+    auto device = [&](std::int32_t i) -> CProtectObject& { return *std::next(k1().ProtectionDevices().begin(), i); };
+    place(device(0), 0, 0, 5);
+    place(device(1), 0, 6, 6);
+    place(device(2), 1, 2, 1);
+    place(device(3), 1, 11, 1);
+    StartRecording();
+    const std::string before = Bytes(k1());
+    std::wstring text = L"10";
+    EXPECT_EQ(view.OnSetDesignAttribute(1, text), 1);
+    EXPECT_EQ(design.Layout().modulesPerRow, L"11") << "the fullest row had one free position";
+    EXPECT_DOUBLE_EQ(design.Layout().modulePitch, 1360.0 / 12);
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"CQuorvantelixView", 19, false, L"", false}}));
+    EXPECT_EQ(device(1).GetDesignColumn(), 5);
+    EXPECT_EQ(device(3).GetDesignColumn(), 10);
+    EXPECT_EQ(device(2).GetDesignColumn(), 2);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(design.Layout().modulesPerRow, L"12");
+    EXPECT_EQ(Bytes(k1()), before);
+
+    // The rows: the empty last row goes without moving anything.
+    text = L"1";
+    place(device(2), 0, 11, 1);
+    place(device(3), 0, 5, 1);
+    EXPECT_EQ(view.OnSetDesignAttribute(2, text), 1);
+    EXPECT_EQ(design.Layout().rowCount, L"1");
+    EXPECT_DOUBLE_EQ(design.Layout().rowPitch, 380.0);
+    text = L"5";
+    EXPECT_EQ(view.OnSetDesignAttribute(2, text), 1) << "raising moves nothing";
+    EXPECT_EQ(design.Layout().rowCount, L"5");
+    EXPECT_DOUBLE_EQ(design.Layout().rowPitch, 760.0 / 6);
+    EXPECT_EQ(device(1).GetDesignRow(), 0);
+
+    // The label height: no step, no repaint, the project changed.
+    const std::int32_t steps = Steps();
+    view.ProjectSaved = true;
+    text = L"20";
+    view.DrawMode = 99;
+    EXPECT_EQ(view.OnSetDesignAttribute(0, text), 1);
+    EXPECT_EQ(design.Layout().labelHeight, L"20");
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_EQ(view.DrawMode, 99);
+    EXPECT_FALSE(view.ProjectSaved);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, DesignPartWidthAndLabel) {
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.front();
+    CabinetLayout layout;
+    layout.rowCount = L"1";
+    layout.modulesPerRow = L"4";
+    layout.ComputePitches();
+    ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    CProtectObject& a = k1().ProtectionDevices().front();
+    CProtectObject& b = *std::next(k1().ProtectionDevices().begin());
+    for (auto [device, column] : {std::pair{&a, 0}, std::pair{&b, 2}}) {
+        device->SetDesignName(design.GetName(), false);
+        device->SetDesignRow(0, false);
+        device->SetDesignColumn(column, false);
+        device->SetDesignWidth(1, false);
+    }
+    StartRecording();
+    view.CurrentDesignPart = &a;
+    std::wstring text;
+    EXPECT_EQ(view.OnSetDesignAttribute(-3, text), 1) << "two free positions after it: b moves right";
+    EXPECT_EQ(a.GetDesignWidth(), 3);
+    EXPECT_EQ(b.GetDesignColumn(), 3);
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetDesignAttribute(-4, text), -1);
+    EXPECT_EQ(a.GetDesignWidth(), 3);
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(notices.notices.size(), 1u);
+
+    text = L"Hoofd";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(a.GetLabel(), L"Hoofd");
+    EXPECT_FALSE(view.ProjectSaved);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TheDesignsOwnModulesTakeATextAndAWidth) {
+    view.OntwerpPages.emplace_back();
+    OntwerpData& design = view.OntwerpPages.front();
+    CabinetLayout layout;
+    layout.rowCount = L"1";
+    layout.modulesPerRow = L"4";
+    layout.ComputePitches();
+    ASSERT_TRUE(design.Load(project.name, L"Kast", layout));
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    CQuorvantelixDraw& module = design.Modules().emplace_back();
+    module.SetTypeName(L"Blinde", false);
+    module.SetDesignRow(-1, false);
+    module.SetDesignWidth(1, false);
+    StartRecording();
+    view.CurrentDesignPart = &module;
+    view.ProjectSaved = true;
+    std::wstring text = L"Reserve";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(module.GetTypeName(), L"Reserve");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(view.OnSetDesignAttribute(-2, text), 1);
+    EXPECT_EQ(module.GetDesignWidth(), 2);
+}
+
+class WallEditsTest : public SymbolSwitchAndDesignEditsTest {
+protected:
+    WallEditsTest() {
+        view.FloorplanPages.emplace_back();
+        floorplan().Load(project.name, L"Plan", 0);
+        floorplan().SetPageIndex(0);
+        floorplan().SetCalibrationLength(2.5);
+        Wall& wall = floorplan().GetWalls().GetWalls().emplace_back();
+        wall.SetId(700, false);
+        wall.SetKindId(-1, false, false);
+        wall.SetPageIndex(0);
+        wall.SetPoints({300, 400}, {500, 400}, true, false);
+        ClearCurrentPageIndices();
+        CurrentPageIndices[kCurrentFloorplan] = 0;
+        view.SelectedId = 0;
+        view.SelectedType = -1;
+    }
+    FloorplanData& floorplan() { return view.FloorplanPages.front(); }
+    Wall& wall() { return floorplan().GetWalls().GetWalls().front(); }
+};
+
+TEST_F(WallEditsTest, LengthIsATestedEditOnATemporaryWall) {
+    StartRecording();
+    const std::string before = Bytes(floorplan());
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetWallAttribute(600), 600);
+    EXPECT_EQ(wall().GetEnd(), (platform::Point{540, 400}));
+    EXPECT_EQ(wall().GetStart(), (platform::Point{300, 400}));
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(view.DrawMode, -2);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(floorplan()), before);
+
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetWallAttribute(400000), 0);
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"CQuorvantelixView", 15, false, L"", false}}));
+    EXPECT_EQ(wall().GetEnd(), (platform::Point{500, 400}));
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(UndoManager::Instance()->BuildingStep().Size(), 0);
+
+    const bool thin = wall().IsThin();
+    EXPECT_EQ(view.OnSetWallAttribute(0), -1);
+    EXPECT_NE(wall().IsThin(), thin);
+    EXPECT_FALSE(view.ProjectSaved);
+}
+
+TEST_F(WallEditsTest, FixedConstructionLineWidth) {
+    Obstruction& block = floorplan().Obstructions().emplace_back();
+    block.SetId(710, false);
+    block.SetKindId(-6, false, false);
+    block.SetPageIndex(0);
+    block.SetPoints({100, 100}, {200, 200}, true, false);
+    StartRecording();
+    view.SelectedType = -6;
+    view.SelectedId = 0;
+    const std::string before = Bytes(floorplan());
+    EXPECT_EQ(view.OnSetFixedConstructionWidth(3), 0);
+    EXPECT_EQ(block.GetLineWidth(), 3);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(floorplan()), before);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ModuleSupplyAsksWhetherEveryInputChanges) {
+    CurrentPageIndices[kCurrentSelv] = 0;
+    auto switchedBy = [&](std::int32_t id) {
+        return std::next(d1().Modules().begin(), d1().FindModuleById(id))->GetSwitchedBy();
+    };
+    StartRecording();
+    const std::string before = Bytes(d1());
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        view.SelectedId = d1().FindModuleById(46);
+        view.SelectedType = 645;
+        notices.answers = {answer};
+        std::wstring text = L"D1:1";
+        EXPECT_EQ(view.OnSetModuleAttribute(3, text), 1);
+        EXPECT_EQ(notices.notices.back().number, 18);
+        EXPECT_EQ(switchedBy(46), L"40_");
+        EXPECT_EQ(switchedBy(44), answer == Answer::Yes ? L"40_" : L"42_");
+        EXPECT_EQ(switchedBy(45), answer == Answer::Yes ? L"40_" : L"42_");
+        Undo();
+        EXPECT_EQ(Bytes(d1()), before);
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, WhatASwitchSwitchesIsOneStepAndMarksTheProjectChanged) {
+    StartRecording();
+    SelectOnPlan(507, IndexOf(108));
+    const std::string plan0 = Bytes(plan());
+    const std::string box0 = Bytes(k1());
+    view.ProjectSaved = true;
+    EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Overige Componenten;K1:TL1"), 0);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_LE(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), plan0);
+    EXPECT_EQ(Bytes(k1()), box0);
+
+    view.ProjectSaved = true;
+    view.OnLinkSwitchToElement(108, Element(205));
+    EXPECT_FALSE(view.ProjectSaved) << "the series-order form too";
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
+    view.OntwerpPages.emplace_back();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    StartRecording();
+    view.ProjectSaved = true;
+    std::wstring text = L"K1:TL1";
+    EXPECT_EQ(view.OnSetDesignAttribute(3, text), 1);
+    EXPECT_EQ(view.GetToolCode(), -9);
+    ASSERT_NE(view.CurrentDesignPart, nullptr);
+    EXPECT_EQ(view.CurrentDesignPart->GetId(), 30);
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0);
+}
+
+class SolarEditsTest : public SymbolSwitchAndDesignEditsTest {
+protected:
+    SolarEditsTest() {
+        Omvormer& added = OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:C", L"12_");
+        PvStringRecord string;
+        string.panelCount = L"10";
+        added.AddString(string);
+        added.AddString(string);
+        // Panels 500 and 501 and these eight make ten on string 1, all placed.
+        for (std::int32_t id = 510; id < 518; ++id) {
+            OnPlan(plan().SolarPanels(), id, -8, L"Zonnepaneel", L"K1:C", L"600_").SetInverter(L"K1:C", L"1");
+        }
+    }
+    Omvormer& inverter() { return plan().Inverters().front(); }
+    SolarPanel& Panel(std::int32_t id) {
+        return *std::next(plan().SolarPanels().begin(), plan().FindSolarPanelById(id));
+    }
+};
+
+TEST_F(SolarEditsTest, FewerPanelsOnAStringDetachTheLastPlacedOnesInPageOrder) {
+    StartRecording();
+    const std::string before = Bytes(plan());
+    SelectOnPlan(613, 0);
+    std::wstring text = L"600;1;8";
+    EXPECT_EQ(view.OnSetInverterAttribute(4, text), 1);
+    EXPECT_EQ(inverter().GetStringPanelCount(1), L"8");
+    for (std::int32_t id : {500, 501, 510, 511, 512, 513, 514, 515}) {
+        EXPECT_EQ(Panel(id).GetPvString(), L"1") << id;
+    }
+    for (std::int32_t id : {516, 517}) {
+        EXPECT_EQ(Panel(id).GetPvString(), L"") << id;
+        EXPECT_EQ(Panel(id).GetCircuitName(), L"") << id;
+    }
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(plan()), before);
+}
+
+TEST_F(SolarEditsTest, ANewStringForAMultiSelectionKeepsItAndSelectsTheLast) {
+    StartRecording();
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    view.MultiSelection = {&Panel(516), &Panel(517)};
+    std::wstring text = L"2";
+    EXPECT_EQ(view.OnSetSolarPanelAttribute(1, text), 0);
+    ASSERT_EQ(view.MultiSelection.size(), 2u);
+    EXPECT_EQ(view.MultiSelection[0]->GetId(), 516);
+    EXPECT_EQ(view.MultiSelection[1]->GetId(), 517);
+    EXPECT_EQ(Panel(516).GetPvString(), L"2");
+    EXPECT_EQ(Panel(517).GetPvString(), L"2");
+    EXPECT_EQ(view.SelectedType, -8);
+    EXPECT_EQ(view.SelectedId, plan().FindElementById(517));
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, DesignLabelsOfTimeSwitchesKeepTheirPrefixAndStayUnique) {
+    view.OntwerpPages.emplace_back();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    Switch& dimmer = *std::next(k1().Switches().begin());
+    dimmer = *k1().Switches().begin(); // 35, an internal dimmer control
+    dimmer.SetId(38, false);
+    dimmer.SetLabel(L"DIM2", false);
+    Switch& edited = k1().Switches().front();
+    edited.SetLabel(L"DIM1", false);
+    StartRecording();
+    view.CurrentDesignPart = &edited;
+    std::wstring text = L"2";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), -1);
+    EXPECT_EQ(edited.GetLabel(), L"DIM1");
+    EXPECT_EQ(notices.notices, (std::vector<Notice>{{L"", 5, false, L"", false}}));
+    EXPECT_EQ(Steps(), 0);
+    text = L"7";
+    EXPECT_EQ(view.OnSetDesignAttribute(4, text), 1);
+    EXPECT_EQ(edited.GetLabel(), L"DIM7");
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, ARenamedGatewayTakesTheModulesConnectedToItAlong) {
+    CurrentPageIndices[kCurrentSelv] = 0;
+    auto part = [&](std::int32_t id) -> SELVElement& {
+        return *std::next(d1().Modules().begin(), d1().FindModuleById(id));
+    };
+    part(41).SetConnectedTo(L"D1:1", false);
+    StartRecording();
+    const std::string before = Bytes(d1());
+    view.SelectedId = d1().FindModuleById(40);
+    view.SelectedType = 662;
+    std::wstring text = L"9";
+    EXPECT_EQ(view.OnSetModuleAttribute(8, text), 1);
+    EXPECT_EQ(part(40).GetCircuitName(), L"D1:9");
+    EXPECT_EQ(part(41).GetConnectedTo(), L"D1:9");
+    EXPECT_EQ(part(44).GetCircuitName(), L"D1:2") << "other modules keep their names";
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    EXPECT_EQ(Bytes(d1()), before);
+}
+
+} // namespace

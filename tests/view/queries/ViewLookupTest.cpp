@@ -1,0 +1,156 @@
+#include "view/ChainFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewLookupTest : public ChainFixture {};
+
+std::int32_t IdOf(const CQuorvantelixDraw* element) {
+    return element ? element->GetId() : -1;
+}
+
+TEST_F(ViewLookupTest, FindElementByIdReachesWhatChainsReach) {
+    struct Case {
+        const char* name;
+        std::int32_t id;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"a plug", 100, 100},
+        {"a plan switch", 101, 101},
+        {"an accessory", 400, 400},
+        {"a light point is not searched", 200, -1},
+        {"a machine is not searched", 300, -1},
+        {"a box device", 10, 10},
+        {"a box component by its contact's id", 31, 30},
+        {"a box switch", 36, 36},
+        {"a module part", 46, 46},
+        {"a home-automation supply", 42, 42},
+        {"nothing", 999, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IdOf(view.FindElementById(c.id)), c.expected) << c.name;
+    }
+}
+
+TEST_F(ViewLookupTest, FindElementByNameSearchesThePageKindsOfItsScope) {
+    // What the situation plan's own search answers for the plug's circuit.
+    const std::int32_t onPlan = IdOf(plan().FindElementByCircuitName(L"K2:A1", false, -1, false, -1));
+    ASSERT_NE(onPlan, -1);
+    struct Case {
+        const char* name;
+        std::wstring text;
+        std::int32_t scope;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"plans only", L"K2:A1", 0, onPlan},
+        {"plans, boxes and pages", L"K2:A1", -2, onPlan},
+        {"a plan name is not looked for in boxes", L"K2:A1", 1, -1},
+        {"a box prefix limits the search to that box", L"K2:A", 1, 20},
+        {"a device in the first box", L"K1:A", 1, 10},
+        {"a component in the first box", L"K1:TL1", -1, 30},
+        {"a switch by its label after the prefix", L"K1:S1", 1, 36},
+        {"no colon: every box in order", L"R1", 1, 21},
+        {"boxes are not searched with scope 2", L"K1:A", 2, -1},
+        {"module part 3 after \" : \"", L"D1:2 : 3", 2, 46},
+        {"module part 3 after \"#\"", L"D1:2#3", 2, 46},
+        {"the designation alone: the first part", L"D1:2", 2, 44},
+        {"boxes then pages", L"D1:2", -1, 44},
+        {"any other negative scope: pages", L"D1:2", -7, 44},
+        {"a supply by its designation", L"D1:V", -2, 42},
+        {"scope 3 finds nothing", L"K1:A", 3, -1},
+        {"plans are not searched with scope 1", L"K2:A1", -1, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IdOf(view.FindElementByName(c.text, c.scope)), c.expected) << c.name;
+    }
+    for (std::int32_t scope : {-7, -2, -1, 0, 1, 2, 3}) {
+        EXPECT_EQ(view.FindElementByName(L"", scope), nullptr) << scope;
+    }
+}
+
+TEST_F(ViewLookupTest, FindElementByNameWithTheMachineOptionBuildsTheMachinesChains) {
+    CSituatieschemaObject& machine = plan().Machines().back();
+    machine.SetCircuitName(L"K1:M1", false);
+    ASSERT_TRUE(machine.GetConnectionChain().empty());
+    view.FindElementByName(L"nothing of that name", 0, false, -1, true, -1);
+    EXPECT_EQ(machine.GetConnectionChain().size(), 2u);
+}
+
+TEST_F(ViewLookupTest, GetSelectedElementLooksOnTheCurrentPage) {
+    EXPECT_EQ(view.GetSelectedElement(), nullptr) << "no page, nothing selected";
+
+    // A situation plan over its floor plan: the plan is asked.
+    view.FloorplanPages.emplace_back();
+    CurrentPageIndices[kCurrentFloorplan] = 0;
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    view.SelectedType = 405;
+    view.SelectedId = 0;
+    CQuorvantelixDraw* selected = view.GetSelectedElement();
+    EXPECT_EQ(IdOf(selected), 200);
+    EXPECT_EQ(plan().LightPoints().front().GetConnectionChain().size(), 4u) << "its chain refreshed";
+    view.SelectedId = -1;
+    EXPECT_EQ(view.GetSelectedElement(), nullptr);
+
+    // A box page.
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentBox] = 1;
+    view.SelectedType = 430;
+    view.SelectedId = 0;
+    EXPECT_EQ(IdOf(view.GetSelectedElement()), 20);
+    // A home-automation page.
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedType = -5;
+    EXPECT_EQ(IdOf(view.GetSelectedElement()), 42);
+
+    // A cabinet design answers its current part, whatever the selection.
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    view.SelectedId = -1;
+    view.CurrentDesignPart = &k1().ProtectionDevices().front();
+    EXPECT_EQ(IdOf(view.GetSelectedElement()), 10);
+}
+
+TEST_F(ViewLookupTest, TakeNextCircuitPointNameCountsOnePerCall) {
+    std::wstring name = L"unchanged";
+    EXPECT_EQ(view.TakeNextCircuitPointName(L"K3:A", name), nullptr);
+    EXPECT_EQ(view.TakeNextCircuitPointName(L"K1:Z", name), nullptr);
+    EXPECT_EQ(view.TakeNextCircuitPointName(L"A", name), nullptr) << "no colon: a box of empty name";
+    EXPECT_EQ(name, L"unchanged");
+    EXPECT_EQ(k1().ProtectionDevices().front().GetCircuitCounter(), 0);
+
+    EXPECT_EQ(IdOf(view.TakeNextCircuitPointName(L"K1:A", name)), 10);
+    EXPECT_EQ(name, L"K1:A1");
+    EXPECT_EQ(IdOf(view.TakeNextCircuitPointName(L"K1:A", name)), 10);
+    EXPECT_EQ(name, L"K1:A2");
+    EXPECT_EQ(k1().ProtectionDevices().front().GetCircuitCounter(), 2);
+}
+
+TEST_F(ViewLookupTest, AdvanceToNextUnplacedBreakerStaysInTheGroup) {
+    // Breakers 10, 11, 12 of K1 are all fed by 13 and on no design row.
+    for (CProtectObject& device : k1().ProtectionDevices()) {
+        device.SetDesignRow(device.GetId() == 10 ? 0 : -1, false);
+    }
+    CProtectObject& first = k1().ProtectionDevices().front();
+    view.CurrentDesignPart = &first;
+    EXPECT_TRUE(view.AdvanceToNextUnplacedBreaker(false));
+    EXPECT_EQ(view.CurrentDesignPart, &first) << "without move the part stays";
+    EXPECT_TRUE(view.AdvanceToNextUnplacedBreaker(true));
+    EXPECT_EQ(IdOf(view.CurrentDesignPart), 11);
+    EXPECT_TRUE(view.AdvanceToNextUnplacedBreaker(true));
+    EXPECT_EQ(IdOf(view.CurrentDesignPart), 12);
+    EXPECT_FALSE(view.AdvanceToNextUnplacedBreaker(true)) << "the residual-current device ends the scan";
+
+    // Not a breaker, or no feeding device: false.
+    view.CurrentDesignPart = &k1().ProtectionDevices().back();
+    EXPECT_FALSE(view.AdvanceToNextUnplacedBreaker(true));
+    view.CurrentDesignPart = &k2().ProtectionDevices().front();
+    EXPECT_FALSE(view.AdvanceToNextUnplacedBreaker(true));
+    view.CurrentDesignPart = nullptr;
+    EXPECT_FALSE(view.AdvanceToNextUnplacedBreaker(true));
+}
+
+} // namespace
