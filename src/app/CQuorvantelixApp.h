@@ -7,6 +7,7 @@
 // the open project. The toolkit's side of start-up (making and showing the
 // window) is a Shell the application is given.
 
+#include "dialogs/PrinterChoice.h"
 #include "platform/FileSystem.h"
 
 #include <cstdint>
@@ -15,15 +16,7 @@
 #include <string>
 #include <string_view>
 
-// The printer the program prints on: the default printer's settings, loaded at
-// start-up, and the orientation the view's print preparation sets.
-struct PrinterSelection {
-    static constexpr std::int16_t kPortrait = 1;
-    static constexpr std::int16_t kLandscape = 2;
-    std::int16_t orientation = kPortrait;
-};
-
-class CQuorvantelixApp {
+class CQuorvantelixApp : public PrinterChoice {
 public:
     // What start-up needs of the toolkit.
     class Shell {
@@ -63,8 +56,8 @@ public:
     void LoadDefaultPrinter();
     // Sets the orientation (1 portrait, 2 landscape) of the printer selection
     // and answers it; nothing, and no change, before a selection exists.
-    PrinterSelection* SetPrintOrientation(std::int16_t orientation);
-    const std::optional<PrinterSelection>& GetPrinterSelection() const { return printer_; }
+    PrinterSelection* SetPrintOrientation(std::int16_t orientation) override;
+    const std::optional<PrinterSelection>& GetPrinterSelection() const override { return printer_; }
     // Forgets the printer selection, as before start-up.
     void ResetPrinter() { printer_.reset(); }
 
@@ -73,7 +66,9 @@ public:
     static void SetCurrentProjectName(const std::wstring& name);
 
 private:
-    CQuorvantelixApp() = default;
+    // The one application object is the printer choice printing reads, for as long as it lives.
+    CQuorvantelixApp() { SetPrinterChoice(this); }
+    ~CQuorvantelixApp() override { SetPrinterChoice(nullptr); }
 
     std::optional<PrinterSelection> printer_;
 };

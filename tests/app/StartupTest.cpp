@@ -165,5 +165,18 @@ TEST(PrinterSelection, TheOrientationNeedsASelection) {
     EXPECT_EQ(app.GetPrinterSelection()->orientation, PrinterSelection::kLandscape);
 }
 
+// Printing, below the application, reads and sets the application's selection
+// through the printer choice it installs.
+TEST(PrinterSelection, PrintingReachesTheApplicationsSelection) {
+    CQuorvantelixApp& app = CQuorvantelixApp::Instance();
+    app.ResetPrinter();
+    EXPECT_EQ(Printer().SetPrintOrientation(PrinterSelection::kLandscape), nullptr);
+    EXPECT_FALSE(Printer().GetPrinterSelection().has_value());
+    app.LoadDefaultPrinter();
+    ASSERT_NE(Printer().SetPrintOrientation(PrinterSelection::kLandscape), nullptr);
+    EXPECT_EQ(app.GetPrinterSelection()->orientation, PrinterSelection::kLandscape);
+    EXPECT_EQ(&*Printer().GetPrinterSelection(), &*app.GetPrinterSelection());
+}
+
 } // namespace
 } // namespace app_tests

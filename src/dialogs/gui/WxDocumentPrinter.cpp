@@ -1,6 +1,6 @@
 #include "dialogs/gui/WxDocumentPrinter.h"
 
-#include "app/CQuorvantelixApp.h"
+#include "dialogs/PrinterChoice.h"
 #include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
 
@@ -125,7 +125,7 @@ DocumentPrinter::Result WxDocumentPrinter::Print(PrintDocument& document) {
     data.EnablePrintToFile(false);
     data.SetAllPages(true);
     // The application's printer selection, whose orientation the view's print preparation sets.
-    if (const auto& selection = CQuorvantelixApp::Instance().GetPrinterSelection()) {
+    if (const auto& selection = Printer().GetPrinterSelection()) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }

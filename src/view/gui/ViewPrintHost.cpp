@@ -1,6 +1,6 @@
 #include "view/gui/ViewPrintHost.h"
 
-#include "app/CQuorvantelixApp.h"
+#include "dialogs/PrinterChoice.h"
 #include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
 
@@ -116,7 +116,7 @@ bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
     data.SetMinPage(1);
     data.SetMaxPage(std::max(1, info.maxPage));
     // The orientation the pipeline chose for this job.
-    if (const auto& selection = CQuorvantelixApp::Instance().GetPrinterSelection()) {
+    if (const auto& selection = Printer().GetPrinterSelection()) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }

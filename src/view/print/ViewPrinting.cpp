@@ -5,7 +5,6 @@
 // with each page's deferred texts drawn over them at the printer's
 // resolution. The preview draws the same texts into the bitmaps instead.
 
-#include "app/CQuorvantelixApp.h"
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
@@ -13,6 +12,7 @@
 #include "common/SupportAddress.h"
 #include "dialogs/PrintOrderDlg.h"
 #include "dialogs/PrintPreview.h"
+#include "dialogs/PrinterChoice.h"
 #include "settings/Config.h"
 #include "view/view/CQuorvantelixView.h"
 
@@ -85,7 +85,7 @@ bool CQuorvantelixView::OnPreparePrinting(PrintJobInfo& info) {
     } else if (PrintingCircuitList && !PrintingLabels) {
         orientation = PrinterSelection::kPortrait;
     }
-    CQuorvantelixApp::Instance().SetPrintOrientation(orientation);
+    Printer().SetPrintOrientation(orientation);
     if (documentMode) {
         info.maxPage = static_cast<std::int32_t>(PrintQueue.size());
     }
