@@ -1,5 +1,6 @@
 #include "view/gui/ViewPrintHost.h"
 
+#include "app/CQuorvantelixApp.h"
 #include "dialogs/PrinterChoice.h"
 #include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
