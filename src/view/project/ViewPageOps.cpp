@@ -186,6 +186,28 @@ template <typename Page> bool TakeBackOldPath(Page& page, const platform::Path& 
     return true;
 }
 
+// The end of a rename whose file took the new name: the references follow it,
+// the history starts again, and the page is shown; when the commit fails and
+// the folder kept the old file, the page and its references go back to the old name.
+template <typename Page, typename Rename>
+void FinishRename(CQuorvantelixView& view, ProjectStage& stage, Page& page, const platform::Path& oldPath,
+                  const std::wstring& oldName, const std::wstring& newName, const Rename& renameReferences) {
+    renameReferences(oldName, newName);
+    UndoManager::Instance()->ClearHistory();
+    UndoRecordingEnabled = true;
+    view.DrawMode = 3;
+    view.RepaintNow();
+    // A failed commit kept the old file: the references go back to its name.
+    if (!stage.SaveAndCommit(view) && TakeBackOldPath(page, oldPath)) {
+        {
+            const UndoRecordingSwitch off(false, true);
+            renameReferences(newName, oldName);
+            UndoManager::Instance()->ClearHistory();
+        }
+        view.RepaintNow();
+    }
+}
+
 } // namespace
 
 // --- adding pages ---
@@ -774,20 +796,7 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
         }
         RelabelBoxReferences(*this, from, to);
     };
-    renameReferences(oldName, newName);
-    UndoManager::Instance()->ClearHistory();
-    UndoRecordingEnabled = true;
-    DrawMode = 3;
-    RepaintNow();
-    // A failed commit kept the old file: the references go back to its name.
-    if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*page, oldPath)) {
-        {
-            const UndoRecordingSwitch off(false, true);
-            renameReferences(newName, oldName);
-            UndoManager::Instance()->ClearHistory();
-        }
-        RepaintNow();
-    }
+    FinishRename(*this, stage, *page, oldPath, oldName, newName, renameReferences);
 }
 
 bool CQuorvantelixView::RewriteBoxLabel(std::wstring& label, const std::wstring& oldName, const std::wstring& newName) {
@@ -902,18 +911,5 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
         RenameBoxDevices(*box, to);
         RelabelBoxReferences(*this, from, to);
     };
-    renameReferences(oldName, newName);
-    UndoManager::Instance()->ClearHistory();
-    UndoRecordingEnabled = true;
-    DrawMode = 3;
-    RepaintNow();
-    // A failed commit kept the old file: the references go back to its name.
-    if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*box, oldPath)) {
-        {
-            const UndoRecordingSwitch off(false, true);
-            renameReferences(newName, oldName);
-            UndoManager::Instance()->ClearHistory();
-        }
-        RepaintNow();
-    }
+    FinishRename(*this, stage, *box, oldPath, oldName, newName, renameReferences);
 }
