@@ -1,12 +1,12 @@
 #include "view/view/CQuorvantelixView.h"
 
-#include "../project/ProjectTestFixture.h"
 #include "common/CurrentPageIndices.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "project/InstallationDataRecord.h"
+#include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "support/TestPdf.h"
 
