@@ -4,6 +4,7 @@
 #include "platform/StagedFileOps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -95,11 +96,12 @@ std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
 using ByteGroup = unsigned char __attribute__((vector_size(16)));
 using CharGroup = std::uint32_t __attribute__((vector_size(64)));
 static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+static_assert(std::endian::native == std::endian::little, "a group's first byte is the mask's lowest");
 
 // Decodes Windows-1252 bytes into a buffer that keeps its capacity. Only the
 // bytes 0x80 to 0x9F decode to other values than their own: the bytes are
-// widened sixteen at a time, and a group that holds one of those is decoded
-// byte by byte.
+// widened sixteen at a time, and in a group that holds one of those only
+// those are decoded again.
 void DecodeInto(std::string_view bytes, std::wstring& text) {
     text.resize(bytes.size());
     wchar_t* out = text.data();
@@ -109,15 +111,18 @@ void DecodeInto(std::string_view bytes, std::wstring& text) {
     for (; i + 16 <= size; i += 16) {
         ByteGroup group;
         std::memcpy(&group, in + i, 16);
+        const CharGroup wide = __builtin_convertvector(group, CharGroup);
+        std::memcpy(out + i, &wide, sizeof wide);
         const auto special = (group & 0xE0) == 0x80;
         std::uint64_t halves[2];
         std::memcpy(halves, &special, 16);
-        if ((halves[0] | halves[1]) == 0) {
-            const CharGroup wide = __builtin_convertvector(group, CharGroup);
-            std::memcpy(out + i, &wide, sizeof wide);
-        } else {
-            for (std::size_t k = i; k < i + 16; ++k) {
+        // Each special byte is a 0xFF byte of the mask, lowest byte first.
+        for (int half = 0; half < 2; ++half) {
+            for (std::uint64_t mask = halves[half]; mask != 0;) {
+                const int byte = __builtin_ctzll(mask) / 8;
+                const std::size_t k = i + static_cast<std::size_t>(half * 8 + byte);
                 out[k] = DecodeCp1252Char(static_cast<unsigned char>(in[k]));
+                mask &= ~(std::uint64_t{0xFF} << (byte * 8));
             }
         }
     }
@@ -145,7 +150,13 @@ void SetBeforeRenameHook(std::function<void(const Path& target)> hook) {
 }
 } // namespace testing_hooks
 
-std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
+namespace {
+
+// Reads a whole regular file into memory that `grow` hands out: grow(n)
+// gives room for n bytes, keeping the bytes read so far. A file that grows
+// while it is read is read on to its end. The count of bytes read, or
+// nothing on a failure.
+template <typename Grow> std::optional<std::size_t> ReadWhole(const Path& file, FileError* error, Grow&& grow) {
     SetError(error, FileError::None);
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -158,15 +169,15 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
         SetError(error, FileError::Open);
         return std::nullopt;
     }
-    // Read straight into a buffer of the file's size; a file that grows
-    // meanwhile is read on to its end.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t room = static_cast<std::size_t>(st.st_size);
+    char* buffer = grow(room);
     std::size_t filled = 0;
     while (true) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + 65536);
+        if (filled == room) {
+            room += 65536;
+            buffer = grow(room);
         }
-        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        ssize_t n = ::read(fd, buffer + filled, room - filled);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -180,11 +191,25 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
         }
         filled += static_cast<std::size_t>(n);
     }
-    bytes.resize(filled);
     if (::close(fd) != 0) {
         SetError(error, FileError::Close);
         return std::nullopt;
     }
+    return filled;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
+    std::string bytes;
+    const auto filled = ReadWhole(file, error, [&](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    if (!filled) {
+        return std::nullopt;
+    }
+    bytes.resize(*filled);
     return bytes;
 }
 
@@ -302,10 +327,19 @@ bool TextLineReader::ReadLine(std::wstring& line) {
 }
 
 TextFileReader::TextFileReader(const Path& file) {
-    auto bytes = ReadFileBytes(file, &error_);
-    if (bytes) {
-        bytes_ = std::move(*bytes);
-        lines_ = TextLineReader(bytes_);
+    std::size_t held = 0;
+    const auto filled = ReadWhole(file, &error_, [&](std::size_t size) {
+        // Room for one byte at least, so that an empty file has memory too.
+        auto grown = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size, 1));
+        if (bytes_) {
+            std::memcpy(grown.get(), bytes_.get(), held);
+        }
+        bytes_ = std::move(grown);
+        held = size;
+        return bytes_.get();
+    });
+    if (filled) {
+        lines_ = TextLineReader(std::string_view(bytes_.get(), *filled));
         ok_ = true;
     }
 }

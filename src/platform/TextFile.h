@@ -8,6 +8,7 @@
 #include "platform/FileSystem.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +69,8 @@ public:
     bool AtEnd() const { return lines_.AtEnd(); }
 
 private:
-    std::string bytes_;
+    // The file's bytes, read into memory that is never filled first.
+    std::unique_ptr<char[]> bytes_;
     TextLineReader lines_;
     bool ok_ = false;
     FileError error_ = FileError::None;
