@@ -14,8 +14,11 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 #include "upgrade/to11/ProjectTranslator.h"
+#include "upgrade/to13/ProjectTranslator.h"
 #include "upgrade/to16/ProjectTranslator.h"
 #include "upgrade/to18/TranslateTo18.h"
+#include "upgrade/to21/Translate21.h"
+#include "upgrade/to26/TranslateTo26.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -224,11 +227,11 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // the versions below its threshold.
     return {
         {11, &TranslateTo11Data::RunUpgradeStep},
-        {13, nullptr},
+        {13, &TranslateTo12Data::RunUpgradeStep},
         {16, &TranslateTo16::RunUpgradeStep},
         {18, &TranslateTo18::RunUpgradeStep},
-        {21, nullptr},
-        {26, nullptr},
+        {21, &Translate21::RunUpgradeStep},
+        {26, &TranslateTo26::RunUpgradeStep},
     };
 }
 

@@ -28,8 +28,12 @@
 struct UpgradeResult {
     // True when the folder holds the project at the last step's version.
     bool upgraded = false;
-    // The cables that older data kept per circuit: "_", the circuit name, one
-    // separator and a cable description, for each such circuit; empty when none.
+    // The installation cables that data older than version 21 kept on every
+    // protection device: "_", then per device in reading order its circuit
+    // name and its five cable texts (wire section, earth core in sheath,
+    // number of cores, type, class), each but the last followed by ";", the
+    // last by "_" (so a device without cable data still has its entry);
+    // empty when the project needed no such step.
     std::wstring cableList;
 };
 

@@ -88,4 +88,18 @@ struct To18Records {
     static std::int32_t ReadModule(const std::wstring& typeName);
 };
 
+// The records of the step to 26 (TranslateTo26), reading the version-18 lines
+// (the version-21 line for protection devices); defined in To26KindRecords.cpp.
+struct To26KindRecords {
+    static SwitchRead ReadSwitch(const std::wstring& typeName, const UpgradeKinds::SwitchAttributes& attributes);
+    static std::int32_t ReadPlug(const PlugValues& values);
+    static LightPointRead ReadLightPoint(const LightPointValues& values);
+    static std::int32_t ReadAppliance(const std::wstring& typeName);
+    static std::int32_t ReadAlarm(const std::wstring& typeName, const std::wstring& option);
+    static ExternalRead ReadExternal(const ExternalValues& values);
+    static std::int32_t ReadAccessory(const std::wstring& typeName, const std::wstring& option);
+    static std::int32_t ReadProtectionDevice(const std::wstring& typeName);
+    static std::int32_t ReadModule(const std::wstring& typeName);
+};
+
 } // namespace kind_rule_records

@@ -159,11 +159,30 @@ TEST_F(To11FixUpsTest, AnOutputLosesTheTokensItsOtherLinksCover) {
     EXPECT_EQ(named.links, L"B1:A_B1:A3_");
 }
 
+TEST_F(To11FixUpsTest, ANameWithoutANumberIsNotCoveredByItsOwnToken) {
+    SELVData& selv = AddSelv();
+    AddModule(selv, L"Licht", L"230V");
+    SituatieSchemaData& page = AddPage();
+    Add(page.lightPoints, L"A1");
+    Add(page.lightPoints, L"Keuken");
+    Switch& part = AddSwitch(page.switches, L"A1_");
+    translator.ApplySwitchingLink(part, L"Licht : 3", 1, false);
+    EXPECT_EQ(part.links, L"A1_Licht : 3_") << "a module named without digits keeps the output just entered";
+    translator.ApplySwitchingLink(part, L"Keuken", 1, false);
+    EXPECT_EQ(part.links, L"A1_Keuken_Licht : 3_") << "so does a light point named without digits";
+    // Another token of the output still covers it.
+    Add(page.lightPoints, L"Keuken2");
+    Switch& covered = AddSwitch(page.switches, L"Keuken_Keuken2_");
+    translator.RemoveCoveredOutputLinks(L"1", covered);
+    EXPECT_EQ(covered.links, L"Keuken_");
+}
+
 TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageClass) {
     SELVData& page = AddSelv();
     AddModule(page, L"M1", L"12V");
     AddModule(page, L"M2", L"230V");
     AddModule(page, L"M3", L"24V");
+    AddModule(page, L"M4", L"12V");
     SituatieSchemaData& situation = AddPage();
     struct Case {
         const char* name;
@@ -176,6 +195,10 @@ TEST_F(To11FixUpsTest, NormalisingKeepsTheLastReferenceToAModuleAndOneVoltageCla
         {"a plain first token is class 1", L"A1_M3 : 1_", L"1", L"A1_", false},
         {"per output", L"1::M1 : 1_M2 : 1_2::A1_", L"2", L"1::M1 : 1_2::A1_", true},
         {"a last token without '_' ends the walk", L"M1 : 1_M1 : 2", L"1", L"M1 : 2", false},
+        {"a last token without '_' has its module's class", L"M1 : 1_M2 : 1_M4 : 1", L"1", L"M1 : 1_M4 : 1", true},
+        {"several outputs, an entry without '_'", L"1::M1 : 1", L"200", L"1::M1 : 1", false},
+        {"several outputs and no '_' at all: the list stays, not doubled per output", L"M1 : 1", L"200", L"M1 : 1",
+         false},
     };
     for (const Case& c : cases) {
         Switch& part = AddSwitch(situation.switches, c.links, L"Gewoon", 476, c.count);
@@ -198,11 +221,16 @@ TEST_F(To11FixUpsTest, SharedLinkListsReachEveryPartThatLinksOneOfTheirTokens) {
     EXPECT_EQ(b.links, L"L1_L2_");
     EXPECT_EQ(c.links, L"Y_");
     EXPECT_TRUE(a.IsLinked());
-    // A last token without "_" is a token like the others.
+    // A last part without "_" is taken as empty tokens, which give the list
+    // to every module whose links hold a "_", and to no part by that name.
     Switch& d = AddSwitch(page.switches, L"L9_");
+    SELVData& selv = AddSelv();
+    SELVElement& module = Add(selv.modules, L"M1");
+    module.links = L"Z_";
     translator.ShareLinkList(L"Y_L9", false, false);
     EXPECT_EQ(c.links, L"Y_L9");
-    EXPECT_EQ(d.links, L"Y_L9") << "the list's last part is a token like the others";
+    EXPECT_EQ(d.links, L"L9_");
+    EXPECT_EQ(module.links, L"Y_L9");
 }
 
 TEST_F(To11FixUpsTest, AligningTheSupplyLinksTheElementsOfTheSameTransformerAlike) {

@@ -111,7 +111,7 @@ void ExpectSameAttributes(const SwitchAttributes& expected, const SwitchAttribut
 template <typename Records> class KindRules : public ::testing::Test {};
 
 // Every set of records that reads lines by the shared rules.
-using RecordSets = ::testing::Types<DirectRules, To18Records>;
+using RecordSets = ::testing::Types<DirectRules, To18Records, To26KindRecords>;
 TYPED_TEST_SUITE(KindRules, RecordSets);
 
 struct SwitchCase {
@@ -398,16 +398,20 @@ TYPED_TEST(KindRules, ProtectionDeviceAndModuleKinds) {
         EXPECT_EQ(kind, TypeParam::ReadProtectionDevice(typeName)) << std::string(typeName.begin(), typeName.end());
     }
     const std::vector<std::pair<std::wstring, std::int32_t>> modules{
-        {L"Rolluikmodule", 645},     {L"Ventielsturing", 649},
-        {L"Dimmermodule", 672},      {L"Relaismodule", 653},
-        {L"Inputmodule", 656},       {L"DALIGateway", 659},
-        {L"Gateway", 662},           {L"0-10V/1-10V Stuurmodule", 666},
-        {L"Server/PC", 669},         {L"Module (Algemeen)", 811},
-        {L"Algemeen Module", kKept}, {L"", kKept},
+        {L"Rolluikmodule", 645}, {L"Ventielsturing", 649},    {L"Dimmermodule", 672}, {L"Relaismodule", 653},
+        {L"Inputmodule", 656},   {L"DALIGateway", 659},       {L"Gateway", 662},      {L"0-10V/1-10V Stuurmodule", 666},
+        {L"Server/PC", 669},     {L"Module (Algemeen)", 811}, {L"", kKept},
     };
     for (const auto& [typeName, kind] : modules) {
         EXPECT_EQ(kind, TypeParam::ReadModule(typeName)) << std::string(typeName.begin(), typeName.end());
     }
+}
+
+// The name the step to 18 gives the general module is no row of the shared
+// table: a step that reads it (the step to 26) knows it itself.
+TEST(KindRules, TheRenamedGeneralModuleIsLeftToTheStepsThatReadIt) {
+    EXPECT_EQ(kKept, DirectRules::ReadModule(L"Algemeen Module"));
+    EXPECT_EQ(811, To26KindRecords::ReadModule(L"Algemeen Module"));
 }
 
 TEST(KindSets, FamiliesHoldExactlyTheirKinds) {

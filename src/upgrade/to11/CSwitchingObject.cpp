@@ -124,9 +124,10 @@ void CSwitchingObject::InsertOutputLinks(std::wstring_view value, std::wstring_v
         links.insert(0, entry);
         return;
     }
-    const std::int32_t count = OutputCountValue();
-    for (std::int32_t n = number + 1; n > number && n <= count; ++n) {
-        const std::size_t at = links.find(Joined(L"_", NumberText(n), kEntry));
+    // Counted wide: an output at the top of the range has no output after it.
+    const std::int64_t count = OutputCountValue();
+    for (std::int64_t n = std::int64_t{number} + 1; n <= count; ++n) {
+        const std::size_t at = links.find(Joined(L"_", NumberText(static_cast<std::int32_t>(n)), kEntry));
         if (at != std::wstring::npos) {
             links.insert(at + 1, entry);
             return;

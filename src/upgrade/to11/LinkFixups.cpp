@@ -55,6 +55,20 @@ void StoreIntoOutput(CSwitchingObject& part, const std::wstring& output, const s
     part.InsertOutputLinks(links, output);
 }
 
+// The list without every token that is the item ("item_", or a last part
+// "item" without "_").
+std::wstring WithoutToken(std::wstring_view list, std::wstring_view item) {
+    std::wstring rest;
+    while (!list.empty()) {
+        const std::wstring_view token = TakeToken(list);
+        const std::wstring_view name = token.ends_with(L'_') ? token.substr(0, token.size() - 1) : token;
+        if (name != item) {
+            rest += token;
+        }
+    }
+    return rest;
+}
+
 bool IsProtectionType(std::wstring_view type) {
     return type == L"Automatische Schakelaar" || type == L"Smeltzekering" || type == L"Verliesstroomschakelaar" ||
            type == L"Overspanningsbeveiliging";
@@ -206,29 +220,36 @@ void ProjectTranslator::RemoveCoveredOutputLinks(const std::wstring& output, CSw
         if (!element) {
             return;
         }
+        // The output's other tokens: a token never covers itself, so a name
+        // without a number ("Keuken", the module "Licht") stays in the output
+        // that names it.
+        const std::wstring tokenText(token);
+        const std::wstring current = LinksOfOutput(part, output);
+        CSwitchingObject others;
+        others.links = WithoutToken(current, tokenText);
+        const std::wstring single = L"1";
         bool covered = false;
         if (element->kind == kInputModule) {
             // Only a module's output reference can be resolved; any other counts as not covered.
             std::wstring reference(token);
             if (Holds(reference, kModuleSeparator) && ResolveModuleOutputReference(reference)) {
                 const std::wstring circuit = GetNameWithoutNumber(reference);
-                covered = part.OutputLinksContain(circuit, output);
+                covered = others.OutputLinksContain(circuit, single);
                 if (!covered) {
                     if (const CBoxObject* component = FindComponentByName(circuit)) {
-                        covered = OutputLinksCoverChain(part, output, component->upstream);
+                        covered = OutputLinksCoverChain(others, single, component->upstream);
                     }
                 }
             }
         } else if (IsProtectionType(element->typeName)) {
             if (const auto* device = dynamic_cast<const CProtectObject*>(element)) {
-                covered = OutputLinksCoverChain(part, output, device->upstream);
+                covered = OutputLinksCoverChain(others, single, device->upstream);
             }
         } else {
-            covered = OutputLinksCoverChain(part, output, GetNameWithoutNumber(element->name));
+            covered = OutputLinksCoverChain(others, single, GetNameWithoutNumber(element->name));
         }
         // A token that left the output meanwhile is not entered again.
-        const std::wstring tokenText(token);
-        if (covered && CSwitchingObject::HasLinkToken(LinksOfOutput(part, output), tokenText, false)) {
+        if (covered && CSwitchingObject::HasLinkToken(current, tokenText, false)) {
             ApplySwitchingLink(part, tokenText, NumberValue(output), true);
         }
     }
@@ -354,7 +375,12 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
             }
             links = std::move(rebuilt);
         }
-        // One voltage class per output, the first token's.
+        // One voltage class per output, the first token's. A last token
+        // without "_" is classed as the token it would be with one.
+        auto classOf = [&](std::wstring_view token) {
+            return token.ends_with(L'_') ? GetLinkedModuleVoltageClass(token)
+                                         : GetLinkedModuleVoltageClass(std::wstring(token) + L"_");
+        };
         if (Holds(links, kModuleSeparator) && Occurrences(links, L"_") > 1) {
             std::wstring rebuilt;
             std::wstring_view rest = links;
@@ -362,9 +388,9 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
             while (!rest.empty()) {
                 const std::wstring_view token = TakeToken(rest);
                 if (!voltageClass) {
-                    voltageClass = Holds(token, kModuleSeparator) ? GetLinkedModuleVoltageClass(token) : 1;
+                    voltageClass = Holds(token, kModuleSeparator) ? classOf(token) : 1;
                     rebuilt = token;
-                } else if (GetLinkedModuleVoltageClass(token) == *voltageClass) {
+                } else if (classOf(token) == *voltageClass) {
                     rebuilt += token;
                 }
             }
@@ -374,7 +400,10 @@ void ProjectTranslator::NormaliseSwitchingLinks(CSwitchingObject& part) {
     };
     if (part.outputCount == L"1") {
         part.links = normalised(part.links);
-    } else {
+    } else if (part.links.find(L'_') != std::wstring::npos) {
+        // A list of several outputs without a single "_" has no output entry
+        // to normalise: every output would read it whole and write it back
+        // beside itself, doubling it once per output.
         const std::int32_t count = part.OutputCountValue();
         for (std::int32_t n = 1; n <= count; ++n) {
             const std::wstring output = NumberText(n);
@@ -430,11 +459,15 @@ void ProjectTranslator::RemoveLinksTo(const std::wstring& name, std::int32_t sup
 void ProjectTranslator::ShareLinkList(std::wstring links, bool blinds, bool valve) {
     std::wstring_view rest = links;
     while (!rest.empty()) {
-        std::wstring_view token = TakeToken(rest);
-        if (token.ends_with(L'_')) {
-            token.remove_suffix(1);
-        }
-        const std::wstring item(token);
+        // A rest without "_" gives the empty token, which reaches what the
+        // container operations match with an empty item (every module whose
+        // links hold a "_"). Repeating it for every character of that rest,
+        // as the rest is used up, would pass the same token again: once is
+        // enough, and a long damaged rest cannot cost its length over and
+        // over.
+        const std::size_t end = rest.find(L'_');
+        const std::wstring item(end == std::wstring_view::npos ? std::wstring_view() : rest.substr(0, end));
+        rest.remove_prefix(end == std::wstring_view::npos ? rest.size() : end + 1);
         for (SituatieSchemaData& page : situationPages) {
             page.RebuildSwitchingLinks(links, item, L"", blinds, false);
         }

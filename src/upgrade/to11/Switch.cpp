@@ -138,7 +138,8 @@ Switch::ShieldedMode Switch::ConvertOldValues() {
     if (IsBoxSwitchType(typeName)) {
         const std::int32_t oldX = x1;
         SnapToGrid();
-        x2 += x1 - oldX;
+        // The shift wraps at 32 bits as the stored numbers' own arithmetic did.
+        x2 = static_cast<std::int32_t>(static_cast<std::uint32_t>(x2) + static_cast<std::uint32_t>(x1 - oldX));
         y2 = y1;
     }
     return mode;

@@ -1,0 +1,233 @@
+#include "upgrade/to26/SituatieSchemaData.h"
+
+#include "upgrade/to26/SectionText.h"
+
+#include <string_view>
+
+namespace TranslateTo26 {
+
+namespace {
+
+constexpr std::wstring_view kPlugsTitle = L"Contactdoos";
+constexpr std::wstring_view kLightPointsTitle = L"Verlichting";
+constexpr std::wstring_view kMachinesTitle = L"Machines";
+constexpr std::wstring_view kSwitchesTitle = L"Schakelaar";
+constexpr std::wstring_view kTelecomsTitle = L"Telecom";
+constexpr std::wstring_view kAccessoriesTitle = L"Overig";
+constexpr std::wstring_view kAlarmsTitle = L"Fire Alarm";
+constexpr std::wstring_view kInvertersTitle = L"Omvormer";
+constexpr std::wstring_view kSolarPanelsTitle = L"Solar Panel";
+constexpr std::wstring_view kAccessoryPageFile = L"AccessoryTemp.txt";
+
+template <typename List> std::wstring RecordsOf(const List& records) {
+    std::wstring text;
+    for (const auto& record : records) {
+        record.WriteLine(text);
+    }
+    return text;
+}
+
+// Reads one section with the reading record, keeping a copy per record.
+template <typename Record, typename Read, typename AfterKeep>
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, SectionText& section, Record& scratch,
+                std::list<Record>& list, Read&& read, AfterKeep&& afterKeep) {
+    section.Clear();
+    if (!ReadSectionLines(reader, title, section)) {
+        return false;
+    }
+    return ReadSectionRecords(
+        section, [&](std::wstring_view& rest) { read(scratch, rest, section); },
+        [&] {
+            list.push_back(scratch);
+            afterKeep(scratch);
+        });
+}
+
+template <typename Record>
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, SectionText& section, Record& scratch,
+                std::list<Record>& list) {
+    return ReadFamily(
+        reader, title, section, scratch, list,
+        [](Record& record, std::wstring_view& rest, const SectionText&) { record.ReadLine(rest); }, [](Record&) {});
+}
+
+template <typename Record>
+bool ReadFamilyByLine(PageFileReader& reader, std::wstring_view title, SectionText& section, Record& scratch,
+                      std::list<Record>& list) {
+    return ReadFamily(
+        reader, title, section, scratch, list,
+        [](Record& record, std::wstring_view& rest, const SectionText& lines) { record.ReadLine(rest, lines); },
+        [](Record&) {});
+}
+
+template <typename List> std::int32_t IndexOfId(const List& list, std::int32_t id) {
+    std::int32_t index = 0;
+    for (const auto& record : list) {
+        if (record.GetId() == id) {
+            return index;
+        }
+        ++index;
+    }
+    return -1;
+}
+
+template <typename List> CSituatieschemaObject* FirstWithId(List& list, std::int32_t id) {
+    for (auto& record : list) {
+        if (record.GetId() == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+// A token counts at the start of the links or after a "_".
+bool InGroup(const std::wstring& links, const std::wstring& token) {
+    return links.starts_with(token) || links.find(L"_" + token) != std::wstring::npos;
+}
+
+} // namespace
+
+SituatieSchemaData::SituatieSchemaData() : file_(L"Situatieschema_", L"SituatieSchemaData") {
+    file_.SetQuiet(true);
+}
+
+bool SituatieSchemaData::Load(const std::wstring& project, const std::wstring& pageName, bool accessoryPage) {
+    const bool named =
+        accessoryPage ? file_.SetFile(project, std::wstring(kAccessoryPageFile)) : file_.SetPage(project, pageName);
+    if (!named) {
+        return false;
+    }
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileReader reader(file_);
+    if (!reader.Ok()) {
+        return false;
+    }
+    Plug plug;
+    LightPoint lightPoint;
+    Machine machine;
+    Switch planSwitch;
+    Telecom telecom;
+    Accessory accessory;
+    Omvormer inverter;
+    Alarm alarm;
+    SolarPanel panel;
+    SectionText section;
+    return ReadFamily(reader, kPlugsTitle, section, plug, plugs_) &&
+           ReadFamily(reader, kLightPointsTitle, section, lightPoint, lightPoints_) &&
+           ReadFamily(reader, kMachinesTitle, section, machine, machines_) &&
+           ReadFamilyByLine(reader, kSwitchesTitle, section, planSwitch, switches_) &&
+           ReadFamily(reader, kTelecomsTitle, section, telecom, telecoms_) &&
+           ReadFamilyByLine(reader, kAccessoriesTitle, section, accessory, accessories_) &&
+           ReadFamilyByLine(reader, kAlarmsTitle, section, alarm, alarms_) &&
+           // The next inverter starts with no PV strings of this one.
+           ReadFamily(
+               reader, kInvertersTitle, section, inverter, inverters_,
+               [](Omvormer& record, std::wstring_view& rest, const SectionText& lines) {
+                   record.ReadLine(rest, lines);
+               },
+               [](Omvormer& record) {
+                   while (record.GetStringCount() > 0) {
+                       record.RemoveLastString();
+                   }
+               }) &&
+           ReadFamily(reader, kSolarPanelsTitle, section, panel, solarPanels_);
+}
+
+bool SituatieSchemaData::Save() const {
+    PageFileLock lock(file_);
+    if (!lock.IsHeld()) {
+        return false;
+    }
+    PageFileWriter writer(file_);
+    writer.WriteSection(kPlugsTitle, RecordsOf(plugs_));
+    writer.WriteSection(kLightPointsTitle, RecordsOf(lightPoints_));
+    writer.WriteSection(kMachinesTitle, RecordsOf(machines_));
+    writer.WriteSection(kSwitchesTitle, RecordsOf(switches_));
+    writer.WriteSection(kTelecomsTitle, RecordsOf(telecoms_));
+    writer.WriteSection(kAccessoriesTitle, RecordsOf(accessories_));
+    writer.WriteSection(kAlarmsTitle, RecordsOf(alarms_));
+    writer.WriteSection(kInvertersTitle, RecordsOf(inverters_));
+    writer.WriteSection(kSolarPanelsTitle, RecordsOf(solarPanels_));
+    return writer.Commit();
+}
+
+CSituatieschemaObject* SituatieSchemaData::FindChainElementById(std::int32_t id) {
+    if (CSituatieschemaObject* found = FirstWithId(accessories_, id)) {
+        return found;
+    }
+    if (CSituatieschemaObject* found = FirstWithId(switches_, id)) {
+        return found;
+    }
+    if (CSituatieschemaObject* found = FirstWithId(plugs_, id)) {
+        return found;
+    }
+    return FirstWithId(inverters_, id);
+}
+
+std::int32_t SituatieSchemaData::FindAccessoryById(std::int32_t id) const {
+    return IndexOfId(accessories_, id);
+}
+
+std::int32_t SituatieSchemaData::FindSwitchById(std::int32_t id) const {
+    return IndexOfId(switches_, id);
+}
+
+std::int32_t SituatieSchemaData::FindOmvormerById(std::int32_t id) const {
+    return IndexOfId(inverters_, id);
+}
+
+std::int32_t SituatieSchemaData::FindPlugById(std::int32_t id) const {
+    return IndexOfId(plugs_, id);
+}
+
+Accessory* SituatieSchemaData::FindUnplacedMeterCabinet(std::int32_t& index) {
+    std::int32_t at = 0;
+    for (Accessory& accessory : accessories_) {
+        if (accessory.GetTypeName() == L"Tellerkast" && accessory.GetLabel() == L"Tellerkast" &&
+            accessory.GetStart() == Point{-1, -1}) {
+            index = at;
+            return &accessory;
+        }
+        ++at;
+    }
+    return nullptr;
+}
+
+void SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy) {
+    const std::wstring& links = source.GetLinks();
+    const bool takesLabel = !source.GetCircuitName().empty() || copyLabelAndSwitchedBy;
+    for (Switch& member : switches_) {
+        if (&member == &source || !InGroup(links, member.GetIdPrefix())) {
+            continue;
+        }
+        member.SetCircuitName(source.GetCircuitName());
+        member.SetManufacturer(source.GetManufacturer());
+        member.SetModel(source.GetModel());
+        member.SetMounting(source.GetMounting());
+        member.SetShielded(source.IsShielded());
+        member.SetStatusLamp(source.GetStatusLamp());
+        member.SetDelayedOpening(source.HasDelayedOpening());
+        member.SetLinks(source.GetLinks());
+        member.SetWaterproof(source.IsWaterproof());
+        member.SetMaxCurrent(source.GetMaxCurrent());
+        member.SetKindId(source.GetKindId());
+        member.SetTypeName(source.GetTypeName());
+        member.SetPoints(source.GetStart(), source.GetEnd());
+        member.SetPoles(source.GetPoles());
+        member.SetDetectionControl(source.HasDetectionControl());
+        member.SetWirelessControl(source.HasWirelessControl());
+        member.SetLocalButtonControl(source.HasLocalButtonControl());
+        member.SetButtonExtensionControl(source.HasButtonExtensionControl());
+        member.SetProgrammedControl(source.HasProgrammedControl());
+        member.SetInDistributionBox(source.IsInDistributionBox());
+        if (takesLabel) {
+            member.SetLabel(source.GetLabel());
+            member.SetSwitchedBy(source.GetSwitchedBy());
+        }
+    }
+}
+
+} // namespace TranslateTo26

@@ -1,0 +1,219 @@
+// A project of every older data version opens: the byte-exact project of
+// each step's own tests, carried on through every later step to version 26.
+// After each step the next one must read the folder whole; where a step's
+// tests hold the folder it makes, the chain makes the same bytes; the folder
+// at version 26 is held byte for byte, so a changed byte in any step shows;
+// the program's own pages read it back unchanged; and the open of the
+// project with the program's chain, model repair included, succeeds and
+// upgrades it to the same bytes.
+#include "upgrade/UpgradeChain.h"
+
+#include "ProgramReadsBack.h"
+
+#include "project/ProjectData.h"
+#include "project/ProjectTestFixture.h"
+#include "support/ScriptedUi.h"
+#include "view/CQuorvantelixView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using upgrade_testing::FolderContents;
+
+fs::path Fixtures() {
+    return fs::path(QV_SOURCE_DIR) / "tests" / "upgrade" / "fixtures";
+}
+
+// A step's tests hold the folder that step makes, with the version of its
+// input left in the settings: the chain writes each step's version there.
+std::map<std::string, std::string> WithoutDataVersion(std::map<std::string, std::string> files) {
+    static const std::regex version("Data Versie: [0-9]*\r\n");
+    if (auto log = files.find("ProjectData.log"); log != files.end()) {
+        log->second = std::regex_replace(log->second, version, "Data Versie: #\r\n");
+    }
+    return files;
+}
+
+void ExpectSameFiles(const std::map<std::string, std::string>& actual,
+                     const std::map<std::string, std::string>& expected) {
+    for (const auto& [file, bytes] : expected) {
+        ASSERT_TRUE(actual.count(file)) << file;
+        EXPECT_EQ(actual.at(file), bytes) << file;
+    }
+    for (const auto& entry : actual) {
+        EXPECT_TRUE(expected.count(entry.first)) << "an extra file " << entry.first;
+    }
+}
+
+struct StepResult {
+    std::int32_t step;
+    const char* folder;
+};
+
+struct StartingVersion {
+    const char* name;
+    // The project folder, under tests/upgrade/fixtures/.
+    const char* project;
+    std::int32_t version;
+    // The folders a step's own tests hold of what it makes of this project.
+    std::vector<StepResult> onTheWay;
+    // The project at version 26, under tests/upgrade/fixtures/chain/; none
+    // where the last step's tests hold it.
+    const char* upgraded;
+    // The boxes the steps show: the fix-ups' messages of the step to 13 and
+    // the protection-device warning of the step to 26.
+    std::size_t boxes;
+    // How the symbols come back from the program's pages: the older projects
+    // were written with symbol lengths of their own.
+    upgrade_testing::SymbolPoints points;
+};
+
+constexpr upgrade_testing::SymbolPoints kOwnLengths = upgrade_testing::SymbolPoints::TakeTheirPicturesLength;
+constexpr upgrade_testing::SymbolPoints kPictureLengths = upgrade_testing::SymbolPoints::Kept;
+
+const std::vector<StartingVersion>& StartingVersions() {
+    static const std::vector<StartingVersion> starts = {
+        {"pre-11",
+         "to11/project-pre11",
+         10,
+         {{11, "to11/project-v11"}, {13, "to13/project-v13"}},
+         "pre11-26",
+         1,
+         kOwnLengths},
+        {"11", "to13/woning-v11", 11, {{13, "to13/woning-v13"}}, "woning11-26", 3, kOwnLengths},
+        {"13", "to16/project-v13", 13, {{16, "to16/project-v16"}}, "project13-26", 1, kOwnLengths},
+        {"16", "to18/Full/v16", 16, {{18, "to18/Full/v18"}}, "full16-26", 1, kOwnLengths},
+        {"16 without situation plan",
+         "to18/NoSituation/v16",
+         16,
+         {{18, "to18/NoSituation/v18"}},
+         "nosituation16-26",
+         1,
+         kOwnLengths},
+        {"18", "to26/project18", 18, {{26, "to26/project18-26"}}, nullptr, 1, kPictureLengths},
+        {"21", "to26/project21", 24, {{26, "to26/project21-26"}}, nullptr, 0, kPictureLengths},
+    };
+    return starts;
+}
+
+class UpgradeChainFixtures : public ::testing::Test {
+protected:
+    void TearDown() override { testing_hooks::SetUpgradeChainHook(nullptr); }
+
+    void CopyProject(const StartingVersion& start) {
+        fs::remove_all(project.Folder());
+        fs::copy(Fixtures() / start.project, project.Folder(), fs::copy_options::recursive);
+        ui.shown.clear();
+    }
+
+    OpenProjectFixture project;
+    testing_support::ScriptedUi ui;
+};
+
+} // namespace
+
+TEST_F(UpgradeChainFixtures, EveryStepReadsWhatTheOneBeforeWroteUpToVersion26) {
+    for (const StartingVersion& start : StartingVersions()) {
+        SCOPED_TRACE(std::string("from version ") + start.name);
+        CopyProject(start);
+        UpgradeStepContext context;
+        context.projectName = project.name;
+        context.folder = project.Folder();
+        context.language = L"NL";
+        bool upgraded = true;
+        for (const UpgradeStep& step : UpgradeChain::ProgramSteps()) {
+            if (step.threshold <= start.version) {
+                continue;
+            }
+            SCOPED_TRACE("the step to " + std::to_string(step.threshold));
+            upgraded = step.run(context);
+            ASSERT_TRUE(upgraded);
+            if (step.threshold != 11) {
+                ASSERT_TRUE(ProjectData().SetDataVersion(step.threshold, project.Folder()));
+            }
+            for (const StepResult& made : start.onTheWay) {
+                if (made.step == step.threshold) {
+                    ExpectSameFiles(WithoutDataVersion(FolderContents(project.Folder())),
+                                    WithoutDataVersion(FolderContents(Fixtures() / made.folder)));
+                }
+            }
+        }
+        EXPECT_EQ(ui.shown.size(), start.boxes);
+        EXPECT_EQ(ProjectData().GetDataVersion(project.name), 26);
+        if (start.upgraded) {
+            ExpectSameFiles(FolderContents(project.Folder()), FolderContents(Fixtures() / "chain" / start.upgraded));
+        }
+        upgrade_testing::ExpectTheProgramReadsItBack(project.name, project.Folder(), start.points);
+    }
+}
+
+TEST_F(UpgradeChainFixtures, TheOpenUpgradesWithTheProgramsChainRepairsAndLoadsEveryProject) {
+    for (const StartingVersion& start : StartingVersions()) {
+        SCOPED_TRACE(std::string("from version ") + start.name);
+        CopyProject(start);
+        // The working copy once every step ran, before it takes the project's place.
+        std::map<std::string, std::string> upgraded;
+        testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
+            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+                upgraded = FolderContents(copy);
+            }
+        });
+        CQuorvantelixView view;
+        const bool loaded = view.LoadProjectPages(project.name);
+        testing_hooks::SetUpgradeChainHook(nullptr);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(ProjectData().GetDataVersion(project.name), 26);
+        EXPECT_EQ(ui.shown.size(), start.boxes);
+        if (start.upgraded) {
+            ExpectSameFiles(upgraded, FolderContents(Fixtures() / "chain" / start.upgraded));
+        } else {
+            ExpectSameFiles(WithoutDataVersion(upgraded),
+                            WithoutDataVersion(FolderContents(Fixtures() / start.onTheWay.back().folder)));
+        }
+        EXPECT_NE(upgraded["ProjectData.log"].find("Data Versie: 26\r\n"), std::string::npos);
+        view.ClearProject(false);
+    }
+}
+
+namespace {
+
+// The program's step of an index, which then fails with its one box after it
+// changed the working copy.
+template <std::size_t Index> bool RunThenFail(UpgradeStepContext& context) {
+    UpgradeChain::ProgramSteps()[Index].run(context);
+    ShowUpgradeFailure(context.language);
+    return false;
+}
+
+template <std::size_t... Index> std::vector<UpgradeStepRun> FailingSteps(std::index_sequence<Index...>) {
+    return {&RunThenFail<Index>...};
+}
+
+} // namespace
+
+TEST_F(UpgradeChainFixtures, AFailureInAnyStepLeavesTheOriginalAsItWas) {
+    const StartingVersion& start = StartingVersions().front();
+    const std::vector<UpgradeStepRun> failing = FailingSteps(std::make_index_sequence<6>());
+    ASSERT_EQ(failing.size(), UpgradeChain::ProgramSteps().size());
+    for (std::size_t index = 0; index < failing.size(); ++index) {
+        std::vector<UpgradeStep> steps = UpgradeChain::ProgramSteps();
+        SCOPED_TRACE("the step to " + std::to_string(steps[index].threshold) + " fails");
+        steps[index].run = failing[index];
+        CopyProject(start);
+        const std::map<std::string, std::string> before = FolderContents(project.Folder());
+        EXPECT_FALSE(UpgradeChain(steps).Upgrade(project.name, start.version, L"NL").upgraded);
+        EXPECT_EQ(FolderContents(project.Folder()), before);
+        EXPECT_FALSE(fs::exists(project.Projects() / platform::ToPath(UpgradeCopyName(project.name))));
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().text, UpgradeFailureText(L"NL"));
+    }
+}
