@@ -4,13 +4,16 @@
 #include "platform/StagedFileOps.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -91,55 +94,53 @@ std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
     return bytes;
 }
 
-// Sixteen bytes, and the sixteen characters they widen to, as the compiler's
-// vector types, so that a group is widened and checked in a few instructions.
-using ByteGroup = unsigned char __attribute__((vector_size(16)));
-using CharGroup = std::uint32_t __attribute__((vector_size(64)));
-static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-static_assert(std::endian::native == std::endian::little, "a group's first byte is the mask's lowest");
+#if defined(__SSE2__)
+// Widens sixteen bytes to sixteen characters at `out`; of those, only the
+// bytes 0x80 to 0x9F decode to other values than their own, and only those
+// are looked up again.
+inline void DecodeGroup(const unsigned char* in, wchar_t* out) {
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(group, zero);
+    const __m128i high = _mm_unpackhi_epi8(group, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_unpackhi_epi16(high, zero));
+    const __m128i top = _mm_and_si128(group, _mm_set1_epi8(static_cast<char>(0xE0)));
+    auto special =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(top, _mm_set1_epi8(static_cast<char>(0x80)))));
+    for (; special != 0; special &= special - 1) {
+        const int k = __builtin_ctz(special);
+        out[k] = kCp1252Characters[in[k]];
+    }
+}
+#endif
 
-// Decodes Windows-1252 bytes into a buffer that keeps its capacity. Only the
-// bytes 0x80 to 0x9F decode to other values than their own: the bytes are
-// widened sixteen at a time, and in a group that holds one of those only
-// those are decoded again.
+// Decodes Windows-1252 bytes into a buffer that keeps its capacity, sixteen
+// bytes at a time where the processor can; the last group of a text of
+// sixteen bytes or more overlaps the one before it, so no byte is left over
+// for a slower loop.
 void DecodeInto(std::string_view bytes, std::wstring& text) {
-    text.resize(bytes.size());
-    wchar_t* out = text.data();
-    const char* in = bytes.data();
     const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        ByteGroup group;
-        std::memcpy(&group, in + i, 16);
-        const CharGroup wide = __builtin_convertvector(group, CharGroup);
-        std::memcpy(out + i, &wide, sizeof wide);
-        const auto special = (group & 0xE0) == 0x80;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &special, 16);
-        // Each special byte is a 0xFF byte of the mask, lowest byte first.
-        for (int half = 0; half < 2; ++half) {
-            for (std::uint64_t mask = halves[half]; mask != 0;) {
-                const int byte = __builtin_ctzll(mask) / 8;
-                const std::size_t k = i + static_cast<std::size_t>(half * 8 + byte);
-                out[k] = DecodeCp1252Char(static_cast<unsigned char>(in[k]));
-                mask &= ~(std::uint64_t{0xFF} << (byte * 8));
+    text.resize(size);
+    wchar_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+#if defined(__SSE2__)
+    if (size >= 16) {
+        for (std::size_t i = 0;; i += 16) {
+            i = std::min(i, size - 16);
+            DecodeGroup(in + i, out + i);
+            if (i + 16 == size) {
+                return;
             }
         }
     }
-    for (; i < size; ++i) {
-        out[i] = DecodeCp1252Char(static_cast<unsigned char>(in[i]));
+#endif
+    for (std::size_t i = 0; i < size; ++i) {
+        out[i] = kCp1252Characters[in[i]];
     }
-}
-
-std::vector<std::wstring> SplitLines(std::string_view bytes) {
-    std::vector<std::wstring> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    TextLineReader reader(bytes);
-    std::wstring line;
-    while (reader.ReadLine(line)) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 } // namespace
@@ -169,7 +170,9 @@ template <typename Grow> std::optional<std::size_t> ReadWhole(const Path& file, 
         SetError(error, FileError::Open);
         return std::nullopt;
     }
-    std::size_t room = static_cast<std::size_t>(st.st_size);
+    // A byte more than the file holds, so that the read that finds the end
+    // needs no room of its own.
+    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
     char* buffer = grow(room);
     std::size_t filled = 0;
     while (true) {
@@ -198,6 +201,20 @@ template <typename Grow> std::optional<std::size_t> ReadWhole(const Path& file, 
     return filled;
 }
 
+// Reads a whole regular file into memory that is never filled first.
+std::optional<std::size_t> ReadUnfilled(const Path& file, FileError* error, std::unique_ptr<char[]>& bytes) {
+    std::size_t held = 0;
+    return ReadWhole(file, error, [&](std::size_t size) {
+        auto grown = std::make_unique_for_overwrite<char[]>(size);
+        if (bytes) {
+            std::memcpy(grown.get(), bytes.get(), held);
+        }
+        bytes = std::move(grown);
+        held = size;
+        return bytes.get();
+    });
+}
+
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
@@ -214,11 +231,20 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
 }
 
 std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
-    auto bytes = ReadFileBytes(file, error);
-    if (!bytes) {
+    std::unique_ptr<char[]> buffer;
+    const auto filled = ReadUnfilled(file, error, buffer);
+    if (!filled) {
         return std::nullopt;
     }
-    return SplitLines(*bytes);
+    const std::string_view bytes(buffer.get(), *filled);
+    // Each line is decoded straight into its own string.
+    std::vector<std::wstring> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    TextLineReader reader(bytes);
+    while (!reader.AtEnd()) {
+        reader.ReadLine(lines.emplace_back());
+    }
+    return lines;
 }
 
 std::optional<std::wstring> ReadText(const Path& file, FileError* error) {
@@ -327,17 +353,7 @@ bool TextLineReader::ReadLine(std::wstring& line) {
 }
 
 TextFileReader::TextFileReader(const Path& file) {
-    std::size_t held = 0;
-    const auto filled = ReadWhole(file, &error_, [&](std::size_t size) {
-        // Room for one byte at least, so that an empty file has memory too.
-        auto grown = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(size, 1));
-        if (bytes_) {
-            std::memcpy(grown.get(), bytes_.get(), held);
-        }
-        bytes_ = std::move(grown);
-        held = size;
-        return bytes_.get();
-    });
+    const auto filled = ReadUnfilled(file, &error_, bytes_);
     if (filled) {
         lines_ = TextLineReader(std::string_view(bytes_.get(), *filled));
         ok_ = true;
