@@ -97,8 +97,9 @@ std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
 #if defined(__SSE2__)
 // Widens sixteen bytes to sixteen characters at `out`; of those, only the
 // bytes 0x80 to 0x9F decode to other values than their own, and only those
-// are looked up again.
-inline void DecodeGroup(const unsigned char* in, wchar_t* out) {
+// are looked up again. Returns the mask of the group's line feeds, the
+// first byte's the lowest bit.
+inline unsigned DecodeGroup(const unsigned char* in, wchar_t* out) {
     static_assert(sizeof(wchar_t) == 4);
     const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i zero = _mm_setzero_si128();
@@ -115,33 +116,9 @@ inline void DecodeGroup(const unsigned char* in, wchar_t* out) {
         const int k = __builtin_ctz(special);
         out[k] = kCp1252Characters[in[k]];
     }
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(group, _mm_set1_epi8('\n'))));
 }
 #endif
-
-// Decodes Windows-1252 bytes into a buffer that keeps its capacity, sixteen
-// bytes at a time where the processor can; the last group of a text of
-// sixteen bytes or more overlaps the one before it, so no byte is left over
-// for a slower loop.
-void DecodeInto(std::string_view bytes, std::wstring& text) {
-    const std::size_t size = bytes.size();
-    text.resize(size);
-    wchar_t* out = text.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-#if defined(__SSE2__)
-    if (size >= 16) {
-        for (std::size_t i = 0;; i += 16) {
-            i = std::min(i, size - 16);
-            DecodeGroup(in + i, out + i);
-            if (i + 16 == size) {
-                return;
-            }
-        }
-    }
-#endif
-    for (std::size_t i = 0; i < size; ++i) {
-        out[i] = kCp1252Characters[in[i]];
-    }
-}
 
 } // namespace
 
@@ -237,12 +214,13 @@ std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* 
         return std::nullopt;
     }
     const std::string_view bytes(buffer.get(), *filled);
-    // Each line is decoded straight into its own string.
     std::vector<std::wstring> lines;
     lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     TextLineReader reader(bytes);
-    while (!reader.AtEnd()) {
-        reader.ReadLine(lines.emplace_back());
+    // Each line is decoded into one buffer and copied into a string of its size.
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        lines.emplace_back(line);
     }
     return lines;
 }
@@ -340,15 +318,43 @@ bool TextLineReader::ReadLine(std::wstring& line) {
         line.clear();
         return false;
     }
-    std::size_t end = bytes_.find('\n', next_);
-    std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-    std::size_t start = next_;
-    next_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes_.data()) + next_;
+    const std::size_t left = bytes_.size() - next_;
+    // Where the line's line feed stands, or `left` when the bytes end first.
+    std::size_t end = left;
+    std::size_t decoded = 0;
+#if defined(__SSE2__)
+    // The line is decoded sixteen bytes at a time while its line feed is
+    // looked for; the characters of a last group past the line feed are
+    // cut off below. A group may reach past the line, never past the bytes.
+    for (; decoded + 16 <= left; decoded += 16) {
+        if (line.size() < decoded + 16) {
+            line.resize(decoded + 16);
+        }
+        if (const unsigned feeds = DecodeGroup(in + decoded, line.data() + decoded); feeds != 0) {
+            end = decoded + static_cast<std::size_t>(__builtin_ctz(feeds));
+            break;
+        }
+    }
+#endif
+    if (end == left) {
+        // Fewer than sixteen bytes are left for a byte at a time.
+        const void* feed = std::memchr(in + decoded, '\n', left - decoded);
+        end = feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - in) : left;
+        if (line.size() < end) {
+            line.resize(end);
+        }
+        for (std::size_t i = decoded; i < end; ++i) {
+            line[i] = kCp1252Characters[in[i]];
+        }
+    }
+    next_ += end < left ? end + 1 : left;
     // Only the CR of a CRLF pair belongs to the line end.
-    if (end != std::string_view::npos && stop > start && bytes_[stop - 1] == '\r') {
+    std::size_t stop = end;
+    if (end < left && stop > 0 && in[stop - 1] == '\r') {
         --stop;
     }
-    DecodeInto(bytes_.substr(start, stop - start), line);
+    line.resize(stop);
     return true;
 }
 
