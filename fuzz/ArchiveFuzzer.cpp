@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The run's scratch folder, made on first use and removed when the run ends:
+// every job of a fork-mode run is a process of its own, and each would leave
+// its folder behind otherwise.
 const fs::path& Scratch() {
     static const fs::path root = [] {
         std::string pattern = (fs::temp_directory_path() / "qv-archive-fuzz-XXXXXX").string();
@@ -24,7 +27,12 @@ const fs::path& Scratch() {
         if (!made) {
             std::abort();
         }
-        return fs::path(made);
+        static const fs::path folder = made;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder, ec);
+        });
+        return folder;
     }();
     return root;
 }

@@ -9,6 +9,7 @@
 
 #include "model/UndoManager.h"
 #include "pages/BoxData.h"
+#include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
@@ -51,6 +52,17 @@ std::vector<std::wstring> State(const BoxData& box) {
 
 std::string Bytes(const std::filesystem::path& path) {
     return platform::ReadFileBytes(path).value_or(std::string("\x01missing"));
+}
+
+// The bytes with every line ended by CR LF, as a save writes them.
+std::string WithCrLf(const std::string& bytes) {
+    std::string text;
+    platform::TextLineReader lines(bytes, true);
+    std::wstring line;
+    while (lines.ReadLine(line)) {
+        text += platform::EncodeCp1252(line) + "\r\n";
+    }
+    return text;
 }
 
 // Walks the box's operations over what was read.
@@ -146,14 +158,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     QV_FUZZ_CHECK(box.Save());
-    const std::string saved = Bytes(file);
+    // A file that already held the saved lines is left as it was, with its own line ends.
+    const std::string saved = WithCrLf(Bytes(file));
     BoxData again;
     QV_FUZZ_CHECK(again.Load(kFuzzProject, L"K", L"A"));
     QV_FUZZ_CHECK(State(again) == State(box));
     QV_FUZZ_CHECK(again.Save());
     // Byte for byte up to the switches: a switch re-applies its symbol's
     // length on every read, which may move its end point by a unit or two.
-    const std::string resaved = Bytes(file);
+    const std::string resaved = WithCrLf(Bytes(file));
     const std::size_t switches = saved.find("\r\nSchakelaars\r\n");
     QV_FUZZ_CHECK(switches != std::string::npos && resaved.compare(0, switches, saved, 0, switches) == 0);
     QV_FUZZ_CHECK(std::count(resaved.begin(), resaved.end(), '\n') == std::count(saved.begin(), saved.end(), '\n'));

@@ -1,6 +1,6 @@
 // The floor-plan page file: any bytes as a page file in a project folder.
-// Loading ends without a notice (a damaged file gives none) and leaves the
-// file as it was when it fails; a page that loads saves a file that loads
+// Loading ends, with the read error as the only notice a damaged file gives,
+// and leaves the file as it was when it fails; a page that loads saves a file that loads
 // again into the same elements and saves as many lines. The lookups, hit
 // tests, layout, block moves and deletions and the joining of walls then run
 // over whatever was read.
@@ -136,7 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FloorplanData page;
     const bool loaded = page.Load(kFuzzProject, L"A", FloorplanData::kBlockDiagram);
-    QV_FUZZ_CHECK(notices.notices.empty());
+    // A damaged file is refused with its read error, the only notice.
+    QV_FUZZ_CHECK(notices.notices.size() <= 1);
+    if (!notices.notices.empty()) {
+        const Notice& notice = notices.notices.front();
+        QV_FUZZ_CHECK(!loaded && notice.fileError && notice.number == 3 && notice.context == L"FloorplanData");
+    }
     if (!loaded) {
         QV_FUZZ_CHECK(Bytes(file) == input);
         UsePage(page);

@@ -1,8 +1,10 @@
 // The project's own record files: any bytes as the installation data, the
 // administrative data and the project settings of the open project. Each read
-// ends without a notice; a record that was read and written again
-// reads back the same; the lookups over the buildings and floors and every
-// settings getter run over whatever was read.
+// ends without a notice, but for bytes that are no stored text, which the
+// installation data and the settings refuse with their read error and leave
+// as they are; a record that was read and written again reads back the same;
+// the lookups over the buildings and floors and every settings getter run
+// over whatever was read.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -34,6 +36,12 @@ void CheckInstallationData(const std::filesystem::path& folder, const std::strin
     NoticeRecorder notices;
     InstallationData data;
     InstallationDataRecord record;
+    if (!platform::IsStoredText(input)) {
+        QV_FUZZ_CHECK(!data.Load(record, true));
+        QV_FUZZ_CHECK(notices.notices.size() == 1 && notices.notices.front().number == 3);
+        QV_FUZZ_CHECK(platform::ReadFileBytes(folder / "InputInstallatieData.txt") == input);
+        return;
+    }
     QV_FUZZ_CHECK(data.Load(record, true));
     QV_FUZZ_CHECK(notices.notices.empty());
     QV_FUZZ_CHECK(data.Save(record, false));
@@ -84,7 +92,15 @@ void CheckSettings(const std::filesystem::path& folder, const std::string& input
     settings.GetDoNotPrintList();
     settings.GetNamesWithNumbers();
     settings.GetShortCircuitCurrent();
-    QV_FUZZ_CHECK(notices.notices.empty());
+    if (platform::IsStoredText(input)) {
+        QV_FUZZ_CHECK(notices.notices.empty());
+        QV_FUZZ_CHECK(settings.ReadDataVersion(kFuzzProject).has_value());
+    } else {
+        for (const Notice& notice : notices.notices) {
+            QV_FUZZ_CHECK(notice.fileError && notice.number == 3 && notice.context == L"ProjectData");
+        }
+        QV_FUZZ_CHECK(!settings.ReadDataVersion(kFuzzProject).has_value());
+    }
 }
 
 } // namespace

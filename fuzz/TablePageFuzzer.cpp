@@ -1,9 +1,10 @@
 // The table page file: any bytes as a table's file in a project folder.
-// Loading ends without a notice and keeps the file as it was; the state is 0
-// exactly when the first line is the title, and no row read is empty. A
-// table changed and saved loads again into the same state and rows, and a
-// file that is no table is never written. Drawing the table and clicking
-// over it stay inside its rows.
+// Loading keeps the file as it was and either reads a table (the state is 0
+// exactly when the first line is the title, and no row read is empty) or
+// refuses a damaged file with its read error as the only notice. A table changed and
+// saved loads again into the same state and rows, and an empty file, which
+// is no table, is never written. Drawing the table and clicking over it stay
+// inside its rows.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -65,14 +66,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(platform::WriteFileBytes(file, input));
 
     TableData table;
-    QV_FUZZ_CHECK(table.Load(kFuzzProject, L"A", -1));
-    QV_FUZZ_CHECK(notices.notices.empty());
+    const bool loaded = table.Load(kFuzzProject, L"A", -1);
     QV_FUZZ_CHECK(Bytes(file) == input);
+    if (!loaded) {
+        QV_FUZZ_CHECK(notices.notices.size() == 1);
+        const Notice& notice = notices.notices.front();
+        QV_FUZZ_CHECK(notice.fileError && notice.number == 3 && notice.context == L"TableData");
+        UseTable(table);
+        return 0;
+    }
+    QV_FUZZ_CHECK(notices.notices.empty());
     for (const std::wstring& row : table.Rows()) {
         QV_FUZZ_CHECK(!row.empty());
     }
-    const bool titled = input.starts_with("UITWENDIGE INVLOEDSFACTOREN\r\n") ||
-                        input.starts_with("UITWENDIGE INVLOEDSFACTOREN\n") || input == "UITWENDIGE INVLOEDSFACTOREN";
+    // Any line end ends the first line, a lone CR too.
+    const bool titled = input.substr(0, input.find_first_of("\r\n")) == "UITWENDIGE INVLOEDSFACTOREN";
     QV_FUZZ_CHECK((table.GetState() == 0) == titled);
 
     // Rows change only in a table; a file that is no table is never written.

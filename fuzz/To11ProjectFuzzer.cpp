@@ -26,7 +26,8 @@ namespace {
 class CountingUi : public platform::UiServices {
 public:
     void ShowMessageBox(const std::wstring&, const std::wstring&, platform::MessageIcon) override { ++boxes; }
-    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon) override {
+    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon,
+                              const platform::YesNoLabels&) override {
         ++boxes;
         return platform::Answer::No;
     }

@@ -32,7 +32,8 @@ public:
     void ShowMessageBox(const std::wstring&, const std::wstring& text, platform::MessageIcon) override {
         boxes.push_back(text);
     }
-    platform::Answer AskYesNo(const std::wstring&, const std::wstring& text, platform::MessageIcon) override {
+    platform::Answer AskYesNo(const std::wstring&, const std::wstring& text, platform::MessageIcon,
+                              const platform::YesNoLabels&) override {
         boxes.push_back(text);
         return platform::Answer::No;
     }

@@ -30,7 +30,8 @@ public:
     void ShowMessageBox(const std::wstring& caption, const std::wstring& text, platform::MessageIcon) override {
         shown.push_back(caption + L"|" + text);
     }
-    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon) override {
+    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon,
+                              const platform::YesNoLabels&) override {
         return platform::Answer::No;
     }
     std::unique_ptr<platform::ProgressDisplay> ShowProgress(const std::wstring&) override { return nullptr; }

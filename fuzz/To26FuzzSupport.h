@@ -34,7 +34,8 @@ public:
     CountingUi() { platform::SetUi(this); }
     ~CountingUi() override { platform::SetUi(nullptr); }
     void ShowMessageBox(const std::wstring&, const std::wstring&, platform::MessageIcon) override { ++boxes; }
-    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon) override {
+    platform::Answer AskYesNo(const std::wstring&, const std::wstring&, platform::MessageIcon,
+                              const platform::YesNoLabels&) override {
         return platform::Answer::No;
     }
     std::unique_ptr<platform::ProgressDisplay> ShowProgress(const std::wstring&) override { return nullptr; }

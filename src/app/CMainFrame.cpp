@@ -142,6 +142,10 @@ void CMainFrame::ActivateDrawingView() {
     }
 }
 
+void CMainFrame::ActivateDrawingPane() {
+    ActivateDrawingView();
+}
+
 RibbonElement* CMainFrame::LanguageCombo() {
     return ribbon_.Find(ID_CHANGELANGUAGE);
 }

@@ -209,6 +209,8 @@ public:
     // --- commands the drawing view's mouse input gives the main window ---
     // Runs the command as if it were chosen in the ribbon.
     void OnViewCommand(std::int32_t commandId) override;
+    // The view has shown a page or a selection in the panes: the keyboard goes back to the drawing.
+    void ActivateDrawingPane() override;
 
     // --- the project session ---
     // Installs a project (or the start page for "Quorvantelix") in the frame:

@@ -1,8 +1,8 @@
 #pragma once
 
-// The drawing view seen through the frame's FrameView: forwards what the view
-// has and answers the rest as "nothing shown / nothing done" until the view
-// implements FrameView itself.
+// The drawing view seen through the frame's FrameView: every call is
+// forwarded to the view, so the frame needs to know no more of it than that
+// interface.
 
 #include "app/FrameView.h"
 

@@ -16,9 +16,9 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
-using page_rows::WithLabel;
 using page_rows::Row;
 using page_rows::TextRow;
+using page_rows::WithLabel;
 using page_rows::YesNoRow;
 using switch_pane::IsOneOf;
 using switch_pane::kDigits;
@@ -199,7 +199,7 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
         AddSortedOptions(circuits, std::wstring(), *row);
         add(std::move(row));
     }
-    // 2: a detector's technology.
+    // 2: a detector's technology, which is what the switch's address holds: a switch has no other address.
     if (detector) {
         add(FixedRow(6200, s.GetDetectorTechnology(), 5081, {L"IR", L"RF", L"IR+RF"}));
     }

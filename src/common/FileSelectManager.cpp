@@ -2,6 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "platform/AppFolders.h"
 
 #include <optional>
 
@@ -34,6 +35,9 @@ platform::FileChoiceRequest FileSelectManager::RequestFor(const std::wstring& ti
         break;
     case kBackground:
         request.filters.emplace_back(LoadLanguageString(kBackgroundFilterName), kBackgroundPatterns);
+        // A plan's picture is looked for where the user keeps pictures, not in
+        // whatever folder the program was started from.
+        request.startFolder = platform::FromPath(platform::PicturesFolder());
         break;
     case kPicture:
         request.filters.emplace_back(L"logo", kPicturePatterns);

@@ -733,6 +733,16 @@ const Row kRows[] = {
      {{L"De tekst past niet op het tekenblad. Gelieve dit aan te passen."},
       {L"Le texte ne peut pas être sur la feuille de dessin. S’il vous plaît, changez ceci."},
       {L"The text doesn't be on the drawing sheet. Please change this."}}},
+    // The pages an open left unread because their kind's page menu was full.
+    {L"CQuorvantelixView",
+     24,
+     {{L"LET OP: niet alle pagina's van dit project werden geopend, want hun paginamenu is vol (",
+       L"). Hun bestanden blijven ongewijzigd in de projectmap."},
+      {L"REMARQUE: toutes les pages de ce projet n'ont pas été ouvertes, car leur menu de pages est plein (",
+       L"). Leurs fichiers restent inchangés dans le dossier du projet."},
+      {L"NOTE: not every page of this project was opened, because its page menu is full (",
+       L"). Their files stay unchanged in the project folder."}},
+     kExtra},
 
     {L"QuorvantelixErrorLog",
      1,
@@ -849,6 +859,9 @@ void ShowMessage(std::wstring context, std::int32_t number, bool fileError, cons
     }
     platform::Ui().ShowMessageBox(kCaption, text, platform::MessageIcon::Warning);
     if (fileErrorRow && context != kErrorLogContext) {
-        QuorvantelixErrorLog::Write(context + L": " + text, LoadLanguageString(kCriticalTriplet));
+        // A file error's extra text, when there is one, names the file: the
+        // box shows the catalogue's text, the log says which file it was.
+        const std::wstring file = extra.empty() ? std::wstring() : extra + L": ";
+        QuorvantelixErrorLog::Write(context + L": " + file + text, LoadLanguageString(kCriticalTriplet));
     }
 }

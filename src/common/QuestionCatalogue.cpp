@@ -6,6 +6,9 @@ namespace {
 
 const wchar_t* const kCaption = L"Quorvantelix";
 
+// The question box's two buttons, Dutch, French and English.
+const platform::YesNoLabels kButtons[3] = {{L"Ja", L"Nee"}, {L"Oui", L"Non"}, {L"Yes", L"No"}};
+
 // A text in one language: the part before the insertion point of the extra
 // text and the part after it; only one row inserts.
 struct Text {
@@ -284,7 +287,8 @@ platform::Answer AskQuestion(std::wstring context, std::int32_t number, const st
             shown += extra;
         }
         shown += text.after;
-        platform::Answer answer = platform::Ui().AskYesNo(kCaption, shown, platform::MessageIcon::Question);
+        platform::Answer answer =
+            platform::Ui().AskYesNo(kCaption, shown, platform::MessageIcon::Question, kButtons[column]);
         // The box has Yes and No only; anything else counts as No.
         return answer == platform::Answer::Yes ? platform::Answer::Yes : platform::Answer::No;
     }

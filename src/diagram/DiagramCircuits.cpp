@@ -326,6 +326,8 @@ void EendraadschemaManager::DrawControllerGroup(const std::vector<CSituatieschem
         p = {x, workArea_.top - 25};
         if (auto* sw = dynamic_cast<Switch*>(element)) {
             sw->DrawInDiagram(p, workArea_, false, false, dc, false);
+        } else {
+            element->DrawSwitchedInDiagram(p, workArea_, dc);
         }
     }
     if (!switched.empty()) {

@@ -11,6 +11,9 @@
 #include "platform/UiServices.h"
 #include "platform/WindowMessages.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr std::int32_t kPlanCommand = 1093;
@@ -52,17 +55,6 @@ template <typename List> std::int32_t IndexOf(List& list, const CQuorvantelixDra
         ++index;
     }
     return -1;
-}
-
-bool HitsOn(const CSituatieschemaObject& element, platform::Point point, const std::wstring& sheet) {
-    const auto& rects = element.GetPositionRects();
-    const auto& sheets = element.GetPositionSheets();
-    for (std::size_t i = 0; i < rects.size() && i < sheets.size(); ++i) {
-        if (sheets[i] == sheet && rects[i].Contains(point)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The symbol drawn once for elements on several plans: the plan where it was
@@ -161,7 +153,7 @@ std::int32_t EendraadschemaManager::ShowElementByDesignation(const std::wstring&
                                                              std::vector<CQuorvantelixDraw*>& list) {
     std::int32_t index = 0;
     for (SituatieSchemaData& plan : *situationPlans_) {
-        if (CSituatieschemaObject* found = plan.FindElementByCircuitName(designation, false, 0, false, 0)) {
+        if (CSituatieschemaObject* found = plan.FindElementByCircuitName(designation, false, -1, false, -1)) {
             list.push_back(found);
             ShowPage(5, kPlanCommand + index);
             return plan.FindElementById(found->GetId());
@@ -179,7 +171,7 @@ std::int32_t EendraadschemaManager::ShowElementByDesignation(const std::wstring&
     }
     index = 0;
     for (SELVData& page : *selvPages_) {
-        if (CBoxObject* found = page.FindElementByDesignation(designation, 0)) {
+        if (CBoxObject* found = page.FindElementByDesignation(designation, -1)) {
             list.push_back(found);
             ShowPage(2, kSelvCommand + index);
             return page.FindElementById(found->GetId());
@@ -187,6 +179,92 @@ std::int32_t EendraadschemaManager::ShowElementByDesignation(const std::wstring&
         ++index;
     }
     return -1;
+}
+
+std::int32_t EendraadschemaManager::ChooseMeterCabinetBox(std::int32_t& page, std::vector<CQuorvantelixDraw*>& list) {
+    const auto fedByMeter = [](const CProtectObject& device) {
+        const auto& chain = device.GetConnectionChain();
+        return chain.size() > 1 && chain.back() && chain.back()->GetTypeName() == L"Tellerkast";
+    };
+    auto clicked = boxes_->begin();
+    std::advance(clicked, page);
+    std::vector<std::wstring> names{clicked->GetName()};
+    std::vector<std::int32_t> indexes{page};
+    std::int32_t other = 0;
+    for (BoxData& candidate : *boxes_) {
+        if (other != page &&
+            std::any_of(candidate.ProtectionDevices().begin(), candidate.ProtectionDevices().end(), fedByMeter)) {
+            names.push_back(candidate.GetName());
+            indexes.push_back(other);
+        }
+        ++other;
+    }
+    const std::int32_t choice = Choose(names, L"tellerkastenOnBoxes");
+    if (choice < 0) {
+        return -1;
+    }
+    page = indexes[static_cast<std::size_t>(choice)];
+    auto chosen = boxes_->begin();
+    std::advance(chosen, page);
+    std::int32_t deviceIndex = 0;
+    for (CProtectObject& device : chosen->ProtectionDevices()) {
+        if (fedByMeter(device)) {
+            list.push_back(&device);
+            return deviceIndex;
+        }
+        ++deviceIndex;
+    }
+    return -1;
+}
+
+std::int32_t EendraadschemaManager::ShowUnplacedElement(const CSituatieschemaObject& element, platform::Point point,
+                                                        std::int32_t sheet, std::vector<CQuorvantelixDraw*>& list) {
+    const std::wstring sheetName = GetPageName(sheet);
+    std::int32_t best = 100000;
+    CSituatieschemaObject* hit = nullptr;
+    std::int32_t hitIndex = -1;
+    std::int32_t hitPage = -1;
+    std::int32_t category = 0;
+    const auto take = [&](CSituatieschemaObject* found, std::int32_t index, std::int32_t page, std::int32_t kind) {
+        if (found) {
+            hit = found;
+            hitIndex = index;
+            hitPage = page;
+            category = kind;
+        }
+    };
+    std::int32_t page = 0;
+    for (SituatieSchemaData& plan : *situationPlans_) {
+        std::int32_t index = -1;
+        CSituatieschemaObject* found = plan.FindElementAtPointOnSheet(element, point, sheetName, index, best);
+        take(found, index, page++, 5);
+    }
+    page = 0;
+    for (BoxData& box : *boxes_) {
+        std::int32_t index = -1;
+        CSituatieschemaObject* found = box.HitTestDiagramPositions(element, point, sheetName, best, index);
+        take(found, index, page++, 1);
+    }
+    page = 0;
+    for (SELVData& selv : *selvPages_) {
+        std::int32_t index = -1;
+        CSituatieschemaObject* found = selv.FindSupplyAtPointOnSheet(element, point, sheetName, index, best);
+        take(found, index, page++, 2);
+    }
+    if (!hit) {
+        return -1;
+    }
+    if (category == 5 && hit->IsLightPointKind()) {
+        hitIndex =
+            ChooseSharedSymbolPlan(*situationPlans_, &SituatieSchemaData::LightPoints, *hit, hitPage, list, false);
+        if (hitIndex == -1) {
+            return -1;
+        }
+    } else {
+        list.push_back(hit);
+    }
+    ShowPage(category, (category == 5 ? kPlanCommand : category == 1 ? kBoxCommand : kSelvCommand) + hitPage);
+    return hitIndex;
 }
 
 void EendraadschemaManager::NavigateToComponent(platform::Point point, std::int32_t sheet, std::int32_t& result,
@@ -208,12 +286,14 @@ void EendraadschemaManager::NavigateToComponent(platform::Point point, std::int3
             return;
         }
         if (element && !element->IsLightPointKind() && element->GetStart() == platform::Point{-1, -1}) {
-            std::wstring designation = element->GetCircuitName();
-            if (sheet >= mainSheetCount_) {
-                designation = L"fullID";
-                if (platform::ViewMessages* view = platform::View()) {
-                    view->OnListFedThrough(element->GetId(), designation);
-                }
+            if (sheet < mainSheetCount_) {
+                result = ShowUnplacedElement(*element, point, sheet, list);
+                return;
+            }
+            // A home-automation sheet draws the element once for what it feeds: its designation leads there.
+            std::wstring designation = L"fullID";
+            if (platform::ViewMessages* view = platform::View()) {
+                view->OnListFedThrough(element->GetId(), designation);
             }
             result = ShowElementByDesignation(designation, list);
             return;
@@ -241,58 +321,17 @@ void EendraadschemaManager::NavigateToComponent(platform::Point point, std::int3
     const platform::Rect meterRect{145, sheetHeight_ - 62, 170, sheetHeight_ - 37};
     std::int32_t boxIndex = 0;
     for (BoxData& box : *boxes_) {
-        CSituatieschemaObject* hit = nullptr;
         std::int32_t index = -1;
-        for (CProtectObject& device : box.ProtectionDevices()) {
-            if (!hit && HitsOn(device, point, sheetName)) {
-                hit = &device;
-                index = IndexOf(box.ProtectionDevices(), &device);
-            }
-        }
-        for (ExternalElement& component : box.OtherComponents()) {
-            if (!hit && HitsOn(component, point, sheetName)) {
-                hit = &component;
-                index = box.FindElementById(component.GetId());
-            }
-        }
+        CSituatieschemaObject* hit = box.FindComponentAtDiagramPoint(point, sheetName, index);
         if (hit && meterRect.Contains(point)) {
-            // The meter stands for every box fed straight from the meter cabinet.
-            std::vector<std::wstring> names{box.GetName()};
-            std::vector<std::int32_t> indexes{boxIndex};
-            std::int32_t other = 0;
-            for (BoxData& candidate : *boxes_) {
-                for (const CProtectObject& device : candidate.ProtectionDevices()) {
-                    const auto& chain = device.GetConnectionChain();
-                    if (other != boxIndex && chain.size() > 1 && chain.back() &&
-                        chain.back()->GetTypeName() == L"Tellerkast") {
-                        names.push_back(candidate.GetName());
-                        indexes.push_back(other);
-                        break;
-                    }
-                }
-                ++other;
-            }
-            const std::int32_t choice = Choose(names, L"tellerkastenOnBoxes");
-            if (choice < 0) {
-                result = -1;
-                return;
-            }
-            auto it = boxes_->begin();
-            std::advance(it, indexes[static_cast<std::size_t>(choice)]);
-            std::int32_t deviceIndex = 0;
-            for (CProtectObject& device : it->ProtectionDevices()) {
-                const auto& chain = device.GetConnectionChain();
-                if (chain.size() > 1 && chain.back() && chain.back()->GetTypeName() == L"Tellerkast") {
-                    list.push_back(&device);
-                    result = deviceIndex;
-                    ShowPage(1, kBoxCommand + indexes[static_cast<std::size_t>(choice)]);
-                    return;
-                }
-                ++deviceIndex;
+            std::int32_t page = boxIndex;
+            result = ChooseMeterCabinetBox(page, list);
+            if (result != -1) {
+                ShowPage(1, kBoxCommand + page);
             }
             return;
         }
-        if (hit) {
+        if (hit && index != -1) {
             result = index;
             list.push_back(hit);
             ShowPage(1, kBoxCommand + boxIndex);

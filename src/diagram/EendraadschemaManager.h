@@ -158,6 +158,16 @@ public:
     void NavigateToComponent(platform::Point point, std::int32_t sheet, std::int32_t& result,
                              std::vector<CQuorvantelixDraw*>& list);
     std::int32_t ChooseMeterOrDisconnector(bool earthing, std::vector<CQuorvantelixDraw*>& list, std::int32_t& page);
+    // The meter on a box sheet stands for every box fed straight from the
+    // meter cabinet: the box clicked on, then each such other box; in the
+    // chosen one (page in and out) its first device on the meter cabinet.
+    std::int32_t ChooseMeterCabinetBox(std::int32_t& page, std::vector<CQuorvantelixDraw*>& list);
+    // An element that stands on no plan, clicked on a box sheet: the element
+    // drawn nearest right of the point on that sheet and fed through it, on
+    // any plan, box or home-automation page (the last nearer one wins), is
+    // the one shown.
+    std::int32_t ShowUnplacedElement(const CSituatieschemaObject& element, platform::Point point, std::int32_t sheet,
+                                     std::vector<CQuorvantelixDraw*>& list);
     std::int32_t ShowElementByDesignation(const std::wstring& designation, std::vector<CQuorvantelixDraw*>& list);
 
     // --- what the tests and the view read of a generation ---

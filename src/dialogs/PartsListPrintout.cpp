@@ -15,6 +15,9 @@ constexpr DialogTexts kSpecificationTitle = {L"Specificaties", L"Caractéristiqu
 // rounds the character height to whole units.
 constexpr std::int32_t kFontHeight = -63;
 
+// Ends a text cut at its column.
+constexpr const wchar_t* kEllipsis = L"\u2026";
+
 // Places the rows line by line and starts a new page, headed by the column
 // titles, when a line would reach the page's end.
 class PageWriter {
@@ -46,8 +49,11 @@ public:
 
     void Row(const PartsListRow& row) {
         std::int32_t y = NextLine();
-        Place(x0_, y, row.component);
-        Place(x0_ + PartsListPrintout::kCountColumn, y, row.count);
+        // A name or count that would run into the next column is cut there,
+        // so that the column beside it stays readable.
+        Place(x0_, y, CutToColumn(row.component, PartsListPrintout::kCountColumn));
+        Place(x0_ + PartsListPrintout::kCountColumn, y,
+              CutToColumn(row.count, PartsListPrintout::kSpecificationColumn - PartsListPrintout::kCountColumn));
         std::wstring rest = row.specifications;
         while (!rest.empty()) {
             if (Fits(rest)) {
@@ -79,6 +85,27 @@ private:
             line_ = 2;
         }
         return y0_ + PartsListPrintout::kLinePitch * line_;
+    }
+
+    // The text as it fits a column of that width, a gap before the next one
+    // kept free: whole when it fits, else its longest start that fits with an
+    // ellipsis after it.
+    std::wstring CutToColumn(const std::wstring& text, std::int32_t columnWidth) const {
+        const std::int32_t room = columnWidth - PartsListPrintout::kColumnGap;
+        if (measurer_.Measure(text, font_).cx <= room) {
+            return text;
+        }
+        std::wstring start = text;
+        while (!start.empty()) {
+            start.pop_back();
+            while (!start.empty() && start.back() == L' ') {
+                start.pop_back();
+            }
+            if (measurer_.Measure(start + kEllipsis, font_).cx <= room) {
+                break;
+            }
+        }
+        return start + kEllipsis;
     }
 
     bool Fits(const std::wstring& text) const {

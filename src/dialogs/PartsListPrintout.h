@@ -3,7 +3,8 @@
 // The printed parts list: a header block with the project's administrative
 // data, then the list's rows in three columns (component, count,
 // specifications) in 7.5-point Verdana, continued on as many pages as it
-// needs; every page after the first starts with the column titles. A
+// needs; every page after the first starts with the column titles. A name or
+// count too wide for its column is cut there, with an ellipsis. A
 // specification too wide for its column is wrapped onto further lines, each
 // as long as fits and at least 60 characters, and each line is checked
 // against the page's end like a row.
@@ -46,6 +47,8 @@ public:
     static constexpr std::int32_t kCountColumn = 950;
     static constexpr std::int32_t kSpecificationColumn = 1300;
     static constexpr std::int32_t kLinePitch = 85;
+    // Kept free before the next column: a longer name or count is cut there.
+    static constexpr std::int32_t kColumnGap = 25;
     // Kept free above the bottom margin.
     static constexpr std::int32_t kBottomReserve = 100;
     // A wrapped specification line holds at least this many characters.

@@ -5,6 +5,7 @@
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "platform/Text.h"
+#include "view/UndoRecording.h"
 
 namespace {
 
@@ -30,39 +31,33 @@ Accessory& Accessory::operator=(const Accessory& source) {
 Accessory::~Accessory() = default;
 
 void Accessory::CopyFrom(const Accessory& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetController(source.controller_);
     SetPhases(source.phases_);
     SetOption(source.option_);
     SetPower(source.power_);
     SetLinkedName(source.linkedName_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void Accessory::SetController(const std::wstring& controller) {
-    RecordConcreteSnapshot(*this);
-    controller_ = controller;
+    RecordedAssign(*this, controller_, controller);
 }
 
 void Accessory::SetPhases(const std::wstring& phases) {
-    RecordConcreteSnapshot(*this);
-    phases_ = phases;
+    RecordedAssign(*this, phases_, phases);
 }
 
 void Accessory::SetOption(const std::wstring& option) {
-    RecordConcreteSnapshot(*this);
-    option_ = option;
+    RecordedAssign(*this, option_, option);
 }
 
 void Accessory::SetPower(const std::wstring& power) {
-    RecordConcreteSnapshot(*this);
-    power_ = power;
+    RecordedAssign(*this, power_, power);
 }
 
 void Accessory::SetLinkedName(const std::wstring& linkedName) {
-    RecordConcreteSnapshot(*this);
-    linkedName_ = linkedName;
+    RecordedAssign(*this, linkedName_, linkedName);
 }
 
 std::wstring Accessory::GetDefaultTypeName() {

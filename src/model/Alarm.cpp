@@ -4,6 +4,7 @@
 
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +96,7 @@ Alarm& Alarm::operator=(const Alarm& source) {
 Alarm::~Alarm() = default;
 
 void Alarm::CopyFrom(const Alarm& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetCableType(source.cableType_);
     SetSoundLevelOrExpiry(source.soundLevelOrExpiry_);
     SetAddress(source.address_);
@@ -103,43 +104,35 @@ void Alarm::CopyFrom(const Alarm& source) {
     SetInverterName(source.inverterName_);
     SetWireSection(source.wireSection_);
     SetBatteryPower(source.batteryPower_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void Alarm::SetCableType(const std::wstring& cableType) {
-    RecordConcreteSnapshot(*this);
-    cableType_ = cableType;
+    RecordedAssign(*this, cableType_, cableType);
 }
 
 void Alarm::SetSoundLevelOrExpiry(const std::wstring& soundLevelOrExpiry) {
-    RecordConcreteSnapshot(*this);
-    soundLevelOrExpiry_ = soundLevelOrExpiry;
+    RecordedAssign(*this, soundLevelOrExpiry_, soundLevelOrExpiry);
 }
 
 void Alarm::SetAddress(const std::wstring& address) {
-    RecordConcreteSnapshot(*this);
-    address_ = address;
+    RecordedAssign(*this, address_, address);
 }
 
 void Alarm::SetOption(const std::wstring& option) {
-    RecordConcreteSnapshot(*this);
-    option_ = option;
+    RecordedAssign(*this, option_, option);
 }
 
 void Alarm::SetInverterName(const std::wstring& inverterName) {
-    RecordConcreteSnapshot(*this);
-    inverterName_ = inverterName;
+    RecordedAssign(*this, inverterName_, inverterName);
 }
 
 void Alarm::SetWireSection(const std::wstring& wireSection) {
-    RecordConcreteSnapshot(*this);
-    wireSection_ = wireSection;
+    RecordedAssign(*this, wireSection_, wireSection);
 }
 
 void Alarm::SetBatteryPower(const std::wstring& batteryPower) {
-    RecordConcreteSnapshot(*this);
-    batteryPower_ = batteryPower;
+    RecordedAssign(*this, batteryPower_, batteryPower);
 }
 
 std::wstring Alarm::GetDefaultTypeName() {

@@ -8,6 +8,7 @@
 #include "pages/Wall.h"
 #include "platform/DeviceContext.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 
@@ -38,9 +39,8 @@ CBoxObject& CBoxObject::operator=(const CBoxObject& source) {
 CBoxObject::~CBoxObject() = default;
 
 void CBoxObject::CopyBoxFrom(const CBoxObject& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     linkRegion_ = source.linkRegion_;
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 

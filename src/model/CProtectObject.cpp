@@ -36,7 +36,7 @@ CProtectObject& CProtectObject::operator=(const CProtectObject& source) {
     if (this == &source) {
         return *this;
     }
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetRatedCurrent(source.ratedCurrent_);
     SetPoles(source.poles_);
     SetResidualCurrent(source.residualCurrent_);
@@ -58,7 +58,6 @@ CProtectObject& CProtectObject::operator=(const CProtectObject& source) {
     SetCableClass(source.cableClass_);
     SetInstallationDate(source.installationDate_);
     SetCircuitDescription(source.circuitDescription_);
-    UndoRecordingSuspended = false;
     CopyBoxFrom(source);
     return *this;
 }
@@ -159,13 +158,11 @@ void CProtectObject::ReadLine(std::wstring_view& line) {
 // --- setters --------------------------------------------------------------------
 
 void CProtectObject::SetRatedCurrent(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    ratedCurrent_ = value;
+    RecordedAssign(*this, ratedCurrent_, value);
 }
 
 void CProtectObject::SetPoles(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    poles_ = value;
+    RecordedAssign(*this, poles_, value);
     if (GetDesignRow() == -1) {
         std::int32_t width = 0;
         if (value == L"1P") {
@@ -186,93 +183,75 @@ void CProtectObject::SetPoles(const std::wstring& value) {
 }
 
 void CProtectObject::SetResidualCurrent(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    residualCurrent_ = value;
+    RecordedAssign(*this, residualCurrent_, value);
 }
 
 void CProtectObject::SetDeviceType(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    deviceType_ = value;
+    RecordedAssign(*this, deviceType_, value);
 }
 
 void CProtectObject::SetWireSection(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    wireSection_ = value;
+    RecordedAssign(*this, wireSection_, value);
 }
 
 void CProtectObject::SetEarthCoreInSheath(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    earthCoreInSheath_ = value;
+    RecordedAssign(*this, earthCoreInSheath_, value);
 }
 
 void CProtectObject::SetCoreCount(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    coreCount_ = value;
+    RecordedAssign(*this, coreCount_, value);
 }
 
 void CProtectObject::SetMountingMethod(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    mountingMethod_ = value;
+    RecordedAssign(*this, mountingMethod_, value);
 }
 
 void CProtectObject::SetCableType(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    cableType_ = value;
+    RecordedAssign(*this, cableType_, value);
 }
 
 void CProtectObject::SetAuxConductorCount(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    auxConductorCount_ = value;
+    RecordedAssign(*this, auxConductorCount_, value);
 }
 
 void CProtectObject::SetAuxConductorSection(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    auxConductorSection_ = value;
+    RecordedAssign(*this, auxConductorSection_, value);
 }
 
 void CProtectObject::SetKaRating(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    kaRating_ = value;
+    RecordedAssign(*this, kaRating_, value);
 }
 
 void CProtectObject::SetTrippingCurve(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    trippingCurve_ = value;
+    RecordedAssign(*this, trippingCurve_, value);
 }
 
 void CProtectObject::SetScrewTerminal(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    screwTerminal_ = value;
+    RecordedAssign(*this, screwTerminal_, value);
 }
 
 void CProtectObject::SetDistance(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    distance_ = value;
+    RecordedAssign(*this, distance_, value);
 }
 
 void CProtectObject::SetPhase(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    phase_ = value;
+    RecordedAssign(*this, phase_, value);
 }
 
 void CProtectObject::SetReleaseMechanism(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    releaseMechanism_ = value;
+    RecordedAssign(*this, releaseMechanism_, value);
 }
 
 void CProtectObject::SetCableClass(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    cableClass_ = value;
+    RecordedAssign(*this, cableClass_, value);
 }
 
 void CProtectObject::SetInstallationDate(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    installationDate_ = value;
+    RecordedAssign(*this, installationDate_, value);
 }
 
 void CProtectObject::SetCircuitDescription(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    circuitDescription_ = value;
+    RecordedAssign(*this, circuitDescription_, value);
 }
 
 // --- circuit numbers and names --------------------------------------------------
@@ -281,8 +260,7 @@ void CProtectObject::SetCircuitCounter(std::int32_t value, bool onlyIfHigher) {
     if (onlyIfHigher && circuitCounter_ >= value) {
         return;
     }
-    RecordConcreteSnapshot(*this);
-    circuitCounter_ = value;
+    RecordedAssign(*this, circuitCounter_, value);
 }
 
 std::int32_t CProtectObject::NextCircuitNumber() {

@@ -45,7 +45,7 @@ double CQuorvantelixDraw::GetSlope() const {
 }
 
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     id_ = source.id_;
     SendUndoSnapshot();
     typeName_ = source.typeName_;
@@ -71,8 +71,6 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
         displayedBitmap_ = source.displayedBitmap_;
         iconBitmap_.Attach(source.iconBitmap_);
     }
-    // Cleared, not restored: a copy made inside another copy ends its suspension.
-    UndoRecordingSuspended = false;
 }
 
 std::wstring CQuorvantelixDraw::GetIdPrefix() const {

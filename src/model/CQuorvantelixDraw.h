@@ -13,7 +13,7 @@
 // (ViewMessages::OnUndoSnapshot). Setters with a notify flag then tell the
 // view (OnElementChanged), so that linked parts follow. With no view
 // installed a setter only changes the element. Copies record nothing: a copy
-// sets UndoRecordingSuspended for its run and clears it at its end.
+// suspends recording for its run and puts back what it found at its end.
 //
 // Each element stores itself as one line of ";"-ended fields. The readers
 // take their fields from the front of a line (a view they advance), so that
@@ -235,7 +235,8 @@ public:
     // How the element stands to a wall: -1 set into it, 0 on it, 1 against
     // it, 3 at a distance, -100 not bound to a wall.
     std::int32_t GetWallOffset() const;
-    // The project's symbol size / 100 for a sized symbol, else 1.
+    // The project's symbol size / 100 for a sized symbol (the default 70 when
+    // the size is 0 or below), else 1.
     double GetSymbolScale() const;
 
     // A box component's start point moved by (dx, dy), its end point (-1, -1);

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The symbol size of a new project, in percent.
+constexpr std::int32_t kDefaultSymbolSize = 70;
+
 enum Family : std::uint32_t {
     kPlug = 1u << 0,
     kLightPoint = 1u << 1,
@@ -253,5 +256,8 @@ double CQuorvantelixDraw::GetSymbolScale() const {
     if (!IsSizedSymbol()) {
         return 1.0;
     }
-    return ProjectData().GetFormat() / 100.0;
+    // A size of 0 or below is no size (an unreadable "Formaat:" reads 0): the
+    // default holds, so no symbol is rescaled to nothing and saved so.
+    const std::int32_t format = ProjectData().GetFormat();
+    return (format > 0 ? format : kDefaultSymbolSize) / 100.0;
 }

@@ -20,14 +20,13 @@ void CQuorvantelixDraw::ReadLine(std::wstring_view& line) {
     SetPoints({x1, y1}, {x2, y2}, false, false);
     id_ = TakeLineId(line);
     // Set when the rest of the line begins with "true", whether ";" ends it or not.
-    const bool mirrored = line.starts_with(L"true");
+    const bool mirrored = TakeLeadingFlag(line);
     SendUndoSnapshot();
     mirrored_ = mirrored;
     // Built once, with the final points and flag.
     if (kind_ != kKindNone) {
         LoadSymbolBitmap();
     }
-    TakeLineField(line);
 }
 
 void CQuorvantelixDraw::WriteFloorplanLine(std::wstring& line) const {

@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "model/ElementQueries.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 
@@ -126,7 +127,7 @@ void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& source) {
     std::vector<std::wstring> sheets = source.positionSheets_;
     std::vector<bool> placed = source.positionPlaced_;
 
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetCircuitName(source.circuitName_, false);
     SendUndoSnapshot();
     label_ = source.label_;
@@ -157,7 +158,6 @@ void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& source) {
     }
     // The view rebuilds the chain; a copy's pointers would lead into the source's pages.
     connectionChain_.clear();
-    UndoRecordingSuspended = false;
     CQuorvantelixDraw::CopyDrawAttributes(source);
 }
 

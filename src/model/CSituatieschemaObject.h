@@ -187,12 +187,15 @@ public:
     std::int32_t GetParallelGroupWidth(const std::wstring& switchedBy, platform::DeviceContext& dc);
     // The diagram bitmap of a switching component, -1 for other kinds.
     std::int32_t GetDiagramSymbolId() const;
+    // This element as one of the elements a controller switches: its circuit
+    // number, a short lead from the point and its diagram symbol (a switch: its
+    // own diagram drawing), not its chain; bounds only grow.
+    void DrawSwitchedInDiagram(platform::Point point, platform::Rect& bounds, platform::DeviceContext& dc);
 
 protected:
     // Variant B of the setter pattern, for the concrete classes: a heap copy
     // of the element as its own class goes into the undo step being built.
-    template <typename Concrete>
-    static void RecordConcreteSnapshot(const Concrete& self) {
+    template <typename Concrete> static void RecordConcreteSnapshot(const Concrete& self) {
         if (self.NeedsUndoSnapshot()) {
             UndoManager::Instance()->RecordChange(std::make_unique<Concrete>(self), AtomicUndo::kChanged, true);
         }

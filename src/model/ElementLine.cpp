@@ -5,9 +5,63 @@
 
 #include <algorithm>
 
+namespace {
+
+LineFieldCheck*& ActiveCheck() {
+    thread_local LineFieldCheck* check = nullptr;
+    return check;
+}
+
+void NoteDamage() {
+    if (LineFieldCheck* check = ActiveCheck()) {
+        check->MarkDamaged();
+    }
+}
+
+// The field as "%ld" and "%i" write it: an optional sign and digits, with a
+// value that fits in 32 bits.
+bool IsWrittenNumber(std::wstring_view field) {
+    const bool negative = field.starts_with(L'-');
+    if (negative || field.starts_with(L'+')) {
+        field.remove_prefix(1);
+    }
+    if (field.empty()) {
+        return false;
+    }
+    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
+    std::int64_t value = 0;
+    for (wchar_t c : field) {
+        if (c < L'0' || c > L'9') {
+            return false;
+        }
+        value = value * 10 + (c - L'0');
+        if (value > limit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckFlag(std::wstring_view field) {
+    if (field != L"true" && field != L"false") {
+        NoteDamage();
+    }
+}
+
+} // namespace
+
+LineFieldCheck::LineFieldCheck() : previous_(ActiveCheck()) {
+    ActiveCheck() = this;
+}
+
+LineFieldCheck::~LineFieldCheck() {
+    ActiveCheck() = previous_;
+}
+
 std::wstring_view TakeLineField(std::wstring_view& line) {
     std::size_t end = line.find(L';');
     if (end == std::wstring_view::npos) {
+        NoteDamage();
         return {};
     }
     std::wstring_view field = line.substr(0, end);
@@ -16,7 +70,12 @@ std::wstring_view TakeLineField(std::wstring_view& line) {
 }
 
 std::int32_t TakeLineNumber(std::wstring_view& line) {
-    return platform::Atol(TakeLineField(line));
+    const bool present = line.find(L';') != std::wstring_view::npos;
+    const std::wstring_view field = TakeLineField(line);
+    if (present && ActiveCheck() && !IsWrittenNumber(field)) {
+        NoteDamage();
+    }
+    return platform::Atol(field);
 }
 
 std::wstring TakeLineText(std::wstring_view& line) {
@@ -24,12 +83,21 @@ std::wstring TakeLineText(std::wstring_view& line) {
 }
 
 bool TakeLineFlag(std::wstring_view& line) {
-    return TakeLineField(line).starts_with(L"true");
+    const bool present = line.find(L';') != std::wstring_view::npos;
+    const std::wstring_view field = TakeLineField(line);
+    if (present && ActiveCheck()) {
+        CheckFlag(field);
+    }
+    return field.starts_with(L"true");
 }
 
 bool TakeLeadingFlag(std::wstring_view& line) {
     const bool flag = line.starts_with(L"true");
-    TakeLineField(line);
+    const bool present = line.find(L';') != std::wstring_view::npos;
+    const std::wstring_view field = TakeLineField(line);
+    if (present && ActiveCheck()) {
+        CheckFlag(field);
+    }
     return flag;
 }
 
@@ -52,7 +120,7 @@ void AppendLineText(std::wstring& line, std::wstring_view text) {
         if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
             continue;
         }
-        line += text[i] == L'\n' ? L' ' : text[i];
+        line += text[i] == L'\n' || text[i] == L'\r' ? L' ' : text[i];
     }
     line += L';';
 }

@@ -33,11 +33,34 @@ bool TakeLeadingFlag(std::wstring_view& line);
 // id read raises the project's counter, so ids read are never handed out again.
 std::int32_t TakeLineId(std::wstring_view& line);
 
+// Notices, while it lives, the fields that no writer of the current program
+// produces, so that a page loader can refuse a damaged record instead of
+// keeping what the readers made of it. The readers' values stay as above: the
+// check only tells. Damage is a field missing (no ";" left in the record's
+// text), a number field that is not an optional sign and digits or whose value
+// lies beyond 32 bits, and a flag field that is neither "true" nor "false".
+// Text fields are not examined. One check at a time on a thread: a check made
+// while another lives takes over until it ends.
+class LineFieldCheck {
+public:
+    LineFieldCheck();
+    ~LineFieldCheck();
+    LineFieldCheck(const LineFieldCheck&) = delete;
+    LineFieldCheck& operator=(const LineFieldCheck&) = delete;
+
+    bool Damaged() const { return damaged_; }
+    void MarkDamaged() { damaged_ = true; }
+
+private:
+    LineFieldCheck* previous_;
+    bool damaged_ = false;
+};
+
 // "%ld;" of the number.
 void AppendLineNumber(std::wstring& line, std::int32_t value);
-// The text and ";". A line break inside it (CRLF or LF) becomes a space: the
-// page readers would otherwise split the line, and an empty line would end
-// the section it stands in.
+// The text and ";". A line break inside it (CRLF, LF or a lone CR) becomes a
+// space: the page readers would otherwise split the line, and an empty line
+// would end the section it stands in.
 void AppendLineText(std::wstring& line, std::wstring_view text);
 
 // Adds delta to the number field that starts at a position of a stored line.

@@ -8,6 +8,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Text.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <numbers>
@@ -75,11 +76,10 @@ ExternalElement& ExternalElement::operator=(const ExternalElement& source) {
     if (this == &source) {
         return *this;
     }
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetRatedCurrent(source.ratedCurrent_);
     SetProtocol(source.protocol_);
     contact_.CopyFrom(source.contact_);
-    UndoRecordingSuspended = false;
     CopyBoxFrom(source);
     return *this;
 }
@@ -87,13 +87,11 @@ ExternalElement& ExternalElement::operator=(const ExternalElement& source) {
 ExternalElement::~ExternalElement() = default;
 
 void ExternalElement::SetRatedCurrent(const std::wstring& ratedCurrent) {
-    RecordConcreteSnapshot(*this);
-    ratedCurrent_ = ratedCurrent;
+    RecordedAssign(*this, ratedCurrent_, ratedCurrent);
 }
 
 void ExternalElement::SetProtocol(const std::wstring& protocol) {
-    RecordConcreteSnapshot(*this);
-    protocol_ = protocol;
+    RecordedAssign(*this, protocol_, protocol);
 }
 
 void ExternalElement::WriteLine(std::wstring& line) const {

@@ -47,21 +47,18 @@ LightPoint& LightPoint::operator=(const LightPoint& source) {
 LightPoint::~LightPoint() = default;
 
 void LightPoint::CopyFrom(const LightPoint& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetTubeCount(source.tubeCount_);
     SetWaterproof(source.waterproof_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void LightPoint::SetTubeCount(std::int32_t count) {
-    RecordConcreteSnapshot(*this);
-    tubeCount_ = count;
+    RecordedAssign(*this, tubeCount_, count);
 }
 
 void LightPoint::SetWaterproof(bool value) {
-    RecordConcreteSnapshot(*this);
-    waterproof_ = value;
+    RecordedAssign(*this, waterproof_, value);
 }
 
 std::wstring LightPoint::GetDefaultTypeName() {

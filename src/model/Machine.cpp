@@ -60,21 +60,18 @@ Machine& Machine::operator=(const Machine& source) {
 Machine::~Machine() = default;
 
 void Machine::CopyFrom(const Machine& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetPower(source.power_);
     SetApplianceNumber(source.applianceNumber_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void Machine::SetPower(const std::wstring& power) {
-    RecordConcreteSnapshot(*this);
-    power_ = power;
+    RecordedAssign(*this, power_, power);
 }
 
 void Machine::SetApplianceNumber(std::int32_t number) {
-    RecordConcreteSnapshot(*this);
-    applianceNumber_ = number;
+    RecordedAssign(*this, applianceNumber_, number);
 }
 
 std::wstring Machine::GetDefaultTypeName() {

@@ -4,6 +4,7 @@
 
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "view/UndoRecording.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ Omvormer::~Omvormer() = default;
 void Omvormer::CopyFrom(const Omvormer& source) {
     // Taken first: the source may be this inverter.
     const std::vector<PvStringRecord> strings = source.pvStrings_;
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetPeakPower(source.peakPower_);
     SetEarthed(source.earthed_);
     SetEarthingSection(source.earthingSection_);
@@ -71,33 +72,27 @@ void Omvormer::CopyFrom(const Omvormer& source) {
         SetStringEarthingSection(from.earthingSection, n);
         SetStringEarthingCableType(from.earthingCableType, n);
     }
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void Omvormer::SetPeakPower(const std::wstring& peakPower) {
-    RecordConcreteSnapshot(*this);
-    peakPower_ = peakPower;
+    RecordedAssign(*this, peakPower_, peakPower);
 }
 
 void Omvormer::SetEarthingSection(const std::wstring& earthingSection) {
-    RecordConcreteSnapshot(*this);
-    earthingSection_ = earthingSection;
+    RecordedAssign(*this, earthingSection_, earthingSection);
 }
 
 void Omvormer::SetEarthingCableType(const std::wstring& earthingCableType) {
-    RecordConcreteSnapshot(*this);
-    earthingCableType_ = earthingCableType;
+    RecordedAssign(*this, earthingCableType_, earthingCableType);
 }
 
 void Omvormer::SetEarthed(bool earthed) {
-    RecordConcreteSnapshot(*this);
-    earthed_ = earthed;
+    RecordedAssign(*this, earthed_, earthed);
 }
 
 void Omvormer::SetInverterType(const std::wstring& inverterType, bool rebuild) {
-    RecordConcreteSnapshot(*this);
-    inverterType_ = inverterType;
+    RecordedAssign(*this, inverterType_, inverterType);
     SetKindId(inverterType_ == kPlainInverter ? kInverterKind : kRectifierInverterKind, rebuild, false);
 }
 
@@ -125,8 +120,7 @@ void Omvormer::SetStringField(std::wstring PvStringRecord::*field, const std::ws
     if (StringAt(n) == nullptr) {
         return;
     }
-    RecordConcreteSnapshot(*this);
-    pvStrings_[static_cast<std::size_t>(n - 1)].*field = text;
+    RecordedAssign(*this, pvStrings_[static_cast<std::size_t>(n - 1)].*field, text);
 }
 
 std::wstring Omvormer::GetStringDistance(std::int32_t n) const {
@@ -280,6 +274,5 @@ void Omvormer::ReadLine(std::wstring_view& line) {
         }
         AddString(record);
     }
-    SetEarthed(line.starts_with(L"true"));
-    TakeLineField(line);
+    SetEarthed(TakeLeadingFlag(line));
 }

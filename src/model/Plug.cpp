@@ -74,7 +74,7 @@ Plug& Plug::operator=(const Plug& source) {
 Plug::~Plug() = default;
 
 void Plug::CopyFrom(const Plug& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetSocketCount(source.socketCount_, false);
     SetEarthed(source.earthed_);
     SetTouchProtection(source.touchProtection_);
@@ -85,7 +85,6 @@ void Plug::CopyFrom(const Plug& source) {
     SetMounting(source.mounting_);
     SetMountingHeight(source.mountingHeight_);
     SetPlugType(source.plugType_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
@@ -94,59 +93,49 @@ bool Plug::IsThreePhase() const {
 }
 
 void Plug::SetSocketCount(std::int32_t count, bool rebuild) {
-    RecordConcreteSnapshot(*this);
-    socketCount_ = count;
+    RecordedAssign(*this, socketCount_, count);
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
     }
 }
 
 void Plug::SetEarthed(bool value) {
-    RecordConcreteSnapshot(*this);
-    earthed_ = value;
+    RecordedAssign(*this, earthed_, value);
 }
 
 void Plug::SetTouchProtection(bool value) {
-    RecordConcreteSnapshot(*this);
-    touchProtection_ = value;
+    RecordedAssign(*this, touchProtection_, value);
 }
 
 void Plug::SetBuiltInSwitch(bool value) {
-    RecordConcreteSnapshot(*this);
-    builtInSwitch_ = value;
+    RecordedAssign(*this, builtInSwitch_, value);
 }
 
 void Plug::SetWaterproof(bool value) {
-    RecordConcreteSnapshot(*this);
-    waterproof_ = value;
+    RecordedAssign(*this, waterproof_, value);
 }
 
 void Plug::SetBuiltInTransformer(bool value) {
-    RecordConcreteSnapshot(*this);
-    builtInTransformer_ = value;
+    RecordedAssign(*this, builtInTransformer_, value);
 }
 
 void Plug::SetInDistributionBox(bool value, bool rebuild) {
-    RecordConcreteSnapshot(*this);
-    inDistributionBox_ = value;
+    RecordedAssign(*this, inDistributionBox_, value);
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
     }
 }
 
 void Plug::SetMounting(const std::wstring& mounting) {
-    RecordConcreteSnapshot(*this);
-    mounting_ = mounting;
+    RecordedAssign(*this, mounting_, mounting);
 }
 
 void Plug::SetMountingHeight(const std::wstring& mountingHeight) {
-    RecordConcreteSnapshot(*this);
-    mountingHeight_ = mountingHeight;
+    RecordedAssign(*this, mountingHeight_, mountingHeight);
 }
 
 void Plug::SetPlugType(const std::wstring& plugType) {
-    RecordConcreteSnapshot(*this);
-    plugType_ = plugType;
+    RecordedAssign(*this, plugType_, plugType);
 }
 
 std::int32_t Plug::GetOrdinaryKind(bool earthed, bool touchProtection, bool builtInSwitch) {
@@ -203,8 +192,7 @@ void Plug::ChangePlugType(const std::wstring& plugType) {
     SetKindId(kind, true, false);
 }
 
-// The toggles give the kind the outlet reads back as: a kind that only the
-// toggle's own pair table followed would change the symbol on the next load.
+// Toggles set the kind the outlet reads back from its file: a pair table alone would change it at the next load.
 void Plug::ToggleEarthed() {
     SetEarthed(!earthed_);
     UpdateKindFromAttributes();

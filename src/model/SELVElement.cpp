@@ -7,6 +7,7 @@
 #include "pages/SymbolResources.h"
 #include "platform/Text.h"
 #include "settings/Config.h"
+#include "view/UndoRecording.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ SELVElement& SELVElement::operator=(const SELVElement& source) {
     if (this == &source) {
         return *this;
     }
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetBusType(source.busType_);
     SetInputType(source.inputType_, false);
     SetExtraSupplyCircuit(source.extraSupplyCircuit_, false);
@@ -75,7 +76,6 @@ SELVElement& SELVElement::operator=(const SELVElement& source) {
     SetChannelList(source.channelList_, false);
     SetInputSupply(StoresInputSupply(inputType_) ? source.GetSupplyText() : std::wstring());
     SetConnectedTo(source.connectedTo_, false);
-    UndoRecordingSuspended = false;
     CopyBoxFrom(source);
     return *this;
 }
@@ -135,55 +135,47 @@ void SELVElement::ReadLine(std::wstring_view& line) {
 // --- setters --------------------------------------------------------------------
 
 void SELVElement::SetBusType(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    busType_ = value;
+    RecordedAssign(*this, busType_, value);
 }
 
 void SELVElement::SetInputType(const std::wstring& value, bool notify) {
-    RecordConcreteSnapshot(*this);
-    inputType_ = value;
+    RecordedAssign(*this, inputType_, value);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void SELVElement::SetExternalContact(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    externalContact_ = value;
+    RecordedAssign(*this, externalContact_, value);
 }
 
 void SELVElement::SetMaxCurrent(const std::wstring& value, bool notify) {
-    RecordConcreteSnapshot(*this);
-    maxCurrent_ = value;
+    RecordedAssign(*this, maxCurrent_, value);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void SELVElement::SetChannelList(const std::wstring& value, bool notify) {
-    RecordConcreteSnapshot(*this);
-    channelList_ = value;
+    RecordedAssign(*this, channelList_, value);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void SELVElement::SetInputSupply(const std::wstring& value) {
-    RecordConcreteSnapshot(*this);
-    inputSupply_ = value;
+    RecordedAssign(*this, inputSupply_, value);
 }
 
 void SELVElement::SetExtraSupplyCircuit(const std::wstring& value, bool notify) {
-    RecordConcreteSnapshot(*this);
-    extraSupplyCircuit_ = value;
+    RecordedAssign(*this, extraSupplyCircuit_, value);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void SELVElement::SetConnectedTo(const std::wstring& value, bool notify) {
-    RecordConcreteSnapshot(*this);
-    connectedTo_ = value;
+    RecordedAssign(*this, connectedTo_, value);
     if (notify) {
         SendElementChanged();
     }

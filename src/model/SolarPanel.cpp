@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "project/UserNotices.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,11 +63,10 @@ SolarPanel& SolarPanel::operator=(const SolarPanel& source) {
 SolarPanel::~SolarPanel() = default;
 
 void SolarPanel::CopyFrom(const SolarPanel& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetInverter(source.GetCircuitName(), source.pvString_);
     corners_ = source.corners_;
     apex_ = source.apex_;
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
@@ -94,8 +94,7 @@ double SolarPanel::GetLength(std::int32_t s) const {
 }
 
 void SolarPanel::SetInverter(const std::wstring& designation, const std::wstring& pvString) {
-    RecordConcreteSnapshot(*this);
-    pvString_ = pvString;
+    RecordedAssign(*this, pvString_, pvString);
     SetCircuitName(designation, false);
 }
 

@@ -132,11 +132,10 @@ Switch& Switch::operator=(const Switch& source) {
 Switch::~Switch() = default;
 
 void Switch::CopyFrom(const Switch& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetDelayedOpening(source.delayedOpening_, false);
     SetShielded(source.shielded_, false);
-    RecordConcreteSnapshot(*this);
-    inDistributionBox_ = source.inDistributionBox_;
+    RecordedAssign(*this, inDistributionBox_, source.inDistributionBox_);
     SetWaterproof(source.waterproof_, false);
     SetPullCord(source.pullCord_);
     SetMounting(source.mounting_, false);
@@ -147,42 +146,36 @@ void Switch::CopyFrom(const Switch& source) {
     maxCurrent_ = source.maxCurrent_;
     SetPoles(source.poles_, false);
     SetDetectorTechnology(source.detectorTechnology_);
-    UndoRecordingSuspended = false;
     CSituatieschemaObject::CopyFrom(source);
 }
 
 void Switch::SetWaterproof(bool waterproof, bool notify) {
-    RecordConcreteSnapshot(*this);
-    waterproof_ = waterproof;
+    RecordedAssign(*this, waterproof_, waterproof);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void Switch::SetPullCord(bool pullCord) {
-    RecordConcreteSnapshot(*this);
-    pullCord_ = pullCord;
+    RecordedAssign(*this, pullCord_, pullCord);
 }
 
 void Switch::SetDelayedOpening(bool delayedOpening, bool notify) {
-    RecordConcreteSnapshot(*this);
-    delayedOpening_ = delayedOpening;
+    RecordedAssign(*this, delayedOpening_, delayedOpening);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void Switch::SetShielded(bool shielded, bool notify) {
-    RecordConcreteSnapshot(*this);
-    shielded_ = shielded;
+    RecordedAssign(*this, shielded_, shielded);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool notify) {
-    RecordConcreteSnapshot(*this);
-    inDistributionBox_ = inDistributionBox;
+    RecordedAssign(*this, inDistributionBox_, inDistributionBox);
     if (reload && kind_ != kKindNone) {
         LoadSymbolBitmap();
     }
@@ -192,24 +185,21 @@ void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool noti
 }
 
 void Switch::SetStatusLamp(const std::wstring& statusLamp, bool notify) {
-    RecordConcreteSnapshot(*this);
-    statusLamp_ = statusLamp;
+    RecordedAssign(*this, statusLamp_, statusLamp);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void Switch::SetMounting(const std::wstring& mounting, bool notify) {
-    RecordConcreteSnapshot(*this);
-    mounting_ = mounting;
+    RecordedAssign(*this, mounting_, mounting);
     if (notify) {
         SendElementChanged();
     }
 }
 
 void Switch::SetDetectorTechnology(const std::wstring& detectorTechnology) {
-    RecordConcreteSnapshot(*this);
-    detectorTechnology_ = detectorTechnology;
+    RecordedAssign(*this, detectorTechnology_, detectorTechnology);
 }
 
 void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
@@ -450,8 +440,7 @@ void Switch::ReadLine(std::wstring_view& line) {
     SetDelayedOpening(TakeLineFlag(line), false);
     SetWaterproof(TakeLineFlag(line), false);
     const bool inBox = TakeLineFlag(line);
-    RecordConcreteSnapshot(*this);
-    inDistributionBox_ = inBox;
+    RecordedAssign(*this, inDistributionBox_, inBox);
     SetLocalButtonControl(TakeLineFlag(line), false, false);
     SetWirelessControl(TakeLineFlag(line), false, false);
     SetProgrammedControl(TakeLineFlag(line), false, false);

@@ -62,7 +62,8 @@ public:
     const std::wstring& GetMaxCurrent() const { return maxCurrent_; }
     // "1P" to "4P".
     const std::wstring& GetPoles() const { return poles_; }
-    // A detector's "IR", "RF" or "IR+RF"; empty for every other type.
+    // A detector's "IR", "RF" or "IR+RF"; empty for every other type. The parts
+    // list and the pane show it as the switch's address: a switch has no other.
     const std::wstring& GetDetectorTechnology() const { return detectorTechnology_; }
 
     // "notify" has the view bring the linked group into line afterwards.

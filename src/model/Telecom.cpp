@@ -32,27 +32,18 @@ Telecom& Telecom::operator=(const Telecom& source) {
 Telecom::~Telecom() = default;
 
 void Telecom::CopyFrom(const Telecom& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     SetLabel(source.label_);
     SetMountingHeight(source.mountingHeight_);
-    UndoRecordingSuspended = false;
     CopyDrawAttributes(source);
 }
 
-void Telecom::RecordSnapshot() const {
-    if (NeedsUndoSnapshot()) {
-        UndoManager::Instance()->RecordChange(std::make_unique<Telecom>(*this), AtomicUndo::kChanged, true);
-    }
-}
-
 void Telecom::SetLabel(const std::wstring& label) {
-    RecordSnapshot();
-    label_ = label;
+    RecordedAssign(*this, label_, label);
 }
 
 void Telecom::SetMountingHeight(const std::wstring& mountingHeight) {
-    RecordSnapshot();
-    mountingHeight_ = mountingHeight;
+    RecordedAssign(*this, mountingHeight_, mountingHeight);
 }
 
 void Telecom::WriteLine(std::wstring& line) const {

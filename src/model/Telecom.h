@@ -48,8 +48,6 @@ public:
     void DrawTexts(const platform::Rect& page, platform::DeviceContext& dc);
 
 private:
-    void RecordSnapshot() const;
-
     std::wstring label_;
     std::wstring mountingHeight_ = L"Standaard";
 };

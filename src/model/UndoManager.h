@@ -22,8 +22,8 @@
 #include <string_view>
 
 // Set while an element is being copied, so that the setters a copy runs record
-// nothing. One switch, not a counter: every copy sets it at its start and
-// clears it at its end, whatever it was before.
+// nothing. Copies set it through UndoRecordingSuspension, which puts back the
+// value it found: a copy inside a suspended stretch leaves it suspended.
 extern bool UndoRecordingSuspended;
 
 class UndoManager {

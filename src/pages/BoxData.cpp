@@ -60,14 +60,18 @@ BoxData::~BoxData() = default;
 
 bool BoxData::ReadSection(PageFileReader& reader, std::wstring_view title, std::wstring& text) {
     if (title == kDevicesTitle) {
-        identification_ = reader.ReadHeaderValue();
-        earthed_ = reader.ReadHeaderValue();
-        earthCableSection_ = reader.ReadHeaderValue();
+        // By position, as the keys stand; a line of another key is damage.
+        identification_ = reader.ReadHeaderValue(kIdKey);
+        earthed_ = reader.ReadHeaderValue(kEarthedKey);
+        earthCableSection_ = reader.ReadHeaderValue(kEarthCableKey);
         if (reader.ReadLine()) {
             if (platform::Find(reader.Line(), kBuildingMark) != -1) {
+                if (reader.ChecksDamage() && !PageFileReader::HasKey(reader.Line(), kBuildingKey)) {
+                    reader.MarkDamaged();
+                }
                 building_ = KeyLineValue(reader.Line());
-                floor_ = reader.ReadHeaderValue();
-                room_ = reader.ReadHeaderValue();
+                floor_ = reader.ReadHeaderValue(kFloorKey);
+                room_ = reader.ReadHeaderValue(kRoomKey);
             } else {
                 // The older layout: this line is already the one before the first title.
                 reader.UnreadLine();
@@ -86,7 +90,7 @@ bool BoxData::Load(const std::wstring& projectName, const std::wstring& pageName
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -131,7 +135,9 @@ bool BoxData::Load(const std::wstring& projectName, const std::wstring& pageName
     }
     Switch boxSwitch;
     return reader.ReadRecords(
-        text, [&](std::wstring_view& rest) { boxSwitch.ReadLine(rest); }, [&] { switches_.push_back(boxSwitch); });
+               text, [&](std::wstring_view& rest) { boxSwitch.ReadLine(rest); },
+               [&] { switches_.push_back(boxSwitch); }) &&
+           reader.ReadEnd();
 }
 
 bool BoxData::Save() const {

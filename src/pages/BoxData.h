@@ -87,9 +87,9 @@ public:
     // appending its components, which keep page index -1 until SetPageIndex.
     // A missing or empty file receives the skeleton with the identification
     // and leaves the box empty. False when the file cannot be opened (file
-    // error 2) or read (3), when a section title is missing (no message), or
-    // when a record cannot be read (3); what was read until then stays, the
-    // file is not changed.
+    // error 2), or after the read error (3) when it cannot be read or is
+    // damaged (PageFileChecks): what was read until then stays, the file is
+    // not changed.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, const std::wstring& identification);
     // Writes the page file anew, atomically: a failure keeps the old file and
     // reports file error 2 (busy) or 4 (not written).
@@ -204,6 +204,10 @@ public:
     // The named devices whose connection chain ends at the supply (unless
     // noTimeSwitchTest, none behind a time switch); appends.
     void ListDevicesFedBy(bool noTimeSwitchTest, std::int32_t supplyId, std::wstring& text) const;
+    // The named devices fed through an other component: their chain holds it
+    // (or the contact it stands in chains as) after the device, and does not
+    // end at it (ListDevicesFedBy has those); the same test and form; appends.
+    void ListDevicesFedThrough(bool noTimeSwitchTest, const CSituatieschemaObject& component, std::wstring& text) const;
     // The supplies (540) that something switches; appends.
     void ListSwitchedSupplies(std::wstring& text) const;
     // The switches of the kind (3: any disconnector kind) at the voltage that
@@ -367,11 +371,6 @@ public:
     void SetBuilding(const std::wstring& value) { building_ = value; }
     void SetFloor(const std::wstring& value) { floor_ = value; }
     void SetRoom(const std::wstring& value) { room_ = value; }
-    // After the installation data changed: a building that its list no longer
-    // holds (removed, or past its end) leaves the box in no building and on no
-    // floor; a floor outside the building's floor range becomes the nearest
-    // floor of the range.
-    void ValidateBuildingAndFloor();
 
     std::int32_t GetZoomPercent() const { return zoomPercent_; }
     void SetZoomPercent(std::int32_t zoomPercent) { zoomPercent_ = zoomPercent; }
@@ -385,8 +384,9 @@ public:
 private:
     // Reads a section's records into text. Before the first section the
     // header is read by position: lines 1 to 3 always, then the building,
-    // floor and room when line 4 holds "Gebouw: " (else line 4 is the first
-    // line searched for the title).
+    // floor and room when line 4 holds "Gebouw: " (else line 4, the older
+    // layout's, is the first line searched for the title). A header line of
+    // another key than its position's is damage.
     bool ReadSection(PageFileReader& reader, std::wstring_view title, std::wstring& text);
     // Where a new named device goes: before the first surge protector, or
     // before the first device it sorts before (a residual-current device

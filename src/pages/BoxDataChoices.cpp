@@ -9,6 +9,8 @@
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 
+#include <algorithm>
+
 using namespace box_detail;
 
 namespace {
@@ -139,6 +141,33 @@ void BoxData::ListDevicesFedBy(bool noTimeSwitchTest, std::int32_t supplyId, std
         const auto& chain = device.GetConnectionChain();
         if (device.GetCircuitName().empty() || chain.size() < 2 || chain.back() == nullptr ||
             chain.back()->GetId() != supplyId) {
+            continue;
+        }
+        if (!noTimeSwitchTest && BehindTimeSwitch(device)) {
+            continue;
+        }
+        if (device.GetKindId() == CProtectObject::kResidualCurrentDevice) {
+            text += device.GetCircuitName();
+            device.AppendLabel(text, true);
+        } else {
+            AppendDisplayEntry(device, text);
+        }
+    }
+}
+
+void BoxData::ListDevicesFedThrough(bool noTimeSwitchTest, const CSituatieschemaObject& component,
+                                    std::wstring& text) const {
+    const auto* external = dynamic_cast<const ExternalElement*>(&component);
+    const CSituatieschemaObject* contact = external ? &external->GetContact() : nullptr;
+    for (const CProtectObject& device : protectionDevices_) {
+        const auto& chain = device.GetConnectionChain();
+        if (device.GetCircuitName().empty() || chain.size() < 2 || chain.back() == nullptr ||
+            chain.back()->GetId() == component.GetId()) {
+            continue;
+        }
+        if (std::none_of(chain.begin() + 1, chain.end(), [&](const CSituatieschemaObject* member) {
+                return member == &component || (contact && member == contact);
+            })) {
             continue;
         }
         if (!noTimeSwitchTest && BehindTimeSwitch(device)) {

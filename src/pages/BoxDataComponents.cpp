@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
+#include "view/UndoRecording.h"
 
 #include <iterator>
 #include <memory>
@@ -24,18 +25,6 @@ void RebuildChains() {
         view->OnRebuildChains();
     }
 }
-
-// Undo recording suspended for a scope, restored as it was.
-class RecordingSuspended {
-public:
-    RecordingSuspended() : previous_(UndoRecordingSuspended) { UndoRecordingSuspended = true; }
-    ~RecordingSuspended() { UndoRecordingSuspended = previous_; }
-    RecordingSuspended(const RecordingSuspended&) = delete;
-    RecordingSuspended& operator=(const RecordingSuspended&) = delete;
-
-private:
-    bool previous_;
-};
 
 template <typename T> void RecordAddition(const T& element, bool commit) {
     UndoManager::Instance()->RecordChange(std::make_unique<T>(element), AtomicUndo::kAdded, commit);
@@ -65,7 +54,7 @@ std::int32_t BoxData::AddComponent(CQuorvantelixDraw& element, bool commit) {
             return -1;
         }
         {
-            RecordingSuspended suspended;
+            const UndoRecordingSuspension suspension;
             component->GetContact().SetId(-1, true);
             component->GetContact().SetLinks(component->GetIdPrefix(), false);
         }
@@ -80,7 +69,7 @@ std::int32_t BoxData::AddComponent(CQuorvantelixDraw& element, bool commit) {
             return -1;
         }
         {
-            RecordingSuspended suspended;
+            const UndoRecordingSuspension suspension;
             boxSwitch->SetLinks(boxSwitch->GetIdPrefix(), false);
         }
         RecordAddition(*boxSwitch, commit);

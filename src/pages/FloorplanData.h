@@ -81,8 +81,8 @@ public:
     // Sets the kind and the file (prefix by kind) and reads the page; a
     // missing or empty file gets the new-file skeleton and leaves the page
     // empty. False, after the file error, when the names fail the file-name
-    // check or the file is busy or unreadable; false without a message when a
-    // section is missing.
+    // check, the file is busy or unreadable, or it is damaged
+    // (PageFileChecks: then the read error).
     bool Load(const std::wstring& projectName, const std::wstring& pageName, std::int32_t kind);
     // Writes the whole page; false, after the file error, when it cannot be
     // written (the old file stays whole).

@@ -42,20 +42,6 @@ constexpr std::array<FixtureSection, 2> kSectionsAfterObstructions{{
     {L"Hoektrap", FloorplanData::kCornerStairKind},
 }};
 
-// Takes elements off a section's text with one scratch element until the
-// text is empty; a record the reader cannot take anything from (no ";" is
-// left) ends the section, and the rest of its text is dropped.
-template <typename Read, typename Keep> void ReadElements(std::wstring_view text, Read&& read, Keep&& keep) {
-    while (!text.empty()) {
-        const std::size_t before = text.size();
-        read(text);
-        if (text.size() >= before) {
-            return;
-        }
-        keep();
-    }
-}
-
 } // namespace
 
 std::wstring FormatCalibrationLength(double length) {
@@ -81,7 +67,7 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -103,11 +89,17 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         return skeleton.Commit();
     }
 
-    reader.ReadLine();
+    // The header by position; a line of another key, or a third line that is
+    // not the empty one, is damage.
+    bool header = reader.ReadLine() && PageFileReader::HasKey(reader.Line(), kBackgroundKey);
     backgroundSet_ = reader.Line() == kBackgroundOn;
-    reader.ReadLine();
+    header = reader.ReadLine() && PageFileReader::HasKey(reader.Line(), kCalibrationKey) && header;
     calibrationLength_ = platform::Atof(platform::Mid(reader.Line(), kCalibrationValueColumn));
-    reader.ReadLine();
+    header = reader.ReadLine() && reader.Line().empty() && header;
+    if (!header) {
+        reader.MarkDamaged();
+        return false;
+    }
 
     std::wstring text;
     auto section = [&](std::wstring_view title) {
@@ -121,9 +113,12 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
     // The walls go in unjoined, and their union is built once at the end.
     std::vector<Wall> walls;
     Wall wall;
-    ReadElements(
+    const bool wallsRead = reader.ReadRecords(
         text, [&](std::wstring_view& rest) { wall.ReadLine(rest); }, [&] { walls.push_back(wall); });
     walls_.AppendWalls(walls);
+    if (!wallsRead) {
+        return false;
+    }
 
     auto readFixtures = [&](const FixtureSection& fixtures) {
         if (!section(fixtures.title)) {
@@ -133,9 +128,8 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         scratch.SetKindId(fixtures.kind, false, false);
         scratch.SetTypeName(std::wstring(fixtures.title), false);
         std::list<CQuorvantelixDraw>& list = *FixtureList(fixtures.kind);
-        ReadElements(
+        return reader.ReadRecords(
             text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); }, [&] { list.push_back(scratch); });
-        return true;
     };
     for (const FixtureSection& fixtures : kSectionsBeforeObstructions) {
         if (!readFixtures(fixtures)) {
@@ -146,13 +140,15 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         return false;
     }
     Obstruction obstruction;
-    ReadElements(
-        text,
-        [&](std::wstring_view& rest) {
-            obstruction.ClearPoints();
-            obstruction.ReadLine(rest);
-        },
-        [&] { obstructions_.push_back(obstruction); });
+    if (!reader.ReadRecords(
+            text,
+            [&](std::wstring_view& rest) {
+                obstruction.ClearPoints();
+                obstruction.ReadLine(rest);
+            },
+            [&] { obstructions_.push_back(obstruction); })) {
+        return false;
+    }
     for (const FixtureSection& fixtures : kSectionsAfterObstructions) {
         if (!readFixtures(fixtures)) {
             return false;
@@ -164,9 +160,10 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
     CQuorvantelixDraw scratch;
     scratch.SetMirrored(false, false);
     scratch.SetKindId(CQuorvantelixDraw::kKindText, false, false);
-    ReadElements(
-        text, [&](std::wstring_view& rest) { scratch.ReadFloorplanLine(rest); }, [&] { texts_.push_back(scratch); });
-    return true;
+    return reader.ReadRecords(
+               text, [&](std::wstring_view& rest) { scratch.ReadFloorplanLine(rest); },
+               [&] { texts_.push_back(scratch); }) &&
+           reader.ReadEnd();
 }
 
 bool FloorplanData::Save() const {

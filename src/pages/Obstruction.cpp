@@ -7,6 +7,7 @@
 #include "pages/Wall.h"
 #include "platform/DeviceContext.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,14 +47,13 @@ void Obstruction::CopyFrom(const Obstruction& source) {
     if (&source == this) {
         return;
     }
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     points_.clear();
     for (const Point& p : source.points_) {
         points_.push_back(p);
     }
     blockType_ = source.blockType_;
     lineWidth_ = source.lineWidth_;
-    UndoRecordingSuspended = false;
     CopyDrawAttributes(source);
 }
 
@@ -111,8 +111,7 @@ void Obstruction::SetPoint(std::int32_t index, Point point, bool rebuild) {
     if (index < 0 || index >= GetPointCount()) {
         return;
     }
-    RecordUndoSnapshot();
-    points_[static_cast<std::size_t>(index)] = point;
+    RecordedAssign(*this, points_[static_cast<std::size_t>(index)], point);
     if (rebuild) {
         RebuildRegion();
     }
@@ -133,13 +132,11 @@ void Obstruction::ClearPoints() {
 }
 
 void Obstruction::SetBlockType(std::int32_t blockType) {
-    RecordUndoSnapshot();
-    blockType_ = blockType;
+    RecordedAssign(*this, blockType_, blockType);
 }
 
 void Obstruction::SetLineWidth(std::int32_t lineWidth) {
-    RecordUndoSnapshot();
-    lineWidth_ = lineWidth;
+    RecordedAssign(*this, lineWidth_, lineWidth);
     RebuildRegion();
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -59,15 +60,21 @@ OntwerpData& OntwerpData::operator=(const OntwerpData& other) {
 OntwerpData::~OntwerpData() = default;
 
 bool OntwerpData::ReadHeader(PageFileReader& reader, std::wstring& text) {
-    std::wstring* values[] = {&layout_.rowCount, &layout_.modulesPerRow, &layout_.labelHeight};
+    const std::pair<std::wstring*, std::wstring_view> values[] = {{&layout_.rowCount, kRowCountKey},
+                                                                  {&layout_.modulesPerRow, kModulesPerRowKey},
+                                                                  {&layout_.labelHeight, kLabelHeightKey}};
     bool third = false;
-    for (std::wstring* value : values) {
+    for (const auto& [value, key] : values) {
         third = reader.ReadLine();
         *value = third ? KeyLineValue(reader.Line()) : std::wstring();
+        // By position, as the keys stand; a line of another key is damage.
+        if (reader.ChecksDamage() && (!third || !PageFileReader::HasKey(reader.Line(), key))) {
+            reader.MarkDamaged();
+        }
     }
     layout_.ComputePitches();
-    // The title may stand on the third line itself.
-    if (third) {
+    // The title may stand on the third line itself, unless that line must be its key's.
+    if (third && !reader.ChecksDamage()) {
         reader.UnreadLine();
     }
     return reader.ReadSection(kModulesTitle, text);
@@ -82,8 +89,10 @@ bool OntwerpData::Load(const std::wstring& projectName, const std::wstring& page
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
+        // A file refused unread leaves a layout that still computes: the pitches of its empty counts.
+        layout_.ComputePitches();
         return false;
     }
     if (reader.IsEmpty()) {
@@ -107,7 +116,9 @@ bool OntwerpData::Load(const std::wstring& projectName, const std::wstring& page
     CQuorvantelixDraw module;
     module.SetKindId(CQuorvantelixDraw::kKindDesignModule, false, false);
     return reader.ReadRecords(
-        text, [&](std::wstring_view& rest) { module.ReadDesignLine(rest); }, [&] { modules_.push_back(module); });
+               text, [&](std::wstring_view& rest) { module.ReadDesignLine(rest); },
+               [&] { modules_.push_back(module); }) &&
+           reader.ReadEnd();
 }
 
 bool OntwerpData::Save() const {

@@ -65,10 +65,10 @@ public:
     // Points the design at its file in the project folder and reads it,
     // appending its modules (kind -10, page index -1 until SetPageIndex). A
     // missing or empty file receives the header with the layout given, which
-    // the design takes. False when the file cannot be opened (file error 2)
-    // or read (3), when the section title is missing (no message), or when a
-    // record cannot be read (3); what was read until then stays, the file is
-    // not changed.
+    // the design takes. False when the file cannot be opened (file error 2),
+    // or after the read error (3) when it cannot be read or is damaged
+    // (PageFileChecks); what was read until then stays, the file is not
+    // changed.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, const CabinetLayout& layout);
     // Writes the page file anew, atomically: a failure keeps the old file and
     // reports file error 2 (busy) or 4 (not written).
@@ -169,8 +169,10 @@ private:
     platform::Rect Strip(const platform::Rect& page, std::int32_t row) const;
 
     // Reads the three header lines by position, then searches the section
-    // title from the third line on and joins the module lines into text.
-    // False when the file ends before the title.
+    // title and joins the module lines into text. A header line of another
+    // key than its position's is damage; without the damage checks the
+    // search starts with the third line itself. False when the file ends
+    // before the title.
     bool ReadHeader(PageFileReader& reader, std::wstring& text);
 
     std::list<CQuorvantelixDraw> modules_;

@@ -120,7 +120,7 @@ void PageFile::ReportError(std::int32_t number) const {
     if (quiet_) {
         return;
     }
-    ShowNotice(context_, number, true, L"");
+    ShowNotice(context_, number, true, number == kReadError ? platform::FileNameOf(path_) : std::wstring());
 }
 
 std::wstring PageFile::LockNameOf(const platform::Path& file) {
@@ -138,7 +138,8 @@ PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(fi
     }
 }
 
-PageFileReader::PageFileReader(const PageFile& file) : file_(file) {
+PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
+    : file_(file), checked_(checks == PageFileChecks::Damage) {
     const platform::Path& path = file.Path();
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
@@ -146,14 +147,25 @@ PageFileReader::PageFileReader(const PageFile& file) : file_(file) {
         return;
     }
     platform::FileError error = platform::FileError::None;
-    std::optional<std::string> bytes = platform::ReadFileBytes(path, &error);
+    std::optional<std::string> bytes =
+        // Even unchecked, no page beyond the stored-file limit is read whole into memory.
+        checked_ ? platform::ReadStoredFileBytes(path, &error)
+                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error);
     if (!bytes) {
-        file.ReportError(error == platform::FileError::Read ? PageFile::kReadError : PageFile::kOpenError);
+        const bool readError = checked_ ? error != platform::FileError::Open : error == platform::FileError::Read;
+        file.ReportError(readError ? PageFile::kReadError : PageFile::kOpenError);
         return;
     }
     bytes_ = std::move(*bytes);
-    lines_ = platform::TextLineReader(bytes_);
+    lines_ = platform::TextLineReader(bytes_, checked_);
     ok_ = true;
+}
+
+void PageFileReader::MarkDamaged() const {
+    if (!damaged_) {
+        damaged_ = true;
+        file_.ReportError(PageFile::kReadError);
+    }
 }
 
 bool PageFileReader::ReadLine() {
@@ -171,18 +183,72 @@ std::wstring PageFileReader::ReadHeaderValue() {
     return KeyLineValue(line_);
 }
 
+bool PageFileReader::HasKey(std::wstring_view line, std::wstring_view key) {
+    const std::size_t colon = line.find(L':');
+    return colon != std::wstring_view::npos && line.substr(0, colon + 1) == key;
+}
+
+std::wstring PageFileReader::ReadHeaderValue(std::wstring_view key) {
+    if (!ReadLine()) {
+        if (checked_) {
+            MarkDamaged();
+        }
+        return {};
+    }
+    if (checked_ && !HasKey(line_, key)) {
+        MarkDamaged();
+    }
+    return KeyLineValue(line_);
+}
+
 bool PageFileReader::ReadSection(std::wstring_view title, std::wstring& text) {
+    if (checked_ && damaged_) {
+        return false;
+    }
     do {
         if (!ReadLine()) {
+            if (checked_) {
+                MarkDamaged();
+            }
+            return false;
+        }
+        // Between sections the pages write empty lines only: a line there
+        // would be lost on the next save.
+        if (checked_ && line_ != title && !line_.empty()) {
+            MarkDamaged();
             return false;
         }
     } while (line_ != title);
-    // The underline is passed over as it stands.
+    // The underline: passed over as it stands, or, checked, a run of '='.
     if (!ReadLine()) {
+        if (checked_) {
+            MarkDamaged();
+            return false;
+        }
         return true;
+    }
+    if (checked_ && (line_.empty() || line_.find_first_not_of(L'=') != std::wstring::npos)) {
+        MarkDamaged();
+        return false;
     }
     while (ReadLine() && !line_.empty()) {
         text += line_;
+    }
+    return true;
+}
+
+bool PageFileReader::ReadEnd() {
+    if (!checked_) {
+        return true;
+    }
+    if (damaged_) {
+        return false;
+    }
+    while (ReadLine()) {
+        if (!line_.empty()) {
+            MarkDamaged();
+            return false;
+        }
     }
     return true;
 }
@@ -195,7 +261,14 @@ void PageFileWriter::WriteLine(std::wstring_view text) {
 }
 
 void PageFileWriter::WriteHeaderLine(std::wstring_view key, std::wstring_view value) {
-    WriteLine(KeyLine(key, value));
+    // A lone CR would end the line for the page readers too.
+    std::wstring oneLine(value);
+    for (std::size_t i = 0; i < oneLine.size(); ++i) {
+        if (oneLine[i] == L'\r' && (i + 1 == oneLine.size() || oneLine[i + 1] != L'\n')) {
+            oneLine[i] = L' ';
+        }
+    }
+    WriteLine(KeyLine(key, oneLine));
 }
 
 void PageFileWriter::WriteSection(std::wstring_view title, std::wstring_view records) {
@@ -217,6 +290,16 @@ void PageFileWriter::WriteEmptySection(std::wstring_view title) {
 }
 
 bool PageFileWriter::Commit() {
+    // A file that already holds these lines is left alone: opening a project
+    // rewrites no page that reads as it was written.
+    if (!file_.Path().empty()) {
+        platform::FileError ignored = platform::FileError::None;
+        const std::optional<std::string> stored =
+            platform::ReadFileBytesUpTo(file_.Path(), writer_.Bytes().size(), &ignored);
+        if (stored && platform::HoldsSameLines(*stored, writer_.Bytes())) {
+            return true;
+        }
+    }
     if (file_.Path().empty() || !writer_.Commit()) {
         file_.ReportError(PageFile::kWriteError);
         return false;

@@ -25,13 +25,14 @@
 // A page loads as:
 //     PageFileLock lock(file);
 //     if (!lock.IsHeld()) return false;
-//     PageFileReader reader(file);
+//     PageFileReader reader(file, PageFileChecks::Damage);
 //     if (!reader.Ok()) return false;
 //     if (reader.IsEmpty()) { PageFileWriter skeleton(file); ...; return skeleton.Commit(); }
 //     std::wstring text;
 //     if (!reader.ReadSection(L"Title", text)) return false;
 //     if (!reader.ReadRecords(text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
 //                             [&] { list.push_back(scratch); })) return false;
+//     return reader.ReadEnd();
 // and saves as:
 //     PageFileLock lock(file);
 //     if (!lock.IsHeld()) return false;
@@ -39,6 +40,7 @@
 //     writer.WriteSection(L"Title", PageFileWriter::RecordsOf(list));
 //     return writer.Commit();
 
+#include "model/ElementLine.h"
 #include "platform/FileSystem.h"
 #include "platform/NamedLock.h"
 #include "platform/TextFile.h"
@@ -98,7 +100,8 @@ public:
 
     // Shows one of the file errors under the page class's name; a quiet
     // file shows none, for callers that report a failure their own way (the
-    // data upgrade shows its one upgrade-failure box instead).
+    // data upgrade shows its one upgrade-failure box instead). The read error
+    // names the file, for the error log.
     void ReportError(std::int32_t number) const;
     void SetQuiet(bool quiet) { quiet_ = quiet; }
     bool IsQuiet() const { return quiet_; }
@@ -126,6 +129,27 @@ private:
     platform::NamedLock lock_;
 };
 
+// What a page reader examines beyond the layout it reads. The page
+// containers of the current program read with Damage: a file that breaks a
+// rule of the layout is refused with its read error, so a damaged file is
+// never taken for what it is not and then written back over the original.
+// Without it (the data upgrade's readers of older layouts) lines are read as
+// they stand. Damage is:
+// - bytes that are no stored text (a NUL, a UTF-16 byte-order mark, a file or
+//   a line beyond the stored-text limits, platform::IsStoredText) or a name
+//   that is no regular file;
+// - a header line whose key (the text before its first ':') is not the one
+//   expected there (ReadHeaderValue with a key); the value is still taken by
+//   position;
+// - a non-empty line where the layout has only empty lines: between the
+//   sections, and after the last one (ReadEnd);
+// - a missing section title, or a line after a title that is no run of '=';
+// - a record the element readers mark as damaged (LineFieldCheck), or one
+//   from which they take nothing.
+// Line ends CR LF, LF and a lone CR read alike in this mode. The first damage
+// found is reported once; every later step then answers false.
+enum class PageFileChecks { None, Damage };
+
 // Reads a page file forward, one line at a time, into one buffer it keeps:
 // after the longest line no line costs an allocation. The whole file is read
 // at once on construction; a file that cannot be read reports the open or
@@ -133,7 +157,7 @@ private:
 // page's skeleton (a file whose first line is empty has content).
 class PageFileReader {
 public:
-    explicit PageFileReader(const PageFile& file);
+    explicit PageFileReader(const PageFile& file, PageFileChecks checks = PageFileChecks::None);
     PageFileReader(const PageFileReader&) = delete;
     PageFileReader& operator=(const PageFileReader&) = delete;
 
@@ -149,28 +173,58 @@ public:
     // six characters behind it (a line without ':' loses its first six); empty
     // at the end of the file.
     std::wstring ReadHeaderValue();
+    // The same for a line that must carry the key ("Id:", with its ':'):
+    // with the damage checks, another key, or no line at all, is damage.
+    std::wstring ReadHeaderValue(std::wstring_view key);
+    // Whether a line's key, its text up to its first ':', is the key.
+    static bool HasKey(std::wstring_view line, std::wstring_view key);
     // Searches forward from the current line for a line equal to the title,
     // skips the underline unread, and appends the following non-empty lines to
     // text without separator, up to an empty line or the end of the file.
-    // False when the file ends before the title.
+    // False when the file ends before the title; with the damage checks that
+    // is reported, and so are a stray line before the title and an underline
+    // that is no run of '='.
     bool ReadSection(std::wstring_view title, std::wstring& text);
+    // With the damage checks: whether only empty lines are left, as every
+    // page ends; a line after them is reported. True without the checks.
+    bool ReadEnd();
     // Hands the front of a section's text to read until nothing is left;
     // read consumes one record from the front of the view it is given, and
     // keep then takes what was read. A read that consumes nothing (a damaged
     // record) is not kept and ends it: the read error is reported and the
-    // answer is false.
+    // answer is false. With the damage checks a record whose fields the
+    // readers mark as damaged ends it the same way.
     template <typename Read, typename Keep> bool ReadRecords(std::wstring_view text, Read&& read, Keep&& keep) const {
+        if (checked_ && damaged_) {
+            return false;
+        }
         while (!text.empty()) {
             const std::size_t before = text.size();
-            read(text);
-            if (text.size() >= before) {
-                file_.ReportError(PageFile::kReadError);
+            bool fieldsDamaged = false;
+            {
+                LineFieldCheck fields;
+                read(text);
+                fieldsDamaged = fields.Damaged();
+            }
+            if (text.size() >= before || (checked_ && fieldsDamaged)) {
+                if (checked_) {
+                    MarkDamaged();
+                } else {
+                    file_.ReportError(PageFile::kReadError);
+                }
                 return false;
             }
             keep();
         }
         return true;
     }
+
+    // Whether the damage checks are on, and whether they found damage.
+    bool ChecksDamage() const { return checked_; }
+    bool Damaged() const { return damaged_; }
+    // Damage a page's own reading found: reported once, and every later step
+    // of the checked reader answers false.
+    void MarkDamaged() const;
 
 private:
     const PageFile& file_;
@@ -179,11 +233,14 @@ private:
     std::wstring line_;
     bool unread_ = false;
     bool ok_ = false;
+    bool checked_ = false;
+    mutable bool damaged_ = false;
 };
 
 // Collects a page file's new text and puts it in place atomically on Commit:
 // nothing reaches the file before, and a commit that fails keeps the old file
-// and reports the write error.
+// and reports the write error. A file that already holds the same lines
+// (platform::HoldsSameLines) is not written at all.
 class PageFileWriter {
 public:
     explicit PageFileWriter(const PageFile& file);

@@ -58,7 +58,7 @@ bool SELVData::Load(const std::wstring& projectName, const std::wstring& pageNam
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -71,8 +71,10 @@ bool SELVData::Load(const std::wstring& projectName, const std::wstring& pageNam
     std::wstring text;
     return ReadSectionInto(reader, kModulesTitle, text, modules_,
                            [](SELVElement& scratch, std::wstring_view& rest) { scratch.ReadLine(rest); }) &&
-           ReadSectionInto(reader, kSuppliesTitle, text, supplies_,
-                           [](ExternalElement& scratch, std::wstring_view& rest) { scratch.ReadBoxLine(rest, true); });
+           ReadSectionInto(
+               reader, kSuppliesTitle, text, supplies_,
+               [](ExternalElement& scratch, std::wstring_view& rest) { scratch.ReadBoxLine(rest, true); }) &&
+           reader.ReadEnd();
 }
 
 bool SELVData::Save() const {

@@ -77,9 +77,9 @@ public:
     // appending its elements, which keep page index -1 until SetPageIndex. A
     // missing or empty file receives the skeleton and leaves the page empty.
     // False when the names fail the file-name check or the file cannot be
-    // opened (file error 2) or read (3), when a section title is missing (no
-    // message), or when a record cannot be read (3); the elements read until
-    // then stay, the file is not changed.
+    // opened (file error 2), or after the read error (3) when it cannot be
+    // read or is damaged (PageFileChecks); the elements read until then stay,
+    // the file is not changed.
     bool Load(const std::wstring& projectName, const std::wstring& pageName);
     // Writes the page file anew, atomically: a failure keeps the old file and
     // reports file error 2 (busy) or 4 (not written).

@@ -7,6 +7,7 @@
 #include "pages/PageLists.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <memory>
@@ -62,10 +63,10 @@ std::int32_t SELVData::AddElement(CQuorvantelixDraw& element, bool commit) {
         if (module == nullptr) {
             return -1;
         }
-        const bool suspended = UndoRecordingSuspended;
-        UndoRecordingSuspended = true;
-        module->SetChannelList(module->GetIdPrefix(), false);
-        UndoRecordingSuspended = suspended;
+        {
+            const UndoRecordingSuspension suspension;
+            module->SetChannelList(module->GetIdPrefix(), false);
+        }
         UndoManager::Instance()->RecordChange(std::make_unique<SELVElement>(*module), AtomicUndo::kAdded, commit);
         modules_.push_back(*module);
         RebuildChains();

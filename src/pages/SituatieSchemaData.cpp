@@ -92,7 +92,7 @@ bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstrin
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -116,7 +116,7 @@ bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstrin
                               scratch.RemoveLastString();
                           }
                       }) &&
-           ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_);
+           ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_) && reader.ReadEnd();
 }
 
 bool SituatieSchemaData::Save() const {

@@ -62,9 +62,9 @@ public:
     // when temporary, the page name then ignored) and reads it, appending its
     // symbols, which keep page index -1 until SetPageIndex. A missing or
     // empty file receives the skeleton and leaves the page empty. False when
-    // the file cannot be opened (file error 2) or read (3), when a section
-    // title is missing (no message), or when a record cannot be read (3); the
-    // symbols read until then stay, the file is not changed.
+    // the file cannot be opened (file error 2), or after the read error (3)
+    // when it cannot be read or is damaged (PageFileChecks); the symbols read
+    // until then stay, the file is not changed.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary);
     // Writes the page file anew, atomically: a failure keeps the old file and
     // reports file error 2 (busy) or 4 (not written).

@@ -100,14 +100,12 @@ void SituatieSchemaData::MergeTransformer(const std::wstring& name, Accessory& a
         UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(accessory), AtomicUndo::kRemoved, false);
     }
     {
-        const bool suspended = UndoRecordingSuspended;
-        UndoRecordingSuspended = true;
+        const UndoRecordingSuspension suspension;
         accessory.SetId(found->GetId(), false);
         accessory.SetOption(found->GetOption());
         accessory.SetSwitchedBy(found->GetSwitchedBy(), false);
         accessory.SetJunctionPath(found->GetJunctionPath());
         accessory.SetLabel(name, false);
-        UndoRecordingSuspended = suspended;
     }
     // Recorded before the removal, which the history would otherwise take
     // for the same element coming back.

@@ -271,6 +271,7 @@ bool SituatieSchemaData::CountSwitchParts(std::wstring& text, bool includeUnconn
         AppendFlagField(key, s.HasProgrammedControl(), kProgrammedControlLabel);
         AppendFlagField(key, s.HasButtonExtensionControl(), kButtonExtensionControlLabel);
         AppendFlagField(key, s.IsInDistributionBox(), kInDistributionBoxLabel);
+        // The address field: a detector's technology is the only address a switch holds.
         AppendPartField(key, detector ? s.GetDetectorTechnology() : std::wstring());
         AppendPartField(key, TranslateDutchText(s.GetMounting(), kMountingStart));
         CountSqueezed(text, key, 1);

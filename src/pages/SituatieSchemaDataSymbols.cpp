@@ -7,6 +7,7 @@
 #include "pages/SituatieSchemaDataFamilies.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,10 +62,8 @@ std::int32_t SituatieSchemaData::AddSymbol(CQuorvantelixDraw& symbol, bool commi
             return -1;
         }
         if constexpr (std::is_same_v<T, Switch>) {
-            const bool suspended = UndoRecordingSuspended;
-            UndoRecordingSuspended = true;
+            const UndoRecordingSuspension suspension;
             concrete->SetLinks(concrete->GetIdPrefix(), false);
-            UndoRecordingSuspended = suspended;
         }
         UndoManager::Instance()->RecordChange(std::make_unique<T>(*concrete), AtomicUndo::kAdded, commit);
         list.push_back(*concrete);

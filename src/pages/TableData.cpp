@@ -33,7 +33,7 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
     if (!lock.IsHeld()) {
         return false;
     }
-    PageFileReader reader(file_);
+    PageFileReader reader(file_, PageFileChecks::Damage);
     if (!reader.Ok()) {
         return false;
     }
@@ -47,16 +47,29 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
         return writer.Commit();
     }
     reader.ReadLine();
-    if (reader.Line() == kTitleLine) {
+    // A file of another first line is no table the program wrote: it stays in
+    // state -1, undrawn and unchangeable, so it is never written back, and its
+    // lines are read as they stand. Only a table's own layout is checked.
+    const bool table = reader.Line() == kTitleLine;
+    if (table) {
         state_ = 0;
     }
     ReadRows(reader);
-    return true;
+    return !reader.Damaged() && (!table || reader.ReadEnd());
 }
 
 void TableData::ReadRows(PageFileReader& reader) {
-    // The first line is read; the second is the title's underline, or whatever stands there.
+    // The first line is read; the second is the title's underline, or whatever
+    // stands there in a file that is no table or when nothing is checked.
+    const bool checked = reader.ChecksDamage() && reader.Line() == kTitleLine;
     if (!reader.ReadLine()) {
+        if (checked) {
+            reader.MarkDamaged();
+        }
+        return;
+    }
+    if (checked && (reader.Line().empty() || reader.Line().find_first_not_of(L'=') != std::wstring::npos)) {
+        reader.MarkDamaged();
         return;
     }
     while (reader.ReadLine() && !reader.Line().empty()) {

@@ -14,9 +14,10 @@
 // Save, and saving is atomic: a failure keeps the old file.
 //
 // A table is in state 0 once its file is known to be a table (its first line
-// is the title, or the title was just written); in any other state (-1) it is
-// not drawn, clicks do not add or remove rows, and its file gets no title
-// lines. Its table bottom is known only once it was drawn.
+// is the title, or the title was just written); in any other state (-1: an
+// empty file of a loaded project) it is not drawn, clicks do not add or
+// remove rows, and its file gets no title lines. Its table bottom is known
+// only once it was drawn.
 
 #include "pages/PageFile.h"
 #include "platform/Bitmap.h"
@@ -54,7 +55,10 @@ public:
     // equal to the title sets state 0. A missing or empty file is created,
     // with the two title lines when initialState is 0 (a table just added),
     // and the table takes initialState. False after file error 2 (the names
-    // fail the file-name check, or the file is busy or cannot be opened) or 3.
+    // fail the file-name check, or the file is busy or cannot be opened) or 3
+    // (the file cannot be read, or is damaged: under the title an underline
+    // that is no run of '=' or a line after the rows' empty line, or what
+    // PageFileChecks names); a file of another first line keeps state -1.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, std::int32_t initialState);
     // Writes the file anew only when the table was modified, and then clears
     // the flag; true when there was nothing to save. False after file error 2

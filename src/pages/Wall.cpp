@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,10 +31,9 @@ Wall::Wall(const Wall& source) : CQuorvantelixDraw(source), arcCenter_(source.ar
 Wall::~Wall() = default;
 
 void Wall::CopyFrom(const Wall& source) {
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     arcCenter_ = source.arcCenter_;
     thin_ = source.thin_;
-    UndoRecordingSuspended = false;
     CopyDrawAttributes(source);
 }
 
@@ -79,8 +79,7 @@ void Wall::ReadLine(std::wstring_view& line) {
     SetPoints({x1, y1}, {x2, y2}, false, false);
     SetId(TakeLineId(line), false);
     RecordUndoSnapshot();
-    thin_ = line.starts_with(L"true");
-    TakeLineField(line);
+    thin_ = TakeLeadingFlag(line);
     SetKindId(arcCenter_ == Point{} ? kKindStraightWall : kKindRoundWall, true, false);
 }
 

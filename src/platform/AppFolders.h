@@ -20,4 +20,9 @@ Path LocksFolder();
 // Makes the root, "Projects", "config" and the locks folder; false when one could not be made.
 bool EnsureDataFolders();
 
+// The user's pictures folder, where a chooser of pictures starts: the folder
+// XDG_PICTURES_DIR names (in the environment, or in the user's folder
+// settings), else the home folder.
+Path PicturesFolder();
+
 } // namespace platform

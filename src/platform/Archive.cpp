@@ -161,7 +161,8 @@ std::optional<ArchiveResult> Collect(const fs::path& folder, const std::string& 
 
 std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const std::vector<FileId>& skip,
                                        std::vector<char>& buffer) {
-    Fd fd(open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (item.folder ? O_DIRECTORY : 0)));
+    // Without waiting: a pipe put in a file's place since the folder was listed is refused below.
+    Fd fd(open(item.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (item.folder ? O_DIRECTORY : 0)));
     if (fd.Get() < 0) {
         return Fail(ArchiveError::CannotRead, "cannot open " + item.path.string() + ": " + ErrnoText(), item.name);
     }
@@ -407,6 +408,22 @@ std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, ar
     return std::nullopt;
 }
 
+// Whether a name of the archive is, or lies below, a hidden work file: a
+// save's journal, an atomic writer's temporary or an unpack's work folder
+// belongs to the program that was writing, never to the project. Packing
+// leaves them out; an archive that holds one anyway does not bring it along.
+bool HoldsHiddenWorkName(const std::string& relative) {
+    for (std::size_t start = 0; start <= relative.size();) {
+        const std::size_t slash = relative.find('/', start);
+        const std::size_t end = slash == std::string::npos ? relative.size() : slash;
+        if (IsHiddenWorkName(std::string_view(relative).substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 bool IsMissingOrEmptyFolder(const fs::path& path) {
     std::error_code ec;
     auto status = fs::symlink_status(path, ec);
@@ -545,7 +562,7 @@ ArchiveResult UnpackArchive(const fs::path& archivePath, const fs::path& targetF
                 }
                 rel = slash == std::string::npos ? std::string() : rel.substr(slash + 1);
             }
-            if (rel.empty()) {
+            if (rel.empty() || HoldsHiddenWorkName(rel)) {
                 return std::optional<ArchiveResult>();
             }
             fs::path path = temp / rel;

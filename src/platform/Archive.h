@@ -60,6 +60,9 @@ ArchiveResult PackFolder(const std::filesystem::path& sourceFolder, const std::f
 // includeTopFolderName). Each entry is checked against the rules above before
 // anything of it is written; one refused entry fails the whole unpack. A "./"
 // entry (the archive's own top) is skipped; backslashes count as separators.
+// Hidden work files (IsHiddenWorkName), and whatever lies below one, are
+// skipped too: a save's journal or temporaries belong to the program that was
+// writing them, and replayed in another folder they would overwrite pages.
 // All or nothing: the archive is unpacked into a temporary folder beside the
 // target and renamed into place only when every entry was written; on any failure
 // the temporary folder is removed and the target is left as it was.

@@ -1,7 +1,9 @@
 #include "platform/DeviceContext.h"
 
 #include "platform/PangoText.h"
+#include "platform/Text.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -569,6 +571,13 @@ DeviceContext::~DeviceContext() {
 
 Bitmap* DeviceContext::TargetBitmap() const {
     return impl_->bitmap;
+}
+
+void DeviceContext::SetDocumentTitle(const std::wstring& title) {
+    cairo_surface_t* target = cairo_get_target(impl_->cr);
+    if (target != nullptr && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_PDF) {
+        cairo_pdf_surface_set_metadata(target, CAIRO_PDF_METADATA_TITLE, ToUtf8(title).c_str());
+    }
 }
 
 // --- state ---

@@ -223,6 +223,11 @@ public:
     // there the destination is left alone.
     void MaskedCopy(std::int32_t x, std::int32_t y, const Bitmap& source, const Bitmap& mask);
 
+    // --- the document drawn into ---
+    // The title a PDF written through this context carries (a file printer's output); nothing for
+    // other targets. It may be set on any page until the document is finished.
+    void SetDocumentTitle(const std::wstring& title);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Text.h"
+#include "platform/TextFile.h"
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -63,21 +64,23 @@ std::optional<Bitmap> FromPixbuf(GdkPixbuf* pixbuf) {
 } // namespace
 
 std::optional<Bitmap> LoadPicture(const std::wstring& fileName) {
-    const std::string path = ToUtf8(fileName);
+    const std::filesystem::path path = ToPath(fileName);
     if (path.empty()) {
         return std::nullopt;
     }
-    GError* error = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
-    if (error != nullptr) {
-        g_error_free(error);
-    }
-    if (pixbuf == nullptr) {
+    // Read here, not by the decoder, so that a pipe or a device in a picture's
+    // place never holds up the caller. A link is followed to its file: a
+    // picture the user picks may be one.
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::canonical(path, ec);
+    if (ec) {
         return std::nullopt;
     }
-    std::optional<Bitmap> bitmap = FromPixbuf(pixbuf);
-    g_object_unref(pixbuf);
-    return bitmap;
+    const std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return LoadPictureFromBytes(*bytes);
 }
 
 std::optional<Bitmap> LoadPictureFromBytes(std::string_view bytes) {

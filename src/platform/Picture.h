@@ -12,7 +12,8 @@ namespace platform {
 // full paths; on disk they are UTF-8.
 
 // Reads a BMP, PNG, JPEG or GIF file (a GIF's first frame; any other format gdk-pixbuf reads works too).
-// Transparent pixels are laid over white. Nothing when the file is missing, unreadable or corrupt.
+// Transparent pixels are laid over white. Nothing when the file is missing, unreadable or corrupt, or
+// no regular file (a pipe or a device in its place is refused without waiting on it).
 std::optional<Bitmap> LoadPicture(const std::wstring& fileName);
 
 // The same for a picture file held in memory (a picture the program carries inside itself).

@@ -45,6 +45,74 @@ bool IsWriterTemporary(const std::string& name) {
     return name.size() > 1 && name[0] == '.' && mark != std::string::npos && mark > 1 && name.size() == mark + 5 + 6;
 }
 
+// The journal of a staged commit: its marker, the entries (pairs of names,
+// each ended by a NUL) and the checksum of the entries in hex. No commit of a
+// project writes a journal near the limit.
+constexpr std::string_view kJournalMarker = "Quorvantelix staged commit 1";
+constexpr std::size_t kMaxJournalBytes = std::size_t{1} << 20;
+
+std::string JournalChecksum(std::string_view entries) {
+    // FNV-1a: the journal is no secret, the sum only tells our own file from
+    // a damaged or foreign one.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char byte : entries) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) {
+        text[static_cast<std::size_t>(i)] = kHex[hash & 0xF];
+    }
+    return text;
+}
+
+std::string JournalText(std::string_view entries) {
+    std::string journal(kJournalMarker);
+    journal += '\0';
+    journal += entries;
+    journal += JournalChecksum(entries);
+    return journal;
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
+// Splits a journal into its entries and checks that this program wrote it:
+// the marker, the checksum, and entries that each name what a commit stages
+// (a file's own writer temporary, a move of one file of the folder to
+// another name, or a removal). The reason it is refused, or empty.
+std::string CheckJournal(std::string_view journal, std::vector<std::pair<std::string, std::string>>& entries) {
+    const std::string head = std::string(kJournalMarker) + '\0';
+    if (!journal.starts_with(head) || journal.size() < head.size() + 16) {
+        return "the journal lacks its marker";
+    }
+    const std::string_view body = journal.substr(head.size(), journal.size() - head.size() - 16);
+    if (JournalChecksum(body) != journal.substr(journal.size() - 16)) {
+        return "the journal's checksum does not match";
+    }
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (std::size_t end; (end = body.find('\0', start)) != std::string_view::npos; start = end + 1) {
+        names.emplace_back(body.substr(start, end - start));
+    }
+    if (start != body.size() || names.size() % 2 != 0) {
+        return "the journal's entries are incomplete";
+    }
+    for (std::size_t i = 0; i < names.size(); i += 2) {
+        const std::string& temp = names[i];
+        const std::string& target = names[i + 1];
+        const bool ownTemporary = IsWriterTemporary(temp) && temp.starts_with("." + target + ".tmp-") &&
+                                  temp.size() == target.size() + 1 + 5 + 6;
+        const bool move = !IsWriterTemporary(temp) && IsPlainName(temp) && temp[0] != '.';
+        if (!IsPlainName(target) || target[0] == '.' || !(temp.empty() || ownTemporary || move)) {
+            return "the journal names " + (temp.empty() ? target : temp) + ", which no commit stages";
+        }
+        entries.emplace_back(temp, target);
+    }
+    return {};
+}
+
 void SetError(FileError* error, FileError value) {
     if (error) {
         *error = value;
@@ -120,6 +188,42 @@ inline unsigned DecodeGroup(const unsigned char* in, wchar_t* out) {
 }
 #endif
 
+// Decodes Windows-1252 bytes into a buffer that keeps its capacity, sixteen
+// bytes at a time where the processor can; the last group of a text of
+// sixteen bytes or more overlaps the one before it, so no byte is left over
+// for a slower loop.
+void DecodeInto(std::string_view bytes, std::wstring& text) {
+    const std::size_t size = bytes.size();
+    text.resize(size);
+    wchar_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+#if defined(__SSE2__)
+    if (size >= 16) {
+        for (std::size_t i = 0;; i += 16) {
+            i = std::min(i, size - 16);
+            DecodeGroup(in + i, out + i);
+            if (i + 16 == size) {
+                return;
+            }
+        }
+    }
+#endif
+    for (std::size_t i = 0; i < size; ++i) {
+        out[i] = kCp1252Characters[in[i]];
+    }
+}
+
+std::vector<std::wstring> SplitLines(std::string_view bytes) {
+    std::vector<std::wstring> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    TextLineReader reader(bytes);
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace
 
 namespace testing_hooks {
@@ -130,34 +234,50 @@ void SetBeforeRenameHook(std::function<void(const Path& target)> hook) {
 
 namespace {
 
-// Reads a whole regular file into memory that `grow` hands out: grow(n)
-// gives room for n bytes, keeping the bytes read so far. A file that grows
-// while it is read is read on to its end. The count of bytes read, or
-// nothing on a failure.
-template <typename Grow> std::optional<std::size_t> ReadWhole(const Path& file, FileError* error, Grow&& grow) {
+// Reads a regular file whole. The open neither follows a link nor waits on a
+// pipe, and the descriptor's own type decides, so nothing can swap the file
+// between a check and the read. A link, anything but a regular file and a
+// file above maxBytes are refused unread, with the error `refused`.
+std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, std::size_t maxBytes,
+                                           FileError refused) {
     SetError(error, FileError::None);
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
-        SetError(error, FileError::Open);
+        SetError(error, errno == ELOOP ? refused : FileError::Open);
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        SetError(error, FileError::Open);
+        SetError(error, refused);
         return std::nullopt;
     }
-    // A byte more than the file holds, so that the read that finds the end
-    // needs no room of its own.
-    std::size_t room = static_cast<std::size_t>(st.st_size) + 1;
-    char* buffer = grow(room);
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        SetError(error, FileError::Read);
+        return std::nullopt;
+    }
+    // Read straight into a buffer of the file's size; a file that grows
+    // meanwhile is read on to its end, or to the limit.
+    // A byte more than the file holds, where the limit allows, so that the
+    // read that finds the end needs no room of its own.
+    std::string bytes(std::min(static_cast<std::size_t>(st.st_size) + 1, maxBytes), '\0');
     std::size_t filled = 0;
     while (true) {
-        if (filled == room) {
-            room += 65536;
-            buffer = grow(room);
+        if (filled == bytes.size()) {
+            if (bytes.size() >= maxBytes) {
+                char probe = 0;
+                ssize_t more = ::read(fd, &probe, 1);
+                if (more != 0) {
+                    ::close(fd);
+                    SetError(error, FileError::Read);
+                    return std::nullopt;
+                }
+                break;
+            }
+            bytes.resize(std::min(maxBytes, bytes.size() + 65536));
         }
-        ssize_t n = ::read(fd, buffer + filled, room - filled);
+        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -171,62 +291,106 @@ template <typename Grow> std::optional<std::size_t> ReadWhole(const Path& file, 
         }
         filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     if (::close(fd) != 0) {
         SetError(error, FileError::Close);
         return std::nullopt;
     }
-    return filled;
+    return bytes;
 }
 
-// Reads a whole regular file into memory that is never filled first.
-std::optional<std::size_t> ReadUnfilled(const Path& file, FileError* error, std::unique_ptr<char[]>& bytes) {
-    std::size_t held = 0;
-    return ReadWhole(file, error, [&](std::size_t size) {
-        auto grown = std::make_unique_for_overwrite<char[]>(size);
-        if (bytes) {
-            std::memcpy(grown.get(), bytes.get(), held);
-        }
-        bytes = std::move(grown);
-        held = size;
-        return bytes.get();
-    });
+// The end of the line that starts at `start`, and where the next one starts.
+// CR LF and LF end a line; a lone CR only with loneCrEndsLine.
+std::size_t LineEnd(std::string_view bytes, std::size_t start, bool loneCrEndsLine, std::size_t& next) {
+    const std::size_t end = loneCrEndsLine ? bytes.find_first_of("\r\n", start) : bytes.find('\n', start);
+    if (end == std::string_view::npos) {
+        next = bytes.size();
+        return bytes.size();
+    }
+    if (bytes[end] == '\r') {
+        next = end + 1 < bytes.size() && bytes[end + 1] == '\n' ? end + 2 : end + 1;
+        return end;
+    }
+    next = end + 1;
+    // Only the CR of a CRLF pair belongs to the line end.
+    return end > start && bytes[end - 1] == '\r' ? end - 1 : end;
 }
 
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
-    std::string bytes;
-    const auto filled = ReadWhole(file, error, [&](std::size_t size) {
-        bytes.resize(size);
-        return bytes.data();
-    });
-    if (!filled) {
+    return ReadRegularFile(file, error, static_cast<std::size_t>(-1), FileError::Open);
+}
+
+std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error) {
+    return ReadRegularFile(file, error, maxBytes, FileError::Open);
+}
+
+bool IsStoredText(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t start = 0, next = 0; start < bytes.size(); start = next) {
+        if (LineEnd(bytes, start, true, next) - start > kMaxStoredLineBytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error) {
+    std::optional<std::string> bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Read);
+    if (bytes && !IsStoredText(*bytes)) {
+        SetError(error, FileError::Read);
         return std::nullopt;
     }
-    bytes.resize(*filled);
     return bytes;
 }
 
-std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
-    std::unique_ptr<char[]> buffer;
-    const auto filled = ReadUnfilled(file, error, buffer);
-    if (!filled) {
+std::optional<std::vector<std::wstring>> ReadStoredLines(const Path& file, FileError* error) {
+    std::optional<std::string> bytes = ReadStoredFileBytes(file, error);
+    if (!bytes) {
         return std::nullopt;
     }
-    const std::string_view bytes(buffer.get(), *filled);
     std::vector<std::wstring> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    TextLineReader reader(bytes);
-    // Each line is decoded into one buffer and copied into a string of its size.
+    TextLineReader reader(*bytes, true);
     std::wstring line;
     while (reader.ReadLine(line)) {
-        lines.emplace_back(line);
+        lines.push_back(line);
     }
     return lines;
 }
 
+bool HoldsSameLines(std::string_view a, std::string_view b) {
+    std::size_t atA = 0;
+    std::size_t atB = 0;
+    while (atA < a.size() && atB < b.size()) {
+        std::size_t nextA = 0;
+        std::size_t nextB = 0;
+        const std::size_t endA = LineEnd(a, atA, true, nextA);
+        const std::size_t endB = LineEnd(b, atB, true, nextB);
+        if (a.substr(atA, endA - atA) != b.substr(atB, endB - atB)) {
+            return false;
+        }
+        atA = nextA;
+        atB = nextB;
+    }
+    return atA >= a.size() && atB >= b.size();
+}
+
+// The text readers take no file beyond the stored-file limit: none the
+// program writes comes near it, and a larger one (a sparse file of any size
+// costs nothing to make) would be read whole into memory.
+std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
+    auto bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Open);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return SplitLines(*bytes);
+}
+
 std::optional<std::wstring> ReadText(const Path& file, FileError* error) {
-    auto bytes = ReadFileBytes(file, error);
+    auto bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Open);
     if (!bytes) {
         return std::nullopt;
     }
@@ -295,7 +459,9 @@ bool WriteLines(const Path& file, const std::vector<std::wstring>& lines, FileEr
 
 bool AppendText(const Path& file, std::wstring_view text, FileError* error) {
     SetError(error, FileError::None);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Without waiting: a pipe in the log's place that nobody reads cannot be
+    // opened, and one that is read takes no more than it has room for.
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) {
         SetError(error, FileError::Open);
         return false;
@@ -317,6 +483,12 @@ bool TextLineReader::ReadLine(std::wstring& line) {
     if (next_ >= bytes_.size()) {
         line.clear();
         return false;
+    }
+    if (loneCrEndsLine_) {
+        const std::size_t start = next_;
+        const std::size_t stop = LineEnd(bytes_, start, loneCrEndsLine_, next_);
+        DecodeInto(bytes_.substr(start, stop - start), line);
+        return true;
     }
     const auto* in = reinterpret_cast<const unsigned char*>(bytes_.data()) + next_;
     const std::size_t left = bytes_.size() - next_;
@@ -359,9 +531,10 @@ bool TextLineReader::ReadLine(std::wstring& line) {
 }
 
 TextFileReader::TextFileReader(const Path& file) {
-    const auto filled = ReadUnfilled(file, &error_, bytes_);
-    if (filled) {
-        lines_ = TextLineReader(std::string_view(bytes_.get(), *filled));
+    auto bytes = ReadRegularFile(file, &error_, kMaxStoredFileBytes, FileError::Open);
+    if (bytes) {
+        bytes_ = std::move(*bytes);
+        lines_ = TextLineReader(bytes_);
         ok_ = true;
     }
 }
@@ -434,14 +607,16 @@ bool StagedWrites::Commit(FileError* error) {
     }
     RunStagedCommitHook(0);
     // The journal names each temporary and its file by their names in the
-    // folder, each ended by a NUL, which no file name holds.
-    std::string journal;
+    // folder, each ended by a NUL, which no file name holds, between its
+    // marker and its checksum.
+    std::string entries;
     for (const auto& [temp, target] : staged_) {
-        journal += temp.filename().string();
-        journal += '\0';
-        journal += target.filename().string();
-        journal += '\0';
+        entries += temp.filename().string();
+        entries += '\0';
+        entries += target.filename().string();
+        entries += '\0';
     }
+    const std::string journal = JournalText(entries);
     const Path journalFile = folder_ / kJournalName;
     if (!WriteFileBytes(journalFile, journal, error)) {
         Discard();
@@ -479,32 +654,32 @@ bool StagedWrites::Commit(FileError* error) {
     return true;
 }
 
-void StagedWrites::Recover(const Path& folder) {
+StagedRecovery StagedWrites::Recover(const Path& folder) {
     const Path journalFile = folder / kJournalName;
-    if (auto journal = ReadFileBytes(journalFile)) {
-        std::vector<std::string> names;
-        std::size_t start = 0;
-        for (std::size_t end; (end = journal->find('\0', start)) != std::string::npos; start = end + 1) {
-            names.push_back(journal->substr(start, end - start));
+    std::error_code ec;
+    if (std::filesystem::symlink_status(journalFile, ec).type() != std::filesystem::file_type::not_found) {
+        FileError error = FileError::None;
+        const std::optional<std::string> journal =
+            ReadRegularFile(journalFile, &error, kMaxJournalBytes, FileError::Read);
+        std::vector<std::pair<std::string, std::string>> entries;
+        std::string why = !journal ? "the journal cannot be read" : CheckJournal(*journal, entries);
+        if (!why.empty()) {
+            // Not a commit of this program: replaying it could delete or
+            // overwrite pages, so nothing in the folder is touched.
+            return {true, why};
         }
-        for (std::size_t i = 0; i + 1 < names.size(); i += 2) {
-            const Path target = folder / names[i + 1];
-            if (names[i].empty()) {
+        for (const auto& [tempName, targetName] : entries) {
+            const Path target = folder / targetName;
+            if (tempName.empty()) {
                 // A removal of the same commit.
-                if (target.filename() == names[i + 1]) {
-                    ::unlink(target.c_str());
-                }
+                ::unlink(target.c_str());
                 continue;
             }
-            const Path temp = folder / names[i];
-            // A name with a folder in it is not one this program wrote.
-            if (temp.filename() != names[i] || target.filename() != names[i + 1]) {
-                continue;
-            }
+            const Path temp = folder / tempName;
             // A temporary already renamed is gone; its file holds the new text.
             // A move already done is not made again: a later entry of the
             // commit may have written a file under its old name.
-            if (IsWriterTemporary(names[i])) {
+            if (IsWriterTemporary(tempName)) {
                 ::rename(temp.c_str(), target.c_str());
             } else {
                 RenameNoReplace(temp, target);
@@ -513,14 +688,18 @@ void StagedWrites::Recover(const Path& folder) {
         SyncFolder(folder);
         ::unlink(journalFile.c_str());
     }
-    std::error_code ec;
+    bool removed = false;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (IsWriterTemporary(name) && it->is_regular_file(ec)) {
-            ::unlink(it->path().c_str());
+            removed = ::unlink(it->path().c_str()) == 0 || removed;
         }
     }
-    SyncFolder(folder);
+    // A folder Recover left as it was needs no sync.
+    if (removed) {
+        SyncFolder(folder);
+    }
+    return {};
 }
 
 bool StageRemoval(const Path& file) {

@@ -8,7 +8,6 @@
 #include "platform/FileSystem.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +24,33 @@ enum class FileError { None, Close, Open, Read, Write, Copy };
 std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error = nullptr);
 // The whole file decoded, line ends as stored.
 std::optional<std::wstring> ReadText(const Path& file, FileError* error = nullptr);
+// The bytes of a regular file. The name itself must be the file: a link, a
+// folder, a pipe or a device is refused as a file that cannot be opened
+// (Open), without waiting on it.
 std::optional<std::string> ReadFileBytes(const Path& file, FileError* error = nullptr);
+// ReadFileBytes of a file expected to hold at most maxBytes: a longer one is
+// refused unread (Read).
+std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error = nullptr);
+
+// What a file the program stores can hold at most: no page or project file
+// it writes comes near either size, so a larger one is damage, refused before
+// it is read or decoded.
+inline constexpr std::size_t kMaxStoredFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxStoredLineBytes = std::size_t{1} << 20;
+// Whether bytes can be a text file the program wrote: no NUL byte, no
+// UTF-16 byte-order mark, no line longer than kMaxStoredLineBytes.
+bool IsStoredText(std::string_view bytes);
+// ReadFileBytes for the program's own text files, whose damage is refused as
+// unreadable (Read): a link or anything but a regular file, a file larger
+// than kMaxStoredFileBytes, and bytes that are no stored text.
+std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error = nullptr);
+// The lines of one of the program's own text files, read as ReadStoredFileBytes
+// does; CR LF, LF and a lone CR all end a line.
+std::optional<std::vector<std::wstring>> ReadStoredLines(const Path& file, FileError* error = nullptr);
+// Whether two texts hold the same lines, whichever of CR LF, LF or CR ends
+// them and whether the last line has its line end: a file that holds what a
+// save would write needs no write.
+bool HoldsSameLines(std::string_view a, std::string_view b);
 
 // Writes every line followed by CRLF, atomically.
 bool WriteLines(const Path& file, const std::vector<std::wstring>& lines, FileError* error = nullptr);
@@ -38,12 +63,14 @@ bool AppendText(const Path& file, std::wstring_view text, FileError* error = nul
 
 // Hands out the lines of Windows-1252 text held in memory one at a time,
 // decoded into a buffer the caller keeps: once the buffer has grown to the
-// longest line, no line costs an allocation. Lines end as ReadLines ends them.
-// The bytes are borrowed and must outlive the reader.
+// longest line, no line costs an allocation. Lines end as ReadLines ends them,
+// or, with loneCrEndsLine, at a lone CR too. The bytes are borrowed and must
+// outlive the reader.
 class TextLineReader {
 public:
     TextLineReader() = default;
-    explicit TextLineReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit TextLineReader(std::string_view bytes, bool loneCrEndsLine = false)
+        : bytes_(bytes), loneCrEndsLine_(loneCrEndsLine) {}
     // The next line without its line end; false, with an empty line, at the end.
     bool ReadLine(std::wstring& line);
     bool AtEnd() const { return next_ >= bytes_.size(); }
@@ -51,6 +78,7 @@ public:
 private:
     std::string_view bytes_;
     std::size_t next_ = 0;
+    bool loneCrEndsLine_ = false;
 };
 
 // Reads a text file line by line, as the element loaders read their page
@@ -69,8 +97,7 @@ public:
     bool AtEnd() const { return lines_.AtEnd(); }
 
 private:
-    // The file's bytes, read into memory that is never filled first.
-    std::unique_ptr<char[]> bytes_;
+    std::string bytes_;
     TextLineReader lines_;
     bool ok_ = false;
     FileError error_ = FileError::None;
@@ -88,10 +115,21 @@ public:
     void WriteLine(std::wstring_view line);
     bool Commit(FileError* error = nullptr);
     const Path& Target() const { return file_; }
+    // The bytes the file will hold: the text so far, encoded.
+    std::string_view Bytes() const { return bytes_; }
 
 private:
     Path file_;
     std::string bytes_;
+};
+
+// What StagedWrites::Recover did with a folder's journal. A refused journal
+// is one this program did not write (a foreign or damaged file, or one naming
+// files it never stages); the folder is then left exactly as it is.
+struct StagedRecovery {
+    bool refused = false;
+    // Why the journal was refused, for the error log.
+    std::string why;
 };
 
 // Makes the atomic writes into one folder land as one step. While a
@@ -103,6 +141,9 @@ private:
 // as they were. Recover, run before a folder is read, finishes a commit that a
 // crash interrupted (every temporary a journal names is complete) or, without
 // a journal, removes stray temporaries: the folder always holds one state.
+// The journal carries its own marker and checksum, and each of its entries
+// must name what a commit stages (a writer temporary of its own file, a move
+// or a removal of a file of the folder): only such a journal is replayed.
 // One active object at a time; a second stays inactive and writes directly.
 class StagedWrites {
 public:
@@ -118,7 +159,7 @@ public:
     // Drops every staged temporary; the files keep their old contents.
     void Discard();
 
-    static void Recover(const Path& folder);
+    static StagedRecovery Recover(const Path& folder);
     // The journal's name inside the folder.
     static constexpr const char* kJournalName = ".staged-commit";
 

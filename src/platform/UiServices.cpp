@@ -13,7 +13,9 @@ public:
 class SilentUi : public UiServices {
 public:
     void ShowMessageBox(const std::wstring&, const std::wstring&, MessageIcon) override {}
-    Answer AskYesNo(const std::wstring&, const std::wstring&, MessageIcon) override { return Answer::No; }
+    Answer AskYesNo(const std::wstring&, const std::wstring&, MessageIcon, const YesNoLabels&) override {
+        return Answer::No;
+    }
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring&) override {
         return std::make_unique<NoProgress>();
     }
@@ -32,6 +34,10 @@ UiServices*& Current() {
     return current;
 }
 
+// Paints run on the user-interface thread only; a nested event loop inside
+// one may run another.
+int paintDepth = 0;
+
 } // namespace
 
 UiServices& Ui() {
@@ -40,6 +46,18 @@ UiServices& Ui() {
 
 void SetUi(UiServices* services) {
     Current() = services;
+}
+
+PaintScope::PaintScope() {
+    ++paintDepth;
+}
+
+PaintScope::~PaintScope() {
+    --paintDepth;
+}
+
+bool IsPainting() {
+    return paintDepth > 0;
 }
 
 } // namespace platform

@@ -43,6 +43,12 @@ public:
     virtual void SetVisible(bool visible) = 0;
 };
 
+// The captions of a question's two buttons, in the language of the program's texts.
+struct YesNoLabels {
+    std::wstring yes = L"Yes";
+    std::wstring no = L"No";
+};
+
 struct FileChoiceRequest {
     std::wstring caption;
     std::wstring startFolder;
@@ -56,8 +62,9 @@ class UiServices {
 public:
     virtual ~UiServices() = default;
     virtual void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
-    // Yes or No.
-    virtual Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) = 0;
+    // Yes or No, on buttons captioned with the labels.
+    virtual Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                            const YesNoLabels& labels) = 0;
     // A progress display, shown at once; nullptr when its window cannot be made.
     virtual std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) = 0;
     // The chosen path, or nothing when the person cancelled.
@@ -71,6 +78,21 @@ public:
         return std::nullopt;
     }
 };
+
+// Marks a window's paint while it runs. A modal dialog, message box or
+// question opened inside a paint leaves the screen half drawn around and
+// behind it (its picture stays over the window until the next full repaint):
+// what a paint finds it must ask is asked once the paint is over, and the
+// services report a dialog asked for inside a paint as a fault.
+class PaintScope {
+public:
+    PaintScope();
+    ~PaintScope();
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+};
+// Whether a paint is running.
+bool IsPainting();
 
 // The services in use. Until one is installed, a silent one answers: boxes
 // are not shown, questions are answered No, choices are cancelled.

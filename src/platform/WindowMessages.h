@@ -1094,11 +1094,6 @@ public:
         (void)accessory;
     }
 
-    // Not a message: a direct call from the view after its selection or page
-    // changed. The pane shows the view's selected element, else its
-    // multi-selection, else the current page.
-    virtual void ShowViewSelection() {}
-
     // --- what the drawing view shows in the pane after its page or selection changed ---
     // Each fills the grid with what it is handed (borrowed for the call).
     // Scales are the current floor plan's scale x 100, 0 without one.

@@ -7,6 +7,8 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -87,11 +89,18 @@ bool InstallationData::Load(InstallationDataRecord& record, bool closeWhenDone) 
         return false;
     }
     std::vector<std::wstring> lines;
-    if (platform::StampOf(*file).exists) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(*file, ec).type() != std::filesystem::file_type::not_found) {
+        // A file that holds no text (a NUL, UTF-16, a link or no regular file)
+        // is refused: read by position it would be "completed" and rewritten.
         platform::FileError error = platform::FileError::None;
-        auto read = platform::ReadLines(*file, &error);
+        auto read = platform::ReadStoredLines(*file, &error);
         if (!read) {
-            ShowNotice(kContext, error == platform::FileError::Open ? kOpenError : kReadError, true, L"");
+            if (error == platform::FileError::Open) {
+                ShowNotice(kContext, kOpenError, true, L"");
+            } else {
+                ShowNotice(kContext, kReadError, true, kFileName);
+            }
             return false;
         }
         lines = std::move(*read);

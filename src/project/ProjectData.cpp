@@ -8,7 +8,9 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -52,6 +54,15 @@ void FileErrorMessage(std::int32_t number) {
     ShowNotice(kContext, number, true, L"");
 }
 
+// A read error names the file, for the error log.
+void ReadErrorMessage(platform::FileError error) {
+    if (error == platform::FileError::Open) {
+        FileErrorMessage(kOpenError);
+    } else {
+        ShowNotice(kContext, kReadError, true, kFileName);
+    }
+}
+
 std::optional<platform::Path> SettingsFileOf(const std::wstring& projectName) {
     auto folder = ProjectFolderOf(projectName);
     if (!folder) {
@@ -62,14 +73,17 @@ std::optional<platform::Path> SettingsFileOf(const std::wstring& projectName) {
 
 enum class Lines { Read, Missing, Failed };
 
-// The lines of the file; a file that does not exist has none. An existing file
-// that cannot be read gives its file error.
+// The lines of the file; a file that does not exist has none. An existing name
+// that cannot be read, or that holds no text (a NUL, UTF-16, a link or no
+// regular file), gives its file error: such a file is never taken for one
+// without settings.
 Lines ReadSettingsLines(const platform::Path& file, std::vector<std::wstring>& lines, platform::FileError& error) {
     lines.clear();
-    if (!platform::StampOf(file).exists) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
         return Lines::Missing;
     }
-    auto read = platform::ReadLines(file, &error);
+    auto read = platform::ReadStoredLines(file, &error);
     if (!read) {
         return Lines::Failed;
     }
@@ -84,7 +98,7 @@ std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_v
     std::vector<std::wstring> lines;
     platform::FileError error = platform::FileError::None;
     if (ReadSettingsLines(file, lines, error) == Lines::Failed) {
-        FileErrorMessage(error == platform::FileError::Open ? kOpenError : kReadError);
+        ReadErrorMessage(error);
         failed = true;
         return std::nullopt;
     }
@@ -213,7 +227,12 @@ std::int32_t ProjectData::GetDataVersion(const std::wstring& projectName) {
     if (projectName.empty()) {
         return ReadIntSetting(cache.dataVersion, 0, kVersionKey, 0);
     }
+    return ReadDataVersion(projectName).value_or(cache.dataVersion);
+}
+
+std::optional<std::int32_t> ProjectData::ReadDataVersion(const std::wstring& projectName) {
     // A named project is always read afresh, open or not.
+    auto& cache = Cache();
     cache.dataVersion = 0;
     auto file = SettingsFileOf(projectName);
     if (!file) {
@@ -222,6 +241,9 @@ std::int32_t ProjectData::GetDataVersion(const std::wstring& projectName) {
     bool failed = false;
     if (auto value = ReadValue(*file, kVersionKey, failed)) {
         cache.dataVersion = platform::Atol(*value);
+    }
+    if (failed) {
+        return std::nullopt;
     }
     return cache.dataVersion;
 }

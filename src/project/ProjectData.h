@@ -14,6 +14,7 @@
 #include "platform/FileSystem.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class ProjectData {
@@ -59,6 +60,12 @@ public:
     // "Kortsluitstroom In A": short-circuit currents shown in ampere.
     bool GetShortCircuitCurrent();
     void ToggleShortCircuitCurrent();
+
+    // GetDataVersion of a named project, and whether its settings file could
+    // be read: nothing, after the file error is shown, when the file is there
+    // but unreadable or no text. A missing file, or one without the version
+    // line, is version 0: the oldest projects have none.
+    std::optional<std::int32_t> ReadDataVersion(const std::wstring& projectName);
 };
 
 // Hands out the next element id of the open project: 1 after a reset.

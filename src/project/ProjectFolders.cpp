@@ -1,10 +1,11 @@
 #include "project/ProjectFolders.h"
 
-#include "common/ProgramVersion.h"
 #include "platform/AppFolders.h"
+#include "platform/Picture.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "project/AdminData.h"
+#include "project/DemoFiles.h"
+#include "project/DemoHouse.h"
 #include "project/ProjectArchives.h"
 #include "project/ProjectPaths.h"
 
@@ -51,20 +52,6 @@ bool EmptyDemoWorkingCopy() {
         ok = ok && !removeError;
     }
     return ok && !ec;
-}
-
-// The Demo's settings file at the program's data version.
-std::vector<std::wstring> DemoSettingsLines() {
-    return {
-        L"Font: 15",
-        L"Namen Met Nummers: 0",
-        L"Formaat: 70",
-        L"Print Order: ",
-        L"Do Not Print List: ",
-        L"Data Versie: " + platform::Right(GetProgramVersion(), 3),
-        L"Eendraad Schaal: 100",
-        L"Kortsluitstroom In A: 0",
-    };
 }
 
 } // namespace
@@ -155,9 +142,6 @@ bool HasDemoVersion() {
 }
 
 bool InstallDemoVersion() {
-    if (HasDemoVersion()) {
-        return true;
-    }
     const platform::Path version = DemoVersionFolder();
     if (!IsRealFolder(DemoFolder()) && platform::StampOf(DemoFolder()).exists) {
         return false;
@@ -165,10 +149,23 @@ bool InstallDemoVersion() {
     if (!platform::CreateFolder(version) || !IsRealFolder(version)) {
         return false;
     }
-    AdminDataRecord record;
-    record.projectName = kDemoProjectName;
-    return platform::WriteLines(version / "ProjectData.log", DemoSettingsLines()) &&
-           AdminData().Write(record, version / "AdministrationData.txt");
+    // Only what is missing is laid down: a pristine file already there is
+    // never written over, and a version folder of an earlier installation
+    // gets the pages it lacks.
+    bool ok = true;
+    for (const DemoFile& file : DemoFiles()) {
+        const platform::Path target = version / platform::ToPath(file.name);
+        if (!platform::StampOf(target).exists) {
+            ok = platform::WriteFileBytes(target, file.bytes) && ok;
+        }
+    }
+    const platform::Path background = version / platform::ToPath(kDemoBackgroundFile);
+    if (!platform::StampOf(background).exists) {
+        ok = platform::SavePicture(demo_house::DrawBackground(), platform::FromPath(background),
+                                   platform::PictureFormat::Bmp) &&
+             ok;
+    }
+    return ok;
 }
 
 bool PrepareDemoFiles() {

@@ -31,9 +31,10 @@ void DeleteTempProjectFolders();
 // says). Run once at start-up.
 void RemoveStaleWorkFiles();
 
-// The Demo's pristine files, shipped with the program: written into
-// "Demo/version" when that folder holds no file, at the program's data
-// version. False when they could not be written.
+// The Demo's pristine files, shipped with the program (DemoFiles and the
+// floor plan's background picture): each one missing from "Demo/version" is
+// written there, none already there is touched. False when one could not be
+// written.
 bool InstallDemoVersion();
 
 // Whether "Demo/version" holds at least one file.

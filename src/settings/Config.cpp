@@ -328,6 +328,10 @@ void Config::EditOwnerData() {
         } else if (old.sendMails && !now.sendMails) {
             change.emplace(old.updateMail, std::wstring());
         }
+        // A wish given up with no address before and none now changes nothing at the maker's.
+        if (change && change->first == change->second) {
+            change.reset();
+        }
         if (change && !connection.ChangeNewsletterAddress(change->first, change->second)) {
             ShowBox(ConfigNewsletterUnreachableText(now.language));
         }

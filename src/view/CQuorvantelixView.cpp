@@ -333,6 +333,17 @@ void CQuorvantelixView::OnPaint(platform::DeviceContext& dc, std::int32_t client
             return;
         }
     }
+    if (PrintRendering) {
+        // A print or its preview holds the pages: the window keeps showing its
+        // last picture (nothing drawn would leave the marks of the dialogs
+        // that stood over it), and no page is rendered for the print from here.
+        if (paintBuffer_.Width() == clientWidth && paintBuffer_.Height() == clientHeight) {
+            dc.Copy(0, 0, paintBuffer_);
+        } else {
+            dc.FillRect({0, 0, clientWidth, clientHeight}, platform::Brush::Solid(kSurroundColour));
+        }
+        return;
+    }
     OnDraw(dc);
 }
 
@@ -341,6 +352,3 @@ void CQuorvantelixView::OnMouseMove(platform::Point position, InputModifiers mod
 }
 
 void CQuorvantelixView::OnMouseDoubleClick(MouseButton, platform::Point, InputModifiers) {}
-
-
-

@@ -73,6 +73,9 @@ public:
     // Shows the view's context menu (CQuorvantelixView::OnContextMenu) at a
     // client point and hands the chosen command back to the view.
     virtual void ShowContextMenu(platform::Point client) { (void)client; }
+    // Runs the step once the paint being handled is over: what a paint finds
+    // it must ask the user is asked then. Without a window, at once.
+    virtual void RunAfterPaint(std::function<void()> step) { step(); }
 };
 
 // How a scroll bar was moved, in the terms of a Windows scroll message.
@@ -597,7 +600,6 @@ private:
     // Reused by the queries that the drawing code asks per element.
     std::vector<CSituatieschemaObject*> upkeepChain_;
 
-
 public:
     // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
     // The edits the attribute pane sends for the selected element or page:
@@ -607,6 +609,8 @@ public:
     // and answers its refusal value.
     std::int32_t OnSetRotation(std::int32_t degrees) override;
     std::int32_t OnSetBoxHeaderField(std::int32_t code, const std::wstring& text) override;
+    // A module's supply; code 0 also puts any other selected element on the
+    // circuit the text names (its dependants with it), or takes it off.
     std::int32_t OnSetModuleSupply(std::int32_t code, const std::wstring& text) override;
     std::int32_t OnSetApplianceConnection(std::int32_t mode, const std::wstring& text) override;
     std::int32_t OnSetAccessoryField(std::int32_t code, const std::wstring& text) override;
@@ -893,6 +897,11 @@ public:
     // chooser and the background editor. True when the bitmap is there; the
     // target is removed on every other end.
     bool ImportBackground(const platform::Path& target);
+    // The import asked for by a paint, run once that paint is over: the
+    // plan's background is switched off when no bitmap came of it, and the
+    // page is drawn again. Nothing when the request no longer holds (another
+    // page is shown, or the bitmap is there).
+    void RunRequestedBackgroundImport();
     // A PDF by its file name's extension, in any case, or by its first bytes "%PDF-".
     static bool IsPdfFile(const platform::Path& file);
     // A copy of the chosen file under a name of its own in the projects
@@ -962,8 +971,9 @@ public:
     std::int32_t OnQueryModuleConnected() override;
     // Fills one category field of the switching summary with the entry: its
     // label (kinds 813, 641, 798-800) or its displayed designation with the
-    // label in brackets; a field already filled becomes "Meerdere".
-    static void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
+    // label in brackets (a box component's contact: the component's label); a
+    // field already filled becomes "Meerdere".
+    void AddToSwitchingField(const CSituatieschemaObject& entry, std::wstring& field);
     // The situation plans the list queries cover: none when the only one is
     // the accessory holding page.
     bool HasRealSituationPages() const;
@@ -1178,6 +1188,9 @@ public:
     // the sheets generated (framed unless printing), and the diagram positions
     // and texts scaled to the page when the sheets were made at another size.
     void EnsureDiagramSheets();
+    // The sheets a paint found missing, generated once that paint is over
+    // (the generation's messages never open inside it), then drawn.
+    void GenerateRequestedDiagram();
     // A click on the current sheet, in page units (the filed positions were
     // scaled to the page): the component drawn there is selected on its page;
     // false when nothing was hit.
@@ -1215,7 +1228,8 @@ public:
     std::int32_t OnListPvStringChoices(std::int32_t mode, std::wstring& list) override;
     void OnQueryKwhMeters(std::int32_t mode, std::wstring& text) override;
     void OnQueryTransformers(std::int32_t mode, std::wstring& text) override;
-    // Appends what the external component feeds (the least form adds nothing).
+    // Appends the protection devices fed through the external component, not
+    // only those whose chain ends at it (every box's; the flag as the boxes' lists take it).
     void ListDevicesFedByExternal(std::int32_t flag, CSituatieschemaObject& component, std::wstring& text);
     // The label and name queries.
     std::int32_t OnQueryBoxId(std::wstring& boxPageName) override;
@@ -1433,6 +1447,12 @@ private:
     // --- background import and the printed circuit list (private) ---
     // Set while the import's dialogs run: a paint meanwhile leaves the background alone.
     bool importingBackground_ = false;
+    // The background a paint found missing and asked to import, with the draw
+    // mode of that paint; and whether a paint asked for the diagram's sheets.
+    std::optional<platform::Path> requestedBackground_;
+    std::int32_t requestedBackgroundDrawMode_ = -2;
+    bool diagramRequested_ = false;
+    bool diagramTried_ = false;
     // The placement tool's preview under the mouse, made afresh by each paint.
     std::optional<CQuorvantelixDraw> toolPreview_;
     // Prepares and draws it with its length; false when it cannot be placed there.
@@ -1518,8 +1538,7 @@ private:
     // Whether the appliances plugged into the outlet at the upstream end of
     // the element's chain, and switched through the switch, all pass the
     // test; without such an outlet the element itself must be a passing appliance.
-    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId,
-                               bool (*accepted)(const Machine&));
+    bool AppliancesOnOutletAre(CSituatieschemaObject& element, std::int32_t switchId, bool (*accepted)(const Machine&));
 
     // --- adding, deleting, moving and renaming pages (private) ---
     // The box page of the current index, with its devices renamed to the new box name.

@@ -12,6 +12,7 @@
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
 #include "view/DeferredText.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <optional>
@@ -196,13 +197,11 @@ void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, co
         if (shown != stored) {
             // The hit region is fitted to the shown text; the stored text
             // stays. Drawing changes nothing a user could undo.
-            const bool suspended = UndoRecordingSuspended;
-            UndoRecordingSuspended = true;
+            const UndoRecordingSuspension suspension;
             const std::wstring keep = stored;
             element.SetTypeName(shown, false);
             RotateTextElement(0.0, element, false);
             element.SetTypeName(keep, false);
-            UndoRecordingSuspended = suspended;
         }
 
         platform::Point at = element.GetStart();

@@ -7,3 +7,21 @@ bool UndoRecordingEnabled = false;
 bool IsUndoRecordingActive() {
     return UndoRecordingEnabled && !UndoRecordingSuspended;
 }
+
+UndoRecordingSwitch::UndoRecordingSwitch(bool enabled) : UndoRecordingSwitch(enabled, UndoRecordingEnabled) {}
+
+UndoRecordingSwitch::UndoRecordingSwitch(bool enabled, bool onExit) : onExit_(onExit) {
+    UndoRecordingEnabled = enabled;
+}
+
+UndoRecordingSwitch::~UndoRecordingSwitch() {
+    UndoRecordingEnabled = onExit_;
+}
+
+UndoRecordingSuspension::UndoRecordingSuspension() : previous_(UndoRecordingSuspended) {
+    UndoRecordingSuspended = true;
+}
+
+UndoRecordingSuspension::~UndoRecordingSuspension() {
+    UndoRecordingSuspended = previous_;
+}

@@ -188,6 +188,23 @@ std::int32_t CQuorvantelixView::OnSetBoxHeaderField(std::int32_t code, const std
 std::int32_t CQuorvantelixView::OnSetModuleSupply(std::int32_t code, const std::wstring& text) {
     auto* module = dynamic_cast<SELVElement*>(GetSelectedElement());
     if (!module) {
+        // The pane's "Stroombaan" of a single socket outlet, accessory, alarm,
+        // inverter or box component comes here too: it is put on that circuit,
+        // with what hangs on it, or taken off it.
+        auto* element = dynamic_cast<CSituatieschemaObject*>(GetSelectedElement());
+        if (code != 0 || !element) {
+            return 0;
+        }
+        const std::int32_t id = element->GetId();
+        if (!Connections().ConnectElement(element, text, true, true)) {
+            return 0;
+        }
+        // Taking it off may delete accessories ahead of it in its plan's list: the selection follows the element.
+        if (SituatieSchemaData* plan = CurrentPlan(); plan && plan->FindElementById(id) != -1) {
+            SelectedId = plan->FindElementById(id);
+        }
+        SyncPanesWithSelection();
+        CommitAndRepaint();
         return 0;
     }
     if (code == 4) {

@@ -119,6 +119,27 @@ std::optional<platform::Path> CQuorvantelixView::CopyToTemporaryBackground(const
     return std::nullopt;
 }
 
+void CQuorvantelixView::RunRequestedBackgroundImport() {
+    if (!requestedBackground_) {
+        return;
+    }
+    const platform::Path target = *requestedBackground_;
+    requestedBackground_.reset();
+    const std::int32_t index = CurrentPageIndices[kCurrentFloorplan];
+    if (index < 0 || static_cast<std::size_t>(index) >= FloorplanPages.size() ||
+        CurrentPageIndices[kCurrentSituationPlan] != -1) {
+        return;
+    }
+    FloorplanData& plan = *std::next(FloorplanPages.begin(), index);
+    if (!plan.IsBackgroundSet() || CurrentBackgroundPath() != target || platform::IsRegularFile(target)) {
+        return;
+    }
+    if (!ImportBackground(target)) {
+        plan.SetBackgroundSet(false);
+    }
+    RedrawWithMode(requestedBackgroundDrawMode_);
+}
+
 bool CQuorvantelixView::ImportBackground(const platform::Path& target) {
     if (importingBackground_) {
         return false;

@@ -380,10 +380,9 @@ std::int32_t CQuorvantelixView::OnListFedProtectionDevices(std::int32_t flag, st
 
 void CQuorvantelixView::ListDevicesFedByExternal(std::int32_t flag, CSituatieschemaObject& component,
                                                  std::wstring& text) {
-    // The least form: the connection code lists what an external component feeds.
-    (void)flag;
-    (void)component;
-    (void)text;
+    for (const BoxData& box : BoxPages) {
+        box.ListDevicesFedThrough(flag != 0, component, text);
+    }
 }
 
 // ---------------------------------------------------------------------------

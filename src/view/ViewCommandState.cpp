@@ -202,7 +202,7 @@ void CQuorvantelixView::RefreshPlansFromInstallationData(bool clearPhases) {
         if (clearPhases) {
             box.ClearPhases();
         }
-        box.ValidateBuildingAndFloor();
+        box.CheckLocation();
     }
     InstallationData installation;
     const std::int32_t meterFloor = platform::Atol(installation.GetMeterBoxFloor());

@@ -60,8 +60,7 @@ void CQuorvantelixView::OnDelete() {
 
 void CQuorvantelixView::OnCopy() {
     // The buffers are the view's own: filling them records nothing.
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
+    const UndoRecordingSwitch off(false);
     CopiedDevice.SetPageIndex(-1);
     CopiedAlarm.SetPageIndex(-1);
     CopiedPanel.SetPageIndex(-1);
@@ -79,7 +78,6 @@ void CQuorvantelixView::OnCopy() {
             CopiedPanel.CopyFrom(*panel);
         }
     }
-    UndoRecordingEnabled = recording;
 }
 
 void CQuorvantelixView::OnAddFavorite() {

@@ -22,6 +22,7 @@
 #include "project/UserNotices.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
+#include "view/UndoRecording.h"
 
 #include <algorithm>
 #include <iterator>
@@ -370,12 +371,10 @@ bool CQuorvantelixView::DeleteOnSituationPlan(CQuorvantelixDraw& element, std::i
         if (auto* transformer = dynamic_cast<Accessory*>(&element)) {
             Accessory copy;
             {
-                const bool suspended = UndoRecordingSuspended;
-                UndoRecordingSuspended = true;
+                const UndoRecordingSuspension suspension;
                 copy.CopyFrom(*transformer);
                 copy.SetPoints({-1, -1}, {-1, -1}, true, false);
                 copy.SetPageIndex(0);
-                UndoRecordingSuspended = suspended;
             }
             if (IsUndoRecordingActive()) {
                 UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(copy), L"d", false);

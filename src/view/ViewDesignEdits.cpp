@@ -33,17 +33,17 @@ OntwerpData* CQuorvantelixView::CurrentDesign() {
 
 void CQuorvantelixView::RecordDesignCountEntry(std::int32_t pageIndex, bool rows, std::int32_t count) {
     auto entry = std::make_unique<CQuorvantelixDraw>();
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
-    entry->SetTypeName(OntwerpData::kContext, false);
-    entry->SetPageIndex(pageIndex);
-    if (rows) {
-        entry->SetDesignRow(count, false);
-    } else {
-        entry->SetDesignRow(-1, false);
-        entry->SetDesignColumn(count, false);
+    {
+        const UndoRecordingSwitch off(false);
+        entry->SetTypeName(OntwerpData::kContext, false);
+        entry->SetPageIndex(pageIndex);
+        if (rows) {
+            entry->SetDesignRow(count, false);
+        } else {
+            entry->SetDesignRow(-1, false);
+            entry->SetDesignColumn(count, false);
+        }
     }
-    UndoRecordingEnabled = recording;
     UndoManager::Instance()->RecordChange(std::move(entry), AtomicUndo::kChanged, true);
 }
 
@@ -290,10 +290,8 @@ std::int32_t CQuorvantelixView::OnSetWallAttribute(std::int32_t length) {
     }
     {
         // The snapshot of the wall as it was went in through the trial copy.
-        const bool suspended = UndoRecordingSuspended;
-        UndoRecordingSuspended = true;
+        const UndoRecordingSuspension suspension;
         wall->CopyFrom(trial);
-        UndoRecordingSuspended = suspended;
     }
     walls.ConnectWall(index, count);
     Wall* joined = walls.GetWall(index);

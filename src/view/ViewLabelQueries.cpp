@@ -8,6 +8,7 @@
 #include "pages/SELVData.h"
 #include "pages/TableData.h"
 #include "view/CQuorvantelixView.h"
+#include "view/UndoRecording.h"
 
 namespace {
 
@@ -168,8 +169,6 @@ void CQuorvantelixView::OnRefreshInverterCopy(Omvormer& inverter) {
     if (!source || source == &inverter) {
         return;
     }
-    const bool wasSuspended = UndoRecordingSuspended;
-    UndoRecordingSuspended = true;
+    const UndoRecordingSuspension suspension;
     inverter.CopyFrom(*source);
-    UndoRecordingSuspended = wasSuspended;
 }

@@ -169,8 +169,16 @@ void CQuorvantelixView::AddToSwitchingField(const CSituatieschemaObject& entry, 
         field = entry.GetLabel();
         return;
     }
+    // A box component stands in chains as its embedded contact, which carries
+    // no label of its own: the component's label is the one the user gave.
+    const CSituatieschemaObject* named = &entry;
+    if (kind == 630 || kind == 635 || kind == 636 || kind == 637 || kind == 533) {
+        if (const ExternalElement* owner = FindContactOwner(*this, entry)) {
+            named = owner;
+        }
+    }
     field = FormatCircuitNamesForDisplay(entry.GetCircuitName());
-    if (!entry.GetLabel().empty()) {
-        field += L" (" + entry.GetLabel() + L")";
+    if (!named->GetLabel().empty()) {
+        field += L" (" + named->GetLabel() + L")";
     }
 }

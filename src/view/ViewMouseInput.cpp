@@ -254,27 +254,26 @@ void CQuorvantelixView::OnMouseMoveTo(bool leftHeld, InputModifiers modifiers, p
                 }
             } else if (Current(kCurrentFloorplan)) {
                 // The lifted wall follows from where the move started; it stops at the edge.
-                const bool recording = UndoRecordingEnabled;
-                UndoRecordingEnabled = false;
                 const Wall backup(MovingWall);
-                const platform::Point offset{c.x - CurrentPoint.x, c.y - CurrentPoint.y};
-                const platform::Point centre = MoveOriginWall.GetArcCenter();
-                if (centre != platform::Point{0, 0}) {
-                    MovingWall.SetArcCenter({centre.x + offset.x, centre.y + offset.y}, false);
+                {
+                    const UndoRecordingSwitch off(false);
+                    const platform::Point offset{c.x - CurrentPoint.x, c.y - CurrentPoint.y};
+                    const platform::Point centre = MoveOriginWall.GetArcCenter();
+                    if (centre != platform::Point{0, 0}) {
+                        MovingWall.SetArcCenter({centre.x + offset.x, centre.y + offset.y}, false);
+                    }
+                    const platform::Point start = MoveOriginWall.GetStart();
+                    const platform::Point end = MoveOriginWall.GetEnd();
+                    MovingWall.SetPoints({start.x + offset.x, start.y + offset.y}, {end.x + offset.x, end.y + offset.y},
+                                         true, false);
                 }
-                const platform::Point start = MoveOriginWall.GetStart();
-                const platform::Point end = MoveOriginWall.GetEnd();
-                MovingWall.SetPoints({start.x + offset.x, start.y + offset.y}, {end.x + offset.x, end.y + offset.y},
-                                     true, false);
-                UndoRecordingEnabled = recording;
                 const platform::Rect box = MovingWall.GetRegionBox();
                 if (IsRectInDrawingArea(box.left, box.top, box.right, box.bottom)) {
                     DrawMode = -1;
                     RepaintNow();
                 } else {
-                    UndoRecordingEnabled = false;
+                    const UndoRecordingSwitch off(false);
                     MovingWall.CopyFrom(backup);
-                    UndoRecordingEnabled = recording;
                 }
             }
         }
@@ -357,13 +356,13 @@ bool CQuorvantelixView::FollowRoundWallArc(platform::Point c) {
     if (swap) {
         PendingWall.SetPoints(e, s, false, false);
     }
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
     Wall trial;
-    trial.SetThin(ToolVariant == 0);
-    trial.SetPoints(PendingWall.GetStart(), PendingWall.GetEnd(), false, false);
-    trial.SetArcCenter(centre, true);
-    UndoRecordingEnabled = recording;
+    {
+        const UndoRecordingSwitch off(false);
+        trial.SetThin(ToolVariant == 0);
+        trial.SetPoints(PendingWall.GetStart(), PendingWall.GetEnd(), false, false);
+        trial.SetArcCenter(centre, true);
+    }
     const platform::Rect box = trial.GetRegionBox();
     if (InnerFrameRect.Contains({box.left, box.top}) && InnerFrameRect.Contains({box.right, box.bottom})) {
         PendingWall.SetArcCenter(centre, true);

@@ -670,18 +670,16 @@ namespace {
 // commit that fails leaves the page on the file the folder kept.
 template <typename Page, typename RenameStep>
 void RenameInStage(CQuorvantelixView& view, Page& page, RenameStep renamed) {
-    UndoRecordingEnabled = false;
+    const UndoRecordingSwitch off(false, true);
     const platform::Path oldPath = page.GetFilePath();
     ProjectStage stage;
     if (!renamed()) {
-        UndoRecordingEnabled = true;
         return;
     }
     if (!stage.SaveAndCommit(view)) {
         TakeBackOldPath(page, oldPath);
     }
     UndoManager::Instance()->ClearHistory();
-    UndoRecordingEnabled = true;
 }
 
 bool IsRoutePlan(const FloorplanData& plan) {
@@ -719,13 +717,12 @@ void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
     if (!design) {
         return;
     }
-    UndoRecordingEnabled = false;
+    const UndoRecordingSwitch off(false, true);
     const std::wstring oldName = design->GetName();
     const platform::Path oldPath = design->GetFilePath();
     // The file first: a name it cannot take leaves every reference as it was.
     ProjectStage stage;
     if (!design->RenamePageFile(newName)) {
-        UndoRecordingEnabled = true;
         return;
     }
     const auto renameReferences = [&](const std::wstring& from, const std::wstring& to) {
@@ -747,7 +744,6 @@ void CQuorvantelixView::RenameOntwerpPage(const std::wstring& newName) {
         renameReferences(newName, oldName);
     }
     UndoManager::Instance()->ClearHistory();
-    UndoRecordingEnabled = true;
 }
 
 void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
@@ -785,10 +781,11 @@ void CQuorvantelixView::RenameSELVPage(const std::wstring& newName) {
     RepaintNow();
     // A failed commit kept the old file: the references go back to its name.
     if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*page, oldPath)) {
-        UndoRecordingEnabled = false;
-        renameReferences(newName, oldName);
-        UndoManager::Instance()->ClearHistory();
-        UndoRecordingEnabled = true;
+        {
+            const UndoRecordingSwitch off(false, true);
+            renameReferences(newName, oldName);
+            UndoManager::Instance()->ClearHistory();
+        }
         RepaintNow();
     }
 }
@@ -912,10 +909,11 @@ void CQuorvantelixView::RenameBoxPage(const std::wstring& newName) {
     RepaintNow();
     // A failed commit kept the old file: the references go back to its name.
     if (!stage.SaveAndCommit(*this) && TakeBackOldPath(*box, oldPath)) {
-        UndoRecordingEnabled = false;
-        renameReferences(newName, oldName);
-        UndoManager::Instance()->ClearHistory();
-        UndoRecordingEnabled = true;
+        {
+            const UndoRecordingSwitch off(false, true);
+            renameReferences(newName, oldName);
+            UndoManager::Instance()->ClearHistory();
+        }
         RepaintNow();
     }
 }

@@ -65,6 +65,7 @@ template <typename Pages> std::int32_t CheckedIndex(const Pages& pages, std::int
 
 void CQuorvantelixView::LeaveCurrentPage() {
     DiagramManager.ClearPages(true);
+    diagramTried_ = false;
     CircuitListItems.clear();
     FinishDrawingTool(false);
     ClearCurrentPageIndices();
@@ -145,24 +146,24 @@ bool CQuorvantelixView::SaveAllPages() {
         return false;
     }
     SaveLock = true;
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
-    // Every page lands in the folder in one step, or none does: a save that
-    // stops halfway leaves the project as it was saved last.
-    std::optional<platform::StagedWrites> stage;
-    if (const auto folder = CurrentProjectFolder()) {
-        stage.emplace(*folder);
-    }
-    bool saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
-                 SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
-    if (stage) {
-        if (saved) {
-            saved = stage->Commit();
-        } else {
-            stage->Discard();
+    bool saved = false;
+    {
+        const UndoRecordingSwitch off(false);
+        // All pages land in one step or none does: pages that disagree on disk are worse than the last save.
+        std::optional<platform::StagedWrites> stage;
+        if (const auto folder = CurrentProjectFolder()) {
+            stage.emplace(*folder);
+        }
+        saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
+                SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
+        if (stage) {
+            if (saved) {
+                saved = stage->Commit();
+            } else {
+                stage->Discard();
+            }
         }
     }
-    UndoRecordingEnabled = recording;
     // A page that could not be written still holds changes the files lack.
     if (saved) {
         ProjectSaved = true;

@@ -14,6 +14,7 @@
 #include "model/Telecom.h"
 #include "pages/Obstruction.h"
 #include "platform/Picture.h"
+#include "platform/UiServices.h"
 #include "project/ProjectPaths.h"
 #include "view/CQuorvantelixView.h"
 #include "view/CurrentPageIndices.h"
@@ -44,13 +45,6 @@ template <typename T> T* At(std::list<T>& pages, std::int32_t index) {
     return &*std::next(pages.begin(), index);
 }
 
-// Saves the undo gate for the paint and brings it back however the paint ends.
-struct UndoGate {
-    bool saved = UndoRecordingEnabled;
-    UndoGate() { UndoRecordingEnabled = false; }
-    ~UndoGate() { UndoRecordingEnabled = saved; }
-};
-
 } // namespace
 
 void CQuorvantelixView::RedrawWithMode(std::int32_t drawMode) {
@@ -62,7 +56,8 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     if (FrameRect.Height() == 0 || (PrintRendering && !PrintRenderAllowed)) {
         return;
     }
-    UndoGate gate;
+    // A paint records nothing, however it ends.
+    const UndoRecordingSwitch gate(false);
 
     if (DrawMode == 2) {
         if (!MultiSelection.empty()) {
@@ -77,6 +72,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         if (!PrintRendering && DrawMode != -4) {
             ClearDeferredTexts();
             DiagramManager.ClearPages(true);
+            diagramTried_ = false;
         }
         DrawPageContent();
     }
@@ -415,15 +411,26 @@ void CQuorvantelixView::DrawBackgroundImage(platform::DeviceContext& dc, bool dr
     if (plan && plan->IsBackgroundSet() && !importingBackground_) {
         const std::optional<platform::Path> path = CurrentBackgroundPath();
         bool present = path && std::filesystem::exists(*path);
+        bool requested = false;
         if (!present && path && allowDialog && Current(kCurrentSituationPlan) == -1) {
-            // The plan itself is shown: the user may pick the missing picture now.
-            present = ImportBackground(*path);
+            // The plan itself is shown: the user may pick the missing picture
+            // now, or, in a paint, as soon as the paint is over.
+            if (platform::IsPainting() && window_) {
+                requested = true;
+                if (requestedBackground_ != *path) {
+                    requestedBackground_ = *path;
+                    requestedBackgroundDrawMode_ = DrawMode;
+                    window_->RunAfterPaint([this] { RunRequestedBackgroundImport(); });
+                }
+            } else {
+                present = ImportBackground(*path);
+            }
         }
         std::optional<platform::Bitmap> image;
         if (present) {
             image = platform::LoadPicture(platform::FromPath(*path));
         }
-        if (!present) {
+        if (!present && !requested) {
             plan->SetBackgroundSet(false);
         } else if (image) {
             dc.StretchCopy({FrameRect.left, FrameRect.top, FrameRect.right, FrameRect.bottom}, *image,

@@ -16,6 +16,7 @@
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
 #include "project/ProjectData.h"
+#include "project/ProjectFolderChecks.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
@@ -30,6 +31,10 @@ namespace {
 
 constexpr wchar_t kContext[] = L"CQuorvantelixView";
 constexpr wchar_t kDemoProject[] = L"Demo";
+constexpr wchar_t kInstallationFile[] = L"InputInstallatieData.txt";
+constexpr wchar_t kInstallationContext[] = L"InstallationData";
+// The notice that pages were left unopened, with their counts per kind.
+constexpr std::int32_t kPagesNotOpened = 24;
 
 bool StartsWith(const std::wstring& text, std::wstring_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
@@ -53,6 +58,38 @@ std::int32_t PageCap(std::int32_t kind) {
     return frame ? frame->GetPageMenuCapacity(kind) : 0x7fffffff;
 }
 
+// The pages of each kind left out because its page menu was full, as the
+// page-cap notice lists them: "verdeelkasten: 2, ontwerpen: 1"; empty when
+// every page was opened.
+std::wstring PagesNotOpenedText(const std::array<std::int32_t, 8>& counts, const std::wstring& language) {
+    struct KindName {
+        PageFileKind kind;
+        const wchar_t* names[3]; // Dutch, French, English
+    };
+    static constexpr KindName kNames[] = {
+        {kBoxPage, {L"verdeelkasten", L"tableaux de distribution", L"distribution boxes"}},
+        {kSelvPage, {L"domoticapagina's", L"pages domotiques", L"home-automation pages"}},
+        {kDesignPage, {L"ontwerpen", L"dessins", L"cabinet designs"}},
+        {kFloorplanPage, {L"grondplannen", L"plans", L"floor plans"}},
+        {kSituationPage, {L"situatieschema's", L"plans de position", L"situation plans"}},
+        {kTablePage, {L"tabellen", L"tableaux", L"tables"}},
+    };
+    const std::size_t column = language == L"NL" ? 0 : language == L"FR" ? 1 : 2;
+    std::wstring text;
+    for (const KindName& kind : kNames) {
+        const std::int32_t count = counts[static_cast<std::size_t>(kind.kind)];
+        if (count > 0) {
+            if (!text.empty()) {
+                text += L", ";
+            }
+            text += kind.names[column];
+            text += L": ";
+            text += platform::ToText(count);
+        }
+    }
+    return text;
+}
+
 void Advance(std::int32_t position, std::int32_t maximum) {
     if (platform::MainFrameMessages* frame = platform::MainFrame()) {
         frame->AdvanceProgress(std::clamp(position, 0, maximum), maximum);
@@ -73,9 +110,17 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     }
     // A save that a crash interrupted is finished, or its leftovers removed,
     // before anything of the folder is read.
-    platform::StagedWrites::Recover(*folder);
+    RecoverInterruptedSave(*folder);
 
-    const std::int32_t initialVersion = ProjectData().GetDataVersion(projectName);
+    // A settings file that holds no text is no project of version 0, and an
+    // installation file that holds none would be rewritten once read: both
+    // end the open before anything is asked or written.
+    const std::optional<std::int32_t> readVersion = ProjectData().ReadDataVersion(projectName);
+    if (!readVersion || !CheckProjectTextFile(*folder / platform::ToPath(kInstallationFile), kInstallationContext)) {
+        ClearProject(false);
+        return false;
+    }
+    const std::int32_t initialVersion = *readVersion;
     const std::int32_t programVersion = ProgramDataVersion();
     if (initialVersion > programVersion) {
         ClearProject(false);
@@ -130,6 +175,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         }
     }
 
+    std::array<std::int32_t, 8> notOpenedOfKind{};
     std::int32_t position = 35;
     if (loaded) {
         Advance(position, maximum);
@@ -137,11 +183,26 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         std::size_t plainPlans = 0;
         std::size_t cableRoutes = 0;
         std::array<std::int32_t, 8> loadedOfKind{};
+        bool accessoryPageRead = false;
         for (const std::wstring& name : PageFilesOf(*folder)) {
             std::size_t prefixLength = 0;
-            const PageFileKind kind = KindOfFile(name, prefixLength);
+            PageFileKind kind = KindOfFile(name, prefixLength);
+            // Every name that begins with "AccessoryTemp" stands for the one
+            // file "AccessoryTemp.txt" (a copy "AccessoryTemp - Copy.txt",
+            // say): read twice it would be two pages saved to one file, the
+            // later save dropping what the earlier one held.
+            if (kind == kSituationPage && StartsWith(name, L"AccessoryTemp")) {
+                if (accessoryPageRead) {
+                    kind = kNoPage;
+                }
+                accessoryPageRead = true;
+            }
             bool ok = true;
-            if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] < PageCap(kind)) {
+            // A page past its kind's menu would take another kind's command
+            // ids: it stays in the folder, unread and untouched, and is told.
+            if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] >= PageCap(kind)) {
+                ++notOpenedOfKind[static_cast<std::size_t>(kind)];
+            } else if (kind != kNoPage) {
                 ++loadedOfKind[static_cast<std::size_t>(kind)];
                 std::wstring page = name.substr(prefixLength, name.size() - prefixLength - 4);
                 switch (kind) {
@@ -207,8 +268,12 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     }
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
-    // Repaired data is written at once.
+    // Repaired data is written at once; a page that reads as it was written is not touched.
     SaveAllPages();
+    const std::wstring notOpened = PagesNotOpenedText(notOpenedOfKind, Config::Instance()->GetLanguage());
+    if (!notOpened.empty()) {
+        ShowNotice(kContext, kPagesNotOpened, false, notOpened);
+    }
     SelectDiagramPage(-1, -1, -1);
     return true;
 }

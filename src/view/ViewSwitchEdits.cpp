@@ -153,7 +153,8 @@ std::int32_t CQuorvantelixView::OnSetSwitchAttribute(std::int32_t code, std::wst
         edited->SetMaxCurrent(text, true);
         break;
     case 15:
-        // The switch stores no address of its own: only its kind is brought up to date.
+        // A switch's address is its detector technology ("IR", "RF", "IR+RF"): the only address a switch has.
+        edited->SetDetectorTechnology(text);
         kindUpdate = true;
         break;
     case 16:

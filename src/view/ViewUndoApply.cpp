@@ -86,8 +86,7 @@ void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
         rememberedId = selected->GetId();
         rememberedKind = selected->GetKindId();
     }
-    const bool recording = UndoRecordingEnabled;
-    UndoRecordingEnabled = false;
+    const UndoRecordingSwitch off(false);
     DraggingSelection = false;
 
     for (std::int32_t i = step.Size() - 1; i >= 0; --i) {
@@ -212,5 +211,4 @@ void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
     DrawMode = -1;
     RepaintNow();
     SyncPanesWithSelection();
-    UndoRecordingEnabled = recording;
 }

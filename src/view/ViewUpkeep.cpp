@@ -4,6 +4,7 @@
 
 #include "model/UndoManager.h"
 #include "view/CQuorvantelixView.h"
+#include "view/UndoRecording.h"
 
 #include <iterator>
 
@@ -73,7 +74,7 @@ void CQuorvantelixView::OnRenameSwitchedBy(const std::wstring& renaming) {
                 element.SetSwitchedBy(renamed, false);
             }
         };
-        UndoRecordingSuspended = true;
+        const UndoRecordingSuspension suspension;
         for (BoxData& box : BoxPages) {
             for (CProtectObject& e : box.ProtectionDevices()) {
                 rename(e);
@@ -121,7 +122,6 @@ void CQuorvantelixView::OnRenameSwitchedBy(const std::wstring& renaming) {
                 rename(e);
             }
         }
-        UndoRecordingSuspended = false;
     }
     RebuildAllConnectionChains();
 }

@@ -118,6 +118,18 @@ TEST_F(CMainFrameTest, CtrlYRedoesAndAClickOverTheRibbonActivatesTheView) {
     EXPECT_EQ(frame->GetActivePane(), CMainFrame::Pane::Attributes);
 }
 
+TEST_F(CMainFrameTest, ThePanesShowingASelectionGiveTheKeyboardBackToTheDrawing) {
+    Start();
+    platform::ScopedReceiver<platform::MainFrameMessages> receiver(frame.get());
+    frame->OnPaneActivated(CMainFrame::Pane::Attributes);
+    platform::MainFrame()->ActivateDrawingPane();
+    EXPECT_EQ(frame->GetActivePane(), CMainFrame::Pane::View);
+    EXPECT_EQ(skin.viewFocused, 1);
+    // Already the active pane: the focus is left where it is.
+    platform::MainFrame()->ActivateDrawingPane();
+    EXPECT_EQ(skin.viewFocused, 1);
+}
+
 TEST_F(CMainFrameTest, ActivationVisitsEveryTabTranslatesAndThenWorks) {
     SetLanguage(L"EN");
     frame = std::make_unique<CMainFrame>();

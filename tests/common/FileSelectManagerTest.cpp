@@ -2,10 +2,15 @@
 
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "platform/AppFolders.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
+#include "support/TestHome.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -48,7 +53,30 @@ TEST(FileSelectManagerTest, EachTypeAsksWithItsFilter) {
         EXPECT_EQ(ui.fileRequests[0].caption, L"Kies") << c.what;
         EXPECT_FALSE(ui.fileRequests[0].save) << c.what;
         EXPECT_EQ(ui.fileRequests[0].filters, c.filters) << c.what;
+        // Only a plan's picture is looked for in the pictures folder.
+        EXPECT_EQ(ui.fileRequests[0].startFolder, c.type == 1 ? platform::FromPath(platform::PicturesFolder()) : L"")
+            << c.what;
         EXPECT_TRUE(ui.Messages().empty()) << c.what;
+    }
+}
+
+TEST(FileSelectManagerTest, ThePicturesFolderIsTheOneXdgNamesOrAnExistingFallback) {
+    testing_support::TempDir pictures;
+    const char* before = std::getenv("XDG_PICTURES_DIR");
+    const std::string saved = before ? before : "";
+    setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), 1);
+    EXPECT_EQ(platform::PicturesFolder(), pictures.Path());
+    // A folder that is not there, or a relative name, is passed over for one that is.
+    for (const std::string& named : {(pictures.Path() / "weg").string(), std::string("Pictures")}) {
+        setenv("XDG_PICTURES_DIR", named.c_str(), 1);
+        const platform::Path fallback = platform::PicturesFolder();
+        EXPECT_NE(fallback, platform::Path(named));
+        EXPECT_TRUE(std::filesystem::is_directory(fallback)) << fallback;
+    }
+    if (before) {
+        setenv("XDG_PICTURES_DIR", saved.c_str(), 1);
+    } else {
+        unsetenv("XDG_PICTURES_DIR");
     }
 }
 

@@ -22,7 +22,7 @@ struct Key {
 };
 
 // Every row of the catalogue: 15 general rows, the 5 file-error rows and the
-// 101 rows of the 18 contexts.
+// 102 rows of the 18 contexts.
 std::vector<Key> AllRows() {
     std::vector<Key> keys;
     auto add = [&keys](const wchar_t* context, std::initializer_list<std::int32_t> numbers, bool fileError = false) {
@@ -45,7 +45,7 @@ std::vector<Key> AllRows() {
     add(L"OntwerpInputDlg", {1, 2, 3});
     add(L"TextDlg", {1});
     add(L"CQuorvantelixApp", {1});
-    add(L"CQuorvantelixView", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23});
+    add(L"CQuorvantelixView", {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 23, 24});
     add(L"QuorvantelixErrorLog", {1});
     add(L"SolarPanel", {1});
     add(L"AboutDlg", {1});
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(MessageCatalogue, EveryRowHasItsOwnTextInEachOfTheThreeLanguages) {
     auto keys = AllRows();
-    ASSERT_EQ(keys.size(), 121u);
+    ASSERT_EQ(keys.size(), 122u);
     for (const Key& key : keys) {
         if (IsNotShown(key)) {
             continue;
@@ -137,11 +137,12 @@ TEST_F(MessageCatalogue, TheFlagPicksTheFileErrorRowsOfAnyContextButNotOfTheGene
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(c.key), c.expected) << testing::PrintToString(c.key.context);
     }
-    // Only the two file-error rows were logged, not the general row.
+    // Only the two file-error rows were logged, not the general row; the
+    // extra text names the file in the entry.
     std::string log = ReadBytes(ProjectsLog());
     EXPECT_EQ(log.find("Een naam"), std::string::npos);
-    EXPECT_NE(log.find("Unknown: Can not close the file."), std::string::npos);
-    EXPECT_NE(log.find("AttributeView: Can not close the file."), std::string::npos);
+    EXPECT_NE(log.find("Unknown: X: Can not close the file."), std::string::npos);
+    EXPECT_NE(log.find("AttributeView: X: Can not close the file."), std::string::npos);
 }
 
 TEST_F(MessageCatalogue, AFileErrorIsShownThenLoggedAsCriticalThenClosesTheMainWindow) {
@@ -317,12 +318,20 @@ TEST_F(MessageCatalogue, RowsKeepTheirHistoricSpellingAndQuotes) {
 // Dutch texts that the callers of these rows state word for word.
 TEST_F(MessageCatalogue, DutchTextsAreThoseTheCallersShow) {
     SetLanguage(L"NL");
-    EXPECT_EQ(
-        Shown({L"CQuorvantelixView", 6}),
-        L"Het gekozen bestand kon niet gelezen worden. Gelieve een achtergrond te selecteren uit een "
-        L"afbeeldingsbestand (jpg, bmp, png, ...).");
+    EXPECT_EQ(Shown({L"CQuorvantelixView", 6}),
+              L"Het gekozen bestand kon niet gelezen worden. Gelieve een achtergrond te selecteren uit een "
+              L"afbeeldingsbestand (jpg, bmp, png, ...).");
     EXPECT_EQ(Shown({L"CQuorvantelixView", 22}),
               L"Deze identificatie is al gebruikt. Gelieve een nieuwe unieke identificatie in te vullen.");
+}
+
+TEST_F(MessageCatalogue, AFileErrorNamesItsFileInTheLogNotInTheBox) {
+    SetLanguage(L"EN");
+    EXPECT_EQ(Shown({L"BoxData", 3, true}, L"Verdeelkast_Kelder.txt"),
+              L"Can not read the file. Please contact Quorvantelix Technical Services for assistance: " +
+                  SupportAddress());
+    EXPECT_NE(ReadBytes(ProjectsLog()).find("Critical: BoxData: Verdeelkast_Kelder.txt: Can not read the file."),
+              std::string::npos);
 }
 
 TEST_F(MessageCatalogue, ShowingAFileErrorWithoutAMainWindowStillLogsIt) {

@@ -124,20 +124,26 @@ TEST_F(QuestionCatalogue, ParagraphsAreSeparatedByLineFeedCarriageReturnTwice) {
               L"les actions précédentes, NE PEUT PAS être annulée! Continuez?");
 }
 
-TEST_F(QuestionCatalogue, TextsAreChosenByTheLanguageCodeExactly) {
+TEST_F(QuestionCatalogue, TextsAndButtonsAreChosenByTheLanguageCodeExactly) {
     struct Case {
         const wchar_t* language;
         const wchar_t* expected;
+        const wchar_t* yes;
+        const wchar_t* no;
     } cases[] = {
-        {L"NL", L"Er zijn niet opgeslagen veranderingen. Wilt u deze opslaan?"},
-        {L"FR", L"Il y a des modifications non enregistrées. Voulez-vous les enregistrer?"},
-        {L"EN", L"There are unsaved changes. Do you want to save them?"},
-        {L"", L"There are unsaved changes. Do you want to save them?"},
-        {L"fr", L"There are unsaved changes. Do you want to save them?"},
+        {L"NL", L"Er zijn niet opgeslagen veranderingen. Wilt u deze opslaan?", L"Ja", L"Nee"},
+        {L"FR", L"Il y a des modifications non enregistrées. Voulez-vous les enregistrer?", L"Oui", L"Non"},
+        {L"EN", L"There are unsaved changes. Do you want to save them?", L"Yes", L"No"},
+        {L"", L"There are unsaved changes. Do you want to save them?", L"Yes", L"No"},
+        {L"fr", L"There are unsaved changes. Do you want to save them?", L"Yes", L"No"},
     };
     for (const auto& c : cases) {
         SetLanguage(c.language);
+        ui.questionLabels.clear();
         EXPECT_EQ(Asked({L"CQuorvantelixView", 1}), c.expected) << testing::PrintToString(c.language);
+        ASSERT_EQ(ui.questionLabels.size(), 1u);
+        EXPECT_EQ(ui.questionLabels[0].yes, c.yes) << testing::PrintToString(c.language);
+        EXPECT_EQ(ui.questionLabels[0].no, c.no) << testing::PrintToString(c.language);
     }
 }
 

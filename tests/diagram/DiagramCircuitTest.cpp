@@ -67,6 +67,26 @@ TEST_F(CircuitTest, ComponentsOfTheCircuitAreDrawnAboveTheirDeviceAndFiledOnItsS
     EXPECT_TRUE(found.empty());
 }
 
+TEST_F(CircuitTest, WhatAControllerSwitchesIsDrawnInItsColumnWhateverItsFamily) {
+    ExternalElement& controller = Set(boxes.front().OtherComponents().emplace_back(), 70, 537, L"Controller", L"K1:A3");
+    controller.SetConnectionChain({&controller, &Breaker()});
+    LightPoint& light = Set(plans.front().LightPoints().emplace_back(), 200, 405, L"Lichtpunt", L"");
+    light.SetSwitchedBy(controller.GetIdPrefix(), false);
+    light.SetConnectionChain({&light, &controller, &Breaker()});
+    Plug& plug = AddPlug(100, L"", controller);
+    plug.SetSwitchedBy(controller.GetIdPrefix(), false);
+    viewDouble.switched = {{70, &light}, {70, &plug}};
+    manager.Generate(true);
+    SaveSheets();
+    ASSERT_EQ(light.GetPositionRects().size(), 1u);
+    ASSERT_EQ(plug.GetPositionRects().size(), 1u);
+    // One above the other, in the order the view lists them, both in the controller's column.
+    EXPECT_LE(plug.GetPositionRects().front().bottom, light.GetPositionRects().front().top);
+    EXPECT_EQ(plug.GetPositionRects().front().left, light.GetPositionRects().front().left);
+    // The controller is drawn once: not again in the chain of the light point it switches.
+    EXPECT_EQ(controller.GetPositionRects().size(), 1u);
+}
+
 TEST_F(CircuitTest, TheInstallationPeriodIsTranslatedTurnedAndShortenedToFit) {
     Config::Instance()->SetLanguage(L"FR");
     manager.SetRequiredHeight(830);

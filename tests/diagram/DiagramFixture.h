@@ -53,8 +53,15 @@ public:
             }
         }
     }
+    // The designation through which an element is fed, as the view gives it for a home-automation sheet.
+    void OnListFedThrough(std::int32_t id, std::wstring& circuits) override {
+        fedThroughAsked.push_back(id);
+        circuits = fedThrough;
+    }
     std::int32_t allSupplied = 1;
     std::vector<std::pair<std::int32_t, CSituatieschemaObject*>> switched;
+    std::wstring fedThrough;
+    std::vector<std::int32_t> fedThroughAsked;
 };
 
 class DiagramTest : public ::testing::Test {

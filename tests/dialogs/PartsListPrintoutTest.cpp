@@ -109,6 +109,42 @@ TEST(PartsListPrintout, TheMarginsWidthAndFirstLineFollowThePaper) {
     }
 }
 
+TEST(PartsListPrintout, ANameOrCountThatWouldReachTheNextColumnIsCutBeforeIt) {
+    // 16 units a character: 57 of them fit the 925 units before the count
+    // column (950 less the gap), 20 the 325 before the specifications.
+    const std::wstring ellipsis = L"\u2026";
+    struct Case {
+        const char* name;
+        std::wstring component;
+        std::wstring count;
+        std::wstring shownComponent;
+        std::wstring shownCount;
+    };
+    const Case cases[] = {
+        {"a name and count that fit stay whole", Characters(L'n', 57), Characters(L'9', 20), Characters(L'n', 57),
+         Characters(L'9', 20)},
+        {"a long French name is cut with an ellipsis",
+         L"Coffret de Comptage avec interrupteur-sectionneur" + Characters(L'x', 20), L"1",
+         L"Coffret de Comptage avec interrupteur-sectionneurxxxxxxx" + ellipsis, L"1"},
+        {"a blank before the cut goes", Characters(L'n', 55) + L"  zz", L"2", Characters(L'n', 55) + ellipsis, L"2"},
+        {"a count too wide for its column", L"A", Characters(L'7', 30), L"A", Characters(L'7', 19) + ellipsis},
+    };
+    for (const Case& c : cases) {
+        const auto pages =
+            PartsListPrintout::Layout(AdminDataRecord{}, {{c.component, c.count, L"spec"}}, 0, kSheet, kMeasurer);
+        ASSERT_EQ(pages.size(), 1u) << c.name;
+        const Texts& texts = pages[0].texts;
+        ASSERT_GE(texts.size(), 3u) << c.name;
+        const Texts row(texts.end() - 3, texts.end());
+        EXPECT_EQ(row, (Texts{{150, 745, c.shownComponent}, {1100, 745, c.shownCount}, {1450, 745, L"spec"}}))
+            << c.name;
+        for (const PlacedText& t : row) {
+            const std::int32_t next = t.x == 150 ? 1100 : t.x == 1100 ? 1450 : 3000;
+            EXPECT_LE(t.x + kMeasurer.Measure(t.text, PartsListPrintout::PrintFont()).cx, next) << c.name;
+        }
+    }
+}
+
 TEST(PartsListPrintout, PagesAreDrawnWhereTheyWereLaidOut) {
     PartsListPrintout printout(AdminDataRecord{}, {PartsListPrintout::Titles(0), {L"Kabel", L"3", L"XVB"}}, 0, L"job");
     ASSERT_EQ(printout.Prepare(kSheet, kMeasurer), 1);

@@ -2,6 +2,8 @@
 // opened from its drop-down button, and the ribbon put into French. Each step
 // leaves a screenshot of the frame alone under screenshots/ in the test's
 // working folder, to be looked at.
+#include "FrameTestSupport.h"
+#include "app/AppIcon.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
@@ -21,6 +23,8 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
@@ -28,7 +32,9 @@
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -43,37 +49,9 @@ using namespace command_ids;
 
 namespace {
 
-bool EnsureToolkit() {
-    if (wxTheApp != nullptr) {
-        return true;
-    }
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    wxApp::SetInstance(new wxApp());
-    return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-}
-
-void AcceptTermsBefore() {
-    testing_support::ScriptedUi ui;
-    ui.dialogs[UseConditionsDlg::kFormName] = [](platform::DialogForm& form) {
-        auto& terms = static_cast<UseConditionsDlg&>(form);
-        terms.OnInitDialog();
-        terms.OnAcceptCheck(true);
-        terms.OnOk();
-        return platform::DialogResult::Ok;
-    };
-    ASSERT_TRUE(InstallMissingConfigFiles());
-    ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::FirstStart);
-}
-
-// Lets the toolkit draw what changed.
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        wxMilliSleep(30);
-    }
-}
+using gui_tests::AcceptTermsBefore;
+using gui_tests::EnsureToolkit;
+using gui_tests::Settle;
 
 std::filesystem::path ShotFolder() {
     std::filesystem::path folder = std::filesystem::current_path() / "screenshots";
@@ -274,6 +252,8 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
             if (panel->IsMinimised()) {
                 const int opening = panel->GetNextLargerSize(wxHORIZONTAL).GetWidth() - panel->GetSize().GetWidth();
                 EXPECT_GT(opening, free) << "tab " << category << ", panel " << panel->GetLabel();
+                EXPECT_TRUE(panel->GetMinimisedIcon().IsOk())
+                    << "a folded panel shows a picture: tab " << category << ", panel " << panel->GetLabel();
                 continue;
             }
             // An open panel shows its buttons.
@@ -283,6 +263,82 @@ TEST_F(MainFrameSkinTest, OnANarrowerScreenNoPanelStaysFoldedBesideRoomForIt) {
         }
         Screenshot(frame, "narrow" + std::to_string(category));
     }
+}
+
+TEST_F(MainFrameSkinTest, AModalWindowTakesTheLitButtonAndItsTooltipOffTheRibbon) {
+    frame->SetActiveCategory(ribbon_categories::kHome);
+    Settle();
+    wxRibbonButtonBar* bar = frame->ButtonBarOf(ribbon_categories::kHome, ID_AUTOSAVE);
+    ASSERT_NE(bar, nullptr);
+    const wxRect button = bar->GetItemRect(ID_AUTOSAVE);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+    Settle();
+    ASSERT_NE(bar->GetHoveredItem(), nullptr) << "the pointer lights the button";
+    ASSERT_NE(bar->GetToolTip(), nullptr) << "and the bar has its tooltip";
+    // A dialog of a form, as every dialog of the program is shown, that looks at the bar while it is up.
+    bool seen = false;
+    wxRibbonButtonBarButtonBase* litMeanwhile = nullptr;
+    wxToolTip* tipMeanwhile = nullptr;
+    platform::gui::RegisterDialogSkin("ModalProbe", [&](platform::DialogForm&, wxWindow* parent) {
+        wxDialog dialog(parent, wxID_ANY, "probe", wxDefaultPosition, wxSize(200, 100));
+        wxTimer whileOpen;
+        whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            seen = true;
+            litMeanwhile = bar->GetHoveredItem();
+            tipMeanwhile = bar->GetToolTip();
+            dialog.EndModal(wxID_OK);
+        });
+        whileOpen.StartOnce(300);
+        dialog.ShowModal();
+        return platform::DialogResult::Ok;
+    });
+    struct Probe : platform::DialogForm {
+        std::string FormName() const override { return "ModalProbe"; }
+    } probe;
+    platform::gui::WxUiServices ui;
+    platform::SetUi(&ui);
+    ui.ShowDialog(probe);
+    platform::SetUi(nullptr);
+    EXPECT_TRUE(seen) << "the dialog was shown";
+    EXPECT_EQ(litMeanwhile, nullptr) << "no button stays lit under the box";
+    EXPECT_EQ(tipMeanwhile, nullptr) << "no tooltip stays over the box";
+}
+
+TEST_F(MainFrameSkinTest, TheWindowShowsTheProgramsOwnIconAtEverySizeItIsDrawnIn) {
+    const wxIconBundle icons = frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), AppIconPictures().size());
+    for (const AppIconPicture& picture : AppIconPictures()) {
+        const wxIcon icon = icons.GetIconOfExactSize(wxSize(picture.size, picture.size));
+        ASSERT_TRUE(icon.IsOk()) << picture.size;
+        const wxImage image = wxBitmap(icon).ConvertToImage();
+        // A rounded tile: the corner is see-through, the middle blue.
+        ASSERT_TRUE(image.HasAlpha()) << picture.size;
+        EXPECT_EQ(image.GetAlpha(0, 0), 0) << picture.size;
+        EXPECT_EQ(image.GetAlpha(picture.size / 2, picture.size / 2), 255) << picture.size;
+    }
+}
+
+TEST_F(MainFrameSkinTest, TheCreditLineKeepsRoomForItsWholeTextAtEverySize) {
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    auto room = [&] {
+        wxRect field;
+        status->GetFieldRect(1, field);
+        return field.width;
+    };
+    const int text = status->GetTextExtent(status->GetStatusText(1)).GetWidth();
+    const wxSize full = frame->GetSize();
+    EXPECT_GE(room(), text);
+    // Not maximised, the size grip takes the end of the last field (its rectangle leaves the grip out).
+    frame->Maximize(false);
+    frame->SetSize(1024, 700);
+    Settle();
+    EXPECT_GE(room(), text);
+    frame->SetSize(full);
+    Settle();
+    EXPECT_GE(room(), text);
+    EXPECT_EQ(status->GetStatusText(1), platform::gui::ToWx(CMainFrame::CreditLine()));
 }
 
 TEST_F(MainFrameSkinTest, APageMenuAndThePercentageBoxesShowTheModel) {

@@ -74,6 +74,18 @@ TEST_F(ProjectDialogSkins, AdministrativeInformationOpensAndCloses) {
     EXPECT_FALSE(form.NameEditable());
 }
 
+TEST_F(ProjectDialogSkins, AdministrativeInformationStandsWhollyOnASmallScreen) {
+    // A screen 900 pixels high less a panel leaves a work area of some 850;
+    // the dialog and its frame stay well inside, OK row included.
+    CAddInfoDlg form;
+    form.SetRecord(AdminDataRecord{});
+    CAddInfoDlgSkin skin(form, nullptr);
+    EXPECT_LE(skin.GetSize().GetHeight() + 48, 850);
+    const wxWindow* ok = skin.FindWindow(wxID_OK);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(ok->GetRect().GetBottom(), skin.GetClientSize().GetHeight());
+}
+
 TEST_F(ProjectDialogSkins, InstallationDataOpensAndCloses) {
     InstallationDataDlg form;
     InstallationDataRecord record;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <wx/display.h>
 #include <wx/wx.h>
 
 namespace {
@@ -127,6 +128,23 @@ TEST_F(UseConditionsDlgSkinTest, AMissingLanguageFileClosesTheDialog) {
     EXPECT_FALSE(accepted);
     EXPECT_EQ(form.ChosenLanguage(), L"EN");
     EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
+TEST_F(UseConditionsDlgSkinTest, ItOpensCentredOnTheScreenThoughItHasNoParent) {
+    wxRect shown;
+    wxTimer later;
+    later.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxDialog* dialog = ModalDialog()) {
+            shown = dialog->GetScreenRect();
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    later.StartOnce(700);
+    ShowUseConditionsDlg(form, nullptr);
+    ASSERT_GT(shown.GetWidth(), 200);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_NEAR(shown.GetLeft() + shown.GetWidth() / 2, area.GetLeft() + area.GetWidth() / 2, 30);
+    EXPECT_NEAR(shown.GetTop() + shown.GetHeight() / 2, area.GetTop() + area.GetHeight() / 2, 40);
 }
 
 TEST_F(UseConditionsDlgSkinTest, TheRegisteredSkinShowsTheForm) {

@@ -435,30 +435,31 @@ TEST_F(CQuorvantelixDrawTest, ACopyDuplicatesEverythingAndRecordsNothing) {
     EXPECT_EQ(fixed.Region(), source.Region());
 }
 
-// A copy that makes another copy on its way, as derived copies may: the inner
-// copy clears the switch and so ends the outer one's suspension.
+// A copy that makes another copy on its way, as derived copies do: the inner
+// copy puts back the suspension it found, so the outer copy's setters after it
+// still record nothing (a snapshot of a half-made copy would be a wrong undo).
 class NestedCopy : public CQuorvantelixDraw {
 public:
     NestedCopy() = default;
     NestedCopy(const NestedCopy& other) : CQuorvantelixDraw() {
-        UndoRecordingSuspended = true;
+        const UndoRecordingSuspension suspension;
         SetId(other.GetId(), false);
         SetPageIndex(other.GetPageIndex());
         CQuorvantelixDraw inner(other);
         suspendedAfterInner = UndoRecordingSuspended;
         SetTypeName(L"changed in the copy", false);
-        UndoRecordingSuspended = false;
     }
-    bool suspendedAfterInner = true;
+    bool suspendedAfterInner = false;
 };
 
-TEST_F(CQuorvantelixDrawTest, ACopyInsideACopyEndsTheOuterSuspension) {
+TEST_F(CQuorvantelixDrawTest, ACopyInsideACopyKeepsTheOuterSuspension) {
     NestedCopy source;
     source.SetId(3, false);
     source.SetPageIndex(0);
     NestedCopy copy(source);
-    EXPECT_FALSE(copy.suspendedAfterInner);
-    EXPECT_EQ(view.snapshots, std::vector<std::int32_t>{3}) << "the outer copy's setter recorded";
+    EXPECT_TRUE(copy.suspendedAfterInner);
+    EXPECT_TRUE(view.snapshots.empty()) << "the outer copy's setter recorded nothing";
+    EXPECT_FALSE(UndoRecordingSuspended);
 }
 
 } // namespace

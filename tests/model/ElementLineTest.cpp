@@ -13,23 +13,29 @@ using platform::Point;
 class ElementLineTest : public ModelTest {};
 
 TEST_F(ElementLineTest, FieldsAreTakenFromTheFrontOnlyWhenEndedBySemicolon) {
+    // damaged: what a field check notes of the number, which "%ld" never writes.
     struct Case {
         const char* name;
         std::wstring line;
         std::wstring field;
         std::int32_t number;
         std::wstring rest;
+        bool damaged;
     } cases[] = {
-        {"number", L"12;34;", L"12", 12, L"34;"},
-        {"empty field", L";x;", L"", 0, L"x;"},
-        {"last field", L"-7;", L"-7", -7, L""},
-        {"blanks and a sign", L" \t+42;", L" \t+42", 42, L""},
-        {"junk after the digits", L"12abc;", L"12abc", 12, L""},
-        {"no digits", L"abc;", L"abc", 0, L""},
-        {"above the 32-bit range", L"99999999999;", L"99999999999", std::numeric_limits<std::int32_t>::max(), L""},
-        {"below it", L"-99999999999;", L"-99999999999", std::numeric_limits<std::int32_t>::min(), L""},
-        {"no semicolon left", L"30", L"", 0, L"30"},
-        {"empty line", L"", L"", 0, L""},
+        {"number", L"12;34;", L"12", 12, L"34;", false},
+        {"empty field", L";x;", L"", 0, L"x;", true},
+        {"last field", L"-7;", L"-7", -7, L"", false},
+        {"a plus sign and leading zeros", L"+007;", L"+007", 7, L"", false},
+        {"the 32-bit extremes", L"-2147483648;", L"-2147483648", std::numeric_limits<std::int32_t>::min(), L"", false},
+        {"one above them", L"2147483648;", L"2147483648", std::numeric_limits<std::int32_t>::max(), L"", true},
+        {"blanks and a sign", L" \t+42;", L" \t+42", 42, L"", true},
+        {"junk after the digits", L"12abc;", L"12abc", 12, L"", true},
+        {"no digits", L"abc;", L"abc", 0, L"", true},
+        {"above the 32-bit range", L"99999999999;", L"99999999999", std::numeric_limits<std::int32_t>::max(), L"",
+         true},
+        {"below it", L"-99999999999;", L"-99999999999", std::numeric_limits<std::int32_t>::min(), L"", true},
+        {"no semicolon left", L"30", L"", 0, L"30", true},
+        {"empty line", L"", L"", 0, L"", true},
     };
     for (const auto& c : cases) {
         std::wstring_view forField = c.line;
@@ -38,7 +44,48 @@ TEST_F(ElementLineTest, FieldsAreTakenFromTheFrontOnlyWhenEndedBySemicolon) {
         std::wstring_view forNumber = c.line;
         EXPECT_EQ(TakeLineNumber(forNumber), c.number) << c.name;
         EXPECT_EQ(forNumber, c.rest) << c.name;
+        // The check tells, and changes nothing of what is read.
+        LineFieldCheck check;
+        std::wstring_view checked = c.line;
+        EXPECT_EQ(TakeLineNumber(checked), c.number) << c.name;
+        EXPECT_EQ(checked, c.rest) << c.name;
+        EXPECT_EQ(check.Damaged(), c.damaged) << c.name;
     }
+}
+
+TEST_F(ElementLineTest, AFieldCheckNotesFlagsNoWriterWritesAndFieldsMissing) {
+    struct Case {
+        const char* name;
+        std::wstring line;
+        bool flag;
+        bool leadingFlag;
+        bool damaged;
+    } cases[] = {
+        {"true", L"true;", true, true, false},
+        {"false", L"false;", false, false, false},
+        {"another case", L"True;", false, false, true},
+        {"more after true", L"trueish;", true, true, true},
+        {"empty", L";", false, false, true},
+        {"a last flag without its semicolon", L"true", false, true, true},
+    };
+    for (const auto& c : cases) {
+        LineFieldCheck check;
+        std::wstring_view line = c.line;
+        EXPECT_EQ(TakeLineFlag(line), c.flag) << c.name;
+        EXPECT_EQ(check.Damaged(), c.damaged) << c.name;
+        LineFieldCheck leading;
+        line = c.line;
+        EXPECT_EQ(TakeLeadingFlag(line), c.leadingFlag) << c.name;
+        EXPECT_EQ(leading.Damaged(), c.damaged) << c.name;
+    }
+    // Texts are not examined; only a text missing at the end of the record is damage.
+    LineFieldCheck texts;
+    std::wstring_view line = L"12abc; ;";
+    TakeLineText(line);
+    TakeLineText(line);
+    EXPECT_FALSE(texts.Damaged());
+    TakeLineText(line);
+    EXPECT_TRUE(texts.Damaged());
 }
 
 TEST_F(ElementLineTest, IdsReadTakeFreshIdsForNoneAndRaiseTheCounter) {
@@ -174,7 +221,7 @@ TEST_F(ElementLineTest, TextsAreWrittenAsGivenButOnOneLine) {
         {"line feed", L"Eerste\nTweede", L"Eerste Tweede;", L"Eerste Tweede"},
         {"CR LF", L"Eerste\r\nTweede", L"Eerste Tweede;", L"Eerste Tweede"},
         {"two in a row", L"a\n\nb", L"a  b;", L"a  b"},
-        {"a lone CR is no line end", L"a\rb", L"a\rb;", L"a\rb"},
+        {"a lone CR, which ends a line for the page readers", L"a\rb", L"a b;", L"a b"},
         {"a semicolon cuts the text", L"a;b", L"a;b;", L"a"},
     };
     for (const auto& c : cases) {

@@ -92,14 +92,16 @@ TEST_F(BoxDataFileTest, OnlyAMissingOrEmptyFileGetsTheSkeletonWithTheIdentificat
     ASSERT_TRUE(zolder.Load(L"Woning", L"Zolder", L"A"));
     EXPECT_EQ(FileBytes("Verdeelkast_Zolder.txt"), Fixture("Verdeelkast_Skeleton.txt"));
 
-    // A first line that is empty is content: the file is read, not replaced.
+    // A first line that is empty is content: the file is read, not replaced,
+    // and since no box starts so, refused as damaged.
+    EXPECT_TRUE(Notices().empty());
     const std::string full = "\r\n" + Fixture("Verdeelkast_Full.txt");
     WritePage("Verdeelkast_Leeg.txt", full);
     BoxData leeg;
-    leeg.Load(L"Woning", L"Leeg", L"A");
+    EXPECT_FALSE(leeg.Load(L"Woning", L"Leeg", L"A"));
     EXPECT_EQ(FileBytes("Verdeelkast_Leeg.txt"), full);
     EXPECT_NE(leeg.GetIdentification(), L"A");
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_Leeg.txt")});
 }
 
 TEST_F(BoxDataFileTest, AFullBoxLoadsInFileOrderAndSavesBackByteForByte) {
@@ -143,12 +145,12 @@ TEST_F(BoxDataFileTest, TheOlderLayoutReadsWithoutALocationAndIsSavedWithSixHead
                                                     Sections(Fixture("Verdeelkast_Full.txt")));
 }
 
-TEST_F(BoxDataFileTest, HeaderLinesAreReadByPositionNotByKey) {
+TEST_F(BoxDataFileTest, HeaderLinesAreReadByPositionAndALineOfAnotherKeyIsDamage) {
     const std::string sections = Sections(Fixture("Verdeelkast_Empty.txt"));
     struct Case {
         const char* what;
         std::string header;
-        std::vector<std::wstring> values;
+        std::vector<std::wstring> values; // empty: refused with the read error
     };
     for (const Case& c : std::vector<Case>{
              {"values holding ':' keep them; only the first colon counts",
@@ -159,22 +161,37 @@ TEST_F(BoxDataFileTest, HeaderLinesAreReadByPositionNotByKey) {
               "Id:   XYZAB\r\nGeaard:      Ja\r\nSectie Aardingskabel:  16\r\nGebouw:      \r\nVerdiep:      \r\n"
               "Lokaal:      \r\n\r\n",
               {L"AB", L"Ja", L"", L"", L"", L""}},
-             {"keys are not checked, a line without ':' loses its first six characters",
-              "Naam:      X\r\nNoColonValue\r\nAarding:      16\r\nGebouw: 3\r\nVloer:      4\r\nKamer:      5\r\n\r\n",
-              {L"X", L"nValue", L"16", L"", L"4", L"5"}},
-             {"a fourth line without \"Gebouw: \" is the older layout's",
-              "Id:      Q\r\nGeaard:      \r\nSectie Aardingskabel:      \r\nGebouw:1\r\n\r\n",
-              {L"Q", L"", L"", L"", L"", L""}},
              {"the older layout without its empty line before the title",
               "Id:      Q\r\nGeaard:      \r\nSectie Aardingskabel:      \r\n",
               {L"Q", L"", L"", L"", L"", L""}},
+             {"other keys",
+              "Naam:      X\r\nGeaard:      \r\nSectie Aardingskabel:      \r\nGebouw:      \r\nVerdiep:      \r\n"
+              "Lokaal:      \r\n\r\n",
+              {}},
+             {"a line without ':'", "Id:      X\r\nNoColonValue\r\nSectie Aardingskabel:      \r\n\r\n", {}},
+             {"a location line of another key",
+              "Id:      X\r\nGeaard:      \r\nSectie Aardingskabel:      \r\nGebouw:      \r\nVloer:      4\r\n"
+              "Lokaal:      \r\n\r\n",
+              {}},
+             {"a fourth line without \"Gebouw: \" that is not the older layout's empty line",
+              "Id:      Q\r\nGeaard:      \r\nSectie Aardingskabel:      \r\nGebouw:1\r\n\r\n",
+              {}},
+             {"a stray line that shifts every value",
+              "Id:      Q\r\nstray\r\nGeaard:      \r\nSectie Aardingskabel:      \r\nGebouw:      \r\n"
+              "Verdiep:      \r\nLokaal:      \r\n\r\n",
+              {}},
          }) {
+        project.notices.Clear();
         WritePage("Verdeelkast_H.txt", c.header + sections);
         BoxData h;
-        EXPECT_TRUE(h.Load(L"Woning", L"H", L"A")) << c.what;
-        EXPECT_EQ(Header(h), c.values) << c.what;
+        EXPECT_EQ(h.Load(L"Woning", L"H", L"A"), !c.values.empty()) << c.what;
+        if (c.values.empty()) {
+            EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_H.txt")}) << c.what;
+        } else {
+            EXPECT_EQ(Header(h), c.values) << c.what;
+            EXPECT_TRUE(Notices().empty()) << c.what;
+        }
     }
-    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(BoxDataFileTest, RecordsMayShareALineOrSpanSeveralButAnEmptyLineEndsTheSection) {
@@ -192,13 +209,15 @@ TEST_F(BoxDataFileTest, RecordsMayShareALineOrSpanSeveralButAnEmptyLineEndsTheSe
     ASSERT_TRUE(j.Load(L"Woning", L"J", L"A"));
     EXPECT_EQ(IdsOf(j.ProtectionDevices()), (std::vector<std::int32_t>{11, 12, 13, 14}));
 
+    // The records after an empty line would be lost on the next save: damage.
     std::string split = full;
     split.insert(split.find(second), "\r\n");
     WritePage("Verdeelkast_S.txt", split);
     BoxData s;
-    ASSERT_TRUE(s.Load(L"Woning", L"S", L"A"));
+    EXPECT_FALSE(s.Load(L"Woning", L"S", L"A"));
     EXPECT_EQ(IdsOf(s.ProtectionDevices()), std::vector<std::int32_t>{11});
-    EXPECT_EQ(IdsOf(s.OtherComponents()), (std::vector<std::int32_t>{21, 23}));
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_S.txt")});
+    EXPECT_EQ(FileBytes("Verdeelkast_S.txt"), split);
 }
 
 TEST_F(BoxDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWasRead) {
@@ -209,13 +228,16 @@ TEST_F(BoxDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWas
     EXPECT_FALSE(m.Load(L"Woning", L"M", L"A"));
     EXPECT_EQ(Sizes(m), (std::vector<std::size_t>{4, 2, 0}));
     EXPECT_EQ(FileBytes("Verdeelkast_M.txt"), withoutSwitches);
-    EXPECT_TRUE(Notices().empty());
+    // The missing title is named, as every damage is.
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_M.txt")});
 
     // A section text without any ";" cannot be read as a record.
-    WritePage("Verdeelkast_D.txt", "Id:      D\r\n\r\n\r\n\r\nBeveiligingscomponeneten\r\n=\r\ngarbage\r\n");
+    project.notices.Clear();
+    WritePage("Verdeelkast_D.txt", "Id:      D\r\nGeaard:      \r\nSectie Aardingskabel:      \r\n\r\n"
+                                   "Beveiligingscomponeneten\r\n=\r\ngarbage\r\n");
     BoxData d;
     EXPECT_FALSE(d.Load(L"Woning", L"D", L"A"));
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_D.txt")});
     EXPECT_TRUE(d.ProtectionDevices().empty());
     EXPECT_EQ(d.GetIdentification(), L"D");
 }

@@ -111,24 +111,27 @@ TEST_F(FloorplanFileTest, DamagedFilesStopAtTheirFirstMissingPart) {
          Edited("Deur\r\n====", "Dxxr\r\n====") + "Deur\r\n====\r\n\r\n",
          false,
          {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"a record without any \";\" ends its section only",
+        // Text after a section's last ";" would be dropped on the next save.
+        {"a record without any \";\" ends the load",
          Edited("50;60;10;20;30;20;5;true;", "50;60;10;20;30;20;5;true;junk"),
-         true,
-         {2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2}},
+         false,
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"an obstruction without its closing field",
          Edited("225;65;225;79;303;79;303;65;225;65;;Tellerkast;1;0;16;6710886;1;", "225;65;225"),
-         true,
-         {2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2}},
+         false,
+         {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0}},
         {"a file that is nothing but text", "nothing\r\nat all\r\n", false, std::vector<std::size_t>(13, 0)},
     };
     for (const auto& c : cases) {
+        project.notices.Clear();
         project.Write("Grondplan_D.txt", c.bytes);
         FloorplanData p;
         EXPECT_EQ(p.Load(L"Woning", L"D", FloorplanData::kFloorPlan), c.loads) << c.what;
         EXPECT_EQ(Sizes(p), c.sizes) << c.what;
         EXPECT_EQ(project.Read("Grondplan_D.txt"), c.bytes) << c.what << ": the file is left as it was";
+        EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"FloorplanData", 3, L"Grondplan_D.txt")})
+            << c.what << ": the damage is named";
     }
-    EXPECT_TRUE(Notices().empty()) << "a missing part is no file error";
 }
 
 TEST_F(FloorplanFileTest, AFixtureLongerThanAnyPageReadsWithoutAPicture) {
@@ -145,28 +148,31 @@ TEST_F(FloorplanFileTest, AFixtureLongerThanAnyPageReadsWithoutAPicture) {
     EXPECT_NE(page.FixtureList(FloorplanData::kGateKind)->front().GetBitmapSize(), (platform::Point{}));
 }
 
-TEST_F(FloorplanFileTest, HeaderLinesAreReadByPosition) {
+TEST_F(FloorplanFileTest, HeaderLinesAreReadByPositionAndALineOfAnotherKeyIsDamage) {
     struct Case {
         const char* what;
         std::string first, second;
+        bool loads;
         bool background;
         double calibration;
     } cases[] = {
-        {"one space after the key", "Background Set: true", "Calibration Length:      2.5", false, 2.5},
-        {"another key, read by position", "Achtergrond:      true", "Schaal:              0.04", false, 0.04},
-        {"no number", "Background Set:      true", "Calibration Length:      x", true, 0.0},
-        {"an empty first line is no new file", "", "Calibration Length:      7", false, 7.0},
+        {"one space after the key", "Background Set: true", "Calibration Length:      2.5", true, false, 2.5},
+        {"no number", "Background Set:      true", "Calibration Length:      x", true, true, 0.0},
+        {"other keys", "Achtergrond:      true", "Schaal:              0.04", false, false, 0.04},
+        {"an empty first line, which is no new file", "", "Calibration Length:      7", false, false, 7.0},
     };
     const std::string sections =
         DataFile("Grondplan_Empty.txt").substr(DataFile("Grondplan_Empty.txt").find("\r\n\r\n"));
     for (const auto& c : cases) {
+        project.notices.Clear();
         const std::string bytes = c.first + "\r\n" + c.second + sections;
         project.Write("Grondplan_H.txt", bytes);
         FloorplanData p;
-        EXPECT_TRUE(p.Load(L"Woning", L"H", FloorplanData::kFloorPlan)) << c.what;
+        EXPECT_EQ(p.Load(L"Woning", L"H", FloorplanData::kFloorPlan), c.loads) << c.what;
         EXPECT_EQ(p.IsBackgroundSet(), c.background) << c.what;
         EXPECT_EQ(p.GetCalibrationLength(), c.calibration) << c.what;
         EXPECT_EQ(project.Read("Grondplan_H.txt"), bytes) << c.what;
+        EXPECT_EQ(Notices().size(), c.loads ? 0u : 1u) << c.what;
     }
 }
 

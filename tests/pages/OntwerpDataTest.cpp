@@ -16,8 +16,9 @@ namespace {
 const std::string kHeader = "Aantal Rijen:      4\r\nAantal Modules Per Rij:      12\r\nLabel Hoogte:      20\r\n\r\n"
                             "Ontwerpcomponeneten\r\n===================\r\n";
 // Three free modules, the second and third record on one line.
-const std::string kThreeModules = kHeader + "Relais;31;Kast;0;2;1;\r\nTimer;32;Kast;1;0;3;Dimmer;33;Kast;3;11;1;\r\n"
-                                            "\r\nNaLeeg;34;Kast;0;0;1;\r\n";
+const std::string kThreeModules =
+    kHeader + "Relais;31;Kast;0;2;1;\r\nTimer;32;Kast;1;0;3;Dimmer;33;Kast;3;11;1;\r\n\r\n\r\n";
+const std::string kAfterTheModules = kThreeModules.substr(kThreeModules.find("\r\n"));
 
 std::vector<std::int32_t> Ids(const OntwerpData& design) {
     std::vector<std::int32_t> ids;
@@ -62,14 +63,16 @@ TEST_F(OntwerpDataFileTest, ANewDesignGetsTheHeaderOfItsLayoutAndSavesBackEmpty)
     OntwerpData leeg;
     ASSERT_TRUE(leeg.Load(L"Woning", L"Leeg", Layout(L"4", L"12", L"20")));
     EXPECT_EQ(FileBytes("Ontwerp_Leeg.txt"), kHeader + "\r\n\r\n");
+    EXPECT_TRUE(Notices().empty());
     WritePage("Ontwerp_Vol.txt", "\r\n" + kThreeModules);
     OntwerpData vol;
-    vol.Load(L"Woning", L"Vol", Layout(L"4", L"12", L"20"));
+    // Read, and since no design starts so, refused as damaged.
+    EXPECT_FALSE(vol.Load(L"Woning", L"Vol", Layout(L"4", L"12", L"20")));
     EXPECT_EQ(FileBytes("Ontwerp_Vol.txt"), "\r\n" + kThreeModules);
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_Vol.txt")});
 }
 
-TEST_F(OntwerpDataFileTest, ModulesReadUpToTheFirstEmptyLineAsFreeModulesAndSaveOneALine) {
+TEST_F(OntwerpDataFileTest, ModulesReadAsFreeModulesAndSaveOneALine) {
     WritePage("Ontwerp_Kast.txt", kThreeModules);
     OntwerpData kast;
     ASSERT_TRUE(kast.Load(L"Woning", L"Kast", {}));
@@ -91,6 +94,14 @@ TEST_F(OntwerpDataFileTest, ModulesReadUpToTheFirstEmptyLineAsFreeModulesAndSave
     EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"),
               kHeader + "Relais;31;Kast;0;2;1;\r\nTimer;32;Kast;1;0;3;\r\nDimmer;33;Kast;3;11;1;\r\n\r\n\r\n");
     EXPECT_TRUE(Notices().empty());
+
+    // A module after an empty line would be lost on the next save: damage.
+    const std::string stray = kHeader + "Relais;31;Kast;0;2;1;\r\n\r\nNaLeeg;34;Kast;0;0;1;\r\n";
+    WritePage("Ontwerp_Kast.txt", stray);
+    OntwerpData strayModule;
+    EXPECT_FALSE(strayModule.Load(L"Woning", L"Kast", {}));
+    EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"), stray);
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_Kast.txt")});
 }
 
 TEST_F(OntwerpDataFileTest, HeaderLinesAreReadByPositionAndDamagedCountsStayWithinTheGrid) {
@@ -100,15 +111,15 @@ TEST_F(OntwerpDataFileTest, HeaderLinesAreReadByPositionAndDamagedCountsStayWith
         std::int32_t rows;
     };
     const std::vector<Case> cases{
-        {"Aantal Rijen:      07", L"07", 7}, {"Rows:      3", L"3", 3},
+        {"Aantal Rijen:      07", L"07", 7},
         {"Aantal Rijen: 5", L"", 0}, // the value starts six characters after the colon
-        {"123456789", L"789", 12},   // no colon: everything after six characters
-        {"Aantal Rijen:      -1", L"-1", 0}, {"Aantal Rijen:      2147483647", L"2147483647", 12},
+        {"Aantal Rijen:      -1", L"-1", 0},
+        {"Aantal Rijen:      2147483647", L"2147483647", 12},
         {"Aantal Rijen:      x4", L"x4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.firstLine);
-        WritePage("Ontwerp_H.txt", c.firstLine + kThreeModules.substr(kThreeModules.find("\r\n")));
+        WritePage("Ontwerp_H.txt", c.firstLine + kAfterTheModules);
         OntwerpData h;
         ASSERT_TRUE(h.Load(L"Woning", L"H", {}));
         EXPECT_EQ(h.Layout().rowCount, c.text);
@@ -118,7 +129,8 @@ TEST_F(OntwerpDataFileTest, HeaderLinesAreReadByPositionAndDamagedCountsStayWith
     }
     // Huge and negative module counts too; the texts are saved as read.
     WritePage("Ontwerp_M.txt",
-              "R:      1\r\nM:      -7\r\nL:      99999999999\r\n\r\nOntwerpcomponeneten\r\n=\r\n\r\n");
+              "Aantal Rijen:      1\r\nAantal Modules Per Rij:      -7\r\nLabel Hoogte:      99999999999"
+              "\r\n\r\nOntwerpcomponeneten\r\n=\r\n\r\n");
     OntwerpData m;
     ASSERT_TRUE(m.Load(L"Woning", L"M", {}));
     EXPECT_EQ(m.Layout().ModulesPerRow(), 0);
@@ -129,17 +141,23 @@ TEST_F(OntwerpDataFileTest, HeaderLinesAreReadByPositionAndDamagedCountsStayWith
     ASSERT_TRUE(m.Save());
     EXPECT_EQ(FileBytes("Ontwerp_M.txt").substr(0, 87),
               "Aantal Rijen:      1\r\nAantal Modules Per Rij:      -7\r\nLabel Hoogte:      99999999999\r\n");
-
-    // The title search starts with the third line itself; a two-line file has no third line to search.
-    WritePage("Ontwerp_T.txt", "R:      2\r\nM:      5\r\nOntwerpcomponeneten\r\n=\r\nA;40;T;0;0;1;\r\n");
-    OntwerpData t;
-    ASSERT_TRUE(t.Load(L"Woning", L"T", {}));
-    EXPECT_EQ(Ids(t), std::vector<std::int32_t>{40});
-    WritePage("Ontwerp_U.txt", "R:      2\r\nOntwerpcomponeneten\r\n");
-    OntwerpData u;
-    EXPECT_FALSE(u.Load(L"Woning", L"U", {}));
-    EXPECT_EQ(u.Layout().rowCount, L"2");
     EXPECT_TRUE(Notices().empty());
+
+    // A line of another key, none at all, or the title where the third key
+    // belongs: the values would shift, so the file is refused.
+    for (const std::string& header :
+         {"Rows:      3" + kAfterTheModules, "123456789" + kAfterTheModules,
+          std::string("Aantal Rijen:      2\r\nAantal Modules Per Rij:      5\r\nOntwerpcomponeneten\r\n=\r\n"
+                      "A;40;T;0;0;1;\r\n"),
+          std::string("Aantal Rijen:      2\r\nOntwerpcomponeneten\r\n")}) {
+        SCOPED_TRACE(header);
+        project.notices.Clear();
+        WritePage("Ontwerp_T.txt", header);
+        OntwerpData t;
+        EXPECT_FALSE(t.Load(L"Woning", L"T", {}));
+        EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_T.txt")});
+        EXPECT_EQ(FileBytes("Ontwerp_T.txt"), header);
+    }
 }
 
 TEST_F(OntwerpDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWasRead) {
@@ -149,13 +167,14 @@ TEST_F(OntwerpDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWha
     EXPECT_FALSE(n.Load(L"Woning", L"N", Layout(L"1", L"1", L"15")));
     EXPECT_EQ(n.Layout().rowCount, L"4");
     EXPECT_EQ(FileBytes("Ontwerp_N.txt"), noTitle);
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_N.txt")});
 
+    project.notices.Clear();
     WritePage("Ontwerp_D.txt", kHeader + "Relais;31;Kast;0;2;1;garbage\r\n");
     OntwerpData d;
     EXPECT_FALSE(d.Load(L"Woning", L"D", {}));
     EXPECT_EQ(Ids(d), std::vector<std::int32_t>{31});
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_D.txt")});
 }
 
 TEST_F(OntwerpDataFileTest, ABusyFileIsNeitherReadNorWrittenAndAFailedSaveKeepsTheOldFile) {

@@ -155,11 +155,24 @@ TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {
     EXPECT_FALSE(PageFileReader(file).IsEmpty());
     EXPECT_TRUE(PageFileReader(file).Ok());
 
-    // A folder in the file's place cannot be opened.
+    // A folder in the file's place cannot be opened; with the damage checks it is damage.
     std::filesystem::remove(project.Folder() / "Verdeelkast_A.txt");
     std::filesystem::create_directory(project.Folder() / "Verdeelkast_A.txt");
     EXPECT_FALSE(PageFileReader(file).Ok());
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
+    EXPECT_FALSE(PageFileReader(file, PageFileChecks::Damage).Ok());
+    EXPECT_EQ(Notices(), (std::vector<Notice>{FileErrorMessage(L"BoxData", 2),
+                                              FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt")}));
+}
+
+TEST_F(PageFileTest, AFileBeyondTheStoredLimitIsRefusedUnreadWithOrWithoutTheChecks) {
+    PageFile file = BoxFile();
+    // Sparse: making it costs nothing, and reading it whole would take all memory.
+    project.Write("Verdeelkast_A.txt", "Id:      A\r\n");
+    std::filesystem::resize_file(project.Folder() / "Verdeelkast_A.txt", platform::kMaxStoredFileBytes + 1);
+    EXPECT_FALSE(PageFileReader(file).Ok());
+    EXPECT_FALSE(PageFileReader(file, PageFileChecks::Damage).Ok());
+    const Notice readError = FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt");
+    EXPECT_EQ(Notices(), (std::vector<Notice>{readError, readError}));
 }
 
 TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) {
@@ -181,7 +194,7 @@ TEST_F(PageFileTest, RecordsAreReadUntilNothingIsLeftAndADamagedOneEndsTheRead) 
     fields.clear();
     EXPECT_FALSE(reader.ReadRecords(L"a;b", take, keep));
     EXPECT_EQ(fields, std::vector<std::wstring>{L"a"});
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 3, L"Verdeelkast_A.txt")});
 }
 
 TEST_F(PageFileTest, WritesSectionsAndHeaderLinesAtomically) {

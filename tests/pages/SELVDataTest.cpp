@@ -81,7 +81,9 @@ TEST_F(SELVDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWa
     WritePage("SELV_A.txt", withoutSupplies);
     EXPECT_FALSE(page.Load(L"Woning", L"A"));
     EXPECT_EQ(ModuleIds(), (std::vector<std::int32_t>{31, 32, 33, 34}));
-    EXPECT_TRUE(Notices().empty()) << "a missing title is no read error";
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SELVData", 3, L"SELV_A.txt")})
+        << "a missing title is named as damage";
+    project.notices.Clear();
 
     // The relay module's record is a text without fields: nothing of it can
     // be read, and the load ends instead of reading it forever.
@@ -91,7 +93,7 @@ TEST_F(SELVDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWa
     WritePage("SELV_B.txt", damaged);
     SELVData b;
     EXPECT_FALSE(b.Load(L"Woning", L"B"));
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SELVData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SELVData", 3, L"SELV_B.txt")});
     EXPECT_EQ(b.Modules().size(), 3u);
     EXPECT_EQ(FileBytes("SELV_B.txt"), damaged);
 

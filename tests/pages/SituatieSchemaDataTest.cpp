@@ -110,11 +110,15 @@ TEST_F(SituatieSchemaDataFileTest, RecordsMayShareALineOrSpanSeveralButAnEmptyLi
     ASSERT_TRUE(page.Load(L"Woning", L"A", false));
     EXPECT_EQ(IdsOf(page.Plugs()), (std::vector<std::int32_t>{1, 2}));
 
-    // The second record, behind an empty line, is no longer in the section.
-    WritePage("Situatieschema_B.txt", "Contactdoos\r\n===========\r\n" + plug + "\r\n\r\n" + plug2 + "\r\n" + rest);
+    // The second record, behind an empty line, is no longer in the section:
+    // it would be lost on the next save, so the file is refused.
+    const std::string stray = "Contactdoos\r\n===========\r\n" + plug + "\r\n\r\n" + plug2 + "\r\n" + rest;
+    WritePage("Situatieschema_B.txt", stray);
     SituatieSchemaData b;
-    ASSERT_TRUE(b.Load(L"Woning", L"B", false));
+    EXPECT_FALSE(b.Load(L"Woning", L"B", false));
     EXPECT_EQ(IdsOf(b.Plugs()), std::vector<std::int32_t>{1});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3, L"Situatieschema_B.txt")});
+    EXPECT_EQ(FileBytes("Situatieschema_B.txt"), stray);
 }
 
 TEST_F(SituatieSchemaDataFileTest, AFirstEmptyLineIsContentNotAMissingFile) {
@@ -131,9 +135,9 @@ TEST_F(SituatieSchemaDataFileTest, AMissingTitleStopsTheLoadAndKeepsWhatWasRead)
     WritePage("Situatieschema_A.txt", withoutPanels);
     EXPECT_FALSE(page.Load(L"Woning", L"A", false));
     EXPECT_EQ(Sizes(page), (std::vector<std::size_t>{3, 2, 2, 3, 1, 2, 3, 2, 0}));
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3, L"Situatieschema_A.txt")});
 
-    // Sections out of order: a title before the one read last is not found.
+    // Sections out of order: the title that stands where another belongs ends the load.
     const std::size_t telecom = full.find("Telecom");
     const std::size_t overig = full.find("Overig");
     std::string swapped = full.substr(0, telecom) + full.substr(overig, full.find("Fire Alarm") - overig) +
@@ -141,7 +145,7 @@ TEST_F(SituatieSchemaDataFileTest, AMissingTitleStopsTheLoadAndKeepsWhatWasRead)
     WritePage("Situatieschema_B.txt", swapped);
     SituatieSchemaData b;
     EXPECT_FALSE(b.Load(L"Woning", L"B", false));
-    EXPECT_EQ(Sizes(b), (std::vector<std::size_t>{3, 2, 2, 3, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(Sizes(b), (std::vector<std::size_t>{3, 2, 2, 3, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SituatieSchemaDataFileTest, ADamagedRecordEndsTheLoadWithTheReadErrorAndLeavesTheFile) {
@@ -151,7 +155,7 @@ TEST_F(SituatieSchemaDataFileTest, ADamagedRecordEndsTheLoadWithTheReadErrorAndL
     std::string damaged = full.substr(0, end) + full.substr(end + 1);
     WritePage("Situatieschema_A.txt", damaged);
     EXPECT_FALSE(page.Load(L"Woning", L"A", false));
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3, L"Situatieschema_A.txt")});
     EXPECT_EQ(FileBytes("Situatieschema_A.txt"), damaged);
     EXPECT_EQ(page.Switches().size(), 3u);
 
@@ -160,7 +164,7 @@ TEST_F(SituatieSchemaDataFileTest, ADamagedRecordEndsTheLoadWithTheReadErrorAndL
     WritePage("Situatieschema_B.txt", "Contactdoos\r\n===========\r\ngarbage\r\n");
     SituatieSchemaData b;
     EXPECT_FALSE(b.Load(L"Woning", L"B", false));
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3)});
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"SituatieSchemaData", 3, L"Situatieschema_B.txt")});
     EXPECT_TRUE(b.Plugs().empty());
 }
 

@@ -67,43 +67,55 @@ TEST_F(TablePageTest, LoadsTheStateAndRowsOfEachKindOfFile) {
         const char* name;
         std::optional<std::string> bytes; // none: no file
         std::int32_t initialState;
+        bool loads; // false: refused as damaged, with the read error
         std::int32_t state;
         std::vector<std::wstring> rows;
-        std::string fileAfter;
     };
     const std::string rowA = platform::ToUtf8(kRowA) + "\r\n";
     const std::string titled = std::string(kTitleLines) + rowA + "Bad;\r\n";
     const std::vector<Case> cases{
-        {"a new page gets its title lines", std::nullopt, 0, 0, {}, kTitleLines},
-        {"a page of a loaded project stays empty", std::nullopt, -1, -1, {}, ""},
-        {"an empty file of a new page gets them too", "", 0, 0, {}, kTitleLines},
-        {"a table's rows follow its title lines", titled, -1, 0, {kRowA, L"Bad;"}, titled},
-        {"another first line keeps the state, rows are still read",
-         ("Iets\r\nanders\r\n" + rowA),
-         0,
-         -1,
-         {kRowA},
-         "Iets\r\nanders\r\n" + rowA},
-        {"an empty line ends the rows",
+        {"a new page gets its title lines", std::nullopt, 0, true, 0, {}},
+        {"a page of a loaded project stays empty", std::nullopt, -1, true, -1, {}},
+        {"an empty file of a new page gets them too", "", 0, true, 0, {}},
+        {"a table's rows follow its title lines", titled, -1, true, 0, {kRowA, L"Bad;"}},
+        {"empty lines after the rows end the file", titled + "\r\n\r\n", -1, true, 0, {kRowA, L"Bad;"}},
+        // No table: not drawn, never changed, so never written back; its
+        // lines are read as they stand, stray ones too.
+        {"another first line", ("Iets\r\nanders\r\n" + rowA + "\r\nx\r\n"), 0, true, -1, {kRowA}},
+        {"a row after an empty line, which the next save would drop",
          (std::string(kTitleLines) + rowA + "\r\nBad;\r\n"),
          -1,
+         false,
          0,
-         {kRowA},
-         std::string(kTitleLines) + rowA + "\r\nBad;\r\n"},
-        {"only a title", "UITWENDIGE INVLOEDSFACTOREN\r\n", -1, 0, {}, "UITWENDIGE INVLOEDSFACTOREN\r\n"},
+         {kRowA}},
+        {"only a title", "UITWENDIGE INVLOEDSFACTOREN\r\n", -1, false, 0, {}},
+        {"a title whose underline is not made of '='",
+         "UITWENDIGE INVLOEDSFACTOREN\r\n===-=======================\r\n" + rowA,
+         -1,
+         false,
+         0,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        project.notices.Clear();
         std::filesystem::remove(project.Folder() / "Table_Tabel1.txt");
-        TableData table = Loaded(c.bytes, c.initialState);
+        if (c.bytes) {
+            project.Write("Table_Tabel1.txt", *c.bytes);
+        }
+        TableData table;
+        EXPECT_EQ(table.Load(L"Woning", L"Tabel1", c.initialState), c.loads);
         EXPECT_EQ(table.GetState(), c.state);
         EXPECT_EQ(table.Rows(), c.rows);
         EXPECT_FALSE(table.IsModified());
         EXPECT_EQ(table.GetTableBottom(), -1);
         EXPECT_EQ(table.GetName(), L"Tabel1");
-        EXPECT_EQ(File(), c.fileAfter);
+        // Only a new page's file gets anything written: its title lines.
+        EXPECT_EQ(File(), c.initialState == 0 && c.bytes.value_or("").empty() ? kTitleLines : c.bytes.value_or(""));
+        EXPECT_EQ(project.notices.notices,
+                  c.loads ? std::vector<Notice>{}
+                          : std::vector<Notice>{FileErrorMessage(L"TableData", 3, L"Table_Tabel1.txt")});
     }
-    EXPECT_TRUE(project.notices.notices.empty());
 }
 
 TEST_F(TablePageTest, SavesOnlyAModifiedTableWithItsTitleLines) {
@@ -126,12 +138,13 @@ TEST_F(TablePageTest, SavesOnlyAModifiedTableWithItsTitleLines) {
     ASSERT_TRUE(again.Load(L"Woning", L"Tabel1", -1));
     EXPECT_EQ(again.Rows(), table.Rows());
 
-    // A file that is no table is never written: its rows cannot change.
-    TableData other = Loaded("Iets\r\nanders\r\nKeuken;\r\n");
+    // A file that is no table (an empty one loaded with a project) is never
+    // written: its rows cannot change.
+    TableData other = Loaded("");
     EXPECT_FALSE(other.SetRow(0, L"Bad;"));
     EXPECT_FALSE(other.IsModified());
     EXPECT_TRUE(other.Save());
-    EXPECT_EQ(File(), "Iets\r\nanders\r\nKeuken;\r\n");
+    EXPECT_EQ(File(), "");
 }
 
 TEST_F(TablePageTest, FileFailuresAreReportedAsTableErrorsAndKeepTheTable) {
@@ -253,13 +266,13 @@ TEST_F(TablePageTest, AFullPageTakesNoNewRowAndATableThatIsNoneNoClick) {
     EXPECT_TRUE(changed);
 
     // A file that is no table: not drawn, so no click reaches it.
-    TableData none = Loaded("Iets\r\nanders\r\nKeuken;\r\n");
+    TableData none = Loaded("");
     none.Draw(0, false, kPage, dc);
     changed = false;
     EXPECT_EQ(none.HandleClick({1363, 310}, kPage, changed), -1);
     EXPECT_EQ(none.HandleClick({1393, 330}, kPage, changed), -1);
     EXPECT_EQ(none.HandleClick({100, 330}, kPage, changed), -1);
-    EXPECT_EQ(none.GetRowCount(), 1);
+    EXPECT_EQ(none.GetRowCount(), 0);
     EXPECT_FALSE(changed);
 }
 
@@ -290,7 +303,7 @@ bool Contains(const std::vector<Queued>& texts, const Queued& text) {
 }
 
 TEST_F(TablePageTest, ATableThatIsNoneDrawsNothing) {
-    TableData none = Loaded("Iets\r\nanders\r\nKeuken;\r\n");
+    TableData none = Loaded("");
     const platform::Pen pen = platform::Pen::Dashed(platform::kWhite, 3);
     dc.SetPen(pen);
     none.Draw(0, false, kPage, dc);

@@ -278,6 +278,19 @@ TEST_F(Archive, HiddenWorkFilesAreNeverPacked) {
     EXPECT_EQ(listing.names, expected);
 }
 
+TEST_F(Archive, HiddenWorkFilesOfAnArchiveAreNotUnpacked) {
+    const fs::path archive = dir_.Path() / "work.tar";
+    WriteBytes(archive, MakeTar({{"Verdeelkast_A.txt", '0', "page"},
+                                 {".staged-commit", '0', "journal"},
+                                 {".Verdeelkast_A.txt.tmp-AbC123", '0', "other page"},
+                                 {".Kopie.unpack-Zz9Zz9/", '5'},
+                                 {".Kopie.unpack-Zz9Zz9/inner.txt", '0', "left over"},
+                                 {".hidden but mine", '0', "kept"}}));
+    ASSERT_TRUE(platform::UnpackArchive(archive, Out("t")).Ok());
+    EXPECT_EQ(Tree(Out("t")),
+              (std::map<std::string, std::string>{{".hidden but mine", "kept"}, {"Verdeelkast_A.txt", "page"}}));
+}
+
 TEST_F(Archive, TooManyEntriesOrBytesFailTheUnpackAndLeaveNothing) {
     platform::testing_hooks::SetArchiveLimits(100, 2);
     const fs::path many = dir_.Path() / "many.tar";

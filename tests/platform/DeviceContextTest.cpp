@@ -1,5 +1,8 @@
 #include "platform/DeviceContext.h"
 
+#include "support/TestHome.h"
+
+#include <cairo/cairo-pdf.h>
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
 
@@ -523,6 +526,47 @@ TEST(DeviceContextBorrowedTest, DrawsThroughTheCallersContextWithoutPixelAccess)
     EXPECT_EQ(target.GetPixel(5, 15), kBlack);
     EXPECT_EQ(target.GetPixel(6, 15), kWhite);
     EXPECT_EQ(target.GetPixel(15, 15), kWhite);
+}
+
+TEST(DeviceContextBorrowedTest, APdfWrittenThroughItCarriesTheDocumentsTitle) {
+    testing_support::TempDir folder;
+    const std::string file = (folder.Path() / "print.pdf").string();
+    cairo_surface_t* pdf = cairo_pdf_surface_create(file.c_str(), 595, 842);
+    cairo_t* cr = cairo_create(pdf);
+    {
+        DeviceContext dc(cr);
+        dc.SetDocumentTitle(L"Villa Stuklijst");
+        dc.Rectangle({10, 10, 50, 50});
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    cairo_surface_destroy(pdf);
+    EXPECT_NE(testing_support::ReadBytes(file).find("/Title (Villa Stuklijst)"), std::string::npos);
+
+    // Set only while a later page is drawn (a printed range that leaves out the first), it is carried all the same.
+    const std::string later = (folder.Path() / "pages-2-3.pdf").string();
+    pdf = cairo_pdf_surface_create(later.c_str(), 595, 842);
+    cr = cairo_create(pdf);
+    cairo_show_page(cr);
+    {
+        DeviceContext dc(cr);
+        dc.SetDocumentTitle(L"Villa");
+        dc.Rectangle({10, 10, 50, 50});
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    cairo_surface_destroy(pdf);
+    EXPECT_NE(testing_support::ReadBytes(later).find("/Title (Villa)"), std::string::npos);
+
+    // Other targets have no title to carry: nothing changes.
+    Bitmap screen(10, 10, kWhite);
+    cairo_t* onScreen = cairo_create(screen.CairoSurface());
+    {
+        DeviceContext dc(onScreen);
+        dc.SetDocumentTitle(L"Villa");
+    }
+    cairo_destroy(onScreen);
+    EXPECT_EQ(screen.GetPixel(5, 5), kWhite);
 }
 
 TEST(DeviceContextBorrowedTest, NullContextDrawsNothing) {

@@ -3,6 +3,7 @@
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 
@@ -111,6 +112,12 @@ TEST(PictureTest, MissingCorruptAndTruncatedFilesFail) {
     ASSERT_TRUE(SavePicture(Sample(), good.wstring(), PictureFormat::Bmp));
     WriteBytes(dir.Path() / "cut.bmp", ReadBytes(good).substr(0, 30));
     EXPECT_FALSE(LoadPicture((dir.Path() / "cut.bmp").wstring()).has_value());
+
+    // A pipe in a picture's place is refused without waiting on it; a link leads to its picture.
+    ASSERT_EQ(::mkfifo((dir.Path() / "pipe.bmp").c_str(), 0644), 0);
+    EXPECT_FALSE(LoadPicture((dir.Path() / "pipe.bmp").wstring()).has_value());
+    std::filesystem::create_symlink(good, dir.Path() / "link.bmp");
+    EXPECT_TRUE(LoadPicture((dir.Path() / "link.bmp").wstring()).has_value());
 }
 
 TEST(PictureTest, SavingFailsForEmptyBitmapsAndMissingFolders) {

@@ -183,4 +183,56 @@ TEST_F(StagedWritesTest, WritesOutsideTheStagedFolderGoStraightToTheirFile) {
     stage.Discard();
 }
 
+TEST_F(StagedWritesTest, OnlyAJournalThisProgramWroteIsReplayed) {
+    const std::filesystem::path folder = dir.Path();
+    // A commit killed right after its journal: the journal this program writes.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::testing_hooks::SetStagedCommitHook([](int step) {
+            if (step == 1) {
+                ::_exit(0);
+            }
+        });
+        SaveAll(folder, "new ");
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::filesystem::path journal = folder / platform::StagedWrites::kJournalName;
+    const std::string own = ReadBytes(journal);
+    const std::size_t entries = own.find('\0') + 1;
+    const std::string firstTemp = own.substr(entries, own.find('\0', entries) - entries);
+
+    struct Case {
+        const char* what;
+        std::string journal;
+    } cases[] = {
+        {"a journal of names only, as an archive could bring one",
+         firstTemp + std::string(1, '\0') + kFiles[0] + std::string(1, '\0')},
+        {"a flipped byte",
+         [&] {
+             std::string flipped = own;
+             flipped[entries + 2] ^= 0x01;
+             return flipped;
+         }()},
+        {"its marker only", own.substr(0, entries)},
+        {"empty", ""},
+    };
+    const auto staged = Contents(folder);
+    for (const Case& c : cases) {
+        WriteBytes(journal, c.journal);
+        auto before = Contents(folder);
+        const platform::StagedRecovery recovery = platform::StagedWrites::Recover(folder);
+        EXPECT_TRUE(recovery.refused) << c.what;
+        EXPECT_FALSE(recovery.why.empty()) << c.what;
+        EXPECT_EQ(Contents(folder), before) << c.what << ": the folder is left as it is";
+    }
+    WriteBytes(journal, own);
+    EXPECT_EQ(Contents(folder), staged);
+    EXPECT_FALSE(platform::StagedWrites::Recover(folder).refused);
+    EXPECT_EQ(Contents(folder), newState) << "its own journal is finished";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -226,4 +227,114 @@ TEST(TextFile, ACrashBetweenWriteAndRenameKeepsTheOldFile) {
     // The next save succeeds over the leftovers of the crashed one.
     ASSERT_TRUE(WriteLines(file, {L"saved"}));
     EXPECT_EQ(ReadBytes(file), "saved\r\n");
+}
+
+TEST(TextFile, StoredTextHoldsNoNulNoUtf16AndNoOverlongLine) {
+    const std::string longLine(kMaxStoredLineBytes + 1, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool text;
+    } cases[] = {
+        {"an empty file", "", true},
+        {"Windows-1252 with CR LF", "Contactdoos\r\n===========\r\ncaf\xE9 \x80;\r\n", true},
+        {"lone CR and LF line ends", "a\rb\nc", true},
+        {"a line at the limit", std::string(kMaxStoredLineBytes, 'x') + "\r\n", true},
+        {"a line one byte longer", longLine + "\r\n", false},
+        {"an overlong last line without line end", "a\r\n" + longLine, false},
+        {"a NUL byte", std::string("Id:\0      A\r\n", 13), false},
+        {"UTF-16 little-endian",
+         std::string("\xFF\xFE"
+                     "I\0d\0",
+                     6),
+         false},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0I\0d", 6), false},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsStoredText(c.bytes), c.text) << c.what;
+        WriteBytes(dir.Path() / "f.txt", c.bytes);
+        FileError error = FileError::None;
+        const auto bytes = ReadStoredFileBytes(dir.Path() / "f.txt", &error);
+        EXPECT_EQ(bytes.has_value(), c.text) << c.what;
+        EXPECT_EQ(error, c.text ? FileError::None : FileError::Read) << c.what;
+    }
+}
+
+TEST(TextFile, StoredLinesEndAtCrLfLfAndALoneCrAlike) {
+    TempDir dir;
+    const std::vector<std::wstring> lines{L"Contactdoos", L"===========", L"", L"caf\u00e9"};
+    for (const char* bytes : {"Contactdoos\r\n===========\r\n\r\ncaf\xE9\r\n", "Contactdoos\n===========\n\ncaf\xE9",
+                              "Contactdoos\r===========\r\rcaf\xE9\r"}) {
+        WriteBytes(dir.Path() / "f.txt", bytes);
+        EXPECT_EQ(ReadStoredLines(dir.Path() / "f.txt").value_or(std::vector<std::wstring>{}), lines) << bytes;
+    }
+    // The plain readers keep a lone CR inside its line, as they always did.
+    EXPECT_EQ(ReadLines(dir.Path() / "f.txt").value_or(std::vector<std::wstring>{}).size(), 1u);
+}
+
+TEST(TextFile, AFileTooLargeToBeStoredIsRefusedUnread) {
+    TempDir dir;
+    const auto file = dir.Path() / "big.txt";
+    // Sparse: its size alone refuses it, nothing of it is read.
+    WriteBytes(file, "x");
+    std::filesystem::resize_file(file, kMaxStoredFileBytes + 1);
+    FileError error = FileError::None;
+    EXPECT_FALSE(ReadStoredFileBytes(file, &error));
+    EXPECT_EQ(error, FileError::Read);
+    EXPECT_FALSE(ReadFileBytesUpTo(file, 10, &error));
+    EXPECT_EQ(error, FileError::Read);
+    // The readers of older files, which check nothing else, take none either.
+    EXPECT_FALSE(ReadLines(file, &error));
+    EXPECT_EQ(error, FileError::Read);
+    EXPECT_FALSE(ReadText(file, &error));
+    EXPECT_EQ(error, FileError::Read);
+    TextFileReader reader(file);
+    EXPECT_FALSE(reader.Ok());
+    EXPECT_EQ(reader.Error(), FileError::Read);
+}
+
+TEST(TextFile, ReadingNeverWaitsOnAPipeNorFollowsALink) {
+    TempDir dir;
+    WriteBytes(dir.Path() / "real.txt", "text");
+    ASSERT_EQ(::mkfifo((dir.Path() / "pipe.txt").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir.Path() / "real.txt", dir.Path() / "link.txt");
+    std::filesystem::create_directory(dir.Path() / "folder.txt");
+    for (const char* name : {"pipe.txt", "link.txt", "folder.txt"}) {
+        FileError error = FileError::None;
+        EXPECT_FALSE(ReadFileBytes(dir.Path() / name, &error)) << name;
+        EXPECT_EQ(error, FileError::Open) << name;
+        // What the program stores is refused as damage.
+        EXPECT_FALSE(ReadStoredLines(dir.Path() / name, &error)) << name;
+        EXPECT_EQ(error, FileError::Read) << name;
+        TextFileReader reader(dir.Path() / name);
+        EXPECT_FALSE(reader.Ok()) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "real.txt").value_or(""), "text");
+    // Nor does an append, as the error log makes them.
+    FileError error = FileError::None;
+    EXPECT_FALSE(AppendText(dir.Path() / "pipe.txt", L"entry\n", &error));
+    EXPECT_EQ(error, FileError::Open);
+}
+
+TEST(TextFile, TheSameLinesWhateverEndsThem) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"a\r\nb\r\n", "a\r\nb\r\n", true},
+        {"a\nb\n", "a\r\nb\r\n", true},
+        {"a\rb\r", "a\r\nb\r\n", true},
+        {"a\r\nb", "a\r\nb\r\n", true},
+        {"", "", true},
+        {"a\r\nb\r\n\r\n", "a\r\nb\r\n", false},
+        {"a\r\nc\r\n", "a\r\nb\r\n", false},
+        {"a\r\n", "a\r\nb\r\n", false},
+        {"", "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HoldsSameLines(c.a, c.b), c.same) << c.a << " | " << c.b;
+        EXPECT_EQ(HoldsSameLines(c.b, c.a), c.same) << c.b << " | " << c.a;
+    }
 }

@@ -61,6 +61,37 @@ TEST(InstallationData, OlderFilesAreBroughtToTheCurrentFormOnTheirFirstLoad) {
     EXPECT_EQ(project.buildingMenus, (std::vector<std::wstring>{L""}));
 }
 
+TEST(InstallationData, AFileThatHoldsNoTextIsRefusedAndNeverCompleted) {
+    std::string old;
+    for (std::int32_t i = 0; i < 17; ++i) {
+        old += platform::ToUtf8(R::Label(i)) + "\r\n";
+    }
+    std::string utf16 = "\xFF\xFE";
+    for (char c : old) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    // Read by position, either would be "completed" and written back over itself.
+    for (const std::string& bytes : {std::string("T\0", 2) + old, utf16}) {
+        OpenProjectFixture project;
+        project.Write("InputInstallatieData.txt", bytes);
+        InstallationDataRecord loaded;
+        EXPECT_FALSE(InstallationData().Load(loaded, true));
+        EXPECT_EQ(project.Read("InputInstallatieData.txt"), bytes);
+        EXPECT_EQ(project.notices.notices,
+                  std::vector<Notice>{FileErrorMessage(L"InstallationData", 3, L"InputInstallatieData.txt")});
+    }
+    // Line ends of any kind read alike: nothing is missing, nothing is rewritten.
+    OpenProjectFixture project;
+    std::string crOnly = FileOf(SiteRecord());
+    std::erase(crOnly, '\n');
+    project.Write("InputInstallatieData.txt", crOnly);
+    InstallationDataRecord loaded;
+    ASSERT_TRUE(InstallationData().Load(loaded, true));
+    EXPECT_EQ(loaded, SiteRecord());
+    EXPECT_EQ(project.Read("InputInstallatieData.txt"), crOnly);
+}
+
 TEST(InstallationData, AMissingFileIsWrittenWithTheTwentyLines) {
     OpenProjectFixture project;
     InstallationDataRecord loaded;

@@ -3,6 +3,11 @@
 #include "project/ProjectTestFixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 using testing_support::ReadBytes;
 
@@ -154,14 +159,69 @@ TEST(ProjectData, TheVersionOfANamedProjectIsReadAfresh) {
     EXPECT_EQ(data.GetDataVersion(L"../Woning"), 0);
 }
 
-TEST(ProjectData, AFileThatCannotBeOpenedGivesTheFileErrorRow) {
+TEST(ProjectData, AFileThatCannotBeReadGivesTheFileErrorRow) {
     OpenProjectFixture project;
+    // A folder is no settings file: damage, refused as unreadable.
     std::filesystem::create_directories(project.Folder() / "ProjectData.log");
     EXPECT_EQ(ProjectData().GetFormat(), 0);
     ProjectData().SetFormat(40);
-    EXPECT_EQ(project.notices.notices,
-              (std::vector<Notice>{FileErrorMessage(L"ProjectData", 2), FileErrorMessage(L"ProjectData", 2)}));
+    EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"ProjectData", 3, L"ProjectData.log"),
+                                                            FileErrorMessage(L"ProjectData", 4)}));
     EXPECT_EQ(ProjectData().GetFormat(), 40) << "a failed write leaves the new value in effect";
+}
+
+TEST(ProjectData, ASettingsFileThatHoldsNoTextIsRefusedNeverTakenForVersionZero) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::string text = "Font: 15\r\nData Versie: 26\r\n";
+    const std::vector<Case> cases{
+        {"a NUL byte",
+         [&](const auto& f) { testing_support::WriteBytes(f, std::string("Font: 15\0\r\n", 11) + text); }},
+        {"UTF-16",
+         [&](const auto& f) {
+             testing_support::WriteBytes(f, std::string("\xFF\xFE"
+                                                        "D\0a\0",
+                                                        6));
+         }},
+        {"a pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to a settings file",
+         [&](const auto& f) {
+             testing_support::WriteBytes(f.parent_path() / "elders.log", text);
+             std::filesystem::create_symlink(f.parent_path() / "elders.log", f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectFixture project;
+        const auto file = project.Folder() / "ProjectData.log";
+        c.make(file);
+        const std::string before = std::filesystem::is_regular_file(std::filesystem::symlink_status(file))
+                                       ? project.Read("ProjectData.log")
+                                       : std::string();
+        EXPECT_FALSE(ProjectData().ReadDataVersion(L"Woning").has_value());
+        EXPECT_EQ(project.notices.notices,
+                  (std::vector<Notice>{FileErrorMessage(L"ProjectData", 3, L"ProjectData.log")}));
+        // Nor is it rewritten by a setter.
+        ProjectData().SetDataVersion(26);
+        if (!before.empty()) {
+            EXPECT_EQ(project.Read("ProjectData.log"), before);
+        }
+    }
+}
+
+TEST(ProjectData, ASettingsFileWithoutItsVersionLineIsVersionZero) {
+    OpenProjectFixture project;
+    EXPECT_EQ(ProjectData().ReadDataVersion(L"Woning"), std::optional<std::int32_t>(0)) << "no file";
+    project.Write("ProjectData.log", "Font: 15\r\nFormaat: 70\r\n");
+    EXPECT_EQ(ProjectData().ReadDataVersion(L"Woning"), std::optional<std::int32_t>(0)) << "no version line";
+    // Any line end ends a line.
+    project.Write("ProjectData.log", "Font: 15\rData Versie: 21\rFormaat: 70\r");
+    EXPECT_EQ(ProjectData().ReadDataVersion(L"Woning"), std::optional<std::int32_t>(21));
+    ResetProjectGlobals();
+    EXPECT_EQ(ProjectData().GetFormat(), 70);
+    EXPECT_TRUE(project.notices.notices.empty());
 }
 
 TEST(ProjectData, ElementIdsCountFromTheHighestRead) {

@@ -245,6 +245,21 @@ TEST_F(ProjectFolders, TheDemoKeepsItsVersionAndIsPreparedFromIt) {
     EXPECT_TRUE(fs::exists(demo / "version" / "AdministrationData.txt"));
 }
 
+TEST_F(ProjectFolders, AnEarlierDemoVersionFolderGetsThePagesItLacksAndKeepsItsOwnFiles) {
+    const fs::path version = home_.Projects() / "Demo" / "version";
+    fs::create_directories(version);
+    WriteBytes(version / "ProjectData.log", "earlier");
+    WriteBytes(version / "AdministrationData.txt", "earlier");
+    ASSERT_TRUE(InstallDemoVersion());
+    EXPECT_EQ(ReadBytes(version / "ProjectData.log"), "earlier");
+    EXPECT_EQ(ReadBytes(version / "AdministrationData.txt"), "earlier");
+    EXPECT_TRUE(fs::exists(version / "Grondplan_Gelijkvloers.txt"));
+    EXPECT_TRUE(fs::exists(version / "Background_Gelijkvloers.bmp"));
+    for (const auto& entry : fs::directory_iterator(version)) {
+        EXPECT_EQ(entry.path().filename().string().find("_v1.0"), std::string::npos) << entry.path();
+    }
+}
+
 TEST_F(ProjectFolders, TemporaryFoldersGoByPrefixUnlessTheirMakerHoldsThem) {
     for (const char* name : {"QuorvantelixTemp_A", "QuorvantelixTemp_B", "Mijn QuorvantelixTemp_C"}) {
         fs::create_directories(home_.Projects() / name);

@@ -58,8 +58,9 @@ private:
 inline Notice Message(std::wstring context, std::int32_t number, std::wstring extra = L"") {
     return Notice{std::move(context), number, false, std::move(extra), false};
 }
-inline Notice FileErrorMessage(std::wstring context, std::int32_t number) {
-    return Notice{std::move(context), number, true, L"", false};
+// A read error names its file (for the error log); the other file errors name none.
+inline Notice FileErrorMessage(std::wstring context, std::int32_t number, std::wstring file = L"") {
+    return Notice{std::move(context), number, true, std::move(file), false};
 }
 inline Notice Question(std::wstring context, std::int32_t number) {
     return Notice{std::move(context), number, false, L"", true};

@@ -45,9 +45,12 @@ protected:
         WebServiceSettings::SetCurrent(WebServiceSettings::Defaults());
     }
 
-    Config& Load(bool sendMails, const std::wstring& language = L"NL") {
+    Config& Load(bool sendMails, const std::wstring& language = L"NL", const std::wstring* address = nullptr) {
         lines = CurrentLayoutLines();
         lines[kSendMailsLine] = sendMails ? L"Send Mails:      True" : L"Send Mails:      False";
+        if (address) {
+            lines[8] = L"Update Mail:      " + *address;
+        }
         lines[7] = L"Taal:      " + language;
         WriteConfig(lines);
         Config& config = *Config::Instance();
@@ -90,9 +93,11 @@ TEST_F(EditOwnerDataTest, TheNewsletterChangeFollowsTheOldAndNewWish) {
         bool sendAfter;
         std::wstring addressAfter;
         std::vector<std::string> requests;
+        std::wstring addressBefore = L"info@havriotelunk.be";
     };
     const std::wstring old = L"info@havriotelunk.be";
     const Case cases[] = {
+        {"switched off with no address before or after: nothing to change", true, false, L"", {}, L""},
         {"both off", false, false, L"nieuw@havriotelunk.be", {}},
         {"both on, same address", true, true, old, {}},
         {"both on, new address", true, true, L"nieuw@havriotelunk.be", {Request(old, L"nieuw@havriotelunk.be")}},
@@ -101,7 +106,7 @@ TEST_F(EditOwnerDataTest, TheNewsletterChangeFollowsTheOldAndNewWish) {
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(c.sendBefore);
+        Config& config = Load(c.sendBefore, L"NL", &c.addressBefore);
         const std::size_t before = Requests().size();
         Script([&](CConfigInputDlg& dialog) {
             dialog.OnEditChange(CConfigInputDlg::kEmailEdit, c.addressAfter);

@@ -30,9 +30,10 @@ void ScriptedUi::ShowMessageBox(const std::wstring& caption, const std::wstring&
     shown.push_back({caption, text, icon, false});
 }
 
-platform::Answer ScriptedUi::AskYesNo(const std::wstring& caption, const std::wstring& text,
-                                      platform::MessageIcon icon) {
+platform::Answer ScriptedUi::AskYesNo(const std::wstring& caption, const std::wstring& text, platform::MessageIcon icon,
+                                      const platform::YesNoLabels& labels) {
     shown.push_back({caption, text, icon, true});
+    questionLabels.push_back(labels);
     if (answers.empty()) {
         return platform::Answer::No;
     }

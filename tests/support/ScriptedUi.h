@@ -27,8 +27,8 @@ public:
     ~ScriptedUi() override;
 
     void ShowMessageBox(const std::wstring& caption, const std::wstring& text, platform::MessageIcon icon) override;
-    platform::Answer AskYesNo(const std::wstring& caption, const std::wstring& text,
-                              platform::MessageIcon icon) override;
+    platform::Answer AskYesNo(const std::wstring& caption, const std::wstring& text, platform::MessageIcon icon,
+                              const platform::YesNoLabels& labels) override;
     std::unique_ptr<platform::ProgressDisplay> ShowProgress(const std::wstring& caption) override;
     std::optional<std::wstring> ChooseFile(const platform::FileChoiceRequest& request) override;
     std::optional<std::wstring> ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) override;
@@ -48,6 +48,8 @@ public:
 
     // Everything shown, boxes and questions, in order.
     std::vector<Shown> shown;
+    // The button captions of every question, in order.
+    std::vector<platform::YesNoLabels> questionLabels;
     std::vector<platform::FileChoiceRequest> fileRequests;
     std::vector<std::string> dialogsShown;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress;

@@ -128,7 +128,9 @@ TEST(To26Step, APageThatCannotBeReadEndsTheWalk) {
 TEST(To26Step, APageThatCannotBeWrittenFailsTheStep) {
     StepProject project;
     project.Write("Situatieschema_1.txt", SituationFile());
-    project.Write("SELV_P.txt", SelvFile());
+    // An empty line more than a save writes: the file must be written anew,
+    // since one that already holds what the step writes is left alone.
+    project.Write("SELV_P.txt", SelvFile() + "\r\n");
     // The panel's file turns into a folder just before it would be replaced.
     BeforeRename hook([](const platform::Path& target) {
         if (target.filename() == "SELV_P.txt") {

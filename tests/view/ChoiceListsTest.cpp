@@ -475,6 +475,15 @@ TEST_F(ChoiceListsTest, ParallelChoicesLeaveOutTheSelectedSwitch) {
 
 namespace {
 
+TEST_F(ChoiceListsTest, AnOtherComponentFeedsTheDevicesBehindItNotOnlyThoseOnIt) {
+    // K1:D behind the impulse switch (through its contact), which K1:B feeds;
+    // K1:E straight on the controller.
+    Device(k1(), 14, 432, L"K1:D", L"30_");
+    Device(k1(), 15, 432, L"K1:E", L"32_");
+    EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListFedProtectionDevices(1, t); }, L"K1:TL1"), L"K1:D;");
+    EXPECT_EQ(Ask([this](std::wstring& t) { view.OnListFedProtectionDevices(1, t); }, L"K1:CTRL"), L"K1:E;");
+}
+
 TEST_F(ChoiceListsTest, CommonLabelOfPvStrings) {
     // Solar panels 500 and 501 are on string 1 of inverter K1:C, 502 on string 2.
     std::next(plan().SolarPanels().begin(), 0)->SetLabel(L"Dak", false);

@@ -1,17 +1,23 @@
 #include "ChainFixture.h"
 #include "RecordingConnections.h"
 
+#include "common/QuestionDlg.h"
 #include "common/SelectDlg.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
+#include "model/Omvormer.h"
 #include "model/Plug.h"
+#include "model/PvStringRecord.h"
 #include "model/SolarPanel.h"
 #include "model/Telecom.h"
 #include "model/UndoManager.h"
+#include "pages/Wall.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
 #include "project/ProjectData.h"
 #include "project/UserNotices.h"
+#include "settings/Config.h"
+#include "settings/ConfigFile.h"
 #include "support/ScriptedUi.h"
 #include "view/DeferredText.h"
 #include "view/UndoRecording.h"
@@ -20,6 +26,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace {
@@ -693,6 +700,179 @@ TEST_F(ElementEditsTest, AutoCompletePlacesTheFollowingBreakersInOneStep) {
     UndoManager::Instance()->Undo(false);
     EXPECT_EQ(device(1).GetDesignRow(), -1);
     EXPECT_EQ(device(2).GetDesignRow(), -1);
+}
+
+// --- the context menu's commands ---
+
+TEST_F(ElementEditsTest, EachContextMenuItemRunsItsCommandAndAnyOtherIdIsNotTheViews) {
+    struct Case {
+        std::int32_t commandId;
+        std::int32_t selectedType; // on the situation plan, at index 0
+        std::function<bool()> ran;
+    };
+    const std::size_t lights = plan().LightPoints().size();
+    const Case cases[] = {
+        {57634, -8, [&] { return view.PasteAvailable; }},
+        {32856, 405, [&] { return view.MovePending; }},
+        {32961, 405, [&] { return ui.colourPresets.size() == 1; }},
+        {32952, 405, [&] { return ui.dialogsShown == std::vector<std::string>{"SerialOrderDlg"}; }},
+        {32827, 405, [&] { return plan().LightPoints().size() == lights - 1; }},
+    };
+    for (const Case& c : cases) {
+        Select(c.selectedType, 0);
+        EXPECT_TRUE(view.OnContextCommand(c.commandId)) << c.commandId;
+        EXPECT_TRUE(c.ran()) << c.commandId;
+    }
+    EXPECT_FALSE(view.OnContextCommand(57635)) << "a command of another window";
+}
+
+// An inverter with two PV strings (or none) on the plan, selected, and the settings file loaded.
+class FavoriteCommandTest : public ElementEditsTest {
+protected:
+    FavoriteCommandTest() {
+        ConfigFileContents contents;
+        contents.ownerData.language = L"NL";
+        EXPECT_TRUE(platform::WriteLines(Config::FilePath(), ConfigLines(contents)));
+        Config::ReleaseInstance();
+        EXPECT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::Loaded);
+        ui.dialogs["QuestionDlg"] = [this](platform::DialogForm& form) {
+            auto& dialog = static_cast<QuestionDlg&>(form);
+            dialog.OnInitDialog();
+            return dialog.OnOK(L"Fav" + std::to_wstring(++named)) ? platform::DialogResult::Ok
+                                                                  : platform::DialogResult::Cancel;
+        };
+    }
+    ~FavoriteCommandTest() override { Config::ReleaseInstance(); }
+
+    Omvormer& SelectInverter(std::int32_t strings) {
+        Omvormer& inverter = OnPlanQuietly(strings);
+        Select(613, static_cast<std::int32_t>(plan().Inverters().size()) - 1);
+        return inverter;
+    }
+    Omvormer& OnPlanQuietly(std::int32_t strings) {
+        Omvormer* made = nullptr;
+        Quietly([&] {
+            made = &Set(plan().Inverters().emplace_back(), 610, 613, L"Omvormer", L"K1:C", L"12_");
+            made->SetInverterType(L"Omvormer", false);
+            made->SetPageIndex(0);
+            for (std::int32_t n = 0; n < strings; ++n) {
+                made->AddString(PvStringRecord{});
+            }
+        });
+        return *made;
+    }
+    // The names of the favourite inverters and PV strings in the settings file.
+    std::wstring Inverters() {
+        std::wstring inverters;
+        std::wstring batteries;
+        Config::Instance()->UpdatePvFavoriteNames(inverters, batteries);
+        return inverters;
+    }
+    std::wstring Strings() {
+        std::wstring strings;
+        Config::Instance()->AppendPvStringFavoriteNames(strings);
+        return strings;
+    }
+
+    std::int32_t named = 0;
+    std::vector<std::wstring> offered;
+};
+
+TEST_F(FavoriteCommandTest, AnInverterWithStringsLetsTheUserTakeItOrOneOfItsStrings) {
+    SelectInverter(2);
+    struct Case {
+        const char* what;
+        std::int32_t choice; // -1 Cancel
+        const wchar_t* inverters;
+        const wchar_t* strings;
+    } cases[] = {
+        {"Cancel adds nothing", -1, L"", L""},
+        {"a string", 2, L"", L"Fav1;"},
+        {"the inverter itself", 0, L"Fav2;", L"Fav1;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.dialogs["SelectDlg"] = [this, choice = c.choice](platform::DialogForm& form) {
+            auto& dialog = static_cast<SelectDlg&>(form);
+            dialog.OnInitDialog();
+            offered = dialog.Entries();
+            if (choice < 0) {
+                return platform::DialogResult::Cancel;
+            }
+            dialog.OnListSelChange(choice);
+            return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        };
+        EXPECT_TRUE(view.OnContextCommand(32885));
+        EXPECT_EQ(offered, (std::vector<std::wstring>{L"Omvormer", L"string 1", L"string 2"}));
+        EXPECT_EQ(Inverters(), c.inverters);
+        EXPECT_EQ(Strings(), c.strings);
+    }
+}
+
+TEST_F(FavoriteCommandTest, AnInverterWithoutStringsIsTakenWithoutAChoice) {
+    SelectInverter(0);
+    view.OnAddFavorite();
+    EXPECT_EQ(ui.dialogsShown, (std::vector<std::string>{"QuestionDlg"}));
+    EXPECT_EQ(Inverters(), L"Fav1;");
+}
+
+TEST_F(ElementEditsTest, RedrawingAWallTakesItOffAndDrawsOnFromItsEndFarthestFromTheClick) {
+    struct Case {
+        platform::Point click;
+        platform::Point anchor;
+    } cases[] = {{{110, 100}, {400, 100}}, {{390, 100}, {100, 100}}};
+    for (const Case& c : cases) {
+        view.FloorplanPages.clear();
+        FloorplanData& floor = view.FloorplanPages.emplace_back();
+        Quietly([&] {
+            Wall wall;
+            wall.SetThin(true);
+            wall.SetPoints({100, 100}, {400, 100}, false, false);
+            wall.SetKindId(CQuorvantelixDraw::kKindStraightWall, true, false);
+            floor.GetWalls().AddWall(wall, 0, true);
+        });
+        UndoManager::Instance()->ClearHistory();
+        ClearCurrentPageIndices();
+        CurrentPageIndices[kCurrentFloorplan] = 0;
+        Select(-1, 0);
+        view.ContextPoint = c.click;
+        view.OnRedrawWall();
+        EXPECT_EQ(floor.GetWalls().GetCount(), 0);
+        EXPECT_EQ(view.PressPoint, c.anchor);
+        EXPECT_EQ(view.MoveOriginWall.GetEnd(), (platform::Point{400, 100}));
+        EXPECT_EQ(view.ToolCode, -1);
+        EXPECT_EQ(view.SelectedId, -1);
+        EXPECT_EQ(view.SelectedType, -100);
+        EXPECT_TRUE(view.WallEndRedraw);
+        EXPECT_EQ(Steps(), 0) << "the step stays open until the new wall is drawn";
+        EXPECT_FALSE(UndoManager::Instance()->BuildingStep().IsEmpty());
+    }
+}
+
+TEST_F(ElementEditsTest, TheSeriesOrderMarksTheProjectChangedOnlyWhenTheDialogCommittedAStep) {
+    struct Case {
+        bool savedBefore;
+        bool dialogCommits;
+        bool savedAfter;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        UndoManager::Instance()->ClearHistory();
+        // A step from before the dialog does not count: the dialog sets the floor above it.
+        UndoManager::Instance()->RecordChange(std::make_unique<CQuorvantelixDraw>(), L"", false);
+        UndoManager::Instance()->Commit(true);
+        ui.dialogs["SerialOrderDlg"] = [commits = c.dialogCommits](platform::DialogForm&) {
+            UndoManager::Instance()->SetUndoFloor();
+            if (commits) {
+                UndoManager::Instance()->RecordChange(std::make_unique<CQuorvantelixDraw>(), L"", false);
+                UndoManager::Instance()->Commit(true);
+            }
+            return platform::DialogResult::Cancel;
+        };
+        Select(405, 0);
+        view.ProjectSaved = c.savedBefore;
+        view.OnEditSeriesOrder();
+        EXPECT_EQ(view.ProjectSaved, c.savedAfter) << c.savedBefore << " " << c.dialogCommits;
+    }
 }
 
 } // namespace

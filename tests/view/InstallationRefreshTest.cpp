@@ -49,28 +49,27 @@ protected:
     view_test::RecordingWindow window;
 };
 
-TEST_F(InstallationRefreshTest, BoxesLeaveRemovedBuildingsAndKeepToTheirFloors) {
+TEST_F(InstallationRefreshTest, BoxesLeaveRemovedBuildingsAndFloorsOutsideTheirBuildingGoToTheGroundFloor) {
     SaveInstallation(L"0");
     struct Case {
         const wchar_t* building;
         const wchar_t* floor;
-        const wchar_t* wantBuilding;
-        const wchar_t* wantFloor;
+        std::vector<std::wstring> after; // building, floor, room
     };
     const Case cases[] = {
-        {L"0", L"1", L"0", L"1"},  // in line already
-        {L"0", L"3", L"0", L"1"},  // above the highest floor
-        {L"0", L"-2", L"0", L"0"}, // below the lowest floor
-        {L"1", L"0", L"", L""},    // a removed building
-        {L"7", L"0", L"", L""},    // past the end of the list
-        {L"", L"", L"", L""},      // no building
+        {L"0", L"1", {L"0", L"1", L"Hal"}},  // in line already
+        {L"0", L"3", {L"0", L"0", L"Hal"}},  // above the highest floor
+        {L"0", L"-2", {L"0", L"0", L"Hal"}}, // below the lowest floor
+        {L"1", L"0", {L"", L"", L""}},       // a removed building
+        {L"", L"", {L"", L"", L"Hal"}},      // no building
     };
     for (const Case& c : cases) {
         k1().SetBuilding(c.building);
         k1().SetFloor(c.floor);
+        k1().SetRoom(L"Hal");
         view.RefreshPlansFromInstallationData(false);
-        EXPECT_EQ(k1().GetBuilding(), c.wantBuilding) << c.building << " / " << c.floor;
-        EXPECT_EQ(k1().GetFloor(), c.wantFloor) << c.building << " / " << c.floor;
+        EXPECT_EQ((std::vector<std::wstring>{k1().GetBuilding(), k1().GetFloor(), k1().GetRoom()}), c.after)
+            << c.building << " / " << c.floor;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "CircuitFixture.h"
 
+#include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "view/UndoRecording.h"
 
@@ -113,6 +114,41 @@ TEST_F(ProtectionRenameTest, EachRenameMovesTheDevicesBetweenAndOneUndoRestoresT
 TEST_F(ProtectionRenameTest, CableLinksFollowAtTheirStartAndTheirEnd) {
     Rename(12, L"F");
     EXPECT_EQ(Links(), (std::vector<std::wstring>{L"K1:F<->K2:A", L"TK<->K1:F", L"K1:CC<->K2:A"}));
+}
+
+TEST_F(ProtectionRenameTest, TheHomeAutomationSupplyAndInputsOnTheCircuitFollowAndOneUndoPutsThemBack) {
+    // On D1: a supply fed by K1:C, an output module run through it and given
+    // an extra operating supply from K1:C, the input module read at 230 V on K1:C.
+    UndoRecordingEnabled = false;
+    Component(d1().Supplies(), 47, 48, 648, L"Voeding", L"K1:C4", L"12_");
+    d1().SetPageIndex(0); // the new supply is on the page too, so undo keeps a copy of it
+    auto& output = static_cast<SELVElement&>(Element(44));
+    output.SetConnectedTo(L"K1:C4", false);
+    output.SetExtraSupplyCircuit(L"K1:C5", false);
+    auto& input = static_cast<SELVElement&>(Element(41));
+    input.SetInputType(L"230V", false);
+    input.SetInputSupply(L"K1:C6");
+    auto& other = static_cast<SELVElement&>(Element(45));
+    other.SetExtraSupplyCircuit(L"K1:CC2", false);
+    view.RebuildAllConnectionChains();
+    UndoManager::Instance()->ClearHistory();
+    UndoRecordingEnabled = true;
+    // Looked up afresh each time: undo restores the elements from its copies.
+    auto texts = [&] {
+        auto module = [&](std::int32_t id) -> SELVElement& { return static_cast<SELVElement&>(Element(id)); };
+        const CBoxObject* fed = d1().GetElementById(47);
+        return std::vector<std::wstring>{fed ? fed->GetCircuitName() : L"gone", module(44).GetConnectedTo(),
+                                         module(44).GetExtraSupplyCircuit(), module(41).GetSupplyText(),
+                                         module(45).GetExtraSupplyCircuit()};
+    };
+    const std::vector<std::wstring> before = texts();
+
+    Rename(12, L"F");
+    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"K1:F4", L"K1:F4", L"K1:F5", L"K1:F6", L"K1:CC2"}))
+        << "another circuit that only begins alike stays";
+    EXPECT_EQ(UndoManager::Instance()->StepCount(), 1);
+    UndoManager::Instance()->Undo(false);
+    EXPECT_EQ(texts(), before);
 }
 
 TEST_F(ProtectionRenameTest, AResidualCurrentDeviceRefusesATakenNameAndIgnoresItsOwn) {

@@ -4,6 +4,7 @@
 #include "ChainFixture.h"
 #include "ViewTestDoubles.h"
 
+#include "common/ComponentNames.h"
 #include "common/LanguageStrings.h"
 #include "model/Switch.h"
 
@@ -58,6 +59,18 @@ TEST_F(SwitchingSummaryTest, BoxSwitchFieldsCarryTheBoxNameUnlessSeveralDimmersO
         EXPECT_EQ(view.OnDescribeSwitchingDevices(-1, text), 0) << c.name;
         EXPECT_EQ(text, c.answer) << c.name;
     }
+}
+
+TEST_F(SwitchingSummaryTest, ABoxComponentIsNamedWithItsOwnLabelNotItsContacts) {
+    ExternalElement& contactor = Component(k1().OtherComponents(), 70, 71, 635, L"Contactor", L"VK1:A3", L"10_");
+    contactor.SetPageIndex(0);
+    contactor.GetContact().SetPageIndex(0);
+    contactor.SetLabel(L"Hoofd", false);
+    Set(plan().Plugs().emplace_back(), 124, 406, L"Contactdoos", L"K1:A9", L"70_").SetPageIndex(0);
+    view.SelectedId = 6;
+    std::wstring text;
+    view.OnDescribeSwitchingDevices(-1, text);
+    EXPECT_EQ(text, L"0;;;;;" + FormatCircuitNamesForDisplay(L"VK1:A3") + L" (Hoofd);;;;;");
 }
 
 } // namespace

@@ -199,6 +199,78 @@ TEST_F(SymbolSwitchAndDesignEditsTest, SwitchFieldsTable) {
     EXPECT_EQ(view.SelectedId, IndexOf(161)) << "code 12 went to button 2";
 }
 
+TEST_F(SymbolSwitchAndDesignEditsTest, ADetectorsTechnologyIsStoredSavedAndUndone) {
+    Switch& detector = AddSwitch(170, L"Melder", L"170_");
+    detector.SetDetectorTechnology(L"IR");
+    detector.UpdateKind();
+    StartRecording();
+    SelectOnPlan(detector.GetKindId(), IndexOf(170));
+    view.ProjectSaved = true;
+    std::wstring text = L"RF";
+    EXPECT_EQ(view.OnSetSwitchAttribute(15, text), 1);
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"RF");
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    ASSERT_TRUE(plan().Save());
+    SituatieSchemaData reread;
+    ASSERT_TRUE(reread.Load(project.name, L"Gelijkvloers", false));
+    const std::int32_t index = reread.FindSwitchById(170);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(std::next(reread.Switches().begin(), index)->GetDetectorTechnology(), L"RF");
+
+    Undo();
+    EXPECT_EQ(SwitchAt(170).GetDetectorTechnology(), L"IR");
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TheCircuitRowOfASingleOutletTakesItOffAndPutsItOnItsCircuit) {
+    auto& breaker = static_cast<CProtectObject&>(Element(11));
+    for (int i = 0; i < 5; ++i) {
+        breaker.NextCircuitNumber();
+    }
+    for (std::int32_t n : {3, 4, 5}) {
+        OnPlan(plan().Plugs(), 117 + n, 406, L"Contactdoos", L"K1:B" + std::to_wstring(n), L"11_");
+    }
+    StartRecording();
+    const std::string planBefore = Bytes(plan());
+    const std::string boxBefore = Bytes(k1());
+    SelectOnPlan(406, plan().FindElementById(120));
+    view.ProjectSaved = true;
+
+    // The only element of K1:B3 leaves: the later numbers close up and the counter drops.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({120, 121, 122}), (Rows{"120:  | ", "121: K1:B3 | 11_", "122: K1:B4 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 4);
+    EXPECT_FALSE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 1);
+
+    // The device's name alone gives the next number.
+    EXPECT_EQ(view.OnSetModuleSupply(0, L"K1:B"), 0);
+    EXPECT_EQ(RowsOf({120}), (Rows{"120: K1:B5 | 11_"}));
+    EXPECT_EQ(breaker.GetCircuitCounter(), 5);
+    EXPECT_EQ(Steps(), 2);
+
+    Undo();
+    Undo();
+    EXPECT_EQ(Bytes(plan()), planBefore);
+    EXPECT_EQ(Bytes(k1()), boxBefore);
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, TakingAnAccessoryOffItsCircuitKeepsItSelectedWhenItsTransformerGoes) {
+    // The unplaced transformer 401 ahead of the bell in the plan's list feeds only the bell.
+    Element(401).SetSwitchedBy(L"11_", false);
+    Element(401).SetPoints({-1, -1}, {-1, -1}, false, false);
+    OnPlan(plan().Accessories(), 430, 524, L"Deurbel", L"K1:B2", L"401_");
+    OnPlan(plan().Accessories(), 431, 524, L"Deurbel", L"", L"");
+    StartRecording();
+    SelectOnPlan(524, plan().FindElementById(430));
+    EXPECT_EQ(view.OnSetModuleSupply(0, L""), 0);
+    EXPECT_EQ(RowsOf({430, 401}), (Rows{"430:  | ", "401: gone"}));
+    auto* selected = view.GetSelectedElement();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->GetId(), 430) << "the selection moved to another element of the list";
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, ChannelCountWorksOnTheFirstPartAndAsksBeforeShrinking) {
     CurrentPageIndices[kCurrentSelv] = 0;
     auto partIndex = [&](std::int32_t id) { return d1().FindModuleById(id); };

@@ -4,6 +4,7 @@
 #include "pages/EditBackgroundDlg.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"
+#include "platform/UiServices.h"
 #include "project/InstallationDataRecord.h"
 #include "support/ScriptedUi.h"
 #include "support/TestPdf.h"
@@ -164,6 +165,53 @@ TEST_F(ViewBackgroundImportTest, EveryEndWithoutAPictureLeavesNoFileAndSwitchesT
             << c.name;
         EXPECT_EQ(page.GetPixel(700, 400), platform::kWhite) << c.name;
     }
+}
+
+// A window that keeps what is to run after the paint.
+class PostingWindow : public ViewWindow {
+public:
+    void RunAfterPaint(std::function<void()> step) override { steps.push_back(std::move(step)); }
+    void RepaintNow() override { ++repaints; }
+    std::vector<std::function<void()>> steps;
+    int repaints = 0;
+};
+
+TEST_F(ViewBackgroundImportTest, InAPaintTheChoiceWaitsUntilThePaintIsOverThenThePageIsDrawnAgain) {
+    PostingWindow window;
+    view.SetWindow(&window);
+    for (const bool chosen : {false, true}) {
+        Plan().SetBackgroundSet(true);
+        ui.fileChoices.push_back(chosen ? std::optional<std::wstring>((dir.Path() / "foto.png").wstring())
+                                        : std::nullopt);
+        ui.fileRequests.clear();
+        window.steps.clear();
+        window.repaints = 0;
+        {
+            const platform::PaintScope painting;
+            Draw();
+            Draw(); // a second paint before the first one's step ran asks no second time
+        }
+        EXPECT_TRUE(ui.fileRequests.empty()) << chosen;
+        EXPECT_TRUE(Plan().IsBackgroundSet()) << "kept until the user answered";
+        ASSERT_EQ(window.steps.size(), 1u);
+        window.steps.front()();
+        EXPECT_EQ(ui.fileRequests.size(), 1u);
+        EXPECT_EQ(Plan().IsBackgroundSet(), chosen);
+        EXPECT_EQ(fs::exists(Target()), chosen);
+        EXPECT_EQ(window.repaints, 1);
+    }
+    // A request that no longer holds (the bitmap is there now) asks nothing.
+    window.steps.clear();
+    fs::remove(Target());
+    {
+        const platform::PaintScope painting;
+        Draw();
+    }
+    platform::SavePicture(platform::Bitmap(10, 10, platform::kBlack), Target().wstring(), platform::PictureFormat::Bmp);
+    ASSERT_EQ(window.steps.size(), 1u);
+    window.steps.front()();
+    EXPECT_EQ(ui.fileRequests.size(), 1u);
+    view.SetWindow(nullptr);
 }
 
 TEST_F(ViewBackgroundImportTest, NoQuestionWithoutTheDialogOrUnderASituationPlan) {

@@ -116,6 +116,24 @@ TEST_F(ViewPaintTest, NoPaintBeforeTheFirstSizeOrWhileThePrintOrderIsChosen) {
     EXPECT_TRUE(view.PrintBitmaps.empty());
 }
 
+TEST_F(ViewPaintTest, WhileAPrintHoldsThePagesAWindowPaintShowsTheLastPictureAndPrintsNothing) {
+    view.CompositionDC.FillRect({398, 398, 403, 403}, platform::Brush::Solid(kMark));
+    view.DrawMode = -1;
+    Paint();
+    view.CompositionDC.FillRect({398, 398, 403, 403}, platform::Brush::Solid(kRed));
+    // The preview's dialogs stood over the window and leave it: it is painted from its last picture.
+    for (bool allowed : {false, true}) {
+        view.PrintRendering = true;
+        view.PrintRenderAllowed = allowed;
+        const platform::Bitmap screen = Paint();
+        EXPECT_EQ(screen.GetPixel(410, 410), kMark) << allowed;
+        EXPECT_EQ(screen.GetPixel(2, 2), kSurround) << allowed;
+        EXPECT_TRUE(view.PrintBitmaps.empty()) << allowed;
+    }
+    view.PrintRendering = false;
+    EXPECT_EQ(Paint().GetPixel(410, 410), kRed);
+}
+
 TEST_F(ViewPaintTest, SelectionFramesGoOnTheScreenCopyOnlyAndNotAfterAPageSwitch) {
     view.FloorplanPages.emplace_back();
     CurrentPageIndices[kCurrentFloorplan] = 0;

@@ -3,6 +3,7 @@
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "upgrade/UpgradeChain.h"
+#include "view/ProjectPagesFixture.h"
 #include "view/UndoRecording.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,11 @@ public:
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override {
         progress.emplace_back(position, maximum);
     }
+    std::int32_t GetPageMenuCapacity(std::int32_t kind) override {
+        auto cap = capacities.find(kind);
+        return cap == capacities.end() ? 0x7fffffff : cap->second;
+    }
+    std::map<std::int32_t, std::int32_t> capacities;
     std::vector<std::int32_t> backups;
     std::int32_t backupResult = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress;
@@ -137,6 +143,58 @@ TEST_F(ViewProjectSessionTest, ADamagedPageFileEndsTheLoadWithAnEmptyView) {
     EXPECT_EQ(Contents(project.Folder()).at("Verdeelkast_B.txt"), before.at("Verdeelkast_B.txt"));
     EXPECT_FALSE(project.Exists("Verdeelkast_C.txt") && ReadBytes(project.Folder() / "Verdeelkast_C.txt").size() > 0)
         << "the files after the damaged one are not read";
+}
+
+TEST_F(ViewProjectSessionTest, AStrayCopyOfTheAccessoryPageLeavesItOnePage) {
+    using project_pages::Section;
+    auto accessoryPage = [](const std::vector<std::wstring>& accessories) {
+        return project_pages::Stored(Section(L"Contactdoos", {}) + Section(L"Verlichting", {}) +
+                                     Section(L"Machines", {}) + Section(L"Schakelaar", {}) + Section(L"Telecom", {}) +
+                                     Section(L"Overig", accessories) + Section(L"Fire Alarm", {}) +
+                                     Section(L"Omvormer", {}) + Section(L"Solar Panel", {}));
+    };
+    const std::wstring bell = L"-1;-1;16;-1;7;108;Deurbel;A:E2;Voordeur;ctl;20;3F;opt;lnk;;;SN1;Bel;B1;";
+    const std::wstring chime = L"-1;-1;16;-1;7;109;Gong;A:E3;Achterdeur;ctl;20;3F;opt;lnk;;;SN2;Gong;B2;";
+    project.Write("AccessoryTemp.txt", accessoryPage({bell}));
+    // Listed before the page itself, as such copies are.
+    project.Write("AccessoryTemp - Copy.txt", accessoryPage({bell, chime}));
+    AddPages({"Situatieschema_Keuken.txt"});
+    const std::string copy = project.Read("AccessoryTemp - Copy.txt");
+
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    ASSERT_EQ(view.SituatieSchemaPages.size(), 2u) << "the holding page once, and the kitchen";
+    EXPECT_TRUE(view.SituatieSchemaPages.front().IsAccessoryTempPage());
+    EXPECT_FALSE(view.SituatieSchemaPages.back().IsAccessoryTempPage());
+    ASSERT_EQ(view.SituatieSchemaPages.front().Accessories().size(), 1u) << "read from AccessoryTemp.txt";
+    EXPECT_EQ(view.SituatieSchemaPages.front().Accessories().front().GetId(), 108);
+    EXPECT_TRUE(project.notices.notices.empty());
+    ASSERT_TRUE(view.SaveAllPages());
+    EXPECT_EQ(project.Read("AccessoryTemp - Copy.txt"), copy) << "the copy is no page: neither read nor written";
+}
+
+TEST_F(ViewProjectSessionTest, PagesPastTheirMenuAreLeftUnopenedUntouchedAndTold) {
+    AddPages({"Verdeelkast_A.txt", "Verdeelkast_B.txt", "Verdeelkast_C.txt", "Verdeelkast_D.txt", "Ontwerp_O1.txt",
+              "Ontwerp_O2.txt", "SELV_S.txt"});
+    project.capacities = {{1, 2}, {3, 1}};
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_EQ(view.BoxPages.size(), 2u);
+    EXPECT_EQ(view.OntwerpPages.size(), 1u);
+    EXPECT_EQ(view.SELVPages.size(), 1u);
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{Message(L"CQuorvantelixView", 24, L"verdeelkasten: 2, ontwerpen: 1")}));
+    for (const char* file : {"Verdeelkast_C.txt", "Verdeelkast_D.txt", "Ontwerp_O2.txt"}) {
+        EXPECT_EQ(project.Read(file), "") << file << " is neither read nor written";
+    }
+    EXPECT_NE(project.Read("Verdeelkast_B.txt"), "");
+
+    // In the user's language.
+    view.ClearProject(false);
+    project.notices.Clear();
+    Config::Instance()->SetLanguage(L"EN");
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{Message(L"CQuorvantelixView", 24, L"distribution boxes: 2, cabinet designs: 1")}));
+    Config::Instance()->SetLanguage(L"NL");
 }
 
 TEST_F(ViewProjectSessionTest, TheDataVersionDecidesBetweenRefusingUpgradingAndLoading) {

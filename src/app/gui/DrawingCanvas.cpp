@@ -2,6 +2,7 @@
 
 #include "pages/SymbolResources.h"
 #include "platform/DeviceContext.h"
+#include "platform/UiServices.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
@@ -216,7 +217,12 @@ void DrawingCanvas::OnScroll(wxScrollWinEvent& event) {
     view_.OnScrollBar(horizontal, action, event.GetPosition());
 }
 
+void DrawingCanvas::RunAfterPaint(std::function<void()> step) {
+    CallAfter(std::move(step));
+}
+
 void DrawingCanvas::OnPaint(wxPaintEvent&) {
+    const platform::PaintScope painting;
     wxPaintDC paintDc(this);
     wxGCDC gcdc(paintDc);
     wxGraphicsContext* graphics = gcdc.GetGraphicsContext();

@@ -27,6 +27,7 @@ private:
     void StartTimer(std::int32_t periodMs) override;
     void WarpPointer(platform::Point client) override;
     void ShowContextMenu(platform::Point client) override;
+    void RunAfterPaint(std::function<void()> step) override;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);

@@ -2,11 +2,12 @@
 
 #include "pages/gui/PositionDlgSkin.h"
 
+#include "app/AppIcon.h"
 #include "app/CommandIds.h"
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
-#include "attributes/gui/AttributePaneSkin.h"
 #include "app/gui/RibbonIcons.h"
+#include "attributes/gui/AttributePaneSkin.h"
 #include "platform/gui/WxUiServices.h"
 #include "view/PaneLayout.h"
 
@@ -15,8 +16,10 @@
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/iconbndl.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/panel.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -29,6 +32,8 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 using platform::gui::ToWx;
 
 namespace {
@@ -36,6 +41,8 @@ namespace {
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr int kComboWidth = 100;
+constexpr int kMinimumFrameWidth = 800;
+constexpr int kMinimumFrameHeight = 560;
 
 wxRibbonButtonKind ButtonKind(RibbonElementKind kind) {
     switch (kind) {
@@ -71,6 +78,34 @@ wxBitmap DisabledIcon(const wxBitmap& icon) {
         return wxNullBitmap;
     }
     return wxBitmap(icon.ConvertToImage().ConvertToDisabled());
+}
+
+// The program's icon at every size it is drawn in, for the window manager to pick from.
+wxIconBundle WindowIcons() {
+    wxIconBundle icons;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+    for (const AppIconPicture& picture : AppIconPictures()) {
+        wxMemoryInputStream stream(picture.png.data(), picture.png.size());
+        wxImage image(stream, wxBITMAP_TYPE_PNG);
+        if (image.IsOk()) {
+            wxIcon icon;
+            icon.CopyFromBitmap(wxBitmap(image));
+            icons.AddIcon(icon);
+        }
+    }
+    return icons;
+}
+
+// The picture a folded panel shows: its first tool's that has one.
+wxBitmap FoldedPanelIcon(const RibbonPanel& panel) {
+    for (const RibbonElement& element : panel.elements) {
+        if (element.kind != RibbonElementKind::Combo && !element.image.IsNone()) {
+            return RibbonIcon(element.image, kLargeIcon);
+        }
+    }
+    return wxNullBitmap;
 }
 
 wxString HelpText(const RibbonElement& element) {
@@ -167,6 +202,7 @@ private:
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Quorvantelix", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE) {
+    SetIcons(WindowIcons());
     CreateRibbon();
     CreateStatusPanes();
     CreatePanes();
@@ -175,6 +211,11 @@ MainFrame::MainFrame()
     sizer->Add(ribbon_, 0, wxEXPAND);
     sizer->Add(splitter_, 1, wxEXPAND);
     SetSizer(sizer);
+    // The frame never gets smaller than room for the ribbon and both panes: a
+    // window manager that restores the maximised frame to a size it never
+    // had would otherwise lay the panes, the grid and the scroll bars out at
+    // no size at all.
+    SetMinSize(FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight)));
 
     viewAdapter_ = std::make_unique<FrameViewAdapter>(canvas_->View());
     core_.Attach(this, viewAdapter_.get());
@@ -193,9 +234,15 @@ MainFrame::MainFrame()
     Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnCloseWindow, this);
     clickFilter_ = std::make_unique<RibbonClickFilter>(*this);
+    // Again once the modal window stands: the pointer may have lit a button meanwhile.
+    platform::gui::SetModalOpeningHandler([this] {
+        LeaveRibbon();
+        CallAfter([this] { LeaveRibbon(); });
+    });
 }
 
 MainFrame::~MainFrame() {
+    platform::gui::SetModalOpeningHandler({});
     clickFilter_.reset();
     // The windows go first, while the logic they report to still exists.
     DestroyChildren();
@@ -225,10 +272,11 @@ void MainFrame::CreateRibbon() {
             for (const RibbonElement& element : panelData.elements) {
                 (element.kind == RibbonElementKind::Combo ? hasCombos : hasButtons) = true;
             }
-            // A panel laid out by a sizer cannot shrink step by step, so it never folds up.
-            built.panel =
-                new wxRibbonPanel(page, wxID_ANY, ToWx(panelData.name), wxNullBitmap, wxDefaultPosition, wxDefaultSize,
-                                  hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
+            // A panel laid out by a sizer cannot shrink step by step, so it never folds up. A folded
+            // panel shows the picture of its first tool.
+            built.panel = new wxRibbonPanel(page, wxID_ANY, ToWx(panelData.name), FoldedPanelIcon(panelData),
+                                            wxDefaultPosition, wxDefaultSize,
+                                            hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
             if (hasButtons) {
                 built.bar = new wxRibbonButtonBar(built.panel);
             }
@@ -316,13 +364,43 @@ void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
 }
 
 void MainFrame::CreateStatusPanes() {
-    wxStatusBar* status = CreateStatusBar(2);
-    // The credit line keeps the room of its Dutch text.
-    const int creditWidth = status->GetTextExtent(ToWx(CMainFrame::CreditLineDutch())).GetWidth() + FromDIP(24);
-    const int widths[] = {-1, creditWidth};
-    status->SetStatusWidths(2, widths);
+    CreateStatusBar(2);
+    FitCreditPane();
     SetStatusPaneText(CMainFrame::kStatusPane, L"");
     SetStatusPaneText(CMainFrame::kCreditPane, CMainFrame::CreditLine());
+}
+
+void MainFrame::FitCreditPane() {
+    wxStatusBar* status = GetStatusBar();
+    if (!status) {
+        return;
+    }
+    // The credit line keeps the room of its Dutch text, or of a longer one in
+    // the language shown; a frame that is not maximised shows the size grip
+    // in the last field as well.
+    const int textWidth = std::max(status->GetTextExtent(ToWx(CMainFrame::CreditLineDutch())).GetWidth(),
+                                   status->GetTextExtent(status->GetStatusText(1)).GetWidth());
+    const int grip = IsMaximized() || IsFullScreen() ? 0 : status->GetSize().GetHeight();
+    const int widths[] = {-1, textWidth + FromDIP(24) + grip};
+    if (status->GetStatusWidth(1) != widths[1]) {
+        status->SetStatusWidths(2, widths);
+        // The text is shortened to its field when it is set: set again, it is whole.
+        status->SetStatusText(status->GetStatusText(1), 1);
+    }
+}
+
+void MainFrame::LeaveRibbon() {
+    for (const auto& category : panels_) {
+        for (const BuiltPanel& built : category) {
+            if (!built.bar) {
+                continue;
+            }
+            wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+            leave.SetEventObject(built.bar);
+            built.bar->GetEventHandler()->ProcessEvent(leave);
+            built.bar->UnsetToolTip();
+        }
+    }
 }
 
 void MainFrame::CreatePanes() {
@@ -498,6 +576,9 @@ void MainFrame::RepaintRibbon() {
 
 void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {
     SetStatusText(ToWx(text), pane == CMainFrame::kCreditPane ? 1 : 0);
+    if (pane == CMainFrame::kCreditPane) {
+        FitCreditPane();
+    }
 }
 
 bool MainFrame::CreatePositionPad() {
@@ -673,6 +754,7 @@ void MainFrame::OnActivate(wxActivateEvent& event) {
 
 void MainFrame::OnSize(wxSizeEvent& event) {
     Layout();
+    FitCreditPane();
     if (IsShown()) {
         core_.OnSize();
     }

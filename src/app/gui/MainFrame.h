@@ -88,6 +88,11 @@ private:
 
     void CreateRibbon();
     void CreateStatusPanes();
+    // Gives the credit line's field the room of its whole text at the frame's present size.
+    void FitCreditPane();
+    // Lets go of the ribbon's pointer states: no button stays lit or pressed
+    // and no tooltip stays up while a modal window has the pointer.
+    void LeaveRibbon();
     void CreatePanes();
     void FillButtonBar(std::int32_t category, std::size_t panelIndex);
     // Sizes the panels of every tab to the room it has.

@@ -1,12 +1,13 @@
 #include "attributes/gui/AttributePaneSkin.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/valtext.h>
@@ -21,6 +22,11 @@ const wxColour kGroupBackground(46, 70, 165);
 const wxColour kGroupText(255, 255, 255);
 const wxColour kDescriptionBackground(188, 220, 252);
 const wxColour kLines(188, 220, 252);
+// Greyed and read-only rows: a muted ink of the pane's own, readable on its
+// light cells whatever the desktop's theme makes of disabled text.
+const wxColour kDisabledText(105, 120, 165);
+constexpr int kDescriptionRows = 5;
+constexpr int kMinimumGridWidth = 60;
 
 // wx property names must be unique: the model's stable id is the name.
 wxString NameOf(const GridProperty& property) {
@@ -115,11 +121,17 @@ void CollapseClosedGroups(wxPropertyGrid& grid, const GridProperty& property) {
 
 AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRADIENTINACTIVECAPTION));
-    // The manager gives the description area; its header stays off. It starts
-    // at a real size (the pane's sizer fits it later): at no size it would lay
-    // out its description area at a negative height.
+    // The manager gives the description area; its header stays off. Until
+    // its first size event the manager holds no width of its own, and a
+    // description area laid out then gets a negative one: so it takes that
+    // event at a real size (the pane fits it later) before the description
+    // area is switched on.
     manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(200, 400),
-                                         wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION);
+                                         wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED);
+    wxSizeEvent firstSize(manager_->GetSize(), manager_->GetId());
+    firstSize.SetEventObject(manager_);
+    manager_->GetEventHandler()->ProcessEvent(firstSize);
+    manager_->SetWindowStyleFlag(manager_->GetWindowStyleFlag() | wxPG_DESCRIPTION);
     manager_->AddPage();
     manager_->ShowHeader(false);
     manager_->SetBackgroundColour(kDescriptionBackground);
@@ -131,15 +143,22 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     grid_->SetCaptionTextColour(kGroupText);
     grid_->SetLineColour(kLines);
     grid_->SetMarginColour(kDescriptionBackground);
+    grid_->SetEmptySpaceColour(kDescriptionBackground);
+    // Every background the pane fixes gets its text colour too, so that a dark
+    // desktop theme cannot put its light text on the pane's light colours.
+    grid_->SetCellDisabledTextColour(kDisabledText);
+    for (wxWindow* child : manager_->GetChildren()) {
+        if (auto* description = wxDynamicCast(child, wxStaticText)) {
+            description->SetForegroundColour(kText);
+            description->SetBackgroundColour(kDescriptionBackground);
+        }
+    }
     wxFont font = GetFont();
     font.SetPixelSize(wxSize(0, 15));
     manager_->SetFont(font);
     grid_->SetFont(font);
-    // Five rows of description.
-    manager_->SetDescBoxHeight(5 * grid_->GetRowHeight());
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(manager_, 1, wxEXPAND);
-    SetSizer(sizer);
+    manager_->SetDescBoxHeight(kDescriptionRows * grid_->GetRowHeight());
+    Bind(wxEVT_SIZE, &AttributePaneSkin::OnSize, this);
     // The grid of a manager reports its events through the manager.
     manager_->Bind(wxEVT_PG_CHANGED, &AttributePaneSkin::OnChanged, this);
     manager_->Bind(wxEVT_PG_SELECTED, &AttributePaneSkin::OnSelected, this);
@@ -290,6 +309,18 @@ void AttributePaneSkin::OnPaneKey(wxKeyEvent& event) {
 void AttributePaneSkin::OpenSeriesOrderLater() {
     // The editor rebuilds the pane when it closes: never under the grid's own handler.
     CallAfter([this] { view_.OpenSeriesOrder(); });
+}
+
+void AttributePaneSkin::OnSize(wxSizeEvent& event) {
+    // The manager fills the pane, but never below the room of its description
+    // area and a few rows: laid out smaller (the pane passes through no size
+    // while the frame first takes its place) it would ask for areas of a
+    // negative size.
+    const wxSize client = GetClientSize();
+    const int rows = grid_->GetRowHeight();
+    manager_->SetSize(0, 0, std::max(client.GetWidth(), kMinimumGridWidth),
+                      std::max(client.GetHeight(), (kDescriptionRows + 3) * rows));
+    event.Skip();
 }
 
 void AttributePaneSkin::OnPaneSize(wxSizeEvent& event) {

@@ -30,6 +30,7 @@ private:
     void AddToGrid(const attributes::GridProperty& property, wxPGProperty* parent);
     void OnChanged(wxPropertyGridEvent& event);
     void OnSelected(wxPropertyGridEvent& event);
+    void OnSize(wxSizeEvent& event);
     void OnPaneSize(wxSizeEvent& event);
     // The pane's key and click decisions, made by its AttributeView.
     void OnPaneKey(wxKeyEvent& event);

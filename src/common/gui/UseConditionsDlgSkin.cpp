@@ -1,6 +1,7 @@
 #include "common/gui/UseConditionsDlgSkin.h"
 
 #include "common/UseConditionsDlg.h"
+#include "platform/gui/WxPlacement.h"
 
 #include <wx/wx.h>
 
@@ -26,7 +27,9 @@ public:
         form_.OnInitDialog();
         ShowForm();
         Fit();
-        Centre();
+        platform::gui::KeepInWorkArea(*this);
+        // Shown before the main window exists: centred on the screen.
+        platform::gui::CentreOnScreenAsShown(*this);
     }
 
 private:
@@ -181,7 +184,8 @@ bool ShowUseConditionsDlg(UseConditionsDlg& form, wxWindow* parent) {
     return form.Result() == platform::DialogResult::Ok;
 }
 
-void RegisterUseConditionsDlgSkin(const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin) {
+void RegisterUseConditionsDlgSkin(
+    const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin) {
     registerSkin(UseConditionsDlg::kFormName, [](platform::DialogForm& form, wxWindow* parent) {
         auto* terms = dynamic_cast<UseConditionsDlg*>(&form);
         if (!terms) {

@@ -192,6 +192,7 @@ wxWindow* SerialOrderDlgSkin::Place(wxWindow* control, int x, int y, int width, 
 }
 
 void SerialOrderDlgSkin::OnPaintPreview() {
+    const platform::PaintScope painting;
     wxPaintDC paintDc(preview_);
     wxGCDC gcdc(paintDc);
     wxGraphicsContext* graphics = gcdc.GetGraphicsContext();

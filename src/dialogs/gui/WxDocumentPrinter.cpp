@@ -1,6 +1,7 @@
 #include "dialogs/gui/WxDocumentPrinter.h"
 
 #include "app/CQuorvantelixApp.h"
+#include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/log.h>
@@ -79,6 +80,8 @@ public:
         }
         const wxRect paper = GetPaperRectPixels();
         platform::DeviceContext context(cairo);
+        // On every page: the user may print a range that leaves out the first.
+        context.SetDocumentTitle(document_.JobName());
         context.SetWorldTransform(platform::Transform{static_cast<double>(ppiX) / kPrintUnitsPerInch, 0.0, 0.0,
                                                       static_cast<double>(ppiY) / kPrintUnitsPerInch,
                                                       static_cast<double>(paper.x), static_cast<double>(paper.y)});
@@ -126,6 +129,7 @@ DocumentPrinter::Result WxDocumentPrinter::Print(PrintDocument& document) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }
+    platform::gui::ProposeOutputFileName(data.GetPrintData(), document.JobName());
     wxPrinter printer(&data);
     DocumentPrintout printout(document);
     ErrorCollector errors;

@@ -30,6 +30,26 @@ wxWindow* ParentWindow() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+std::function<void()>& ModalOpeningHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+// Whether a modal window may open now. One asked for inside a paint is a
+// fault of the program (the paint must note what to ask and ask it once it is
+// over): it is asserted and not shown. Otherwise the window is about to open,
+// and the modal-opening handler hears of it.
+bool OpensModal() {
+    if (IsPainting()) {
+        wxFAIL_MSG("a dialog, message box or question was asked for inside a paint");
+        return false;
+    }
+    if (ModalOpeningHandler()) {
+        ModalOpeningHandler()();
+    }
+    return true;
+}
+
 long IconStyle(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -163,6 +183,10 @@ private:
 
 } // namespace
 
+void SetModalOpeningHandler(std::function<void()> handler) {
+    ModalOpeningHandler() = std::move(handler);
+}
+
 void RegisterDialogSkin(const std::string& formName, DialogSkin show) {
     Skins()[formName] = std::move(show);
 }
@@ -184,20 +208,39 @@ WxUiServices::WxUiServices() = default;
 WxUiServices::~WxUiServices() = default;
 
 void WxUiServices::ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) {
+    if (!OpensModal()) {
+        // A message needs no answer: it is shown once the paint is over.
+        if (wxTheApp) {
+            wxTheApp->CallAfter([caption, text, icon] { Ui().ShowMessageBox(caption, text, icon); });
+        }
+        return;
+    }
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxOK | IconStyle(icon));
     dialog.ShowModal();
 }
 
-Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) {
+Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                              const YesNoLabels& labels) {
+    if (!OpensModal()) {
+        return Answer::No;
+    }
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxYES_NO | IconStyle(icon));
+    // The toolkit's own captions are English whatever the program's language.
+    dialog.SetYesNoLabels(ToWx(labels.yes), ToWx(labels.no));
     return dialog.ShowModal() == wxID_YES ? Answer::Yes : Answer::No;
 }
 
 std::unique_ptr<ProgressDisplay> WxUiServices::ShowProgress(const std::wstring& caption) {
+    if (!OpensModal()) {
+        return nullptr;
+    }
     return std::make_unique<WxProgressDisplay>(caption);
 }
 
 std::optional<std::wstring> WxUiServices::ChooseFile(const FileChoiceRequest& request) {
+    if (!OpensModal()) {
+        return std::nullopt;
+    }
     const long style = request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     wxFileDialog dialog(ParentWindow(), ToWx(request.caption), ToWx(request.startFolder), ToWx(request.defaultName),
                         Wildcard(request), style);
@@ -208,6 +251,9 @@ std::optional<std::wstring> WxUiServices::ChooseFile(const FileChoiceRequest& re
 }
 
 std::optional<std::wstring> WxUiServices::ChooseFolder(const std::wstring& caption, const std::wstring& startFolder) {
+    if (!OpensModal()) {
+        return std::nullopt;
+    }
     wxDirDialog dialog(ParentWindow(), ToWx(caption), ToWx(startFolder), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         return std::nullopt;
@@ -216,6 +262,9 @@ std::optional<std::wstring> WxUiServices::ChooseFolder(const std::wstring& capti
 }
 
 std::optional<Colour> WxUiServices::ChooseColour(Colour initial) {
+    if (!OpensModal()) {
+        return std::nullopt;
+    }
     wxColourData data;
     data.SetChooseFull(true);
     data.SetColour(wxColour(static_cast<unsigned char>(GetR(initial)), static_cast<unsigned char>(GetG(initial)),
@@ -229,6 +278,9 @@ std::optional<Colour> WxUiServices::ChooseColour(Colour initial) {
 }
 
 DialogResult WxUiServices::ShowDialog(DialogForm& form) {
+    if (!OpensModal()) {
+        return DialogResult::Cancel;
+    }
     const std::string name = form.FormName();
     auto skin = Skins().find(name);
     if (skin == Skins().end()) {

@@ -23,6 +23,11 @@ using DialogSkin = std::function<DialogResult(DialogForm& form, wxWindow* parent
 void RegisterDialogSkin(const std::string& formName, DialogSkin show);
 bool IsDialogSkinRegistered(const std::string& formName);
 
+// Called each time a modal box, question, choice or dialog is about to open
+// (the main window lets go of its pointer-hover states and tooltips then, since
+// it hears nothing of the pointer while the modal window has it); empty: none.
+void SetModalOpeningHandler(std::function<void()> handler);
+
 wxString ToWx(const std::wstring& text);
 std::wstring FromWx(const wxString& text);
 
@@ -33,7 +38,8 @@ public:
     ~WxUiServices() override;
 
     void ShowMessageBox(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
-    Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon) override;
+    Answer AskYesNo(const std::wstring& caption, const std::wstring& text, MessageIcon icon,
+                    const YesNoLabels& labels) override;
     // A small modeless window with a gauge; painting goes on while it advances, input to the
     // other windows is dropped while it is shown.
     std::unique_ptr<ProgressDisplay> ShowProgress(const std::wstring& caption) override;

@@ -1,5 +1,7 @@
 #include "project/gui/CAddInfoDlgSkin.h"
 
+#include "platform/gui/WxPlacement.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -18,7 +20,15 @@ CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
     SetTitle(form_.Text(D::kCaption));
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
 
+    // Two columns, the customer's data beside the installation's, so that
+    // the dialog stays low enough for a small screen.
     auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    columns->Add(left, 1, wxEXPAND);
+    columns->Add(right, 1, wxEXPAND);
+    top->Add(columns, 1, wxEXPAND);
     // A group of labelled fields; `mark` flags the mandatory ones.
     auto group = [this](D::TextItem title, bool mark, std::initializer_list<std::pair<D::TextItem, std::int32_t>> rows,
                         wxSizer* into) {
@@ -36,27 +46,27 @@ CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
         box->Add(grid, 1, wxEXPAND | wxALL, 4);
         into->Add(box, 0, wxEXPAND | wxALL, 4);
     };
-    group(D::kGroupProject, true, {{D::kLabelProjectName, D::kProjectNameEdit}}, top);
+    group(D::kGroupProject, true, {{D::kLabelProjectName, D::kProjectNameEdit}}, left);
     group(D::kGroupCustomer, false,
-          {{D::kLabelCustomerName, D::kCustomerNameEdit}, {D::kLabelEmail, D::kCustomerEmailEdit}}, top);
+          {{D::kLabelCustomerName, D::kCustomerNameEdit}, {D::kLabelEmail, D::kCustomerEmailEdit}}, left);
     group(D::kGroupCustomerAddress, false,
           {{D::kLabelCustomerStreet, D::kCustomerStreetEdit},
            {D::kLabelCustomerCity, D::kCustomerCityEdit},
            {D::kLabelCustomerNumber, D::kCustomerNumberEdit},
            {D::kLabelCustomerPostcode, D::kCustomerPostcodeEdit}},
-          top);
+          left);
     auto* copy = new wxButton(this, D::kCopyAddressButton, form_.Text(D::kCopyAddressButton));
     copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         form_.OnCopyClientAddress();
         Refresh();
     });
-    top->Add(copy, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 8);
+    left->Add(copy, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT, 8);
     group(D::kGroupProjectAddress, true,
           {{D::kLabelProjectStreet, D::kProjectStreetEdit},
            {D::kLabelProjectCity, D::kProjectCityEdit},
            {D::kLabelProjectNumber, D::kProjectNumberEdit},
            {D::kLabelProjectPostcode, D::kProjectPostcodeEdit}},
-          top);
+          right);
 
     auto* backup = new wxStaticBoxSizer(wxVERTICAL, this, form_.Text(D::kGroupBackup));
     backupCheck_ = new wxCheckBox(backup->GetStaticBox(), D::kBackupCheck, form_.Text(D::kBackupCheck));
@@ -71,8 +81,8 @@ CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
     });
     backup->Add(backupCheck_, 0, wxALL, 4);
     backup->Add(backupButton_, 0, wxEXPAND | wxALL, 4);
-    top->Add(backup, 0, wxEXPAND | wxALL, 4);
-    top->Add(new wxStaticText(this, D::kMandatoryNote, form_.Text(D::kMandatoryNote)), 0, wxALL, 8);
+    right->Add(backup, 0, wxEXPAND | wxALL, 4);
+    right->Add(new wxStaticText(this, D::kMandatoryNote, form_.Text(D::kMandatoryNote)), 0, wxALL, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, wxID_CANCEL, form_.Text(D::kCancelButton)), 0, wxALL, 4);
@@ -83,6 +93,7 @@ CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
 
     SetSizerAndFit(top);
+    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

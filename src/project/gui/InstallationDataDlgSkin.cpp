@@ -1,5 +1,7 @@
 #include "project/gui/InstallationDataDlgSkin.h"
 
+#include "platform/gui/WxPlacement.h"
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -170,6 +172,7 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
     top->Add(columns, 1, wxEXPAND);
     top->Add(bottom, 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(top);
+    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

@@ -1,6 +1,7 @@
 #include "settings/gui/CConfigInputDlgSkin.h"
 
 #include "platform/gui/WxBitmap.h"
+#include "platform/gui/WxPlacement.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/button.h>
@@ -81,6 +82,7 @@ CConfigInputDlgSkin::CConfigInputDlgSkin(CConfigInputDlg& form, wxWindow* parent
     Bind(wxEVT_CHAR_HOOK, &CConfigInputDlgSkin::OnCharHook, this);
 
     SetSizerAndFit(top);
+    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

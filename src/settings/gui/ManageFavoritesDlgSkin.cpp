@@ -2,6 +2,7 @@
 
 #include "pages/SymbolResources.h"
 #include "platform/gui/WxBitmap.h"
+#include "platform/gui/WxPlacement.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/button.h>
@@ -69,6 +70,7 @@ ManageFavoritesDlgSkin::ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindo
     top->Add(row, 1, wxEXPAND | wxALL, 8);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
+    platform::gui::KeepInWorkArea(*this);
     Refresh();
     CentreOnParent();
     // A GTK list that takes the focus selects its first entry by itself; the

@@ -169,7 +169,7 @@ bool ProjectTranslator::UpdateProjectLog() {
     std::error_code ec;
     // A missing file is made with the one line.
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
-        std::optional<std::string> read = platform::ReadFileBytes(path);
+        std::optional<std::string> read = platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes);
         if (!read) {
             ShowUpgradeError();
             return false;

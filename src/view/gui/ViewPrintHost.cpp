@@ -1,6 +1,7 @@
 #include "view/gui/ViewPrintHost.h"
 
 #include "app/CQuorvantelixApp.h"
+#include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/log.h>
@@ -11,10 +12,16 @@
 
 namespace {
 
+// The document is known by the open project's name.
+std::wstring JobName() {
+    const std::wstring project = CQuorvantelixApp::GetCurrentProjectName();
+    return project.empty() ? L"Quorvantelix" : project;
+}
+
 class ViewPrintout : public wxPrintout {
 public:
     ViewPrintout(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info, wxPrinter& printer)
-        : wxPrintout(wxS("Quorvantelix")), view_(view), info_(info), printer_(printer) {}
+        : wxPrintout(platform::gui::ToWx(JobName())), view_(view), info_(info), printer_(printer) {}
 
     // The printer the user chose is known here: the sheet modes render their
     // sheets now, before the toolkit asks for the page range.
@@ -59,6 +66,8 @@ public:
             return false;
         }
         platform::DeviceContext context(cairo);
+        // On every page: the user may print a range that leaves out the first.
+        context.SetDocumentTitle(platform::gui::FromWx(GetTitle()));
         view_.OnPrint(metrics_, page, context);
         return true;
     }
@@ -111,6 +120,7 @@ bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }
+    platform::gui::ProposeOutputFileName(data.GetPrintData(), JobName());
     data_ = std::make_unique<wxPrintDialogData>(data);
     return true;
 }

@@ -1,0 +1,160 @@
+// Build-time generator of the program's icon.
+//
+//   AppIconGen <icon folder> <source file>
+//
+// Draws the icon (a blue tile with the single-line diagram's supply, bus and
+// three circuits) at every size of the desktop's hicolor theme and writes
+// <icon folder>/hicolor/<n>x<n>/apps/quorvantelix.png for each, plus the
+// scalable <icon folder>/hicolor/scalable/apps/quorvantelix.svg, and
+// <source file> with the PNGs the program shows as its window icon. Every
+// stroke is laid out on the tile's own grid, so that the small sizes stay
+// crisp rather than shrunk from the large one.
+
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kThemeSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes the window icon carries.
+constexpr int kWindowSizes[] = {16, 32, 48, 64, 128, 256};
+
+void Colour(cairo_t* cr, unsigned rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double r) {
+    const double pi = 3.14159265358979323846;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+// The icon on a square of `size`: a rounded dark-blue tile; in white the
+// supply's triangle at the top, the bus below it and three circuits leaving
+// it, each ending in a consumer's dot, the middle one orange as on the start
+// page's diagram tile.
+void DrawIcon(cairo_t* cr, double size) {
+    const double u = size / 16.0; // one unit of the 16-pixel grid
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    RoundedRectangle(cr, 0.5 * u, 0.5 * u, 15 * u, 15 * u, 3 * u);
+    Colour(cr, 0x1F4E9C);
+    cairo_fill(cr);
+
+    const double stroke = std::max(1.0, 1.0 * u);
+    cairo_set_line_width(cr, stroke);
+    Colour(cr, 0xFFFFFF);
+    // The supply, pointing down onto the bus.
+    cairo_move_to(cr, 3 * u, 2.5 * u);
+    cairo_line_to(cr, 8 * u, 2.5 * u);
+    cairo_line_to(cr, 5.5 * u, 5.25 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The bus.
+    cairo_move_to(cr, 5.5 * u, 5 * u);
+    cairo_line_to(cr, 5.5 * u, 12.5 * u + stroke / 2);
+    cairo_stroke(cr);
+    // Three circuits, each ending in a consumer; the middle one orange.
+    for (int i = 0; i < 3; ++i) {
+        const double y = (6.5 + 3 * i) * u;
+        cairo_move_to(cr, 5.5 * u, y);
+        cairo_line_to(cr, 11 * u, y);
+        cairo_stroke(cr);
+        cairo_arc(cr, 11.75 * u, y, 1.15 * u, 0, 2 * 3.14159265358979323846);
+        Colour(cr, i == 1 ? 0xF08A24 : 0xFFFFFF);
+        cairo_fill(cr);
+        Colour(cr, 0xFFFFFF);
+    }
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string Png(int size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    DrawIcon(cr, size);
+    cairo_destroy(cr);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: AppIconGen <icon folder> <source file>\n";
+        return 2;
+    }
+    const fs::path icons = fs::path(argv[1]) / "hicolor";
+    for (int size : kThemeSizes) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        if (!WriteFile(icons / name / "apps" / "quorvantelix.png", Png(size))) {
+            std::cerr << "AppIconGen: cannot write the " << name << " icon\n";
+            return 1;
+        }
+    }
+    const fs::path svg = icons / "scalable" / "apps" / "quorvantelix.svg";
+    fs::create_directories(svg.parent_path());
+    cairo_surface_t* vector = cairo_svg_surface_create(svg.string().c_str(), 256, 256);
+    cairo_t* cr = cairo_create(vector);
+    DrawIcon(cr, 256);
+    cairo_destroy(cr);
+    cairo_surface_finish(vector);
+    const bool svgWritten = cairo_surface_status(vector) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(vector);
+    if (!svgWritten) {
+        std::cerr << "AppIconGen: cannot write the scalable icon\n";
+        return 1;
+    }
+
+    std::ostringstream source;
+    source << "// Generated by tools/AppIconGen; do not edit.\n#include \"app/AppIcon.h\"\n\nnamespace {\n";
+    for (int size : kWindowSizes) {
+        const std::string png = Png(size);
+        source << "const unsigned char kIcon" << size << "[] = {";
+        for (std::size_t i = 0; i < png.size(); ++i) {
+            source << (i % 24 == 0 ? "\n    " : " ") << static_cast<unsigned>(static_cast<unsigned char>(png[i]))
+                   << ",";
+        }
+        source << "\n};\n";
+    }
+    source << "} // namespace\n\nconst std::vector<AppIconPicture>& AppIconPictures() {\n"
+              "    static const std::vector<AppIconPicture> pictures = {\n";
+    for (int size : kWindowSizes) {
+        source << "        {" << size << ", std::string_view(reinterpret_cast<const char*>(kIcon" << size
+               << "), sizeof kIcon" << size << ")},\n";
+    }
+    source << "    };\n    return pictures;\n}\n";
+    if (!WriteFile(argv[2], source.str())) {
+        std::cerr << "AppIconGen: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+# Makes the Demo afresh with MAKER into WORK and compares it, file by file and
+# byte by byte, with the shipped copy in SHIPPED.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${MAKER} ${WORK} RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "the Demo could not be made (${made})")
+endif()
+file(GLOB fresh RELATIVE ${WORK} ${WORK}/*)
+file(GLOB shipped RELATIVE ${SHIPPED} ${SHIPPED}/*)
+if(NOT fresh STREQUAL shipped)
+    message(FATAL_ERROR "the Demo's files differ: made ${fresh}, shipped ${shipped}; run the make_demo target")
+endif()
+foreach(name ${fresh})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${name} ${SHIPPED}/${name}
+                    RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "${name} differs from what the program makes today; run the make_demo target")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
