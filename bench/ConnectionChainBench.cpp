@@ -49,6 +49,7 @@ struct Project {
     CQuorvantelixView view;
     std::vector<std::int32_t> breakers;
     std::vector<std::int32_t> moduleParts;
+    std::vector<std::int32_t> pushButtons;
     CSituatieschemaObject* light = nullptr;
     std::int64_t elements = 0;
 
@@ -86,7 +87,6 @@ struct Project {
                 Set(page.Modules().emplace_back(), id++, 645, L"Schakelmodule", Token(supply));
             }
         }
-        std::vector<std::int32_t> pushButtons;
         for (std::int32_t p = 0; p < kPlans; ++p) {
             SituatieSchemaData& plan = view.SituatieSchemaPages.emplace_back();
             for (std::int32_t c = 0; c < kCircuitsPerPlan; ++c) {
@@ -170,6 +170,39 @@ Project& TheLargeProject() {
     return project;
 }
 
+// The project with every plan holding `factor` times its circuits: the
+// boxes and the home-automation pages stay as they are.
+Project& TheProjectTimes(std::int64_t factor) {
+    static Project tenfold{[] {
+        Shape shape;
+        shape.circuitsPerPlan *= 10;
+        return shape;
+    }()};
+    return factor == 10 ? tenfold : TheProject();
+}
+
+// A rebuild per element, on plans of one and of ten times the circuits: the
+// items per second stay the same when the rebuild grows with the page.
+void BM_RebuildAllConnectionChainsTimes(benchmark::State& state) {
+    Project& project = TheProjectTimes(state.range(0));
+    for (auto _ : state) {
+        project.view.RebuildAllConnectionChains();
+    }
+    state.SetItemsProcessed(state.iterations() * project.elements);
+}
+
+// The input module of a push button, asked after a rebuild: the modules do
+// not grow with the plans, so neither should the question.
+void BM_FindInputModuleOfElementTimes(benchmark::State& state) {
+    Project& project = TheProjectTimes(state.range(0));
+    project.view.RebuildAllConnectionChains();
+    const std::int32_t button = project.pushButtons.front();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(project.view.FindInputModuleOfElement(button));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_RebuildAllConnectionChains(benchmark::State& state) {
     Project& project = TheProject();
     for (auto _ : state) {
@@ -225,6 +258,8 @@ BENCHMARK(BM_RebuildAllConnectionChains)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEverySwitchedByText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildAllConnectionChainsLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadEverySwitchedByTextLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildAllConnectionChainsTimes)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindInputModuleOfElementTimes)->Arg(1)->Arg(10);
 BENCHMARK(BM_BuildConnectionChainCached);
 BENCHMARK(BM_BuildConnectionChainForced);
 

@@ -15,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,23 @@ void BM_ReadProjectBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * project.Bytes());
 }
 
+// The floor of a load: every file read and decoded line by line, as the page loaders read them.
+void BM_ReadAndDecodeProject(benchmark::State& state) {
+    Project& project = TheProject();
+    std::wstring line;
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        for (const auto& file : project.files) {
+            platform::TextFileReader reader(file.first);
+            while (reader.ReadLine(line)) {
+                characters += line.size();
+            }
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
 void BM_SaveProject(benchmark::State& state) {
     Project& project = TheProject();
     project.view.LoadProjectPages(kProject);
@@ -139,6 +158,21 @@ void BM_WriteProjectBytes(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto& file : project.files) {
             benchmark::DoNotOptimize(platform::WriteFileBytes(project.rawFolder / file.first.filename(), file.second));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * project.Bytes());
+}
+
+// The floor of a save: the same bytes, one open, write and fsync per file.
+void BM_WriteProjectBytesPlain(benchmark::State& state) {
+    Project& project = TheProject();
+    for (auto _ : state) {
+        for (const auto& file : project.files) {
+            const std::filesystem::path to = project.rawFolder / file.first.filename();
+            const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            benchmark::DoNotOptimize(::write(fd, file.second.data(), file.second.size()));
+            ::fsync(fd);
+            ::close(fd);
         }
     }
     state.SetBytesProcessed(state.iterations() * project.Bytes());
@@ -190,8 +224,10 @@ BENCHMARK(BM_ImportProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyProjectFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProjectBytesPlain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunBenchmarksInPrivateHome(argc, argv);

@@ -65,6 +65,21 @@ void BM_ReadFileBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plan.bytes.size()));
 }
 
+// The floor of a load: the file read and decoded line by line, as the page loader reads it.
+void BM_ReadAndDecodeFile(benchmark::State& state) {
+    Plan& plan = ThePlan();
+    std::wstring line;
+    for (auto _ : state) {
+        platform::TextFileReader reader(plan.file);
+        std::size_t characters = 0;
+        while (reader.ReadLine(line)) {
+            characters += line.size();
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plan.bytes.size()));
+}
+
 void BM_SavePage(benchmark::State& state) {
     Plan& plan = ThePlan();
     for (auto _ : state) {
@@ -121,6 +136,7 @@ void BM_RegionBoxLoop(benchmark::State& state) {
 
 BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestMiss)->Unit(benchmark::kMicrosecond);

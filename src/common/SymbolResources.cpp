@@ -1,9 +1,11 @@
 #include "common/SymbolResources.h"
 
 #include "SymbolArtData.h"
+#include "common/SymbolPictures.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,17 +19,7 @@ const SymbolArtEntry* FindEntry(std::int32_t id) {
     return it != end && it->id == id ? it : nullptr;
 }
 
-} // namespace
-
-platform::Bitmap LoadSymbolResource(std::int32_t id) {
-    if (gStandIn != nullptr) {
-        auto it = gStandIn->find(id);
-        return it == gStandIn->end() ? platform::Bitmap() : it->second;
-    }
-    const SymbolArtEntry* e = FindEntry(id);
-    if (e == nullptr) {
-        return platform::Bitmap();
-    }
+platform::Bitmap Unpack(const SymbolArtEntry* e) {
     platform::Bitmap bitmap(e->width, e->height, platform::kWhite);
     const std::int32_t rowBytes = (e->width + 7) / 8;
     const std::uint8_t* bits = kSymbolArtBits + e->offset;
@@ -39,6 +31,26 @@ platform::Bitmap LoadSymbolResource(std::int32_t id) {
         }
     }
     return bitmap;
+}
+
+} // namespace
+
+// Every picture is unpacked once; each caller gets a copy that shares its pixels.
+platform::Bitmap LoadSymbolResource(std::int32_t id) {
+    if (gStandIn != nullptr) {
+        auto it = gStandIn->find(id);
+        return it == gStandIn->end() ? platform::Bitmap() : it->second;
+    }
+    const SymbolArtEntry* e = FindEntry(id);
+    if (e == nullptr) {
+        return platform::Bitmap();
+    }
+    static std::vector<platform::Bitmap> unpacked(kSymbolArtEntryCount);
+    platform::Bitmap& picture = unpacked[static_cast<std::size_t>(e - kSymbolArtEntries)];
+    if (picture.IsEmpty()) {
+        picture = Unpack(e);
+    }
+    return picture;
 }
 
 platform::Size SymbolResourceSize(std::int32_t id) {
@@ -68,8 +80,11 @@ std::vector<std::int32_t> SymbolResourceIds() {
 ScopedSymbolResources::ScopedSymbolResources(std::map<std::int32_t, platform::Bitmap> table)
     : table_(std::move(table)), previous_(gStandIn) {
     gStandIn = &table_;
+    // Pictures made from the artwork, or another table, are not these.
+    DropSharedSymbolPictures();
 }
 
 ScopedSymbolResources::~ScopedSymbolResources() {
     gStandIn = previous_;
+    DropSharedSymbolPictures();
 }

@@ -4,6 +4,7 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include "common/Geometry.h"
+#include "common/SymbolPictures.h"
 #include "common/SymbolResources.h"
 #include "model/Wall.h"
 
@@ -23,6 +24,9 @@ constexpr double kMaxSymbolSide = 2048.0;
 
 // The resource of the icon for kind 796, which has no diagram symbol of its own.
 constexpr std::int32_t kIconOf796 = 536;
+
+// The shared picture of a symbol drawn from its resource as it is.
+constexpr std::uint32_t kResourcePicture = 0;
 
 bool IsWallKind(std::int32_t kind) {
     return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
@@ -69,11 +73,17 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
         scale = 0.0;
     }
 
+    // A symbol at the project's symbol size shares its pictures with every
+    // symbol of its kind; one stretched to its own line has its own.
+    const bool shared = IsSizedSymbol();
+    const SymbolPictureKey key{kind_, kResourcePicture};
+    const bool keepHeight = kind_ == 379 || kind_ == 381;
     CDisplayedBitmap scaled;
     if (scale == 1.0) {
         scaled = CDisplayedBitmap(loaded, Point{0, static_cast<std::int32_t>(bitmapHeight_)});
+    } else if (shared) {
+        scaled = SharedScaledSymbol(key, loaded, scale, keepHeight, true);
     } else {
-        const bool keepHeight = kind_ == 379 || kind_ == 381;
         scaled.CreateScaledCopy(loaded, scale, keepHeight, true);
     }
     const std::int32_t h = scaled.GetAnchor().y;
@@ -92,6 +102,8 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
     }
     if (angle == 0.0) {
         displayedBitmap_ = std::move(mirrored);
+    } else if (shared && !mirrored_) {
+        displayedBitmap_ = SharedTurnedSymbol(key, loaded, scale, keepHeight, true, angle);
     } else {
         displayedBitmap_.CreateRotatedCopy(mirrored, angle);
     }
@@ -108,7 +120,11 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
     }
 
     if (kind_ == 405 || kind_ == 521 || kind_ == 524) {
-        iconBitmap_.CreateRotatedCopy(CDisplayedBitmap(loaded), kThreeQuarterTurn);
+        iconBitmap_ = SharedSymbolPicture({kind_, kUprightIconPicture}, [&] {
+            CDisplayedBitmap icon;
+            icon.CreateRotatedCopy(CDisplayedBitmap(loaded), kThreeQuarterTurn);
+            return icon;
+        });
     } else if (kind_ == 796) {
         iconBitmap_.Attach(LoadSymbolResource(kIconOf796));
     } else {

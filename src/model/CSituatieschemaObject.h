@@ -69,6 +69,12 @@ public:
     bool HasButtonExtensionControl() const { return buttonExtensionControl_; }
     // Any of the five control flags.
     bool HasControlFlag() const;
+    // The five control marks as bits (local push button first), for the key of a shared symbol picture.
+    std::uint32_t ControlMarkBits() const {
+        return (HasLocalButtonControl() ? 1u : 0u) | (HasWirelessControl() ? 2u : 0u) |
+               (HasProgrammedControl() ? 4u : 0u) | (HasDetectionControl() ? 8u : 0u) |
+               (HasButtonExtensionControl() ? 16u : 0u);
+    }
 
     // An external box component passes the designation on to its contact. An
     // empty designation or switched-by list also empties the junction path:

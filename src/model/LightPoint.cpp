@@ -2,6 +2,7 @@
 // element line, its symbol bitmap and its texts on a situation plan.
 #include "model/LightPoint.h"
 
+#include "common/SymbolPictures.h"
 #include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/PlanSymbolDrawing.h"
@@ -157,25 +158,25 @@ void LightPoint::ReadLine(std::wstring_view& line) {
 }
 
 void LightPoint::LoadSymbolBitmap() {
-    const platform::Bitmap resource = LoadSymbolResource(kind_);
     const bool controlled = HasControlFlag();
-    CDisplayedBitmap marked;
-    if (controlled) {
-        marked.CreateCopyWithMarks(resource, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
-                                   HasDetectionControl(), HasButtonExtensionControl());
-    } else {
-        marked.Attach(resource);
-    }
+    // The picture is the kind's, marked when the light is controlled: the key names both.
+    const std::uint32_t composition = kLightPointPictures | (controlled ? ControlMarkBits() | 32u : 0u);
+    const SymbolPictureKey key{kind_, composition};
+    const CDisplayedBitmap marked = SharedSymbolPicture(key, [&] {
+        CDisplayedBitmap picture;
+        if (controlled) {
+            picture.CreateCopyWithMarks(LoadSymbolResource(kind_), HasLocalButtonControl(), HasWirelessControl(),
+                                        HasProgrammedControl(), HasDetectionControl(), HasButtonExtensionControl());
+        } else {
+            picture.Attach(LoadSymbolResource(kind_));
+        }
+        return picture;
+    });
     bitmapHeight_ = marked.Height();
     bitmapWidth_ = marked.Width();
 
     const double scale = GetSymbolScale();
-    CDisplayedBitmap scaled;
-    if (scale == 1.0) {
-        scaled = CDisplayedBitmap(marked, {0, marked.Height()});
-    } else {
-        scaled.CreateScaledCopy(marked, scale, false, true);
-    }
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
     // Without a picture there is no width to take: the light keeps its length.
     if (!scaled.IsEmpty()) {
         SetLength(scaled.Width(), false);
@@ -184,7 +185,7 @@ void LightPoint::LoadSymbolBitmap() {
     if (angle == 0.0) {
         displayedBitmap_ = scaled;
     } else {
-        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+        displayedBitmap_ = SharedTurnedSymbol(key, marked, scale, false, true, angle);
     }
     if (colour_ != 0) {
         displayedBitmap_.TintNonWhitePixels(colour_);
@@ -196,7 +197,11 @@ void LightPoint::LoadSymbolBitmap() {
     mirrored_ = mirrored;
 
     if (kind_ == kWallLight && !controlled) {
-        iconBitmap_.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+        iconBitmap_ = SharedSymbolPicture({kind_, composition | kUprightIconPicture}, [&] {
+            CDisplayedBitmap icon;
+            icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+            return icon;
+        });
     } else {
         iconBitmap_ = CDisplayedBitmap(marked);
     }

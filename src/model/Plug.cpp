@@ -2,6 +2,7 @@
 // kind, its element line and its stacked symbol bitmap.
 #include "model/Plug.h"
 
+#include "common/SymbolPictures.h"
 #include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
@@ -265,32 +266,35 @@ void Plug::ReadLine(std::wstring_view& line) {
 }
 
 void Plug::LoadSymbolBitmap() {
-    const platform::Bitmap first = LoadSymbolResource(kind_);
-    const platform::Bitmap further = LoadSymbolResource(FurtherSocketResource(kind_));
     // A count from a damaged file would size the stack by its thousands of
     // sockets: the symbol shows at most kMaxDrawnSockets, the count stays as read.
-    CDisplayedBitmap stack;
-    stack.CreateStackedCopy(first, further, std::clamp(socketCount_, 1, kMaxDrawnSockets), HasLead(kind_));
-
-    CDisplayedBitmap marked;
-    if (HasControlFlag()) {
-        marked.CreateCopyWithMarks(stack, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
-                                   HasDetectionControl(), HasButtonExtensionControl());
-    } else if (inDistributionBox_) {
-        marked.CreateFramedCopy(stack);
-    } else {
-        marked = std::move(stack);
-    }
+    const std::int32_t sockets = std::clamp(socketCount_, 1, kMaxDrawnSockets);
+    const bool controlled = HasControlFlag();
+    // The picture is the kind's, stacked, then marked or framed: the key names all of it.
+    const std::uint32_t composition = kPlugPictures | static_cast<std::uint32_t>(sockets) |
+                                      (controlled ? (ControlMarkBits() | 32u) << 8 : 0u) |
+                                      (!controlled && inDistributionBox_ ? 1u << 14 : 0u);
+    const SymbolPictureKey key{kind_, composition};
+    const CDisplayedBitmap marked = SharedSymbolPicture(key, [&] {
+        CDisplayedBitmap stack;
+        stack.CreateStackedCopy(LoadSymbolResource(kind_), LoadSymbolResource(FurtherSocketResource(kind_)), sockets,
+                                HasLead(kind_));
+        CDisplayedBitmap picture;
+        if (controlled) {
+            picture.CreateCopyWithMarks(stack, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
+                                        HasDetectionControl(), HasButtonExtensionControl());
+        } else if (inDistributionBox_) {
+            picture.CreateFramedCopy(stack);
+        } else {
+            picture = std::move(stack);
+        }
+        return picture;
+    });
     bitmapHeight_ = marked.Height();
     bitmapWidth_ = marked.Width();
 
     const double scale = GetSymbolScale();
-    CDisplayedBitmap scaled;
-    if (scale == 1.0) {
-        scaled = CDisplayedBitmap(marked, {0, marked.Height()});
-    } else {
-        scaled.CreateScaledCopy(marked, scale, false, true);
-    }
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
     // Without a picture there is no width to take: the outlet keeps its
     // length rather than shrink onto its start, where it would lose its angle.
     if (!scaled.IsEmpty()) {
@@ -303,12 +307,16 @@ void Plug::LoadSymbolBitmap() {
     if (angle == 0.0) {
         displayedBitmap_ = scaled;
     } else {
-        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+        displayedBitmap_ = SharedTurnedSymbol(key, marked, scale, false, true, angle);
     }
     if (colour_ != 0) {
         displayedBitmap_.TintNonWhitePixels(colour_);
     }
-    iconBitmap_.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+    iconBitmap_ = SharedSymbolPicture({kind_, composition | kUprightIconPicture}, [&] {
+        CDisplayedBitmap icon;
+        icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+        return icon;
+    });
     // The band lies where the symbol is drawn, and an outlet is never drawn mirrored.
     const bool mirrored = mirrored_;
     mirrored_ = false;

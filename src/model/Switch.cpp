@@ -3,6 +3,7 @@
 // and its symbol bitmap.
 #include "model/Switch.h"
 
+#include "common/SymbolPictures.h"
 #include "common/SymbolResources.h"
 #include "model/ElementLine.h"
 #include "model/UndoRecording.h"
@@ -451,32 +452,44 @@ void Switch::ReadLine(std::wstring_view& line) {
 }
 
 void Switch::LoadSymbolBitmap() {
-    const platform::Bitmap symbol = LoadSymbolResource(kind_);
-    CDisplayedBitmap withLamp;
-    if (statusLamp_ == kSignalLamp) {
-        withLamp.CreateCopyWithLamp(symbol, LoadSymbolResource(kSignalLampSymbol), typeName_);
-    } else {
-        withLamp.Attach(symbol);
+    const bool lamp = statusLamp_ == kSignalLamp;
+    const bool controlled = HasControlFlag();
+    // The picture is the kind's, with a lamp placed by the type, then marked
+    // or framed: the key names all of it.
+    std::uint32_t composition = kSwitchPictures;
+    if (lamp) {
+        const bool leftLamp = typeName_ == L"Gewoon" || typeName_ == L"Dimmer";
+        composition |= 1u | (leftLamp ? 2u : 0u) | (leftLamp || typeName_ == L"Serie" ? 4u : 0u);
     }
-    CDisplayedBitmap composed;
-    if (HasControlFlag()) {
-        composed.CreateCopyWithMarks(withLamp, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
-                                     HasDetectionControl(), HasButtonExtensionControl());
+    if (controlled) {
+        composition |= (ControlMarkBits() | 32u) << 3;
     } else if (inDistributionBox_) {
-        composed.CreateFramedCopy(withLamp);
-    } else {
-        composed = std::move(withLamp);
+        composition |= 1u << 9;
     }
+    const SymbolPictureKey key{kind_, composition};
+    const CDisplayedBitmap composed = SharedSymbolPicture(key, [&] {
+        CDisplayedBitmap withLamp;
+        if (lamp) {
+            withLamp.CreateCopyWithLamp(LoadSymbolResource(kind_), LoadSymbolResource(kSignalLampSymbol), typeName_);
+        } else {
+            withLamp.Attach(LoadSymbolResource(kind_));
+        }
+        CDisplayedBitmap picture;
+        if (controlled) {
+            picture.CreateCopyWithMarks(withLamp, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
+                                        HasDetectionControl(), HasButtonExtensionControl());
+        } else if (inDistributionBox_) {
+            picture.CreateFramedCopy(withLamp);
+        } else {
+            picture = std::move(withLamp);
+        }
+        return picture;
+    });
     bitmapWidth_ = composed.Width();
     bitmapHeight_ = composed.Height();
 
     const double scale = GetSymbolScale();
-    CDisplayedBitmap scaled;
-    if (scale == 1.0) {
-        scaled = CDisplayedBitmap(composed, {0, composed.Height()});
-    } else {
-        scaled.CreateScaledCopy(composed, scale, false, true);
-    }
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, composed, scale, false, true);
     // Without a picture there is no width to take: the switch keeps its
     // length rather than shrink onto its start, where it would lose its angle.
     if (!scaled.IsEmpty()) {
@@ -486,7 +499,7 @@ void Switch::LoadSymbolBitmap() {
     if (angle == 0.0) {
         displayedBitmap_ = scaled;
     } else {
-        displayedBitmap_.CreateRotatedCopy(scaled, angle);
+        displayedBitmap_ = SharedTurnedSymbol(key, composed, scale, false, true, angle);
     }
     if (colour_ != 0) {
         displayedBitmap_.TintNonWhitePixels(colour_);

@@ -50,11 +50,11 @@ struct Bitmap::Impl {
 
 // An empty bitmap holds no surface at all, so that making, copying and
 // assigning empty bitmaps (every new element has two) allocates nothing.
-std::unique_ptr<Bitmap::Impl> Bitmap::NewImpl(std::int32_t width, std::int32_t height) {
+std::shared_ptr<Bitmap::Impl> Bitmap::NewImpl(std::int32_t width, std::int32_t height) {
     if (width <= 0 || height <= 0) {
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>(NewSurface(width, height));
+    auto impl = std::make_shared<Impl>(NewSurface(width, height));
     if (impl->width <= 0 || impl->height <= 0) {
         return nullptr;
     }
@@ -73,21 +73,43 @@ Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
     *this = other;
 }
 
+namespace {
+
+void CopyPixels(cairo_surface_t* to, cairo_surface_t* from, std::int32_t width, std::int32_t height) {
+    cairo_surface_flush(from);
+    cairo_surface_flush(to);
+    const auto bytes = static_cast<std::size_t>(width) * 4;
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::memcpy(Row(to, y), Row(from, y), bytes);
+    }
+    cairo_surface_mark_dirty(to);
+}
+
+} // namespace
+
 Bitmap& Bitmap::operator=(const Bitmap& other) {
-    if (this == &other) {
+    if (this == &other || impl_ == other.impl_) {
         return *this;
     }
-    auto copy = NewImpl(other.Width(), other.Height());
-    if (copy && copy->width == other.Width() && copy->height == other.Height()) {
-        cairo_surface_flush(other.impl_->surface);
-        const auto bytes = static_cast<std::size_t>(copy->width) * 4;
-        for (std::int32_t y = 0; y < copy->height; ++y) {
-            std::memcpy(Row(copy->surface, y), Row(other.impl_->surface, y), bytes);
-        }
-        cairo_surface_mark_dirty(copy->surface);
+    if (impl_ && other.impl_ && impl_.use_count() == 1 && impl_->width == other.impl_->width &&
+        impl_->height == other.impl_->height) {
+        // Pixels of our own at the right size: a work bitmap keeps its memory.
+        CopyPixels(impl_->surface, other.impl_->surface, impl_->width, impl_->height);
+        return *this;
     }
-    impl_ = std::move(copy);
+    impl_ = other.impl_;
     return *this;
+}
+
+void Bitmap::Unshare() {
+    if (!impl_ || impl_.use_count() == 1) {
+        return;
+    }
+    auto own = NewImpl(impl_->width, impl_->height);
+    if (own && own->width == impl_->width && own->height == impl_->height) {
+        CopyPixels(own->surface, impl_->surface, own->width, own->height);
+    }
+    impl_ = std::move(own);
 }
 
 Bitmap::Bitmap(Bitmap&& other) noexcept = default;
@@ -113,6 +135,7 @@ void Bitmap::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return;
     }
+    Unshare();
     cairo_surface_flush(impl_->surface);
     Row(impl_->surface, y)[x] = ToNative(colour);
     cairo_surface_mark_dirty_rectangle(impl_->surface, x, y, 1, 1);
@@ -122,6 +145,7 @@ void Bitmap::Fill(Colour colour) {
     if (IsEmpty()) {
         return;
     }
+    Unshare();
     cairo_surface_flush(impl_->surface);
     const std::uint32_t v = ToNative(colour);
     for (std::int32_t y = 0; y < impl_->height; ++y) {
@@ -169,6 +193,11 @@ Bitmap Bitmap::FromRgb(std::int32_t width, std::int32_t height, const std::vecto
 }
 
 _cairo_surface* Bitmap::CairoSurface() const {
+    return impl_ ? impl_->surface : nullptr;
+}
+
+_cairo_surface* Bitmap::CairoSurfaceForWriting() {
+    Unshare();
     return impl_ ? impl_->surface : nullptr;
 }
 

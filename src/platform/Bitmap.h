@@ -11,8 +11,11 @@ struct _cairo_surface;
 namespace platform {
 
 // An RGB image in memory: a symbol, a page being composed, a background picture. 24-bit colour,
-// no alpha. Copies are deep; a moved-from bitmap is empty (0 by 0). An empty bitmap holds no
-// pixel memory, so making and copying empty bitmaps costs nothing.
+// no alpha. A copy behaves as a deep copy, but shares the pixels until one of the two is written
+// to (a symbol picture shared by two thousand elements is held once); a moved-from bitmap is empty
+// (0 by 0). Assigning to a bitmap that holds pixels of its own at the source's size copies into
+// them, so a work bitmap assigned on every paint keeps its memory. An empty bitmap holds no pixel
+// memory, so making and copying empty bitmaps costs nothing.
 class Bitmap {
 public:
     Bitmap(); // 0 by 0
@@ -39,18 +42,25 @@ public:
     std::vector<std::uint8_t> ToRgb() const;
     static Bitmap FromRgb(std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& rgb);
 
-    // The cairo image surface (CAIRO_FORMAT_RGB24) that holds the pixels, for code that paints the
-    // bitmap with cairo itself. Owned by the bitmap; valid until it is assigned to or destroyed;
-    // nullptr for an empty bitmap. Call MarkDirty after writing to it directly.
+    // The cairo image surface (CAIRO_FORMAT_RGB24) that holds the pixels, for code that reads the
+    // bitmap with cairo itself; it may be shared with copies, so it is never written to. Owned by
+    // the bitmap; valid until it is assigned to or destroyed; nullptr for an empty bitmap.
     _cairo_surface* CairoSurface() const;
+    // The same surface for writing: pixels shared with a copy are first made the bitmap's own.
+    // Valid until the bitmap is copied, assigned to or destroyed. Call MarkDirty after writing.
+    _cairo_surface* CairoSurfaceForWriting();
     void MarkDirty();
+    // Whether the two hold the very same pixels (one shares the other's).
+    bool SharesPixelsWith(const Bitmap& other) const { return impl_ && impl_ == other.impl_; }
 
 private:
     struct Impl;
     // The pixels of a width by height image; nullptr when a side is not positive or the
     // image is too large to hold.
-    static std::unique_ptr<Impl> NewImpl(std::int32_t width, std::int32_t height);
-    std::unique_ptr<Impl> impl_;
+    static std::shared_ptr<Impl> NewImpl(std::int32_t width, std::int32_t height);
+    // Gives the bitmap pixels of its own before a write.
+    void Unshare();
+    std::shared_ptr<Impl> impl_;
 };
 
 } // namespace platform

@@ -13,6 +13,14 @@ constexpr std::array<wchar_t, 32> kHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr std::array<wchar_t, 256> MakeCharacters() {
+    std::array<wchar_t, 256> characters{};
+    for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+        characters[byte] = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : static_cast<wchar_t>(byte);
+    }
+    return characters;
+}
+
 int EncodeOrMinusOne(wchar_t c) {
     auto u = static_cast<std::uint32_t>(c);
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
@@ -28,14 +36,16 @@ int EncodeOrMinusOne(wchar_t c) {
 
 } // namespace
 
+// Made by the compiler, so that it is filled before any code runs.
+constinit const std::array<wchar_t, 256> kCp1252Characters = MakeCharacters();
+
 wchar_t DecodeCp1252Char(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0) {
-        return kHigh[byte - 0x80];
-    }
-    return static_cast<wchar_t>(byte);
+    return kCp1252Characters[byte];
 }
 
-bool IsInCp1252(wchar_t c) { return EncodeOrMinusOne(c) >= 0; }
+bool IsInCp1252(wchar_t c) {
+    return EncodeOrMinusOne(c) >= 0;
+}
 
 char EncodeCp1252Char(wchar_t c) {
     int b = EncodeOrMinusOne(c);
@@ -46,7 +56,7 @@ std::wstring DecodeCp1252(std::string_view bytes) {
     std::wstring text;
     text.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text[i] = DecodeCp1252Char(static_cast<unsigned char>(bytes[i]));
+        text[i] = kCp1252Characters[static_cast<unsigned char>(bytes[i])];
     }
     return text;
 }

@@ -5,6 +5,7 @@
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same
 // value and back, so any byte sequence survives a round trip.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,7 @@ bool IsInCp1252(wchar_t c);
 // The byte of a character, or '?' when the code page has none.
 char EncodeCp1252Char(wchar_t c);
 wchar_t DecodeCp1252Char(unsigned char byte);
+// The character of every byte, for decoders that look a byte up in a loop.
+extern const std::array<wchar_t, 256> kCp1252Characters;
 
 } // namespace platform

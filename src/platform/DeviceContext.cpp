@@ -167,12 +167,13 @@ struct DeviceContext::Impl {
     const TextMeasurer* measurer = nullptr;
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
+    // Pixels the bitmap shares with a copy become its own first, so the copy never changes.
     // An empty bitmap has no surface; drawing on it draws on one empty surface shared by all.
     void Sync() const {
         if (bitmap == nullptr) {
             return;
         }
-        cairo_surface_t* wanted = bitmap->CairoSurface();
+        cairo_surface_t* wanted = bitmap->CairoSurfaceForWriting();
         if (wanted == nullptr) {
             wanted = EmptySurface();
         }

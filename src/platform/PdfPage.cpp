@@ -75,7 +75,7 @@ std::optional<Bitmap> Render(PopplerPage* page, std::int32_t width, std::int32_t
     if (bitmap.Width() != width || bitmap.Height() != height) {
         return std::nullopt;
     }
-    cairo_t* cr = cairo_create(bitmap.CairoSurface());
+    cairo_t* cr = cairo_create(bitmap.CairoSurfaceForWriting());
     cairo_scale(cr, width / pw, height / ph);
     poppler_page_render(page, cr);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;

@@ -38,7 +38,7 @@ std::optional<Bitmap> FromPixbuf(GdkPixbuf* pixbuf) {
     if (bitmap.Width() != width || bitmap.Height() != height) {
         return std::nullopt; // too large to hold
     }
-    cairo_surface_t* surface = bitmap.CairoSurface();
+    cairo_surface_t* surface = bitmap.CairoSurfaceForWriting();
     cairo_surface_flush(surface);
     const guchar* pixels = gdk_pixbuf_read_pixels(pixbuf);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);

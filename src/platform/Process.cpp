@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <glib-unix.h>
 #include <optional>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -266,6 +268,46 @@ std::filesystem::path RunningProgramPath() {
     std::error_code ec;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : path;
+}
+
+namespace {
+
+struct SignalWatch {
+    std::function<void()> onSignal;
+    unsigned sources[2] = {0, 0};
+};
+
+SignalWatch& TheSignalWatch() {
+    static SignalWatch watch;
+    return watch;
+}
+
+gboolean OnTerminationSignal(gpointer) {
+    if (const auto& onSignal = TheSignalWatch().onSignal) {
+        onSignal();
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+} // namespace
+
+void WatchTerminationSignals(std::function<void()> onSignal) {
+    StopWatchingTerminationSignals();
+    SignalWatch& watch = TheSignalWatch();
+    watch.onSignal = std::move(onSignal);
+    watch.sources[0] = g_unix_signal_add(SIGTERM, OnTerminationSignal, nullptr);
+    watch.sources[1] = g_unix_signal_add(SIGINT, OnTerminationSignal, nullptr);
+}
+
+void StopWatchingTerminationSignals() {
+    SignalWatch& watch = TheSignalWatch();
+    for (unsigned& source : watch.sources) {
+        if (source != 0) {
+            g_source_remove(source);
+            source = 0;
+        }
+    }
+    watch.onSignal = nullptr;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,5 +69,12 @@ DetachedResult OpenUrlWithDesktop(const std::string& url);
 // The full path of the running program (the target of /proc/self/exe); empty
 // when the system does not tell it.
 std::filesystem::path RunningProgramPath();
+
+// Has the main loop call `onSignal` whenever SIGTERM or SIGINT arrives. The
+// loop watches for them itself (the signal handler only wakes it), so an idle
+// program sleeps until one comes. A second call replaces the first;
+// StopWatchingTerminationSignals ends the watch.
+void WatchTerminationSignals(std::function<void()> onSignal);
+void StopWatchingTerminationSignals();
 
 } // namespace platform

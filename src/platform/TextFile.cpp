@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -158,39 +162,54 @@ std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
     return bytes;
 }
 
-// Sixteen bytes, and the sixteen characters they widen to, as the compiler's
-// vector types, so that a group is widened and checked in a few instructions.
-using ByteGroup = unsigned char __attribute__((vector_size(16)));
-using CharGroup = std::uint32_t __attribute__((vector_size(64)));
-static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+#if defined(__SSE2__)
+// Widens sixteen bytes to sixteen characters at `out`; of those, only the
+// bytes 0x80 to 0x9F decode to other values than their own, and only those
+// are looked up again. Returns the mask of the group's line feeds, the
+// first byte's the lowest bit.
+inline unsigned DecodeGroup(const unsigned char* in, wchar_t* out) {
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_unpacklo_epi8(group, zero);
+    const __m128i high = _mm_unpackhi_epi8(group, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(low, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpacklo_epi16(high, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 12), _mm_unpackhi_epi16(high, zero));
+    const __m128i top = _mm_and_si128(group, _mm_set1_epi8(static_cast<char>(0xE0)));
+    auto special =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(top, _mm_set1_epi8(static_cast<char>(0x80)))));
+    for (; special != 0; special &= special - 1) {
+        const int k = __builtin_ctz(special);
+        out[k] = kCp1252Characters[in[k]];
+    }
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(group, _mm_set1_epi8('\n'))));
+}
+#endif
 
-// Decodes Windows-1252 bytes into a buffer that keeps its capacity. Only the
-// bytes 0x80 to 0x9F decode to other values than their own: the bytes are
-// widened sixteen at a time, and a group that holds one of those is decoded
-// byte by byte.
+// Decodes Windows-1252 bytes into a buffer that keeps its capacity, sixteen
+// bytes at a time where the processor can; the last group of a text of
+// sixteen bytes or more overlaps the one before it, so no byte is left over
+// for a slower loop.
 void DecodeInto(std::string_view bytes, std::wstring& text) {
-    text.resize(bytes.size());
-    wchar_t* out = text.data();
-    const char* in = bytes.data();
     const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        ByteGroup group;
-        std::memcpy(&group, in + i, 16);
-        const auto special = (group & 0xE0) == 0x80;
-        std::uint64_t halves[2];
-        std::memcpy(halves, &special, 16);
-        if ((halves[0] | halves[1]) == 0) {
-            const CharGroup wide = __builtin_convertvector(group, CharGroup);
-            std::memcpy(out + i, &wide, sizeof wide);
-        } else {
-            for (std::size_t k = i; k < i + 16; ++k) {
-                out[k] = DecodeCp1252Char(static_cast<unsigned char>(in[k]));
+    text.resize(size);
+    wchar_t* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+#if defined(__SSE2__)
+    if (size >= 16) {
+        for (std::size_t i = 0;; i += 16) {
+            i = std::min(i, size - 16);
+            DecodeGroup(in + i, out + i);
+            if (i + 16 == size) {
+                return;
             }
         }
     }
-    for (; i < size; ++i) {
-        out[i] = DecodeCp1252Char(static_cast<unsigned char>(in[i]));
+#endif
+    for (std::size_t i = 0; i < size; ++i) {
+        out[i] = kCp1252Characters[in[i]];
     }
 }
 
@@ -240,7 +259,9 @@ std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, s
     }
     // Read straight into a buffer of the file's size; a file that grows
     // meanwhile is read on to its end, or to the limit.
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    // A byte more than the file holds, where the limit allows, so that the
+    // read that finds the end needs no room of its own.
+    std::string bytes(std::min(static_cast<std::size_t>(st.st_size) + 1, maxBytes), '\0');
     std::size_t filled = 0;
     while (true) {
         if (filled == bytes.size()) {
@@ -463,9 +484,49 @@ bool TextLineReader::ReadLine(std::wstring& line) {
         line.clear();
         return false;
     }
-    const std::size_t start = next_;
-    const std::size_t stop = LineEnd(bytes_, start, loneCrEndsLine_, next_);
-    DecodeInto(bytes_.substr(start, stop - start), line);
+    if (loneCrEndsLine_) {
+        const std::size_t start = next_;
+        const std::size_t stop = LineEnd(bytes_, start, loneCrEndsLine_, next_);
+        DecodeInto(bytes_.substr(start, stop - start), line);
+        return true;
+    }
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes_.data()) + next_;
+    const std::size_t left = bytes_.size() - next_;
+    // Where the line's line feed stands, or `left` when the bytes end first.
+    std::size_t end = left;
+    std::size_t decoded = 0;
+#if defined(__SSE2__)
+    // The line is decoded sixteen bytes at a time while its line feed is
+    // looked for; the characters of a last group past the line feed are
+    // cut off below. A group may reach past the line, never past the bytes.
+    for (; decoded + 16 <= left; decoded += 16) {
+        if (line.size() < decoded + 16) {
+            line.resize(decoded + 16);
+        }
+        if (const unsigned feeds = DecodeGroup(in + decoded, line.data() + decoded); feeds != 0) {
+            end = decoded + static_cast<std::size_t>(__builtin_ctz(feeds));
+            break;
+        }
+    }
+#endif
+    if (end == left) {
+        // Fewer than sixteen bytes are left for a byte at a time.
+        const void* feed = std::memchr(in + decoded, '\n', left - decoded);
+        end = feed ? static_cast<std::size_t>(static_cast<const unsigned char*>(feed) - in) : left;
+        if (line.size() < end) {
+            line.resize(end);
+        }
+        for (std::size_t i = decoded; i < end; ++i) {
+            line[i] = kCp1252Characters[in[i]];
+        }
+    }
+    next_ += end < left ? end + 1 : left;
+    // Only the CR of a CRLF pair belongs to the line end.
+    std::size_t stop = end;
+    if (end < left && stop > 0 && in[stop - 1] == '\r') {
+        --stop;
+    }
+    line.resize(stop);
     return true;
 }
 

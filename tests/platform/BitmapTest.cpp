@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <utility>
 
 using platform::Bitmap;
@@ -54,6 +55,56 @@ TEST(BitmapTest, CopiesAreDeepAndMovesEmptyTheSource) {
     EXPECT_TRUE(a.IsEmpty()); // NOLINT(bugprone-use-after-move): moved-from bitmaps are empty
     a = copy;
     EXPECT_EQ(a.GetPixel(0, 0), 0);
+}
+
+// A copy holds the same pixels until one side is written to, by any path:
+// pixel, fill, a device context, a cairo surface taken for writing.
+TEST(BitmapTest, CopiesSharePixelsUntilEitherIsWritten) {
+    const Bitmap original(3, 2, Rgb(10, 20, 30));
+    using Write = void (*)(Bitmap&);
+    const std::pair<const char*, Write> writes[] = {
+        {"SetPixel", [](Bitmap& b) { b.SetPixel(0, 0, 0); }},
+        {"Fill", [](Bitmap& b) { b.Fill(0); }},
+        {"device context",
+         [](Bitmap& b) {
+             platform::DeviceContext dc(b);
+             dc.FillRect({0, 0, 1, 1}, platform::Brush::Solid(0));
+         }},
+        {"cairo surface", [](Bitmap& b) { b.CairoSurfaceForWriting(); }},
+    };
+    for (const auto& [name, write] : writes) {
+        Bitmap copy = original;
+        EXPECT_TRUE(copy.SharesPixelsWith(original)) << name;
+        write(copy);
+        EXPECT_FALSE(copy.SharesPixelsWith(original)) << name;
+        EXPECT_EQ(original.GetPixel(0, 0), Rgb(10, 20, 30)) << name;
+        if (std::string_view(name) != "Fill") {
+            EXPECT_EQ(copy.GetPixel(2, 1), Rgb(10, 20, 30)) << name << ": the rest of the copy stays";
+        }
+    }
+
+    // A context made before the copy still writes only into its own bitmap.
+    Bitmap drawn(2, 2, kWhite);
+    platform::DeviceContext dc(drawn);
+    dc.FillRect({0, 0, 1, 1}, platform::Brush::Solid(Rgb(1, 1, 1)));
+    const Bitmap snapshot = drawn;
+    dc.FillRect({0, 0, 2, 2}, platform::Brush::Solid(Rgb(2, 2, 2)));
+    EXPECT_EQ(snapshot.GetPixel(0, 0), Rgb(1, 1, 1));
+    EXPECT_EQ(snapshot.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(drawn.GetPixel(1, 1), Rgb(2, 2, 2));
+}
+
+TEST(BitmapTest, AssigningToOwnPixelsOfTheSameSizeKeepsThem) {
+    const Bitmap page(4, 4, Rgb(5, 6, 7));
+    Bitmap work(4, 4, kWhite);
+    const auto* pixels = work.CairoSurface();
+    work = page;
+    EXPECT_EQ(work.CairoSurface(), pixels);
+    EXPECT_FALSE(work.SharesPixelsWith(page));
+    EXPECT_EQ(work.GetPixel(3, 3), Rgb(5, 6, 7));
+    Bitmap other(2, 2, kWhite);
+    other = page;
+    EXPECT_TRUE(other.SharesPixelsWith(page)) << "another size shares";
 }
 
 TEST(BitmapTest, RgbBytesRoundTrip) {

@@ -505,7 +505,7 @@ TEST_F(DeviceContextTest, DeterministicMeasurerGivesExactExtents) {
 
 TEST(DeviceContextBorrowedTest, DrawsThroughTheCallersContextWithoutPixelAccess) {
     Bitmap target(20, 20, Rgb(255, 255, 255));
-    cairo_t* cr = cairo_create(target.CairoSurface());
+    cairo_t* cr = cairo_create(target.CairoSurfaceForWriting());
     cairo_translate(cr, 5, 5); // the caller's own offset stays beneath ours
     {
         DeviceContext dc(cr);

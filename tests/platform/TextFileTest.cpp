@@ -26,6 +26,15 @@ TEST(TextFile, ReadsCrLfAndLfLinesWithOrWithoutALastLineEnd) {
         {"\r\n\r\n", {L"", L""}},
         {"a\rb\r\n", {L"a\rb"}},
         {"caf\xE9 \x80\r\n", {L"café €"}},
+        // Lines longer than a group of sixteen bytes: the line end just inside,
+        // on and just past a group's edge, a CR as a group's last byte, a lone
+        // CR at the end of the file and a last line without a line end.
+        {"0123456789abcde\n0123456789abcdef\n0123456789abcdefg\r\n",
+         {L"0123456789abcde", L"0123456789abcdef", L"0123456789abcdefg"}},
+        {"0123456789abcde\r\n\x80"
+         "123456789abcdef0123456789abcde\x9F\r",
+         {L"0123456789abcde", L"\u20AC123456789abcdef0123456789abcde\u0178\r"}},
+        {"0123456789abcdef0123\n0123456789abcdef0123", {L"0123456789abcdef0123", L"0123456789abcdef0123"}},
     };
     for (const auto& c : cases) {
         auto file = dir.Path() / "f.txt";

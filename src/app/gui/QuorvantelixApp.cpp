@@ -10,31 +10,6 @@
 
 #include <wx/dialog.h>
 
-#include <csignal>
-#include <signal.h>
-
-namespace {
-
-// Set by the signal handler; a signal handler may do nothing else safely, so the UI thread polls it.
-volatile std::sig_atomic_t signalArrived = 0;
-
-extern "C" void NoteSignal(int) {
-    signalArrived = 1;
-}
-
-void CatchTerminationSignals() {
-    struct sigaction action = {};
-    action.sa_handler = NoteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-constexpr int kSignalPollMs = 100;
-
-} // namespace
-
 bool QuorvantelixApp::OnInit() {
     if (!wxApp::OnInit()) {
         return false;
@@ -43,10 +18,7 @@ bool QuorvantelixApp::OnInit() {
     RegisterDialogSkins();
 
     // A signal during the first start's dialogs ends them as a refusal would.
-    CatchTerminationSignals();
-    signalPoll_.SetOwner(this);
-    Bind(wxEVT_TIMER, &QuorvantelixApp::OnSignalPoll, this);
-    signalPoll_.Start(kSignalPollMs);
+    platform::WatchTerminationSignals([this] { CloseOnSignal(); });
 
     platform::EnsureDataFolders();
     InstallMissingConfigFiles();
@@ -92,19 +64,15 @@ int QuorvantelixApp::OnRun() {
 }
 
 int QuorvantelixApp::OnExit() {
-    signalPoll_.Stop();
+    platform::StopWatchingTerminationSignals();
     UndoManager::DestroyInstance();
     Config::ReleaseInstance();
     platform::SetUi(nullptr);
     return wxApp::OnExit();
 }
 
-void QuorvantelixApp::OnSignalPoll(wxTimerEvent&) {
-    if (!signalArrived) {
-        return;
-    }
-    // Cleared first, so a further signal tries again should the close be refused.
-    signalArrived = 0;
+void QuorvantelixApp::CloseOnSignal() {
+    // A further signal tries again should the close be refused.
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);

@@ -8,7 +8,6 @@
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/app.h>
-#include <wx/timer.h>
 #include <wx/weakref.h>
 
 class MainFrame;
@@ -27,11 +26,11 @@ public:
     void RunWhenShown(std::function<void()> step) override;
 
 private:
-    // Closes the main frame through its normal close path once SIGTERM or SIGINT has arrived.
-    void OnSignalPoll(wxTimerEvent& event);
+    // Closes the main frame through its normal close path once SIGTERM or SIGINT has arrived
+    // (a modal dialog first, as a refusal would end it).
+    void CloseOnSignal();
 
     platform::gui::WxUiServices ui_;
-    wxTimer signalPoll_;
     wxWeakRef<MainFrame> frame_;
     bool endedAtStartup_ = false;
 };

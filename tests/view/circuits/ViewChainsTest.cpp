@@ -9,6 +9,17 @@ using Chain = std::vector<CSituatieschemaObject*>;
 
 class ViewChainsTest : public ChainFixture {};
 
+// A fixture's project of its own, for a table of cases that each change it.
+struct FreshChainProject : ChainFixture {
+    void TestBody() override {}
+    using ChainFixture::d1;
+    using ChainFixture::k1;
+    using ChainFixture::k2;
+    using ChainFixture::plan;
+    using ChainFixture::Set;
+    using ChainFixture::view;
+};
+
 TEST_F(ViewChainsTest, ChainsFollowTheSwitchedByTextsUpstream) {
     struct Case {
         const char* name;
@@ -116,6 +127,90 @@ TEST_F(ViewChainsTest, ForcedBuildAndRebuildFollowChangedLists) {
     Chain chain;
     view.BuildConnectionChain(Element(100), chain, true);
     EXPECT_EQ(chain.size(), 2u);
+}
+
+// A rebuild of every chain looks its members up in an index made once; a
+// chain built on its own walks the pages. Both answer alike after every
+// kind of change to the lists, also where two elements share an id.
+TEST(ViewChainsIndexTest, ARebuildFindsTheMembersTheWalkFinds) {
+    using Edit = void (*)(FreshChainProject&);
+    const std::pair<const char*, Edit> edits[] = {
+        {"as loaded", [](FreshChainProject&) {}},
+        {"a plan switch takes a breaker's id",
+         [](FreshChainProject& t) {
+             FreshChainProject::Set(t.plan().Switches().emplace_back(), 10, 476, L"Schakelaar", L"", L"11_");
+             FreshChainProject::Set(t.plan().LightPoints().emplace_back(), 206, 405, L"Lichtpunt", L"", L"10_");
+         }},
+        {"an accessory takes a plug's id",
+         [](FreshChainProject& t) {
+             FreshChainProject::Set(t.plan().Accessories().emplace_back(), 100, 529, L"Accessoire", L"", L"12_");
+         }},
+        {"a second plan repeats the first plan's ids",
+         [](FreshChainProject& t) {
+             SituatieSchemaData& second = t.view.SituatieSchemaPages.emplace_back();
+             FreshChainProject::Set(second.Plugs().emplace_back(), 101, 406, L"Contactdoos", L"", L"20_");
+             FreshChainProject::Set(second.Accessories().emplace_back(), 103, 529, L"Accessoire", L"", L"20_");
+             FreshChainProject::Set(second.LightPoints().emplace_back(), 207, 405, L"Lichtpunt", L"", L"101_103_");
+         }},
+        {"a box switch takes a contact's id, a module a breaker's",
+         [](FreshChainProject& t) {
+             FreshChainProject::Set(t.k2().Switches().emplace_back(), 31, 476, L"Schakelaar", L"", L"20_");
+             FreshChainProject::Set(t.k2().Switches().emplace_back(), 22, 476, L"Schakelaar", L"", L"20_");
+             FreshChainProject::Set(t.d1().Modules().emplace_back(), 20, 645, L"Schakelmodule", L"", L"42_");
+         }},
+        {"a group switch is deleted",
+         [](FreshChainProject& t) { t.plan().Switches().remove_if([](const Switch& s) { return s.GetId() == 102; }); }},
+        {"a breaker gets another id",
+         [](FreshChainProject& t) {
+             for (CProtectObject& device : t.k1().ProtectionDevices()) {
+                 if (device.GetId() == 11) {
+                     device.SetId(14, false);
+                 }
+             }
+         }},
+        {"the plan's elements are pasted again",
+         [](FreshChainProject& t) {
+             const std::list<Switch> switches = t.plan().Switches();
+             const std::list<Plug> plugs = t.plan().Plugs();
+             t.plan().Switches().insert(t.plan().Switches().end(), switches.begin(), switches.end());
+             t.plan().Plugs().insert(t.plan().Plugs().end(), plugs.begin(), plugs.end());
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        FreshChainProject t;
+        edit(t);
+        t.view.RebuildAllConnectionChains();
+        std::vector<CSituatieschemaObject*> elements;
+        auto add = [&](auto& list) {
+            for (auto& e : list) {
+                elements.push_back(&e);
+            }
+        };
+        for (SituatieSchemaData& page : t.view.SituatieSchemaPages) {
+            add(page.Plugs());
+            add(page.LightPoints());
+            add(page.Machines());
+            add(page.Switches());
+            add(page.Accessories());
+            add(page.SolarPanels());
+        }
+        for (BoxData& box : t.view.BoxPages) {
+            add(box.ProtectionDevices());
+            add(box.Switches());
+            for (ExternalElement& e : box.OtherComponents()) {
+                elements.push_back(&e.GetContact());
+            }
+        }
+        for (SELVData& page : t.view.SELVPages) {
+            add(page.Modules());
+        }
+        for (CSituatieschemaObject* element : elements) {
+            const Chain rebuilt = element->GetConnectionChain();
+            Chain walked;
+            t.view.BuildConnectionChain(*element, walked, true);
+            EXPECT_EQ(rebuilt, walked) << name << ": element " << element->GetId();
+        }
+    }
 }
 
 TEST_F(ViewChainsTest, CountElementsFedByCountsPerCircuitAndPerStringAndStops) {
