@@ -291,9 +291,10 @@ void SocketPlan(DemoSession& s) {
     s.Snapshot("sockets");
 }
 
-// The home-automation panel with its power supply, on the home-automation
-// circuit. (Its modules are left to the user: a module the Demo placed
-// without a supply feeding it would be left out of the diagram with a note.)
+// The home-automation panel: its power supply on the home-automation
+// circuit, and on that supply a relay module and a dimmer module. (A module
+// offers the supply as what it is connected to only once the supply is on
+// its circuit, so the supply's circuit comes first.)
 void HomeAutomation(DemoSession& s) {
     s.User().QueueText(L"Domotica");
     s.Command(ID_NEW_SELV);
@@ -303,6 +304,13 @@ void HomeAutomation(DemoSession& s) {
     s.Edit({supply, L"Stroombaan"}, L"HVK:D (Domotica)");
     s.Edit({supply, L"Protocol"}, L"KNX");
     s.Edit({supply, L"Label"}, L"Voeding 24V");
+    const std::wstring onSupply = L"HVK:D1 (Voeding 24V)";
+    s.Command(ID_ADD_RELAIS);
+    s.Click({500, 300});
+    s.Edit({L"Relaismodule", L"Aangesloten Op"}, onSupply);
+    s.Command(ID_ADD_DIMMERMODULE);
+    s.Click({800, 300});
+    s.Edit({L"Dimmermodule", L"Aangesloten Op"}, onSupply);
     s.Snapshot("home-automation");
 }
 

@@ -67,12 +67,29 @@ bool CQuorvantelixView::IsSuppliedThrough(CSituatieschemaObject& module, const s
 }
 
 CSituatieschemaObject* CQuorvantelixView::FindModuleSupply(CSituatieschemaObject& module) {
-    std::vector<CSituatieschemaObject*> chain;
-    BuildConnectionChain(module, chain, false);
-    if (chain.size() < 2 || !IsChainEnd(*chain.back())) {
-        return nullptr;
+    // A module is supplied through what it is connected to: a power supply
+    // or box element, or another module that is supplied in its turn. A path
+    // that comes back on itself supplies nothing: it is walked at most once
+    // per module of the project.
+    std::size_t modules = 0;
+    for (const SELVData& page : SELVPages) {
+        modules += page.Modules().size();
     }
-    return chain.back();
+    CSituatieschemaObject* current = &module;
+    for (std::size_t step = 0; step <= modules; ++step) {
+        const auto* asModule = dynamic_cast<const SELVElement*>(current);
+        if (!asModule) {
+            return current;
+        }
+        if (asModule->GetConnectedTo().empty()) {
+            return nullptr;
+        }
+        current = FindElementByName(asModule->GetConnectedTo(), -1);
+        if (!current) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 bool CQuorvantelixView::IsAcceptableChoice(CSituatieschemaObject& first, CSituatieschemaObject& second) {

@@ -637,7 +637,8 @@ public:
     // connecting code may refine them; these forms read the chains as they stand.
     // Whether the module's chain reaches the designation before a power supply.
     virtual bool IsSuppliedThrough(CSituatieschemaObject& module, const std::wstring& designation);
-    // The element at the end of the module's supply path: a chain end, or null.
+    // The element at the end of the module's supply path (what it is connected
+    // to, through other modules): a supply or box element, or null.
     virtual CSituatieschemaObject* FindModuleSupply(CSituatieschemaObject& module);
     // Whether the second element may be chosen for the first: not when the
     // first lies in the second's chain (a loop would close).

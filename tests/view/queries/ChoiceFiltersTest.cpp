@@ -89,6 +89,33 @@ TEST_F(ChoiceFiltersTest, AllModulesSuppliedWithoutPagesAndNotWithAnUnsuppliedMo
     EXPECT_EQ(view.OnQueryAllModulesSupplied(), 1);
 }
 
+// A module is supplied through what it is connected to, through other
+// modules down to a supply; a path that ends nowhere or comes back on itself
+// supplies nothing.
+TEST_F(ChoiceFiltersTest, AModuleIsSuppliedThroughWhatItIsConnectedTo) {
+    auto connect = [&](const wchar_t* gateway, const wchar_t* others) {
+        for (SELVElement& module : d1().Modules()) {
+            module.SetConnectedTo(module.GetId() == 40 ? gateway : others, false);
+        }
+    };
+    struct Case {
+        const wchar_t* gateway;
+        const wchar_t* others;
+        std::int32_t supplied;
+    };
+    const Case cases[] = {
+        {L"D1:V", L"D1:1", 1},                        // the gateway on the supply, the others on the gateway
+        {L"D1:V", L"D1:V", 1}, {L"K1:V", L"D1:1", 1}, // a box's supply
+        {L"", L"D1:1", 0},     {L"D1:X", L"D1:1", 0}, // a name of nothing
+        {L"D1:2", L"D1:1", 0},                        // round in a circle
+        {L"D1:1", L"D1:V", 0},                        // on itself
+    };
+    for (const Case& c : cases) {
+        connect(c.gateway, c.others);
+        EXPECT_EQ(view.OnQueryAllModulesSupplied(), c.supplied) << std::wstring(c.gateway) << L" / " << c.others;
+    }
+}
+
 TEST_F(ChoiceFiltersTest, ToolCursorIsTheBitmapOrTheArrow) {
     std::int32_t cursor = 0;
     EXPECT_EQ(view.OnQueryToolCursor(-1, cursor), 0);
