@@ -6,6 +6,7 @@
 #include "upgrade/UpgradeChain.h"
 #include "upgrade/to18/TranslateTo18.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,3 +140,25 @@ TEST_F(To18Project, APageThatCannotBeReadFailsTheStepWithOneBox) {
 }
 
 } // namespace
+
+TEST_F(To18Project, AStrayCopyOfTheAccessoryPageIsNeitherReadNorWritten) {
+    // The accessory page alone, then beside a stray copy of its name: the
+    // step must come out the same, the copy untouched.
+    const fs::path page = Fixture("Full", "v16") / "Situatieschema_Gelijkvloers.txt";
+    Stage(L"Alleen", "");
+    fs::copy_file(page, folder_ / "AccessoryTemp.txt");
+    ASSERT_TRUE(Run());
+    const std::map<std::string, std::string> alone = FilesOf(folder_);
+
+    Stage(L"Kopie", "");
+    fs::copy_file(page, folder_ / "AccessoryTemp.txt");
+    const std::string stray = "not a page\r\n";
+    { std::ofstream(folder_ / "AccessoryTemp - Copy.txt", std::ios::binary) << stray; }
+    ASSERT_TRUE(Run());
+    std::map<std::string, std::string> withCopy = FilesOf(folder_);
+    ASSERT_EQ(1u, withCopy.count("AccessoryTemp - Copy.txt"));
+    EXPECT_EQ(stray, withCopy.at("AccessoryTemp - Copy.txt"));
+    withCopy.erase("AccessoryTemp - Copy.txt");
+    EXPECT_EQ(alone, withCopy);
+    EXPECT_TRUE(ui_.shown.empty());
+}
