@@ -4,8 +4,9 @@
 
 namespace {
 
-// Elements live on the main thread; the atomic only keeps the count whole
-// should one ever be made elsewhere. Nothing is ordered by it.
+// The pages and their elements live on the main thread, so the count needs
+// no read-modify-write: an atomic only keeps a stray read elsewhere defined,
+// and a plain load and store keep the cost of an element's life unchanged.
 std::atomic<std::uint64_t> generation{0};
 
 } // namespace
@@ -15,5 +16,5 @@ std::uint64_t ElementGeneration() {
 }
 
 void AdvanceElementGeneration() {
-    generation.fetch_add(1, std::memory_order_relaxed);
+    generation.store(generation.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
