@@ -190,6 +190,7 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
         {"a group switch is deleted through the page",
          [](FreshChainProject& t) {
              t.plan().DeleteSymbol(*t.plan().GetElementById(102), t.plan().FindSwitchById(102));
+             ASSERT_EQ(t.plan().FindSwitchById(102), -1);
          }},
         {"a deleted switch comes back by undo and goes again by redo",
          [](FreshChainProject& t) {
@@ -210,7 +211,9 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
              CurrentPageIndices[kCurrentBox] = 0;
              t.view.CopiedDevice = t.k1().ProtectionDevices().front();
              t.view.CopiedDevice.SetPageIndex(0);
+             const std::size_t before = t.k1().ProtectionDevices().size();
              t.view.OnPasteCommand();
+             ASSERT_EQ(t.k1().ProtectionDevices().size(), before + 1);
          }},
         {"a box's devices are put in order of their names",
          [](FreshChainProject& t) {
