@@ -1,8 +1,8 @@
 // Reading and writing page files: the Windows-1252 line readers and the atomic
 // line writer against a plain read() / write() of the same bytes. The ratio of
-// the two is what counts. ReadLines makes a string of every line; the
-// TextFileReader, which the page loaders use, decodes each line into one
-// buffer the caller keeps.
+// the two is what counts. ReadLines decodes the whole file into one buffer
+// and hands out each line as a view into it; the TextFileReader, which the
+// page loaders use, decodes each line into one buffer the caller keeps.
 #include "platform/TextFile.h"
 
 #include <benchmark/benchmark.h>
@@ -23,8 +23,8 @@ std::vector<std::wstring> ElementLines() {
     std::size_t bytes = 0;
     for (int i = 0; bytes < kTargetBytes; ++i) {
         std::wstring line = L"430;" + std::to_wstring(1000 + i) + L";" + std::to_wstring(i % 1430) + L";" +
-                            std::to_wstring(i % 830) + L";Stopcontact;Keuken;Ré-" + std::to_wstring(i % 97) +
-                            L";A" + std::to_wstring(i % 12) + L";true;false;3G2,5;XVB;€;16A;0;";
+                            std::to_wstring(i % 830) + L";Stopcontact;Keuken;Ré-" + std::to_wstring(i % 97) + L";A" +
+                            std::to_wstring(i % 12) + L";true;false;3G2,5;XVB;€;16A;0;";
         bytes += line.size() + 2;
         lines.push_back(std::move(line));
     }

@@ -80,12 +80,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QV_FUZZ_CHECK(upgraded || ui.boxes.back() == failure);
     QV_FUZZ_CHECK(notices.notices.empty());
     if (upgraded) {
-        const std::vector<std::wstring> lines =
-            platform::ReadLines(folder / "ProjectData.log").value_or(std::vector<std::wstring>{});
+        const platform::TextLines lines =
+            platform::ReadLines(folder / "ProjectData.log").value_or(platform::TextLines());
         for (const wchar_t* key : {L"Namen Met Nummers: ", L"Formaat: ", L"Print Order: ", L"Do Not Print List: ",
                                    L"Data Versie: ", L"Eendraad Schaal: "}) {
-            QV_FUZZ_CHECK(std::any_of(lines.begin(), lines.end(),
-                                      [&](const std::wstring& line) { return line.find(key) != std::wstring::npos; }));
+            QV_FUZZ_CHECK(std::any_of(lines.begin(), lines.end(), [&](std::wstring_view line) {
+                return line.find(key) != std::wstring_view::npos;
+            }));
         }
     }
     return 0;

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const wchar_t* key : Translate21::kCableDataKeys) {
         expected.push_back(key);
     }
-    const std::optional<std::vector<std::wstring>> written = platform::ReadLines(file);
+    const std::optional<platform::TextLines> written = platform::ReadLines(file);
     QV_FUZZ_CHECK(written && *written == expected);
     return 0;
 }

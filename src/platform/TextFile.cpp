@@ -252,15 +252,55 @@ void DecodeInto(std::string_view bytes, std::wstring& text) {
     }
 }
 
-std::vector<std::wstring> SplitLines(std::string_view bytes) {
-    std::vector<std::wstring> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    TextLineReader reader(bytes);
-    std::wstring line;
-    while (reader.ReadLine(line)) {
-        lines.push_back(line);
+// How many of the bytes are `byte`, sixteen at a time where the processor can.
+std::size_t CountByte(std::string_view bytes, char byte) {
+    const std::size_t size = bytes.size();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t count = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi8(byte);
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= size) {
+        // Sixteen counters of a byte each, summed before any can overflow.
+        __m128i counters = zero;
+        const std::size_t blockEnd = i + std::min<std::size_t>((size - i) / 16, 255) * 16;
+        for (; i < blockEnd; i += 16) {
+            const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(group, wanted));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, zero);
+        count +=
+            static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) + static_cast<std::size_t>(_mm_extract_epi16(sums, 4));
     }
-    return lines;
+#endif
+    for (; i < size; ++i) {
+        count += in[i] == static_cast<unsigned char>(byte) ? 1 : 0;
+    }
+    return count;
+}
+
+// Decodes bytes one character for one byte into `out`, which has room for
+// them all, and calls onFeed with the place of every line feed in order, each
+// once the characters before it are decoded: a whole text and its lines are
+// found in one pass.
+template <typename OnFeed> void DecodeFindingFeeds(std::string_view bytes, wchar_t* out, OnFeed onFeed) {
+    const std::size_t size = bytes.size();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        for (unsigned feeds = DecodeGroup(in + i, out + i); feeds != 0; feeds &= feeds - 1) {
+            onFeed(i + static_cast<std::size_t>(__builtin_ctz(feeds)));
+        }
+    }
+#endif
+    for (; i < size; ++i) {
+        out[i] = kCp1252Characters[in[i]];
+        if (in[i] == '\n') {
+            onFeed(i);
+        }
+    }
 }
 
 } // namespace
@@ -386,18 +426,87 @@ std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* erro
     return bytes;
 }
 
-std::optional<std::vector<std::wstring>> ReadStoredLines(const Path& file, FileError* error) {
+TextLines::TextLines(std::string_view bytes, bool loneCrEndsLine) {
+    if (bytes.empty()) {
+        return;
+    }
+    // The whole text is decoded as it stands, line ends included, and each
+    // line is the part of it before its line end. The line ends are counted
+    // first, so that the views take one allocation.
+    text_ = std::make_unique_for_overwrite<wchar_t[]>(bytes.size());
+    const wchar_t* text = text_.get();
+    std::size_t ends = CountByte(bytes, '\n');
+    if (loneCrEndsLine) {
+        ends += CountByte(bytes, '\r');
+        lines_.reserve(ends + 1);
+        DecodeFindingFeeds(bytes, text_.get(), [](std::size_t) {});
+        for (std::size_t start = 0, next = 0; start < bytes.size(); start = next) {
+            const std::size_t stop = LineEnd(bytes, start, true, next);
+            lines_.emplace_back(text + start, stop - start);
+        }
+        return;
+    }
+    lines_.reserve(ends + 1);
+    std::size_t start = 0;
+    DecodeFindingFeeds(bytes, text_.get(), [&](std::size_t feed) {
+        // Only the CR of a CRLF pair belongs to the line end.
+        const std::size_t stop = feed > start && bytes[feed - 1] == '\r' ? feed - 1 : feed;
+        lines_.emplace_back(text + start, stop - start);
+        start = feed + 1;
+    });
+    if (start < bytes.size()) {
+        lines_.emplace_back(text + start, bytes.size() - start);
+    }
+}
+
+TextLines::TextLines(const std::vector<std::wstring>& lines) {
+    Hold(lines);
+}
+
+TextLines::TextLines(std::initializer_list<std::wstring_view> lines) {
+    Hold(lines);
+}
+
+TextLines::TextLines(const TextLines& other) {
+    Hold(other);
+}
+
+TextLines& TextLines::operator=(const TextLines& other) {
+    *this = TextLines(other);
+    return *this;
+}
+
+// Copies the lines one after another into one buffer of their own.
+template <typename Lines> void TextLines::Hold(const Lines& lines) {
+    std::size_t characters = 0;
+    for (const auto& line : lines) {
+        characters += line.size();
+    }
+    text_ = std::make_unique_for_overwrite<wchar_t[]>(characters);
+    lines_.clear();
+    lines_.reserve(lines.size());
+    wchar_t* at = text_.get();
+    for (const auto& line : lines) {
+        std::copy(line.begin(), line.end(), at);
+        lines_.emplace_back(at, line.size());
+        at += line.size();
+    }
+}
+
+std::vector<std::wstring> TextLines::Strings() const {
+    return std::vector<std::wstring>(begin(), end());
+}
+
+bool operator==(const TextLines& a, const TextLines& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+std::optional<TextLines> ReadStoredLines(const Path& file, FileError* error) {
     std::optional<std::string> bytes = ReadStoredFileBytes(file, error);
     if (!bytes) {
         return std::nullopt;
     }
-    std::vector<std::wstring> lines;
-    TextLineReader reader(*bytes, true);
-    std::wstring line;
-    while (reader.ReadLine(line)) {
-        lines.push_back(line);
-    }
-    return lines;
+    return TextLines(*bytes, true);
 }
 
 bool HoldsSameLines(std::string_view a, std::string_view b) {
@@ -424,12 +533,12 @@ bool HoldsSameLines(std::string_view a, std::string_view b) {
 // The text readers take no file beyond the stored-file limit: none the
 // program writes comes near it, and a larger one (a sparse file of any size
 // costs nothing to make) would be read whole into memory.
-std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error) {
+std::optional<TextLines> ReadLines(const Path& file, FileError* error) {
     auto bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Open);
     if (!bytes) {
         return std::nullopt;
     }
-    return SplitLines(*bytes);
+    return TextLines(*bytes);
 }
 
 std::optional<std::wstring> ReadText(const Path& file, FileError* error) {

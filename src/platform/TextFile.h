@@ -8,6 +8,8 @@
 #include "platform/FileSystem.h"
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,49 @@ namespace platform {
 // What went wrong with a file, in the terms the program's file-error messages use.
 enum class FileError { None, Close, Open, Read, Write, Copy };
 
+// The lines of a text, held in one buffer: the text decoded once, and each
+// line a view into it without its line end. However many lines a file has,
+// holding them costs two allocations, and a line costs none; the views stay
+// valid as long as the object holds them, also across a move.
+class TextLines {
+public:
+    using value_type = std::wstring_view;
+    using const_iterator = const std::wstring_view*;
+    using iterator = const_iterator;
+
+    TextLines() = default;
+    // Splits Windows-1252 bytes into lines as ReadLines ends them, or, with
+    // loneCrEndsLine, as ReadStoredLines does.
+    explicit TextLines(std::string_view bytes, bool loneCrEndsLine = false);
+    // Lines made in memory (a save's lines, a test's), held the same way, so
+    // what reads a file's lines reads these too.
+    TextLines(const std::vector<std::wstring>& lines);
+    TextLines(std::initializer_list<std::wstring_view> lines);
+    TextLines(const TextLines& other);
+    TextLines& operator=(const TextLines& other);
+    TextLines(TextLines&& other) noexcept = default;
+    TextLines& operator=(TextLines&& other) noexcept = default;
+
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    std::wstring_view operator[](std::size_t index) const { return lines_[index]; }
+    const_iterator begin() const { return lines_.data(); }
+    const_iterator end() const { return lines_.data() + lines_.size(); }
+    // Each line as a string of its own, for a caller that keeps and edits them.
+    std::vector<std::wstring> Strings() const;
+
+    friend bool operator==(const TextLines& a, const TextLines& b);
+
+private:
+    template <typename Lines> void Hold(const Lines& lines);
+
+    std::unique_ptr<wchar_t[]> text_;
+    std::vector<std::wstring_view> lines_;
+};
+
 // The lines of a text file without their line ends. A last line without a
 // line end counts; an empty file has no lines; a lone CR inside a line stays.
-std::optional<std::vector<std::wstring>> ReadLines(const Path& file, FileError* error = nullptr);
+std::optional<TextLines> ReadLines(const Path& file, FileError* error = nullptr);
 // The whole file decoded, line ends as stored.
 std::optional<std::wstring> ReadText(const Path& file, FileError* error = nullptr);
 // The bytes of a regular file. The name itself must be the file: a link, a
@@ -46,7 +88,7 @@ bool IsStoredText(std::string_view bytes);
 std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error = nullptr);
 // The lines of one of the program's own text files, read as ReadStoredFileBytes
 // does; CR LF, LF and a lone CR all end a line.
-std::optional<std::vector<std::wstring>> ReadStoredLines(const Path& file, FileError* error = nullptr);
+std::optional<TextLines> ReadStoredLines(const Path& file, FileError* error = nullptr);
 // Whether two texts hold the same lines, whichever of CR LF, LF or CR ends
 // them and whether the last line has its line end: a file that holds what a
 // save would write needs no write.

@@ -31,7 +31,7 @@ constexpr std::int32_t kFolderError = 7;
 
 // The value of a label line: what follows its first ':' and the six blanks
 // behind it, so a value may itself hold ':'.
-std::wstring ValueOf(const std::wstring& line) {
+std::wstring ValueOf(std::wstring_view line) {
     return platform::Mid(line, platform::Find(line, L':') + 1 + 6);
 }
 
@@ -69,7 +69,7 @@ AdminData::AdminData() : projectsFolder_(platform::ProjectsFolder()) {}
 AdminData::~AdminData() = default;
 
 std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projectName) {
-    std::vector<std::wstring> lines;
+    platform::TextLines lines;
     if (!projectName.empty()) {
         auto folder = ProjectFolderOf(projectName);
         if (!folder) {
@@ -97,7 +97,7 @@ std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projec
     bool oldLayout = false;
     bool before1981 = false;
     for (std::size_t i = AdminDataRecord::kFieldCount - 1; i < lines.size(); ++i) {
-        const std::wstring& line = lines[i];
+        const std::wstring_view line = lines[i];
         if (platform::StartsWith(line, kBackupKey)) {
             record.backupLocation = ValueOf(line);
         } else if (platform::StartsWith(line, kOldInstallationKey)) {

@@ -25,7 +25,7 @@ constexpr std::int32_t kWriteError = 4;
 // Lines 1 to 17 were in every form of the file; the last three came later.
 constexpr std::int32_t kOldLineCount = 17;
 
-std::wstring ValueOf(const std::wstring& line) {
+std::wstring ValueOf(std::wstring_view line) {
     return platform::Mid(line, platform::Find(line, L':') + 1 + 6);
 }
 
@@ -88,7 +88,7 @@ bool InstallationData::Load(InstallationDataRecord& record, bool closeWhenDone) 
         meterBoxBuilding_.clear();
         return false;
     }
-    std::vector<std::wstring> lines;
+    platform::TextLines lines;
     std::error_code ec;
     if (std::filesystem::symlink_status(*file, ec).type() != std::filesystem::file_type::not_found) {
         // A file that holds no text (a NUL, UTF-16, a link or no regular file)

@@ -77,8 +77,8 @@ enum class Lines { Read, Missing, Failed };
 // that cannot be read, or that holds no text (a NUL, UTF-16, a link or no
 // regular file), gives its file error: such a file is never taken for one
 // without settings.
-Lines ReadSettingsLines(const platform::Path& file, std::vector<std::wstring>& lines, platform::FileError& error) {
-    lines.clear();
+Lines ReadSettingsLines(const platform::Path& file, platform::TextLines& lines, platform::FileError& error) {
+    lines = platform::TextLines();
     std::error_code ec;
     if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
         return Lines::Missing;
@@ -95,7 +95,7 @@ Lines ReadSettingsLines(const platform::Path& file, std::vector<std::wstring>& l
 // to open or read the file is shown.
 std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_view key, bool& failed) {
     failed = false;
-    std::vector<std::wstring> lines;
+    platform::TextLines lines;
     platform::FileError error = platform::FileError::None;
     if (ReadSettingsLines(file, lines, error) == Lines::Failed) {
         ReadErrorMessage(error);
@@ -116,14 +116,16 @@ std::optional<std::wstring> ReadValue(const platform::Path& file, std::wstring_v
 // written; the file error is shown when `report` is set.
 bool WriteValue(const platform::Path& projectFolder, std::wstring_view key, const std::wstring& newLine, bool report) {
     const platform::Path file = projectFolder / kFileName;
-    std::vector<std::wstring> lines;
+    platform::TextLines read;
     platform::FileError error = platform::FileError::None;
-    if (ReadSettingsLines(file, lines, error) == Lines::Failed) {
+    if (ReadSettingsLines(file, read, error) == Lines::Failed) {
         if (report) {
             FileErrorMessage(error == platform::FileError::Open ? kOpenError : kWriteError);
         }
         return false;
     }
+    // Every line is written back, so each is a string of its own here.
+    std::vector<std::wstring> lines = read.Strings();
     bool replaced = false;
     for (auto& line : lines) {
         if (platform::Find(line, key) >= 0) {

@@ -154,7 +154,7 @@ Config::StartupOutcome Config::RunFirstStart() {
     return StartupOutcome::FirstStart;
 }
 
-bool Config::UpgradeOldKeyLines(const std::vector<std::wstring>& lines) {
+bool Config::UpgradeOldKeyLines(const platform::TextLines& lines) {
     // The favourite sections of an older layout are not taken over: the
     // favourites start again from the defaults.
     contents_ = {};

@@ -235,7 +235,7 @@ private:
     platform::NamedLock& LockOf(Group group);
 
     StartupOutcome RunFirstStart();
-    bool UpgradeOldKeyLines(const std::vector<std::wstring>& lines);
+    bool UpgradeOldKeyLines(const platform::TextLines& lines);
     // The six ready-made protection-device favourites, added after what the
     // lists hold, and the room names of the language as the favourite texts.
     void AddDefaultProtectionFavorites();

@@ -74,9 +74,8 @@ std::wstring OneLine(std::wstring_view value) {
 
 // The line at a position; past the end of the file every line reads as empty,
 // as reading on at the end of a text file gives an empty line.
-const std::wstring& LineAt(const std::vector<std::wstring>& lines, std::size_t index) {
-    static const std::wstring empty;
-    return index < lines.size() ? lines[index] : empty;
+std::wstring_view LineAt(const platform::TextLines& lines, std::size_t index) {
+    return index < lines.size() ? lines[index] : std::wstring_view();
 }
 
 // Where one section stands among the file's lines: its title, and its content
@@ -94,14 +93,14 @@ struct SectionSpan {
 // that holds a title starts that section (the first title of the file order it
 // holds wins), the next line is taken as its equal signs unchecked; every
 // other line belongs to no section.
-std::vector<SectionSpan> ScanSections(const std::vector<std::wstring>& lines) {
+std::vector<SectionSpan> ScanSections(const platform::TextLines& lines) {
     std::vector<SectionSpan> spans;
     // Line 15 ("Defaults Reset:") only marks the layout and is passed over with
     // every other line that starts no section.
     std::size_t next = kKeyValueLines;
     while (next < lines.size()) {
         std::size_t title = next;
-        const std::wstring& line = lines[next++];
+        const std::wstring_view line = lines[next++];
         const SectionInfo* section = nullptr;
         for (const auto& info : kSections) {
             if (Holds(line, info.title)) {
@@ -164,7 +163,7 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value) {
     return line;
 }
 
-ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines) {
+ConfigFileContents ReadConfigLines(const platform::TextLines& lines) {
     ConfigFileContents contents;
     OwnerDataRecord& owner = contents.ownerData;
     owner.name = KeyLineValue(LineAt(lines, 0));
@@ -201,7 +200,7 @@ ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines) {
                              false, false);
         }
         for (std::size_t i = span.first; i < span.end && i < lines.size(); ++i) {
-            const std::wstring& line = lines[i];
+            const std::wstring_view line = lines[i];
             switch (section) {
             case RecordSection::Diffs:
             case RecordSection::Auts:
@@ -348,7 +347,7 @@ void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPar
     copy(ConfigPart::BatteryFavorites, to.batteryFavorites, from.batteryFavorites);
 }
 
-std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
+std::optional<std::vector<std::wstring>> ReplaceParts(const platform::TextLines& lines,
                                                       const ConfigFileContents& contents, ConfigPart parts) {
     if (lines.size() < kKeyValueLines) {
         return std::nullopt;
@@ -360,7 +359,7 @@ std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wst
     ConfigFileContents expected = ReadConfigLines(lines);
     CopyParts(writtenContents, expected, parts);
 
-    std::vector<std::wstring> result = lines;
+    std::vector<std::wstring> result = lines.Strings();
     // The value lines by position, as they are read; a line is rewritten only
     // when its value changes, so an unchanged line keeps its own spelling.
     constexpr std::array<ConfigPart, kKeyValueLines> kLineParts = {
@@ -434,7 +433,7 @@ std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wst
     return result;
 }
 
-bool HasCurrentKeyLines(const std::vector<std::wstring>& lines) {
+bool HasCurrentKeyLines(const platform::TextLines& lines) {
     constexpr std::array<std::wstring_view, 8> kCurrentKeys = {kLanguageKey,  kUpdateMailKey,   kSendMailsKey,
                                                                kCoverPageKey, kLegendKey,       kOntwerpKey,
                                                                kCollapseKey,  kDefaultsResetKey};
@@ -458,7 +457,7 @@ bool HasCurrentKeyLines(const std::vector<std::wstring>& lines) {
     return true;
 }
 
-bool HasFavoriteTextsSection(const std::vector<std::wstring>& lines) {
+bool HasFavoriteTextsSection(const platform::TextLines& lines) {
     for (const auto& line : lines) {
         if (Holds(line, kFavoriteTextsTitle)) {
             return true;
@@ -467,7 +466,7 @@ bool HasFavoriteTextsSection(const std::vector<std::wstring>& lines) {
     return false;
 }
 
-bool HasFavoriteSelvsSection(const std::vector<std::wstring>& lines) {
+bool HasFavoriteSelvsSection(const platform::TextLines& lines) {
     for (const auto& line : lines) {
         if (Holds(line, SectionTitle(RecordSection::Selvs))) {
             return true;
@@ -476,7 +475,7 @@ bool HasFavoriteSelvsSection(const std::vector<std::wstring>& lines) {
     return false;
 }
 
-OwnerDataRecord ReadOldKeyLines(const std::vector<std::wstring>& lines) {
+OwnerDataRecord ReadOldKeyLines(const platform::TextLines& lines) {
     OwnerDataRecord owner;
     owner.name = KeyLineValue(LineAt(lines, 0));
     owner.vatNumber = KeyLineValue(LineAt(lines, 1));

@@ -12,6 +12,7 @@
 #include "model/Omvormer.h"
 #include "model/PvStringRecord.h"
 #include "model/SELVElement.h"
+#include "platform/TextFile.h"
 #include "settings/OwnerDataRecord.h"
 
 #include <array>
@@ -110,7 +111,7 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 // sections are passed over. Each record is parsed into one object that its
 // section reuses (Config::ParseProtectionFavorite and the other parsers), and
 // a copy of it is added to the list.
-ConfigFileContents ReadConfigLines(const std::vector<std::wstring>& lines);
+ConfigFileContents ReadConfigLines(const platform::TextLines& lines);
 // The lines of the file in the current layout, without line ends. A line
 // break inside a value, the texts or a record becomes a space.
 std::vector<std::wstring> ConfigLines(const ConfigFileContents& contents);
@@ -125,17 +126,17 @@ void CopyParts(const ConfigFileContents& from, ConfigFileContents& to, ConfigPar
 // is. Nothing when the file gives an owned part no one place (fewer than the
 // fourteen value lines, a section missing, without its equal signs or twice);
 // the caller then writes the file whole.
-std::optional<std::vector<std::wstring>> ReplaceParts(const std::vector<std::wstring>& lines,
+std::optional<std::vector<std::wstring>> ReplaceParts(const platform::TextLines& lines,
                                                       const ConfigFileContents& contents, ConfigPart parts);
 
 // The layout checks of start-up. Current key lines: among the lines before the
 // first empty line, each of the keys from "Taal:" to "Defaults Reset:" occurs
 // and "Quorvantelix Locatie:" (a key of an older layout) does not.
-bool HasCurrentKeyLines(const std::vector<std::wstring>& lines);
-bool HasFavoriteTextsSection(const std::vector<std::wstring>& lines);
-bool HasFavoriteSelvsSection(const std::vector<std::wstring>& lines);
+bool HasCurrentKeyLines(const platform::TextLines& lines);
+bool HasFavoriteTextsSection(const platform::TextLines& lines);
+bool HasFavoriteSelvsSection(const platform::TextLines& lines);
 // The key lines of an older layout: the first seven as today, then optional
 // keys, each taken only when its line comes in its turn. A missing language is
 // "NL"; missing "Send Mails:" follows whether an update address is given; the
 // three print options default to on, collapse switches to off.
-OwnerDataRecord ReadOldKeyLines(const std::vector<std::wstring>& lines);
+OwnerDataRecord ReadOldKeyLines(const platform::TextLines& lines);

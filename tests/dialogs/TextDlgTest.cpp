@@ -99,7 +99,7 @@ protected:
         }
         for (std::size_t i = 0; i + 2 < lines->size(); ++i) {
             if ((*lines)[i] == L"Favorite Texts") {
-                return (*lines)[i + 2];
+                return std::wstring((*lines)[i + 2]);
             }
         }
         return L"<no section>";

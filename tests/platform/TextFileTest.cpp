@@ -68,6 +68,86 @@ TEST(TextFile, ReadsCrLfAndLfLinesWithOrWithoutALastLineEnd) {
     }
 }
 
+// The lines that the line reader hands out one at a time, kept as strings:
+// how the whole-file readers split a text before they held it in one buffer.
+std::vector<std::wstring> LinesOfTheLineReader(std::string_view bytes, bool loneCrEndsLine) {
+    std::vector<std::wstring> lines;
+    TextLineReader reader(bytes, loneCrEndsLine);
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(TextFile, WholeFileLinesSplitAsTheLineReaderDoes) {
+    // Every byte from 0x80 to 0x9F, which decode to other values than their own.
+    std::string high;
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        high += static_cast<char>(b);
+    }
+    std::string longLine;
+    while (longLine.size() < 5000) {
+        longLine += high + "Stopcontact;Keuken;\xE9;";
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"an empty file", ""},
+        {"no line end after the last line", "a\r\nlast"},
+        {"CR LF", "a\r\nb\r\n"},
+        {"LF", "a\nb\n"},
+        {"a lone CR inside a line", "a\rb\r\nc"},
+        {"a lone CR at the end", "a\r\nb\r"},
+        {"CR CR LF", "a\r\r\nb"},
+        {"LF CR", "a\n\rb\n\r"},
+        {"nothing but line ends", "\r\n\n\r\r\n\r\r\n\n"},
+        {"a line end on either side of a group's edge",
+         "0123456789abcde\n0123456789abcdef\n0123456789abcdefg\r\n0123456789abcd\r\n0123456789abcde\r\r"},
+        {"a long line", "x\r\n" + longLine + "\r\n" + longLine},
+        {"bytes 0x80 to 0x9F", high + "\r\n" + high + "\r" + high + "\n" + high},
+    };
+    TempDir dir;
+    const auto file = dir.Path() / "f.txt";
+    for (const Case& c : cases) {
+        WriteBytes(file, c.bytes);
+        for (bool loneCrEndsLine : {false, true}) {
+            const std::string what = std::string(c.what) + (loneCrEndsLine ? ", a lone CR ending a line" : "");
+            const std::vector<std::wstring> expected = LinesOfTheLineReader(c.bytes, loneCrEndsLine);
+            const TextLines lines(c.bytes, loneCrEndsLine);
+            EXPECT_EQ(lines.Strings(), expected) << what;
+            EXPECT_EQ(lines.size(), expected.size()) << what;
+            const auto read = loneCrEndsLine ? ReadStoredLines(file) : ReadLines(file);
+            ASSERT_TRUE(read) << what;
+            EXPECT_EQ(read->Strings(), expected) << what;
+            // The lines stand in order in one buffer of the decoded text.
+            for (std::size_t i = 1; i < read->size(); ++i) {
+                EXPECT_LE((*read)[i - 1].data() + (*read)[i - 1].size(), (*read)[i].data()) << what;
+                EXPECT_LE((*read)[i].data() + (*read)[i].size(), (*read)[0].data() + c.bytes.size()) << what;
+            }
+        }
+    }
+}
+
+TEST(TextFile, HeldLinesStayValidWhenMovedOrCopied) {
+    const std::vector<std::wstring> expected{L"caf\u00e9", L"", L"\u20AC\u0178", L"x"};
+    std::optional<TextLines> original = TextLines("caf\xE9\r\n\r\n\x80\x9F\nx");
+    const TextLines copy = *original;
+    TextLines moved = std::move(*original);
+    original.reset();
+    EXPECT_EQ(copy.Strings(), expected);
+    EXPECT_EQ(moved.Strings(), expected);
+    TextLines assigned;
+    assigned = copy;
+    EXPECT_EQ(assigned.Strings(), expected);
+    // Lines made in memory are held the same way, and compare by their text.
+    EXPECT_EQ(TextLines(expected), moved);
+    EXPECT_EQ(TextLines({L"caf\u00e9", L"", L"\u20AC\u0178", L"x"}), moved);
+    EXPECT_FALSE(TextLines({L"caf\u00e9", L""}) == moved);
+    EXPECT_TRUE(TextLines(std::vector<std::wstring>{}).empty());
+}
+
 TEST(TextFile, TheLineReaderDecodesIntoTheCallersBuffer) {
     const std::string bytes = "short\r\n\x80 \x9F \xA0 \xFF\r\n\r\nlast";
     TextLineReader reader(bytes);

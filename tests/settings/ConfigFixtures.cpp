@@ -135,7 +135,7 @@ std::string FileBytes(const std::vector<std::wstring>& lines) {
 
 std::vector<std::wstring> LinesOf(const std::filesystem::path& file) {
     auto lines = platform::ReadLines(file);
-    return lines ? *lines : std::vector<std::wstring>{};
+    return lines ? lines->Strings() : std::vector<std::wstring>{};
 }
 
 std::filesystem::path ConfigPath() {

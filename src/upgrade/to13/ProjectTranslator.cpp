@@ -53,9 +53,9 @@ constexpr std::array<std::size_t, 6> kKeyTestOrder{1, 5, 4, 3, 2, 0};
 constexpr std::wstring_view kNoFormat = L"Formaat: 0";
 constexpr std::size_t kFormatKey = 1;
 
-std::optional<std::size_t> KeyOf(const std::wstring& line) {
+std::optional<std::size_t> KeyOf(std::wstring_view line) {
     for (std::size_t key : kKeyTestOrder) {
-        if (line.find(kLogKeys[key].key) != std::wstring::npos) {
+        if (line.find(kLogKeys[key].key) != std::wstring_view::npos) {
             return key;
         }
     }
@@ -185,11 +185,11 @@ bool ProjectTranslator::UpdateProjectLog() {
         return false;
     }
     const platform::Path file = *folder / kProjectLog;
-    std::vector<std::wstring> lines;
+    platform::TextLines lines;
     std::error_code ec;
     // A missing file is an empty one: it gets every key's default.
     if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found) {
-        std::optional<std::vector<std::wstring>> read = platform::ReadLines(file);
+        std::optional<platform::TextLines> read = platform::ReadLines(file);
         if (!read) {
             ShowUpgradeFailure(language);
             return false;
@@ -203,17 +203,17 @@ bool ProjectTranslator::UpdateProjectLog() {
     return true;
 }
 
-std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lines) {
+std::vector<std::wstring> RewriteProjectLog(const platform::TextLines& lines) {
     std::vector<std::wstring> kept;
     // Where each key's line stands in the kept lines.
     std::array<std::optional<std::size_t>, kLogKeys.size()> at{};
     std::optional<std::size_t> firstKeyed;
     // Where a symbol size of 0 stood: the default size takes its place.
     std::optional<std::size_t> noFormat;
-    for (const std::wstring& line : lines) {
+    for (const std::wstring_view line : lines) {
         const std::optional<std::size_t> key = KeyOf(line);
         if (!key) {
-            kept.push_back(line);
+            kept.emplace_back(line);
             continue;
         }
         if (at[*key]) {
@@ -229,7 +229,7 @@ std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lin
             continue;
         }
         at[*key] = kept.size();
-        kept.push_back(line);
+        kept.emplace_back(line);
     }
     // A missing key's line goes after the line of the key before it, the
     // first where the keyed lines begin.

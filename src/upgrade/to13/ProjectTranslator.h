@@ -25,6 +25,7 @@
 // node list, so the pointers the look-ups hand out stay valid while lists
 // grow; they are used only while no element is removed.
 
+#include "platform/TextFile.h"
 #include "upgrade/UpgradeStep.h"
 #include "upgrade/to13/BoxData.h"
 #include "upgrade/to13/FloorplanData.h"
@@ -134,7 +135,7 @@ private:
 // before it in the file's order, or where the keyed lines begin, or at the
 // end when there are none). A file of 23 leading lines followed by the
 // keyed lines in their order thus keeps its layout exactly.
-std::vector<std::wstring> RewriteProjectLog(const std::vector<std::wstring>& lines);
+std::vector<std::wstring> RewriteProjectLog(const platform::TextLines& lines);
 
 // The step as the chain calls it: a translator on the stack, run on the working copy.
 bool RunUpgradeStep(UpgradeStepContext& context);
