@@ -165,6 +165,7 @@ struct DeviceContext::Impl {
     DrawState state;
     std::vector<DrawState> saved;
     const TextMeasurer* measurer = nullptr;
+    TextLayoutCache* layoutCache = nullptr;
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
     // Pixels the bitmap shares with a copy become its own first, so the copy never changes.
@@ -516,6 +517,51 @@ struct DeviceContext::Impl {
         cairo_surface_destroy(scratch);
     }
 
+    // The AND of a whole bitmap at a device point, unscaled, straight from its pixels: what AndPattern
+    // gives for a Nearest copy under a whole-pixel translation, without a scratch surface per copy.
+    // False (nothing done) for other targets and transforms, and for a copy within one bitmap.
+    bool AndCopyUnscaled(std::int32_t x, std::int32_t y, const Bitmap& source) const {
+        if (bitmap == nullptr || source.IsEmpty() || !IsPixelTranslation(state.world)) {
+            return false;
+        }
+        Sync();
+        cairo_surface_t* from = source.CairoSurface();
+        if (from == surface) {
+            return false;
+        }
+        const Point at = state.world.Apply({x, y});
+        const std::int64_t right = std::int64_t{at.x} + source.Width();
+        const std::int64_t bottom = std::int64_t{at.y} + source.Height();
+        const Rect box{std::max(at.x, 0), std::max(at.y, 0),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(right, bitmap->Width())),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(bottom, bitmap->Height()))};
+        if (box.IsEmpty()) {
+            return true;
+        }
+        cairo_surface_flush(from);
+        cairo_surface_flush(surface);
+        auto combine = [&](const Rect& r) {
+            for (std::int32_t row = r.top; row < r.bottom; ++row) {
+                std::uint32_t* dst = Row(surface, row);
+                const std::uint32_t* add = Row(from, row - at.y);
+                for (std::int32_t col = r.left; col < r.right; ++col) {
+                    dst[col] = (dst[col] & add[col - at.x]) | 0xFF000000u;
+                }
+            }
+        };
+        if (state.clip) {
+            Region affected = Region::FromRect(box);
+            affected.Combine(*state.clip, RegionCombine::Intersect);
+            for (const Rect& r : affected.Rectangles()) {
+                combine(r);
+            }
+        } else {
+            combine(box);
+        }
+        cairo_surface_mark_dirty(surface);
+        return true;
+    }
+
     // Copies of the bitmap's pixels in ARGB with chosen pixels made transparent.
     template <typename Keep> static cairo_surface_t* KeyedCopy(const Bitmap& source, const Rect& area, Keep keep) {
         cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height());
@@ -666,6 +712,10 @@ void DeviceContext::ResetClip() {
 
 void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {
     impl_->measurer = measurer;
+}
+
+void DeviceContext::SetTextLayoutCache(TextLayoutCache* cache) {
+    impl_->layoutCache = cache;
 }
 
 // --- lines and shapes ---
@@ -838,8 +888,22 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     if (s.font.escapement != 0) {
         cairo_rotate(cr, -s.font.escapement * std::numbers::pi / 1800.0);
     }
-    PangoLayout* layout = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
-    const detail::LayoutBox box = detail::MeasureLayout(layout);
+    // A layout kept in the cache was made for an image surface as this one, and for the same
+    // scale and rotation; other targets lay the text out anew, with their own font options.
+    PangoLayout* fresh = nullptr;
+    PangoLayout* layout = nullptr;
+    detail::LayoutBox box;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (impl_->layoutCache != nullptr && target != nullptr &&
+        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        const TextLayoutCache::Layout& kept = impl_->layoutCache->LayoutFor(cr, text, s.font, s.textAntialias);
+        layout = kept.layout;
+        box = detail::LayoutBox{kept.width, kept.height, kept.baseline};
+    } else {
+        fresh = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
+        layout = fresh;
+        box = detail::MeasureLayout(layout);
+    }
     double ox = 0.0;
     double oy = 0.0;
     if (s.alignH == TextAlignH::Centre) {
@@ -860,12 +924,17 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     cairo_move_to(cr, ox, oy);
     SetSourceColour(cr, s.textColour);
     pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    if (fresh != nullptr) {
+        g_object_unref(fresh);
+    }
 }
 
 Size DeviceContext::GetTextExtent(const std::wstring& text) const {
     if (impl_->measurer != nullptr) {
         return impl_->measurer->Measure(text, impl_->state.font);
+    }
+    if (impl_->layoutCache != nullptr) {
+        return impl_->layoutCache->ExtentOf(text, impl_->state.font);
     }
     return detail::MeasureText(text, impl_->state.font);
 }
@@ -897,6 +966,9 @@ void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 // --- bitmap copies ---
 
 void DeviceContext::Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op) {
+    if (op == RasterOp::And && impl_->AndCopyUnscaled(x, y, source)) {
+        return;
+    }
     StretchCopy(Rect{x, y, x + source.Width(), y + source.Height()}, source,
                 Rect{0, 0, source.Width(), source.Height()}, StretchMode::Nearest, op);
 }
