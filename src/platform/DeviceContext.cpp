@@ -8,10 +8,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -70,14 +72,17 @@ std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
 }
 
 // Dash patterns in pixels for a 1-pixel pen, scaled by the width for wider ones.
-std::vector<double> DashPattern(PenStyle style) {
+std::span<const double> DashPattern(PenStyle style) {
+    static constexpr double kDash[] = {18, 6};
+    static constexpr double kDot[] = {3, 3};
+    static constexpr double kDashDot[] = {9, 6, 3, 6};
     switch (style) {
     case PenStyle::Dash:
-        return {18, 6};
+        return kDash;
     case PenStyle::Dot:
-        return {3, 3};
+        return kDot;
     case PenStyle::DashDot:
-        return {9, 6, 3, 6};
+        return kDashDot;
     default:
         return {};
     }
@@ -166,6 +171,9 @@ struct DeviceContext::Impl {
     std::vector<DrawState> saved;
     const TextMeasurer* measurer = nullptr;
     TextLayoutCache* layoutCache = nullptr;
+    // Reused by every stroke, so that drawing a line allocates nothing once they have grown.
+    mutable std::vector<std::pair<Point, Point>> segmentBuffer;
+    mutable std::vector<Point> pixelBuffer;
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
     // Pixels the bitmap shares with a copy become its own first, so the copy never changes.
@@ -269,12 +277,13 @@ struct DeviceContext::Impl {
 
     // Outline through the points with the current pen. Crisp pens walk the pixels as GDI does: each
     // segment from its start up to, not including, its end, the dash pattern running on across segments.
-    void StrokePoints(const std::vector<Point>& points, bool closed) const {
+    void StrokePoints(std::span<const Point> points, bool closed) const {
         const Pen& pen = state.pen;
         if (pen.style == PenStyle::Null || points.empty()) {
             return;
         }
-        std::vector<std::pair<Point, Point>> segments;
+        std::vector<std::pair<Point, Point>>& segments = segmentBuffer;
+        segments.clear();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             segments.emplace_back(points[i], points[i + 1]);
         }
@@ -309,7 +318,7 @@ struct DeviceContext::Impl {
     }
 
     void WalkSegments(const std::vector<std::pair<Point, Point>>& segments) const {
-        const std::vector<double> dashes = DashPattern(state.pen.style);
+        const std::span<const double> dashes = DashPattern(state.pen.style);
         std::int64_t period = 0;
         for (double d : dashes) {
             period += static_cast<std::int64_t>(d);
@@ -329,7 +338,8 @@ struct DeviceContext::Impl {
             }
             return true;
         };
-        std::vector<Point> pixels;
+        std::vector<Point>& pixels = pixelBuffer;
+        pixels.clear();
         for (const auto& [a, b] : segments) {
             const std::int64_t dx = std::llabs(std::int64_t{b.x} - a.x);
             const std::int64_t dy = -std::llabs(std::int64_t{b.y} - a.y);
@@ -378,11 +388,12 @@ struct DeviceContext::Impl {
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         }
-        std::vector<double> dashes = DashPattern(pen.style);
-        for (double& d : dashes) {
-            d *= width;
+        const std::span<const double> pattern = DashPattern(pen.style);
+        std::array<double, 4> dashes{};
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            dashes[k] = pattern[k] * width;
         }
-        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(pattern.size()), 0.0);
         SetSourceColour(cr, pen.colour);
         cairo_stroke(cr);
     }
@@ -725,7 +736,8 @@ void DeviceContext::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void DeviceContext::LineTo(std::int32_t x, std::int32_t y) {
-    impl_->StrokePoints({impl_->state.current, Point{x, y}}, false);
+    const std::array<Point, 2> line{impl_->state.current, Point{x, y}};
+    impl_->StrokePoints(line, false);
     impl_->state.current = Point{x, y};
 }
 
@@ -768,8 +780,9 @@ void DeviceContext::Rectangle(const Rect& rect) {
         cairo_rectangle(impl_->cr, r.left, r.top, r.Width() - shrink, r.Height() - shrink);
         impl_->FillPath(impl_->state.brush);
     }
-    impl_->StrokePoints({{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}},
-                        true);
+    const std::array<Point, 4> outline{Point{r.left, r.top}, Point{r.right - 1, r.top},
+                                       Point{r.right - 1, r.bottom - 1}, Point{r.left, r.bottom - 1}};
+    impl_->StrokePoints(outline, true);
 }
 
 void DeviceContext::Ellipse(const Rect& bounds) {
