@@ -184,6 +184,7 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     OntwerpPages.clear();
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
+    TextCache.Clear();
     UndoManager::Instance()->ClearHistory();
     ToolCode = -100;
     ToolVariant = -1;
