@@ -75,8 +75,11 @@ struct DiagramProject {
     }
 };
 
+// A regeneration, as after every edit: the generation before it made the
+// sheets whose surfaces it reuses.
 void BM_Generate(benchmark::State& state) {
     DiagramProject project;
+    project.manager.Generate(false);
     std::int32_t sheets = 0;
     for (auto _ : state) {
         DeferredTexts().clear();

@@ -42,6 +42,9 @@ struct Project {
     platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
     CQuorvantelixView view;
     std::vector<std::pair<std::filesystem::path, std::string>> files;
+    // The page files, which a save of all pages writes; the project's other
+    // files are not written by it.
+    std::vector<std::pair<std::filesystem::path, std::string>> pageFiles;
     std::filesystem::path rawFolder;
 
     Project() {
@@ -88,19 +91,26 @@ struct Project {
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.is_regular_file()) {
                 files.emplace_back(entry.path(), platform::ReadFileBytes(entry.path()).value_or(std::string()));
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with("Grondplan_") || name.starts_with("Situatieschema_") ||
+                    name.starts_with("Verdeelkast_")) {
+                    pageFiles.push_back(files.back());
+                }
             }
         }
         rawFolder = folder.parent_path() / "BenchRaw";
         std::filesystem::create_directories(rawFolder);
     }
 
-    std::int64_t Bytes() const {
+    static std::int64_t BytesOf(const std::vector<std::pair<std::filesystem::path, std::string>>& list) {
         std::int64_t total = 0;
-        for (const auto& file : files) {
+        for (const auto& file : list) {
             total += static_cast<std::int64_t>(file.second.size());
         }
         return total;
     }
+    std::int64_t Bytes() const { return BytesOf(files); }
+    std::int64_t PageBytes() const { return BytesOf(pageFiles); }
 };
 
 Project& TheProject() {
@@ -150,7 +160,38 @@ void BM_SaveProject(benchmark::State& state) {
         project.view.ProjectSaved = false;
         benchmark::DoNotOptimize(project.view.SaveAllPages());
     }
-    state.SetBytesProcessed(state.iterations() * project.Bytes());
+    state.SetBytesProcessed(state.iterations() * project.PageBytes());
+}
+
+// A save after an edit on every plan and box: each of their files is written
+// and synced, and the staged commit puts them all in place.
+void BM_SaveProjectEveryPageChanged(benchmark::State& state) {
+    Project& project = TheProject();
+    project.view.LoadProjectPages(kProject);
+    // One element of every plan and box gets a mark on its text, or loses it.
+    auto mark = [&project](bool marked) {
+        for (SituatieSchemaData& page : project.view.SituatieSchemaPages) {
+            CSituatieschemaObject& first = page.Plugs().front();
+            std::wstring label = first.GetLabel();
+            if (label.ends_with(L'*')) {
+                label.pop_back();
+            }
+            first.SetLabel(marked ? label + L'*' : label, false);
+        }
+        for (BoxData& page : project.view.BoxPages) {
+            page.ProtectionDevices().front().SetCircuitDescription(marked ? L"*" : L"");
+        }
+        project.view.ProjectSaved = false;
+        return project.view.SaveAllPages();
+    };
+    bool marked = false;
+    for (auto _ : state) {
+        marked = !marked;
+        benchmark::DoNotOptimize(mark(marked));
+    }
+    // The other benchmarks find the files as they were.
+    mark(false);
+    state.SetBytesProcessed(state.iterations() * project.PageBytes());
 }
 
 void BM_WriteProjectBytes(benchmark::State& state) {
@@ -163,11 +204,11 @@ void BM_WriteProjectBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * project.Bytes());
 }
 
-// The floor of a save: the same bytes, one open, write and fsync per file.
+// The floor of a save: the bytes of every page file, one open, write and fsync per file.
 void BM_WriteProjectBytesPlain(benchmark::State& state) {
     Project& project = TheProject();
     for (auto _ : state) {
-        for (const auto& file : project.files) {
+        for (const auto& file : project.pageFiles) {
             const std::filesystem::path to = project.rawFolder / file.first.filename();
             const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             benchmark::DoNotOptimize(::write(fd, file.second.data(), file.second.size()));
@@ -175,7 +216,7 @@ void BM_WriteProjectBytesPlain(benchmark::State& state) {
             ::close(fd);
         }
     }
-    state.SetBytesProcessed(state.iterations() * project.Bytes());
+    state.SetBytesProcessed(state.iterations() * project.PageBytes());
 }
 
 // --- project archives ---
@@ -226,6 +267,7 @@ BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProjectEveryPageChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytesPlain)->Unit(benchmark::kMillisecond);
 

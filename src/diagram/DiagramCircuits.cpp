@@ -55,6 +55,33 @@ bool CompareByCircuitDesignation(const CSituatieschemaObject* a, const CSituatie
     return DesignationKey(a, false) < DesignationKey(b, false);
 }
 
+template <typename Visit> void EendraadschemaManager::GatherPlanComponents(SituatieSchemaData& plan, Visit& visit) {
+    visit(plan.Plugs());
+    visit(plan.LightPoints());
+    visit(plan.Accessories());
+    visit(plan.Inverters());
+    visit(plan.Machines());
+    visit(plan.Alarms());
+    visit(plan.Switches());
+}
+
+const std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>>&
+EendraadschemaManager::PlanComponentsByCircuit() {
+    if (!planComponentsKnown_) {
+        planComponentsByCircuit_.clear();
+        auto file = [this](auto& elements) {
+            for (auto& element : elements) {
+                planComponentsByCircuit_[GetCircuitReference(element.GetCircuitName())].push_back(&element);
+            }
+        };
+        for (SituatieSchemaData& plan : *situationPlans_) {
+            GatherPlanComponents(plan, file);
+        }
+        planComponentsKnown_ = true;
+    }
+    return planComponentsByCircuit_;
+}
+
 std::int32_t EendraadschemaManager::DrawCircuitComponents(const std::wstring& circuit, platform::Point pen,
                                                           std::int32_t box, const std::wstring& installationPeriod) {
     BoxData* page = BoxAt(box);
@@ -73,14 +100,14 @@ std::int32_t EendraadschemaManager::DrawCircuitComponents(const std::wstring& ci
             }
         }
     };
-    for (SituatieSchemaData& plan : *situationPlans_) {
-        gather(plan.Plugs());
-        gather(plan.LightPoints());
-        gather(plan.Accessories());
-        gather(plan.Inverters());
-        gather(plan.Machines());
-        gather(plan.Alarms());
-        gather(plan.Switches());
+    if (generating_) {
+        if (const auto known = PlanComponentsByCircuit().find(circuit); known != planComponentsByCircuit_.end()) {
+            list = known->second;
+        }
+    } else {
+        for (SituatieSchemaData& plan : *situationPlans_) {
+            GatherPlanComponents(plan, gather);
+        }
     }
     gather(page->OtherComponents());
     for (SELVData& selv : *selvPages_) {

@@ -71,6 +71,11 @@ void EendraadschemaManager::Generate(bool interactive) {
     if (!boxes_ || !situationPlans_ || !selvPages_) {
         return;
     }
+    // However the generation ends, the kept sheet bitmaps it did not reuse are freed.
+    struct SpareRelease {
+        std::vector<std::unique_ptr<platform::Bitmap>>& spares;
+        ~SpareRelease() { spares.clear(); }
+    } spareRelease{spareSurfaces_};
     Accessory* disconnector = FindAccessoryOnPlans(L"Aardingsonderbreker");
     Accessory* placedMeter = FindAccessoryOnPlans(L"Tellerkast");
     const std::int32_t scale = UsableScale(ProjectData().GetEendraadScale());
@@ -117,11 +122,17 @@ void EendraadschemaManager::Generate(bool interactive) {
     }
 
     circuitInUse_.clear();
+    planComponentsKnown_ = false;
     generating_ = true;
+    // The kept answers hold pointers into the page lists: none outlives the generation.
     struct GenerationEnd {
-        bool& flag;
-        ~GenerationEnd() { flag = false; }
-    } generationEnd{generating_};
+        EendraadschemaManager& manager;
+        ~GenerationEnd() {
+            manager.generating_ = false;
+            manager.planComponentsKnown_ = false;
+            manager.planComponentsByCircuit_.clear();
+        }
+    } generationEnd{*this};
     std::int32_t r = sheetHeight_;
     while (std::abs(r) != 1) {
         ClearPages(false);

@@ -33,6 +33,7 @@ void EendraadschemaManager::SetupPageSurface(std::list<SituatieSchemaData>& situ
     pageRect_ = pageRect;
     sheetWidth_ = pageRect.Width();
     sheetHeight_ = pageRect.Height();
+    spareSurfaces_.clear();
     MakeWorkSurface();
 }
 
@@ -47,8 +48,13 @@ void EendraadschemaManager::SetTextMeasurer(const platform::TextMeasurer* measur
 }
 
 void EendraadschemaManager::MakeWorkSurface() {
-    // The context draws on whatever image the bitmap object holds.
-    workBitmap_ = platform::Bitmap(sheetWidth_, sheetHeight_, platform::kWhite);
+    // The context draws on whatever image the bitmap object holds; at an
+    // unchanged size the pixels are only made white again.
+    if (workBitmap_.Width() == sheetWidth_ && workBitmap_.Height() == sheetHeight_) {
+        workBitmap_.Fill(platform::kWhite);
+    } else {
+        workBitmap_ = platform::Bitmap(sheetWidth_, sheetHeight_, platform::kWhite);
+    }
     if (!workDc_) {
         workDc_ = std::make_unique<platform::DeviceContext>(workBitmap_);
         workDc_->SetTextMeasurer(measurer_);
@@ -63,6 +69,10 @@ void EendraadschemaManager::ResetWorkArea() {
 void EendraadschemaManager::ClearPages(bool reset) {
     if (sheets_.empty()) {
         return;
+    }
+    for (auto& sheet : sheets_) {
+        sheet->dc.reset();
+        spareSurfaces_.push_back(std::move(sheet->bitmap));
     }
     sheets_.clear();
     if (platform::MainFrameMessages* frame = platform::MainFrame()) {
@@ -96,7 +106,10 @@ std::int32_t EendraadschemaManager::AddSheet(const std::wstring& prefix, std::in
         return -1;
     }
     auto sheet = std::make_unique<Sheet>();
-    sheet->bitmap = std::make_unique<platform::Bitmap>(sheetWidth_, sheetHeight_, platform::kWhite);
+    sheet->bitmap = TakeSpareSurface();
+    if (!sheet->bitmap) {
+        sheet->bitmap = std::make_unique<platform::Bitmap>(sheetWidth_, sheetHeight_, platform::kWhite);
+    }
     if (sheet->bitmap->IsEmpty() && sheetWidth_ > 0 && sheetHeight_ > 0) {
         // No memory for the sheet: the generation ends as at the sheet limit.
         QuorvantelixErrorLog::Write(L"EendraadschemaManager::AddSheet: no sheet bitmap of " +
@@ -110,6 +123,20 @@ std::int32_t EendraadschemaManager::AddSheet(const std::wstring& prefix, std::in
     sheet->name = prefix + L"_" + std::to_wstring(number + 1);
     sheets_.push_back(std::move(sheet));
     return PageCount() - 1;
+}
+
+std::unique_ptr<platform::Bitmap> EendraadschemaManager::TakeSpareSurface() {
+    // Kept bitmaps of another size stay: a generation that restarts on taller
+    // sheets reaches the size of the last one's sheets again.
+    for (auto it = spareSurfaces_.rbegin(); it != spareSurfaces_.rend(); ++it) {
+        if ((*it)->Width() == sheetWidth_ && (*it)->Height() == sheetHeight_ && !(*it)->IsEmpty()) {
+            std::unique_ptr<platform::Bitmap> bitmap = std::move(*it);
+            spareSurfaces_.erase(std::next(it).base());
+            bitmap->Fill(platform::kWhite);
+            return bitmap;
+        }
+    }
+    return nullptr;
 }
 
 std::int32_t EendraadschemaManager::FindOrAddSheet(const std::wstring& prefix, bool flag) {

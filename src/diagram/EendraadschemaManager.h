@@ -28,6 +28,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -62,9 +63,14 @@ public:
     // --- sheets ---
     // Without sheets nothing at all happens. Otherwise drops every sheet,
     // empties the sheet menu and the filed diagram positions, with reset
-    // returns to the page size, and makes the work surface white anew.
+    // returns to the page size, and makes the work surface white anew. The
+    // dropped sheets' pixel memory is kept for the next sheets of that size
+    // (see AddSheet) until a generation ends without needing it.
     void ClearPages(bool reset);
-    // Appends the sheet prefix_(number + 1); -1 (message 2) at the limit.
+    // Appends the sheet prefix_(number + 1); -1 (message 2) at the limit. A
+    // new sheet is white at the current sheet size with a fresh device
+    // context, whether its pixels are new or those of a dropped sheet made
+    // white again.
     std::int32_t AddSheet(const std::wstring& prefix, std::int32_t number, bool flag);
     // The last sheet whose name up to the first "_" is the prefix, or a new prefix_1.
     std::int32_t FindOrAddSheet(const std::wstring& prefix, bool flag);
@@ -199,10 +205,19 @@ private:
     Sheet* At(std::int32_t sheet);
     const Sheet* At(std::int32_t sheet) const;
     void MakeWorkSurface();
+    // A dropped sheet's bitmap at the current sheet size, made white; null
+    // when none is kept.
+    std::unique_ptr<platform::Bitmap> TakeSpareSurface();
     void MoveSheet(std::size_t from, std::size_t to);
     void DrawSupplySection(std::int32_t sheet, const InstallationDataRecord& data, CSituatieschemaObject& meterElement,
                            Accessory* placedMeter, Accessory* disconnector);
     BoxData* BoxAt(std::int32_t box);
+    // Hands each component list of a plan that holds circuit components to
+    // visit, in the order the diagram draws them.
+    template <typename Visit> static void GatherPlanComponents(SituatieSchemaData& plan, Visit& visit);
+    // The plans' circuit components by circuit reference, each list in plan
+    // and list order; made once per generation, while the model stands still.
+    const std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>>& PlanComponentsByCircuit();
     void OffsetPendingTexts(std::int32_t dx, std::int32_t dy, std::int32_t sheet);
     std::int32_t SheetPixelIsBlack(std::int32_t sheet, std::int32_t x, std::int32_t y) const;
 
@@ -217,6 +232,12 @@ private:
     std::unique_ptr<platform::DeviceContext> workDc_;
     const platform::TextMeasurer* measurer_ = nullptr;
     std::vector<std::unique_ptr<Sheet>> sheets_;
+    // The bitmaps of dropped sheets, reused by the next sheets so that a
+    // generation and each of its attempts do not allocate and fault in a
+    // page-sized surface per sheet. A bitmap copied by someone else still
+    // shares its pixels; the first write gives the sheet pixels of its own,
+    // so the copy never changes.
+    std::vector<std::unique_ptr<platform::Bitmap>> spareSurfaces_;
     platform::Rect workArea_;
     bool levelWarningPending_ = true;
     std::int32_t requiredHeight_ = -1;
@@ -229,4 +250,6 @@ private:
     // While a generation runs the model stands still, so answers are kept.
     bool generating_ = false;
     std::map<std::wstring, bool> circuitInUse_;
+    bool planComponentsKnown_ = false;
+    std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>> planComponentsByCircuit_;
 };

@@ -68,7 +68,9 @@ CProtectObject::~CProtectObject() = default;
 
 void CProtectObject::WriteLine(std::wstring& line) const {
     AppendLineText(line, typeName_);
-    line += platform::Format(L"%ld;%ld;%ld;", start_.x, start_.y, id_);
+    for (std::int32_t number : {start_.x, start_.y, id_}) {
+        AppendLineNumber(line, number);
+    }
     for (const std::wstring* text : {&GetCircuitName(),
                                      &ratedCurrent_,
                                      &poles_,
@@ -93,8 +95,9 @@ void CProtectObject::WriteLine(std::wstring& line) const {
                                      &designName_}) {
         AppendLineText(line, *text);
     }
-    line += platform::Format(L"%i;%i;%i", GetDesignRow(), GetDesignColumn(), GetDesignWidth());
-    line += L';';
+    AppendLineNumber(line, GetDesignRow());
+    AppendLineNumber(line, GetDesignColumn());
+    AppendLineNumber(line, GetDesignWidth());
     AppendLineText(line, circuitDescription_);
     AppendLineText(line, auxConductorCount_);
     AppendLineText(line, auxConductorSection_);

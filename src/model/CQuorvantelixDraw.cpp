@@ -1,6 +1,7 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include "common/Geometry.h"
+#include "model/ElementGeneration.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/Text.h"
@@ -26,6 +27,7 @@ bool IsWallKind(std::int32_t kind) {
 } // namespace
 
 CQuorvantelixDraw::CQuorvantelixDraw() {
+    AdvanceElementGeneration();
     SetDesignRow(-1, false);
     SetDesignColumn(-1, false);
 }
@@ -34,7 +36,9 @@ CQuorvantelixDraw::CQuorvantelixDraw(const CQuorvantelixDraw& source) {
     CQuorvantelixDraw::CopyDrawAttributes(source);
 }
 
-CQuorvantelixDraw::~CQuorvantelixDraw() = default;
+CQuorvantelixDraw::~CQuorvantelixDraw() {
+    AdvanceElementGeneration();
+}
 
 double CQuorvantelixDraw::GetAngle() const {
     return LineAngle(start_, end_);
@@ -46,6 +50,7 @@ double CQuorvantelixDraw::GetSlope() const {
 
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     const UndoRecordingSuspension suspension;
+    AdvanceElementGeneration();
     id_ = source.id_;
     SendUndoSnapshot();
     typeName_ = source.typeName_;
@@ -140,6 +145,7 @@ void CQuorvantelixDraw::SetColour(platform::Colour colour) {
 
 void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) {
     SendUndoSnapshot();
+    AdvanceElementGeneration();
     kind_ = kind;
     if (rebuild && kind_ != kKindNone && kind_ != kKindFixedConstruction) {
         if (kind_ == kKindText) {
@@ -156,6 +162,7 @@ void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) 
 }
 
 void CQuorvantelixDraw::SetId(std::int32_t id, bool fresh) {
+    AdvanceElementGeneration();
     id_ = id == -1 && fresh ? NextElementId() : id;
 }
 

@@ -1,6 +1,7 @@
 // The records the drawn-element base writes and reads in an element line.
 #include "model/CQuorvantelixDraw.h"
 
+#include "model/ElementGeneration.h"
 #include "model/ElementLine.h"
 
 void CQuorvantelixDraw::WriteLine(std::wstring& line) const {
@@ -18,6 +19,7 @@ void CQuorvantelixDraw::ReadLine(std::wstring_view& line) {
     const std::int32_t x2 = TakeLineNumber(line);
     const std::int32_t y2 = TakeLineNumber(line);
     SetPoints({x1, y1}, {x2, y2}, false, false);
+    AdvanceElementGeneration();
     id_ = TakeLineId(line);
     // Set when the rest of the line begins with "true", whether ";" ends it or not.
     const bool mirrored = TakeLeadingFlag(line);
@@ -50,6 +52,7 @@ void CQuorvantelixDraw::ReadFloorplanLine(std::wstring_view& line) {
     SetPoints({x1, y1}, {x2, y2}, true, false);
     SetTextSize(TakeLineNumber(line));
     SetGroupNumber(TakeLineNumber(line));
+    AdvanceElementGeneration();
     id_ = TakeLineId(line);
     const std::wstring_view typeName = TakeLineField(line);
     SendUndoSnapshot();
@@ -71,6 +74,7 @@ void CQuorvantelixDraw::ReadDesignLine(std::wstring_view& line) {
     const std::wstring_view typeName = TakeLineField(line);
     SendUndoSnapshot();
     typeName_ = typeName;
+    AdvanceElementGeneration();
     id_ = TakeLineId(line);
     const std::wstring_view designName = TakeLineField(line);
     SendUndoSnapshot();

@@ -4,6 +4,7 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -111,11 +112,27 @@ std::int32_t TakeLineId(std::wstring_view& line) {
 }
 
 void AppendLineNumber(std::wstring& line, std::int32_t value) {
-    line += platform::Format(L"%ld;", value);
+    // The digits from the last, into room for the longest, "-2147483648;".
+    wchar_t text[12];
+    wchar_t* const end = text + std::size(text);
+    wchar_t* at = end;
+    *--at = L';';
+    // The magnitude as unsigned, which holds that of the 32-bit minimum too.
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--at = L'-';
+    }
+    // One character at a time: cheaper than a copy for so few.
+    for (; at != end; ++at) {
+        line += *at;
+    }
 }
 
 void AppendLineText(std::wstring& line, std::wstring_view text) {
-    line.reserve(line.size() + text.size() + 1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
             continue;

@@ -95,15 +95,19 @@ void ExternalElement::SetProtocol(const std::wstring& protocol) {
 }
 
 void ExternalElement::WriteLine(std::wstring& line) const {
-    line += platform::Format(L"%ld;%ld;%ld;%ld;", start_.x, start_.y, id_, contact_.GetId());
+    for (std::int32_t number : {start_.x, start_.y, id_, contact_.GetId()}) {
+        AppendLineNumber(line, number);
+    }
     for (const std::wstring* text :
          {&typeName_, &GetCircuitName(), &contact_.GetMaxCurrent(), &GetLabel(), &ratedCurrent_, &contact_.GetPoles(),
           &protocol_, &GetSwitchedBy(), &contact_.GetSwitchedBy(), &GetJunctionPath(), &contact_.GetJunctionPath(),
           &designName_}) {
         AppendLineText(line, *text);
     }
-    line += platform::Format(L"%i;%i;%i", GetDesignRow(), GetDesignColumn(), GetDesignWidth());
-    line += L";\n";
+    AppendLineNumber(line, GetDesignRow());
+    AppendLineNumber(line, GetDesignColumn());
+    AppendLineNumber(line, GetDesignWidth());
+    line += L'\n';
 }
 
 void ExternalElement::ReadBoxLine(std::wstring_view& line, bool supply) {

@@ -26,7 +26,9 @@ constexpr std::wstring_view kEmergencyType = L"Nood";
 
 // A flag field is set when it begins with "true".
 void AppendLineFlag(std::wstring& line, bool flag) {
-    line += flag ? L";true" : L";false";
+    static constexpr std::wstring_view kTrue = L";true";
+    static constexpr std::wstring_view kFalse = L";false";
+    line += flag ? kTrue : kFalse;
 }
 
 } // namespace
@@ -115,7 +117,8 @@ void LightPoint::WriteLine(std::wstring& line) const {
                       waterproof_}) {
         AppendLineFlag(line, flag);
     }
-    line += L";\n";
+    line += L';';
+    line += L'\n';
 }
 
 void LightPoint::ReadLine(std::wstring_view& line) {

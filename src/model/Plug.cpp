@@ -53,7 +53,9 @@ bool HasLead(std::int32_t kind) {
 
 // A flag field is set when it begins with "true".
 void AppendLineFlag(std::wstring& line, bool flag) {
-    line += flag ? L";true" : L";false";
+    static constexpr std::wstring_view kTrue = L";true";
+    static constexpr std::wstring_view kFalse = L";false";
+    line += flag ? kTrue : kFalse;
 }
 
 } // namespace
@@ -228,7 +230,8 @@ void Plug::WriteLine(std::wstring& line) const {
                       HasButtonExtensionControl(), builtInTransformer_}) {
         AppendLineFlag(line, flag);
     }
-    line += L";\n";
+    line += L';';
+    line += L'\n';
 }
 
 void Plug::ReadLine(std::wstring_view& line) {

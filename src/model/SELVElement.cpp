@@ -91,7 +91,9 @@ void SELVElement::LoadSymbolBitmap() {
 // --- element line ---------------------------------------------------------------
 
 void SELVElement::WriteLine(std::wstring& line) const {
-    line += platform::Format(L"%ld;%ld;%ld;", start_.x, start_.y, id_);
+    for (std::int32_t number : {start_.x, start_.y, id_}) {
+        AppendLineNumber(line, number);
+    }
     const std::wstring supply = StoresInputSupply(inputType_) ? GetSupplyText() : std::wstring();
     for (const std::wstring* text :
          {&channelList_, &typeName_, &GetCircuitName(), &GetLabel(), &GetManufacturer(), &GetModel(), &maxCurrent_,
@@ -99,8 +101,10 @@ void SELVElement::WriteLine(std::wstring& line) const {
           &supply, &connectedTo_, &designName_}) {
         AppendLineText(line, *text);
     }
-    line += platform::Format(L"%i;%i;%i", GetDesignRow(), GetDesignColumn(), GetDesignWidth());
-    line += L";\n";
+    AppendLineNumber(line, GetDesignRow());
+    AppendLineNumber(line, GetDesignColumn());
+    AppendLineNumber(line, GetDesignWidth());
+    line += L'\n';
 }
 
 void SELVElement::ReadLine(std::wstring_view& line) {

@@ -109,7 +109,9 @@ bool TextMatches(const wchar_t* wanted, const std::wstring& value) {
 
 // A flag field is set when it begins with "true".
 void AppendLineFlag(std::wstring& line, bool flag) {
-    line += flag ? L";true" : L";false";
+    static constexpr std::wstring_view kTrue = L";true";
+    static constexpr std::wstring_view kFalse = L";false";
+    line += flag ? kTrue : kFalse;
 }
 
 } // namespace
@@ -392,13 +394,18 @@ void Switch::WriteLine(std::wstring& line) const {
                                      &detectorTechnology_, &GetJunctionPath(), &designName_}) {
         AppendLineText(line, *text);
     }
-    line += platform::Format(L"%i;%i;%i", GetDesignRow(), GetDesignColumn(), GetDesignWidth());
+    AppendLineNumber(line, GetDesignRow());
+    AppendLineNumber(line, GetDesignColumn());
+    AppendLineNumber(line, GetDesignWidth());
+    // The flags follow the width, each with its ";" in front.
+    line.pop_back();
     for (bool flag :
          {shielded_, delayedOpening_, waterproof_, inDistributionBox_, HasLocalButtonControl(), HasWirelessControl(),
           HasProgrammedControl(), HasDetectionControl(), HasButtonExtensionControl(), pullCord_}) {
         AppendLineFlag(line, flag);
     }
-    line += L";\n";
+    line += L';';
+    line += L'\n';
 }
 
 void Switch::ReadLine(std::wstring_view& line) {

@@ -3,6 +3,7 @@
 // building.
 #include "pages/BoxData.h"
 
+#include "model/ElementGeneration.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/BoxDataText.h"
@@ -165,6 +166,8 @@ void BoxData::SortProtectionDevices() {
     named.splice(named.begin(), protectionDevices_, protectionDevices_.begin(), firstUnnamed);
     named.sort(ProtectionDeviceLess);
     protectionDevices_.splice(protectionDevices_.begin(), named);
+    // Another order: a device of a repeated id may now come first.
+    AdvanceElementGeneration();
 }
 
 void BoxData::ApplyUndoEntry(CQuorvantelixDraw& entry, bool restore, bool remove) {

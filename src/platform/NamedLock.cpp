@@ -18,8 +18,8 @@ std::string LockFileName(std::wstring_view name) {
     static const char* kHex = "0123456789abcdef";
     std::string file;
     for (unsigned char byte : ToUtf8(name)) {
-        bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                     byte == '-';
+        bool plain =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '-';
         if (plain) {
             file += static_cast<char>(byte);
         } else {
@@ -35,9 +35,13 @@ std::string LockFileName(std::wstring_view name) {
 
 NamedLock::NamedLock(std::wstring name) : name_(std::move(name)) {}
 
-NamedLock::~NamedLock() { Unlock(); }
+NamedLock::~NamedLock() {
+    Unlock();
+}
 
-NamedLock::NamedLock(NamedLock&& other) noexcept : name_(std::move(other.name_)), fd_(other.fd_) { other.fd_ = -1; }
+NamedLock::NamedLock(NamedLock&& other) noexcept : name_(std::move(other.name_)), fd_(other.fd_) {
+    other.fd_ = -1;
+}
 
 NamedLock& NamedLock::operator=(NamedLock&& other) noexcept {
     if (this != &other) {
@@ -53,11 +57,13 @@ bool NamedLock::TryLock() {
     if (fd_ >= 0) {
         return true;
     }
-    if (!CreateFolder(LocksFolder())) {
-        return false;
-    }
-    Path file = LocksFolder() / LockFileName(name_);
+    const Path folder = LocksFolder();
+    const Path file = folder / LockFileName(name_);
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // The locks folder is made when the first lock finds it missing.
+    if (fd < 0 && errno == ENOENT && CreateFolder(folder)) {
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    }
     if (fd < 0) {
         return false;
     }

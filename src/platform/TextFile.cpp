@@ -141,25 +141,64 @@ void SyncFolder(const Path& folder) {
     }
 }
 
-// Every "\n" becomes CRLF. With `keepCrLf` a CR LF already in the text is one
-// line end and stays as it is, rather than becoming CR CR LF.
-std::string EncodeWithCrLf(std::wstring_view text, bool keepCrLf = false) {
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
+// Appends the text encoded, every "\n" as CRLF. With `keepCrLf` a CR LF
+// already in the text is one line end and stays as it is, rather than
+// becoming CR CR LF: a line feed right after a CR of the text is then written
+// alone. Sixteen characters at a time are packed into bytes where the
+// processor can, as long as they are ASCII and hold no line feed; any other
+// group goes a character at a time.
+void AppendEncoded(std::string& bytes, std::wstring_view text, bool keepCrLf = false) {
+    const std::size_t start = bytes.size();
+    const std::size_t size = text.size();
+    // No character takes more than two bytes.
+    bytes.resize(start + 2 * size);
+    char* const first = bytes.data() + start;
+    char* out = first;
+    const wchar_t* const in = text.data();
+    std::size_t i = 0;
+    auto encodeOne = [&](std::size_t at) {
+        const wchar_t c = in[at];
         if (c == L'\n') {
-            bytes += "\r\n";
-        } else if (keepCrLf && c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
-            bytes += "\r\n";
-            ++i;
-        } else {
-            // wchar_t is signed here: only 0..0x7F is ASCII.
-            auto u = static_cast<std::uint32_t>(c);
-            bytes += u < 0x80 ? static_cast<char>(u) : EncodeCp1252Char(c);
+            if (!(keepCrLf && at > 0 && in[at - 1] == L'\r')) {
+                *out++ = '\r';
+            }
+            *out++ = '\n';
+            return;
+        }
+        // wchar_t is signed here: only 0..0x7F is ASCII.
+        const auto u = static_cast<std::uint32_t>(c);
+        *out++ = u < 0x80 ? static_cast<char>(u) : EncodeCp1252Char(c);
+    };
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4);
+    const __m128i notAscii = _mm_set1_epi32(~0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i feed = _mm_set1_epi8('\n');
+    for (; i + 16 <= size; i += 16) {
+        const auto* group = reinterpret_cast<const __m128i*>(in + i);
+        const __m128i a = _mm_loadu_si128(group);
+        const __m128i b = _mm_loadu_si128(group + 1);
+        const __m128i c = _mm_loadu_si128(group + 2);
+        const __m128i d = _mm_loadu_si128(group + 3);
+        const __m128i high = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), notAscii);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(high, zero)) == 0xFFFF) {
+            // Every value is 0..0x7F, so neither pack saturates.
+            const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(packed, feed)) == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+                out += 16;
+                continue;
+            }
+        }
+        for (std::size_t k = i; k < i + 16; ++k) {
+            encodeOne(k);
         }
     }
-    return bytes;
+#endif
+    for (; i < size; ++i) {
+        encodeOne(i);
+    }
+    bytes.resize(start + static_cast<std::size_t>(out - first));
 }
 
 #if defined(__SSE2__)
@@ -362,6 +401,10 @@ std::optional<std::vector<std::wstring>> ReadStoredLines(const Path& file, FileE
 }
 
 bool HoldsSameLines(std::string_view a, std::string_view b) {
+    // A file saved again unchanged holds the very bytes: no line to look for.
+    if (a == b) {
+        return true;
+    }
     std::size_t atA = 0;
     std::size_t atB = 0;
     while (atA < a.size() && atB < b.size()) {
@@ -466,7 +509,9 @@ bool AppendText(const Path& file, std::wstring_view text, FileError* error) {
         SetError(error, FileError::Open);
         return false;
     }
-    bool written = WriteAll(fd, EncodeWithCrLf(text, true)) && ::fsync(fd) == 0;
+    std::string bytes;
+    AppendEncoded(bytes, text, true);
+    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     bool closed = ::close(fd) == 0;
     if (!written) {
         SetError(error, FileError::Write);
@@ -542,11 +587,11 @@ TextFileReader::TextFileReader(const Path& file) {
 AtomicTextWriter::AtomicTextWriter(Path file) : file_(std::move(file)) {}
 
 void AtomicTextWriter::Write(std::wstring_view text) {
-    bytes_ += EncodeWithCrLf(text);
+    AppendEncoded(bytes_, text);
 }
 
 void AtomicTextWriter::WriteLine(std::wstring_view line) {
-    bytes_ += EncodeWithCrLf(line);
+    AppendEncoded(bytes_, line);
     bytes_ += "\r\n";
 }
 

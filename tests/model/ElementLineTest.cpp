@@ -1,10 +1,13 @@
 #include "model/ElementLine.h"
 
 #include "model/ModelFixture.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,9 @@ TEST_F(ElementLineTest, TextsAreWrittenAsGivenButOnOneLine) {
         {"two in a row", L"a\n\nb", L"a  b;", L"a  b"},
         {"a lone CR, which ends a line for the page readers", L"a\rb", L"a b;", L"a b"},
         {"a semicolon cuts the text", L"a;b", L"a;b;", L"a"},
+        {"no line break", L"Kelder \x20AC", L"Kelder \x20AC;", L"Kelder \x20AC"},
+        {"empty", L"", L";", L""},
+        {"a break at either end", L"\rmidden\n", L" midden ;", L" midden "},
     };
     for (const auto& c : cases) {
         CQuorvantelixDraw e;
@@ -239,6 +245,27 @@ TEST_F(ElementLineTest, TextsAreWrittenAsGivenButOnOneLine) {
         std::wstring_view line = floorplan;
         back.ReadFloorplanLine(line);
         EXPECT_EQ(back.GetTypeName(), c.readBack) << c.name;
+    }
+}
+
+TEST_F(ElementLineTest, NumbersAreWrittenAsPrintfWritesThem) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::vector<std::int32_t> values = {0, 1, -1, 7, -7, kMin, kMin + 1, kMax, kMax - 1, 123456789, -987654321};
+    // Every power of ten and its neighbours, where the count of digits changes.
+    for (std::int64_t ten = 10; ten <= kMax; ten *= 10) {
+        for (std::int64_t v : {ten - 1, ten, ten + 1}) {
+            values.push_back(static_cast<std::int32_t>(v));
+            values.push_back(static_cast<std::int32_t>(-v));
+        }
+    }
+    for (std::int32_t value : values) {
+        std::wstring line = L"x;";
+        AppendLineNumber(line, value);
+        EXPECT_EQ(line, L"x;" + platform::Format(L"%ld;", value)) << value;
+        EXPECT_EQ(line, L"x;" + std::to_wstring(value) + L";") << value;
+        std::wstring_view back = std::wstring_view(line).substr(2);
+        EXPECT_EQ(TakeLineNumber(back), value);
     }
 }
 

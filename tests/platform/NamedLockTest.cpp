@@ -31,6 +31,29 @@ TEST(NamedLock, NamesCannotReachOutsideTheLocksFolder) {
     EXPECT_FALSE(std::filesystem::exists(home.Root() / "etc"));
 }
 
+TEST(NamedLock, TheLocksFolderIsMadeWhenMissingAndNoLockIsTakenWhereItCannotBe) {
+    testing_support::TestHome home;
+    const std::filesystem::path locks = home.ConfigDir() / "locks";
+    {
+        NamedLock first(L"theUserDataMutex");
+        ASSERT_TRUE(first.TryLock());
+        EXPECT_TRUE(std::filesystem::is_directory(locks));
+    }
+    // Removed while the program runs: the next lock makes it again.
+    std::filesystem::remove_all(locks);
+    {
+        NamedLock again(L"theUserDataMutex");
+        EXPECT_TRUE(again.TryLock());
+        EXPECT_TRUE(std::filesystem::is_directory(locks));
+    }
+    // A file in the folder's place is neither replaced nor locked in.
+    std::filesystem::remove_all(locks);
+    std::ofstream(locks) << "not a folder";
+    NamedLock blocked(L"theUserDataMutex");
+    EXPECT_FALSE(blocked.TryLock());
+    EXPECT_TRUE(std::filesystem::is_regular_file(locks));
+}
+
 // Holds the lock until killed, after telling the parent through a file.
 static bool registeredHolder = testing_support::RegisterChild("hold-lock", [](const auto& args) {
     NamedLock lock(L"theFavoritesMutex");

@@ -4,9 +4,12 @@
 
 #include "support/TestHome.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 using testing_support::ReadBytes;
@@ -112,6 +115,56 @@ TEST(TextFile, WritesCp1252WithCrLf) {
     writer.WriteLine(L"c");
     ASSERT_TRUE(writer.Commit());
     EXPECT_EQ(ReadBytes(file), "a\r\nbc\r\n");
+}
+
+// The writers' encoding as one character at a time gives it: every "\n" a
+// CR LF, with keepCrLf a CR LF of the text kept as one line end, and every
+// other character its code-page byte or '?'.
+namespace {
+std::string EncodedOneByOne(std::wstring_view text, bool keepCrLf) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n') {
+            bytes += "\r\n";
+        } else if (keepCrLf && text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
+            bytes += "\r\n";
+            ++i;
+        } else {
+            bytes += EncodeCp1252Char(text[i]);
+        }
+    }
+    return bytes;
+}
+} // namespace
+
+TEST(TextFile, WritersEncodeEveryCharacterAsOneAtATimeWhereverItStands) {
+    // Each text at every place of a run of ASCII, so that it falls at each
+    // position of a group the encoder takes at once and across two groups.
+    std::vector<std::wstring> specials = {L"\n",     L"\r",   L"\r\n", L"\n\r",
+                                          L"\r\r\n", L"\n\n", L"\x7F", std::wstring(1, L'\0')};
+    for (wchar_t c = 0x80; c <= 0xFF; ++c) {
+        specials.emplace_back(1, c);
+        specials.emplace_back(1, kCp1252Characters[static_cast<unsigned char>(c)]);
+    }
+    for (std::uint32_t wide : {0x100u, 0x4E2Du, 0xFFFDu, 0x1F600u, 0x8000000Au, 0x80000041u, 0xFFFFFFFFu}) {
+        specials.emplace_back(1, static_cast<wchar_t>(wide));
+    }
+    std::wstring all;
+    for (const std::wstring& special : specials) {
+        for (std::size_t at = 0; at <= 34; ++at) {
+            const std::wstring text = std::wstring(at, L'a') + special + std::wstring(34 - at, L'b');
+            AtomicTextWriter writer("unused.txt");
+            writer.Write(text);
+            ASSERT_EQ(writer.Bytes(), EncodedOneByOne(text, false))
+                << "character " << std::hex << static_cast<std::uint32_t>(special[0]) << std::dec << " at " << at;
+            all += text;
+        }
+    }
+    // The log appender keeps a CR LF of the text, also where one group ends
+    // between its CR and its LF.
+    TempDir dir;
+    ASSERT_TRUE(AppendText(dir.Path() / "log.txt", all));
+    EXPECT_EQ(ReadBytes(dir.Path() / "log.txt"), EncodedOneByOne(all, true));
 }
 
 TEST(TextFile, ReportsMissingFilesAndUnwritableFolders) {

@@ -7,7 +7,6 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 using view_detail::CountTokens;
 using view_detail::TakeToken;
@@ -59,75 +58,21 @@ template <typename Visit> void ForEachChainElement(CQuorvantelixView& view, Visi
     }
 }
 
-// What FindChainMember answers for every id, made in one pass over the
-// pages for the time of one rebuild of every chain, during which no list
-// and no id changes. The pass goes in the walk's order and keeps the first
-// element of an id, so that two elements sharing an id answer as the walk does.
-class ChainMemberIndex {
-public:
-    explicit ChainMemberIndex(CQuorvantelixView& view) {
-        for (SituatieSchemaData& plan : view.SituatieSchemaPages) {
-            AddAll(plan.Accessories());
-            AddAll(plan.Switches());
-            AddAll(plan.Plugs());
-            AddAll(plan.Inverters());
-        }
-        for (BoxData& box : view.BoxPages) {
-            // A box answers a switch before a protection device before an other component.
-            AddAll(box.Switches());
-            AddAll(box.ProtectionDevices());
-            for (ExternalElement& e : box.OtherComponents()) {
-                // A switching component stands in chains as the contact it embeds.
-                const std::int32_t kind = e.GetKindId();
-                CSituatieschemaObject* member = &e;
-                if (kind != 537 && kind != 540 && kind != 648) {
-                    member = &e.GetContact();
-                }
-                for (const std::int32_t id : {e.GetId(), e.GetContact().GetId()}) {
-                    if (id != -1) {
-                        members_.try_emplace(id, member);
-                    }
-                }
-            }
-        }
-        for (SELVData& page : view.SELVPages) {
-            AddAll(page.Modules());
-            AddAll(page.Supplies());
-        }
-    }
-
-    CSituatieschemaObject* Find(std::int32_t id) const {
-        const auto it = members_.find(id);
-        return it == members_.end() ? nullptr : it->second;
-    }
-
-private:
-    template <typename List> void AddAll(List& list) {
-        for (auto& e : list) {
-            members_.try_emplace(e.GetId(), &e);
-        }
-    }
-
-    std::unordered_map<std::int32_t, CSituatieschemaObject*> members_;
-};
-
-// The index of the rebuild under way, and the view it was made from.
-struct ActiveChainIndex {
-    const CQuorvantelixView* view = nullptr;
-    const ChainMemberIndex* index = nullptr;
-};
-
-ActiveChainIndex& TheActiveChainIndex() {
-    static ActiveChainIndex active;
-    return active;
-}
-
 } // namespace
 
 CSituatieschemaObject* CQuorvantelixView::FindChainMember(std::int32_t id) {
-    if (const ActiveChainIndex& active = TheActiveChainIndex(); active.view == this) {
-        return active.index->Find(id);
+    if (chainMemberIndexUsed_) {
+        if (!chainMembers_.IsCurrent() && chainMembers_.NoteWalk()) {
+            chainMembers_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+        }
+        if (chainMembers_.IsCurrent()) {
+            return chainMembers_.Find(id);
+        }
     }
+    return WalkForChainMember(id);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForChainMember(std::int32_t id) {
     for (SituatieSchemaData& plan : SituatieSchemaPages) {
         if (CSituatieschemaObject* found = plan.FindChainElementById(id)) {
             return found;
@@ -395,12 +340,11 @@ void CQuorvantelixView::RebuildAllConnectionChains() {
     // stored entry may point at an element that is gone, and revalidating a
     // chain (as the completeness test does for input modules) would read it.
     ForEachChainElement(*this, [](CSituatieschemaObject& element) { element.SetConnectionChain({}); });
-    // Building a chain changes no list and no id: one index serves every lookup of the rebuild.
-    ActiveChainIndex& active = TheActiveChainIndex();
-    const ActiveChainIndex outer = active;
-    const ChainMemberIndex index(*this);
-    active = {this, &index};
+    // Building a chain makes, changes and destroys no element: the index,
+    // made now unless the lists are as it knows them, serves every look-up.
+    if (chainMemberIndexUsed_ && !chainMembers_.IsCurrent()) {
+        chainMembers_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+    }
     Chain chain;
     ForEachChainElement(*this, [&](CSituatieschemaObject& element) { BuildConnectionChain(element, chain, true); });
-    active = outer;
 }

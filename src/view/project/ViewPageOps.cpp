@@ -8,6 +8,7 @@
 #include "common/MainWindow.h"
 #include "common/MessageCatalogue.h"
 #include "model/Accessory.h"
+#include "model/ElementGeneration.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/FileSystem.h"
@@ -123,6 +124,8 @@ template <class T> bool MoveWithinList(std::list<T>& list, std::int32_t target, 
     auto destination = std::next(list.begin(), target >= source ? target + 1 : target);
     // A splice keeps every page where it lies in memory: borrowed pointers stay valid.
     list.splice(destination, list, node);
+    // Another order: an element of a repeated id on the moved page may now come first.
+    AdvanceElementGeneration();
     return true;
 }
 

@@ -182,6 +182,8 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     SELVPages.clear();
     TablePages.clear();
     OntwerpPages.clear();
+    // Stale now and never read again; emptied at once rather than at the next look-up.
+    chainMembers_ = {};
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
     TextCache.Clear();

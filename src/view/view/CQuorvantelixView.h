@@ -26,6 +26,7 @@
 #include "platform/TextMeasurer.h"
 
 #include "platform/WindowMessages.h"
+#include "view/circuits/ChainMemberIndex.h"
 #include "view/circuits/ViewConnections.h"
 
 #include <cstdint>
@@ -436,7 +437,12 @@ public:
     // The element a chain reaches through an id token: a situation plan's
     // accessory, switch, plug or inverter, else a box component (a switching
     // component as its contact), else a home-automation module or supply.
+    // Answered from the id index while it is current, else by the walk.
     CSituatieschemaObject* FindChainMember(std::int32_t id);
+    // The same by walking the pages in that order: what the index must answer.
+    CSituatieschemaObject* WalkForChainMember(std::int32_t id);
+    // With false every look-up walks the pages (tests hold the index against the walk).
+    void UseChainMemberIndex(bool use) { chainMemberIndexUsed_ = use; }
 
     // --- queries on connection chains ---
     // Protection devices, supplies, socket outlets, the meter cabinet, inverters.
@@ -1480,6 +1486,9 @@ private:
     void MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly);
     // Reused by the chain queries.
     std::vector<CSituatieschemaObject*> queryChain_;
+    // FindChainMember's index of the page lists, and whether it is used.
+    ChainMemberIndex chainMembers_;
+    bool chainMemberIndexUsed_ = true;
 
     // --- mouse editing on every page kind (private) ---
     // One inner deletion of a page kind; false when it was refused (nothing more changes).

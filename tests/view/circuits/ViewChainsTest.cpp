@@ -1,6 +1,10 @@
+#include "model/AtomicUndo.h"
 #include "view/ChainFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -129,10 +133,12 @@ TEST_F(ViewChainsTest, ForcedBuildAndRebuildFollowChangedLists) {
     EXPECT_EQ(chain.size(), 2u);
 }
 
-// A rebuild of every chain looks its members up in an index made once; a
-// chain built on its own walks the pages. Both answer alike after every
-// kind of change to the lists, also where two elements share an id.
-TEST(ViewChainsIndexTest, ARebuildFindsTheMembersTheWalkFinds) {
+// The view looks chain members up in an id index that it keeps while the
+// lists stay as they were; the walk over the pages is what the index must
+// answer. After every kind of change, made straight after the index was (no
+// rebuild between), and also where two elements share an id, the look-ups,
+// the rebuilt chains and the input modules' answers are the walk's.
+TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
     using Edit = void (*)(FreshChainProject&);
     const std::pair<const char*, Edit> edits[] = {
         {"as loaded", [](FreshChainProject&) {}},
@@ -175,11 +181,86 @@ TEST(ViewChainsIndexTest, ARebuildFindsTheMembersTheWalkFinds) {
              t.plan().Switches().insert(t.plan().Switches().end(), switches.begin(), switches.end());
              t.plan().Plugs().insert(t.plan().Plugs().end(), plugs.begin(), plugs.end());
          }},
+        {"a plug is added through the page",
+         [](FreshChainProject& t) {
+             Plug plug;
+             FreshChainProject::Set(plug, -1, 406, L"Contactdoos", L"K1:A2", L"10_");
+             ASSERT_NE(t.plan().AddSymbol(plug, true), -1);
+         }},
+        {"a group switch is deleted through the page",
+         [](FreshChainProject& t) {
+             t.plan().DeleteSymbol(*t.plan().GetElementById(102), t.plan().FindSwitchById(102));
+             ASSERT_EQ(t.plan().FindSwitchById(102), -1);
+         }},
+        {"a deleted switch comes back by undo and goes again by redo",
+         [](FreshChainProject& t) {
+             // Deleted, then brought back at the end of its list: after the
+             // other switches, so that a switch of its id met before answers.
+             FreshChainProject::Set(t.plan().Switches().emplace_back(), 101, 476, L"Schakelaar", L"", L"11_");
+             AtomicUndo step;
+             auto removed = std::make_unique<Switch>(*dynamic_cast<Switch*>(t.plan().GetElementById(101)));
+             removed->SetPageIndex(0);
+             t.plan().DeleteSymbol(*t.plan().GetElementById(101), t.plan().FindSwitchById(101));
+             step.AddEntry(std::move(removed), AtomicUndo::kRemoved);
+             t.view.OnApplyUndoStep(step);
+             t.view.RebuildAllConnectionChains();
+             t.view.OnApplyUndoStep(step);
+         }},
+        {"a breaker is pasted into its box",
+         [](FreshChainProject& t) {
+             CurrentPageIndices[kCurrentBox] = 0;
+             t.view.CopiedDevice = t.k1().ProtectionDevices().front();
+             t.view.CopiedDevice.SetPageIndex(0);
+             const std::size_t before = t.k1().ProtectionDevices().size();
+             t.view.OnPasteCommand();
+             ASSERT_EQ(t.k1().ProtectionDevices().size(), before + 1);
+         }},
+        {"a box's devices are put in order of their names",
+         [](FreshChainProject& t) {
+             FreshChainProject::Set(t.k1().ProtectionDevices().emplace_back(), 11, 432, L"Automatische Schakelaar",
+                                    L"K1:0", L"20_");
+             t.view.RebuildAllConnectionChains();
+             t.k1().SortProtectionDevices();
+         }},
+        {"an impulse switch becomes a supply",
+         [](FreshChainProject& t) { t.k1().OtherComponents().front().SetKindId(540, false, false); }},
+        {"a box is removed", [](FreshChainProject& t) { t.view.BoxPages.erase(t.view.BoxPages.begin()); }},
+        {"an input module moves to another panel",
+         [](FreshChainProject& t) {
+             SELVData& second = t.view.SELVPages.emplace_back();
+             auto& modules = t.d1().Modules();
+             const auto input =
+                 std::find_if(modules.begin(), modules.end(), [](const SELVElement& m) { return m.GetId() == 41; });
+             second.Modules().push_back(*input);
+             modules.erase(input);
+         }},
+        {"a panel moved before another answers first for a shared id",
+         [](FreshChainProject& t) {
+             SELVData& second = t.view.SELVPages.emplace_back();
+             SELVElement& input =
+                 FreshChainProject::Set(second.Modules().emplace_back(), 44, 656, L"Inputmodule", L"D2:IN", L"106_");
+             input.SetInputType(SELVElement::kVoltageFree, false);
+             t.view.RebuildAllConnectionChains();
+             t.view.MoveSELVPage(0, 1);
+         }},
+        {"the project is closed", [](FreshChainProject& t) { t.view.ClearProject(false); }},
     };
     for (const auto& [name, edit] : edits) {
         FreshChainProject t;
-        edit(t);
+        // The index is made from the lists as loaded, and the change follows it.
         t.view.RebuildAllConnectionChains();
+        edit(t);
+        // Twice over: the first look-ups after a change walk, the later ones ask the index made anew.
+        for (int round = 0; round < 2; ++round) {
+            for (std::int32_t id = -1; id < 600; ++id) {
+                EXPECT_EQ(t.view.FindChainMember(id), t.view.WalkForChainMember(id)) << name << ": id " << id;
+            }
+        }
+        t.view.RebuildAllConnectionChains();
+        std::vector<SELVElement*> inputs;
+        for (std::int32_t id = -1; id < 600; ++id) {
+            inputs.push_back(t.view.FindInputModuleOfElement(id));
+        }
         std::vector<CSituatieschemaObject*> elements;
         auto add = [&](auto& list) {
             for (auto& e : list) {
@@ -204,11 +285,16 @@ TEST(ViewChainsIndexTest, ARebuildFindsTheMembersTheWalkFinds) {
         for (SELVData& page : t.view.SELVPages) {
             add(page.Modules());
         }
+        t.view.UseChainMemberIndex(false);
         for (CSituatieschemaObject* element : elements) {
             const Chain rebuilt = element->GetConnectionChain();
             Chain walked;
             t.view.BuildConnectionChain(*element, walked, true);
             EXPECT_EQ(rebuilt, walked) << name << ": element " << element->GetId();
+        }
+        for (std::int32_t id = -1; id < 600; ++id) {
+            EXPECT_EQ(inputs[static_cast<std::size_t>(id + 1)], t.view.FindInputModuleOfElement(id))
+                << name << ": input module of " << id;
         }
     }
 }
