@@ -8,10 +8,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace platform {
@@ -70,14 +72,17 @@ std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
 }
 
 // Dash patterns in pixels for a 1-pixel pen, scaled by the width for wider ones.
-std::vector<double> DashPattern(PenStyle style) {
+std::span<const double> DashPattern(PenStyle style) {
+    static constexpr double kDash[] = {18, 6};
+    static constexpr double kDot[] = {3, 3};
+    static constexpr double kDashDot[] = {9, 6, 3, 6};
     switch (style) {
     case PenStyle::Dash:
-        return {18, 6};
+        return kDash;
     case PenStyle::Dot:
-        return {3, 3};
+        return kDot;
     case PenStyle::DashDot:
-        return {9, 6, 3, 6};
+        return kDashDot;
     default:
         return {};
     }
@@ -165,6 +170,10 @@ struct DeviceContext::Impl {
     DrawState state;
     std::vector<DrawState> saved;
     const TextMeasurer* measurer = nullptr;
+    TextLayoutCache* layoutCache = nullptr;
+    // Reused by every stroke, so that drawing a line allocates nothing once they have grown.
+    mutable std::vector<std::pair<Point, Point>> segmentBuffer;
+    mutable std::vector<Point> pixelBuffer;
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
     // Pixels the bitmap shares with a copy become its own first, so the copy never changes.
@@ -268,12 +277,13 @@ struct DeviceContext::Impl {
 
     // Outline through the points with the current pen. Crisp pens walk the pixels as GDI does: each
     // segment from its start up to, not including, its end, the dash pattern running on across segments.
-    void StrokePoints(const std::vector<Point>& points, bool closed) const {
+    void StrokePoints(std::span<const Point> points, bool closed) const {
         const Pen& pen = state.pen;
         if (pen.style == PenStyle::Null || points.empty()) {
             return;
         }
-        std::vector<std::pair<Point, Point>> segments;
+        std::vector<std::pair<Point, Point>>& segments = segmentBuffer;
+        segments.clear();
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             segments.emplace_back(points[i], points[i + 1]);
         }
@@ -308,7 +318,7 @@ struct DeviceContext::Impl {
     }
 
     void WalkSegments(const std::vector<std::pair<Point, Point>>& segments) const {
-        const std::vector<double> dashes = DashPattern(state.pen.style);
+        const std::span<const double> dashes = DashPattern(state.pen.style);
         std::int64_t period = 0;
         for (double d : dashes) {
             period += static_cast<std::int64_t>(d);
@@ -328,7 +338,8 @@ struct DeviceContext::Impl {
             }
             return true;
         };
-        std::vector<Point> pixels;
+        std::vector<Point>& pixels = pixelBuffer;
+        pixels.clear();
         for (const auto& [a, b] : segments) {
             const std::int64_t dx = std::llabs(std::int64_t{b.x} - a.x);
             const std::int64_t dy = -std::llabs(std::int64_t{b.y} - a.y);
@@ -377,11 +388,12 @@ struct DeviceContext::Impl {
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
         }
-        std::vector<double> dashes = DashPattern(pen.style);
-        for (double& d : dashes) {
-            d *= width;
+        const std::span<const double> pattern = DashPattern(pen.style);
+        std::array<double, 4> dashes{};
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+            dashes[k] = pattern[k] * width;
         }
-        cairo_set_dash(cr, dashes.data(), static_cast<int>(dashes.size()), 0.0);
+        cairo_set_dash(cr, dashes.data(), static_cast<int>(pattern.size()), 0.0);
         SetSourceColour(cr, pen.colour);
         cairo_stroke(cr);
     }
@@ -514,6 +526,51 @@ struct DeviceContext::Impl {
         }
         cairo_surface_mark_dirty(surface);
         cairo_surface_destroy(scratch);
+    }
+
+    // The AND of a whole bitmap at a device point, unscaled, straight from its pixels: what AndPattern
+    // gives for a Nearest copy under a whole-pixel translation, without a scratch surface per copy.
+    // False (nothing done) for other targets and transforms, and for a copy within one bitmap.
+    bool AndCopyUnscaled(std::int32_t x, std::int32_t y, const Bitmap& source) const {
+        if (bitmap == nullptr || source.IsEmpty() || !IsPixelTranslation(state.world)) {
+            return false;
+        }
+        Sync();
+        cairo_surface_t* from = source.CairoSurface();
+        if (from == surface) {
+            return false;
+        }
+        const Point at = state.world.Apply({x, y});
+        const std::int64_t right = std::int64_t{at.x} + source.Width();
+        const std::int64_t bottom = std::int64_t{at.y} + source.Height();
+        const Rect box{std::max(at.x, 0), std::max(at.y, 0),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(right, bitmap->Width())),
+                       static_cast<std::int32_t>(std::min<std::int64_t>(bottom, bitmap->Height()))};
+        if (box.IsEmpty()) {
+            return true;
+        }
+        cairo_surface_flush(from);
+        cairo_surface_flush(surface);
+        auto combine = [&](const Rect& r) {
+            for (std::int32_t row = r.top; row < r.bottom; ++row) {
+                std::uint32_t* dst = Row(surface, row);
+                const std::uint32_t* add = Row(from, row - at.y);
+                for (std::int32_t col = r.left; col < r.right; ++col) {
+                    dst[col] = (dst[col] & add[col - at.x]) | 0xFF000000u;
+                }
+            }
+        };
+        if (state.clip) {
+            Region affected = Region::FromRect(box);
+            affected.Combine(*state.clip, RegionCombine::Intersect);
+            for (const Rect& r : affected.Rectangles()) {
+                combine(r);
+            }
+        } else {
+            combine(box);
+        }
+        cairo_surface_mark_dirty(surface);
+        return true;
     }
 
     // Copies of the bitmap's pixels in ARGB with chosen pixels made transparent.
@@ -668,6 +725,10 @@ void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {
     impl_->measurer = measurer;
 }
 
+void DeviceContext::SetTextLayoutCache(TextLayoutCache* cache) {
+    impl_->layoutCache = cache;
+}
+
 // --- lines and shapes ---
 
 void DeviceContext::MoveTo(std::int32_t x, std::int32_t y) {
@@ -675,7 +736,8 @@ void DeviceContext::MoveTo(std::int32_t x, std::int32_t y) {
 }
 
 void DeviceContext::LineTo(std::int32_t x, std::int32_t y) {
-    impl_->StrokePoints({impl_->state.current, Point{x, y}}, false);
+    const std::array<Point, 2> line{impl_->state.current, Point{x, y}};
+    impl_->StrokePoints(line, false);
     impl_->state.current = Point{x, y};
 }
 
@@ -718,8 +780,9 @@ void DeviceContext::Rectangle(const Rect& rect) {
         cairo_rectangle(impl_->cr, r.left, r.top, r.Width() - shrink, r.Height() - shrink);
         impl_->FillPath(impl_->state.brush);
     }
-    impl_->StrokePoints({{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}},
-                        true);
+    const std::array<Point, 4> outline{Point{r.left, r.top}, Point{r.right - 1, r.top},
+                                       Point{r.right - 1, r.bottom - 1}, Point{r.left, r.bottom - 1}};
+    impl_->StrokePoints(outline, true);
 }
 
 void DeviceContext::Ellipse(const Rect& bounds) {
@@ -838,8 +901,22 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     if (s.font.escapement != 0) {
         cairo_rotate(cr, -s.font.escapement * std::numbers::pi / 1800.0);
     }
-    PangoLayout* layout = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
-    const detail::LayoutBox box = detail::MeasureLayout(layout);
+    // A layout kept in the cache was made for an image surface as this one, and for the same
+    // scale and rotation; other targets lay the text out anew, with their own font options.
+    PangoLayout* fresh = nullptr;
+    PangoLayout* layout = nullptr;
+    detail::LayoutBox box;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (impl_->layoutCache != nullptr && target != nullptr &&
+        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        const TextLayoutCache::Layout& kept = impl_->layoutCache->LayoutFor(cr, text, s.font, s.textAntialias);
+        layout = kept.layout;
+        box = detail::LayoutBox{kept.width, kept.height, kept.baseline};
+    } else {
+        fresh = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
+        layout = fresh;
+        box = detail::MeasureLayout(layout);
+    }
     double ox = 0.0;
     double oy = 0.0;
     if (s.alignH == TextAlignH::Centre) {
@@ -860,12 +937,17 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     cairo_move_to(cr, ox, oy);
     SetSourceColour(cr, s.textColour);
     pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    if (fresh != nullptr) {
+        g_object_unref(fresh);
+    }
 }
 
 Size DeviceContext::GetTextExtent(const std::wstring& text) const {
     if (impl_->measurer != nullptr) {
         return impl_->measurer->Measure(text, impl_->state.font);
+    }
+    if (impl_->layoutCache != nullptr) {
+        return impl_->layoutCache->ExtentOf(text, impl_->state.font);
     }
     return detail::MeasureText(text, impl_->state.font);
 }
@@ -897,6 +979,9 @@ void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 // --- bitmap copies ---
 
 void DeviceContext::Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op) {
+    if (op == RasterOp::And && impl_->AndCopyUnscaled(x, y, source)) {
+        return;
+    }
     StretchCopy(Rect{x, y, x + source.Width(), y + source.Height()}, source,
                 Rect{0, 0, source.Width(), source.Height()}, StretchMode::Nearest, op);
 }

@@ -3,6 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Colour.h"
 #include "platform/Region.h"
+#include "platform/TextLayoutCache.h"
 #include "platform/TextMeasurer.h"
 
 #include <cstdint>
@@ -172,6 +173,10 @@ public:
 
     // Measures text for GetTextExtent instead of pango; borrowed, nullptr for pango again.
     void SetTextMeasurer(const TextMeasurer* measurer);
+    // Keeps the texts drawn into an image surface laid out, and the extents measured with pango, in the
+    // cache, so that drawing and measuring them again costs no new layout; borrowed, nullptr for none.
+    // The pixels and extents are the same with and without it.
+    void SetTextLayoutCache(TextLayoutCache* cache);
 
     // --- lines and shapes ---
     void MoveTo(std::int32_t x, std::int32_t y);

@@ -290,6 +290,45 @@ TEST_F(DeviceContextTest, AndCopyKeepsToTheClipAndStretches) {
     }
 }
 
+TEST_F(DeviceContextTest, AndCopyUnderAWholePixelMoveAndAClipIsThatOfTheStretchedCopy) {
+    const Bitmap source = Patterned(12, 9, 5);
+    struct Case {
+        const char* name;
+        Transform world;
+        bool clipped;
+        Point at;
+    };
+    const Case cases[] = {
+        {"plain", Transform::Identity(), false, {4, 3}},
+        {"moved", Transform::Translation(7, -2), false, {4, 3}},
+        {"clipped", Transform::Identity(), true, {4, 3}},
+        {"moved and clipped", Transform::Translation(-3, 5), true, {10, 8}},
+        {"past the left and top edges", Transform::Identity(), true, {-5, -4}},
+        {"past the right and bottom edges", Transform::Translation(2, 2), false, {30, 23}},
+    };
+    for (const Case& c : cases) {
+        auto andCopy = [&](bool stretched) {
+            Bitmap target = Patterned(40, 30, 2);
+            DeviceContext on(target);
+            on.SetWorldTransform(c.world);
+            if (c.clipped) {
+                on.SetClipRegion(
+                    Region::FromRect({0, 0, 12, 30}).Combined(Region::FromRect({14, 6, 40, 11}), RegionCombine::Union));
+            }
+            if (stretched) {
+                on.StretchCopy({c.at.x, c.at.y, c.at.x + 12, c.at.y + 9}, source, {0, 0, 12, 9}, StretchMode::Nearest,
+                               RasterOp::And);
+            } else {
+                on.Copy(c.at.x, c.at.y, source, RasterOp::And);
+            }
+            return target;
+        };
+        const Bitmap copied = andCopy(false);
+        EXPECT_EQ(copied.ToRgb(), andCopy(true).ToRgb()) << c.name;
+        EXPECT_NE(copied.ToRgb(), Patterned(40, 30, 2).ToRgb()) << c.name;
+    }
+}
+
 TEST_F(DeviceContextTest, ConstantAlphaBlendWithinOne) {
     const Colour src = Rgb(200, 40, 0);
     const Colour dst = Rgb(10, 250, 128);

@@ -75,6 +75,9 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             diagramTried_ = false;
         }
         DrawPageContent();
+        if (!PrintRendering) {
+            TextCache.DropUnusedExtents();
+        }
     }
 
     if (!PrintRendering) {
@@ -95,7 +98,9 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             } else if (Current(kCurrentEendraadSheet) == -1 && Current(kCurrentTable) == -1) {
                 const platform::Rect hit = Home->HitTest(CurrentPoint, PageRect, FrameRect);
                 if (!hit.IsEmpty()) {
-                    veil_ = platform::Bitmap(hit.Width(), hit.Height(), kVeilColour);
+                    if (veil_.Width() != hit.Width() || veil_.Height() != hit.Height()) {
+                        veil_ = platform::Bitmap(hit.Width(), hit.Height(), kVeilColour);
+                    }
                     pageCopy.AlphaCopy(hit, veil_, {0, 0, hit.Width(), hit.Height()}, kVeilAlpha);
                 }
             }
@@ -112,6 +117,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             paintBuffer_.Fill(kPageSurround);
         }
         platform::DeviceContext buffer(paintBuffer_);
+        buffer.SetTextLayoutCache(&TextCache);
         const platform::Rect target{PageOrigin.x, PageOrigin.y,
                                     PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
                                     PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
@@ -140,6 +146,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         } else if (DiagramManager.HasPages()) {
             DrawTextOverlay(PageOrigin, scale, L"Eendraad", Current(kCurrentEendraadSheet), buffer);
         }
+        TextCache.DropUnusedLayouts();
         dc.Copy(0, 0, paintBuffer_);
         return;
     }

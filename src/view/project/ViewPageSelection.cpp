@@ -186,6 +186,7 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     chainMembers_ = {};
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
+    TextCache.Clear();
     UndoManager::Instance()->ClearHistory();
     ToolCode = -100;
     ToolVariant = -1;

@@ -81,6 +81,9 @@ template <typename View, typename Visit> bool VisitCurrentRecord(View& view, Vis
 } // namespace
 
 CQuorvantelixView::CQuorvantelixView() : circuitConnections_(std::make_unique<CircuitConnections>(*this)) {
+    for (platform::DeviceContext* dc : {&PageDC, &CompositionDC, &WorkDC}) {
+        dc->SetTextLayoutCache(&TextCache);
+    }
     SetConnections(circuitConnections_.get());
     startPage_ = MakeStartPage(WorkDC);
     Home = startPage_.get();

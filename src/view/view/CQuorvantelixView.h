@@ -227,6 +227,11 @@ public:
     // is set up when the window exists, and reset after each run.
     SerialOrderDlg SerialOrder;
 
+    // The texts the page surfaces measure and the paint draws over the stretched
+    // page, kept laid out from paint to paint: a paint drops the layouts it did
+    // not draw, a rebuild of the page the extents it did not measure.
+    platform::TextLayoutCache TextCache;
+
     // The static content of the current page, the page with its elements over
     // it, and a third surface for temporary bitmaps (assign one to WorkBitmap).
     platform::Bitmap PageBitmap;
