@@ -8,6 +8,7 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -21,6 +22,15 @@ platform::Point BoxCentre(const platform::Rect& box) {
 
 bool IsWallKind(std::int32_t kind) {
     return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
+}
+
+// The number as "%i" writes it, into a text that keeps its buffer: every
+// element read or copied sets its three design numbers this way.
+void AssignDecimal(std::wstring& text, std::int32_t value) {
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    text.assign(buffer, end);
 }
 
 } // namespace
@@ -45,24 +55,24 @@ double CQuorvantelixDraw::GetSlope() const {
 }
 
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
+    // Recording is suspended for the copy, so no field takes a snapshot, and
+    // the region the points would move is replaced by the source's below:
+    // each field simply takes the source's value. The design numbers take
+    // their texts as the numbers write them.
     const UndoRecordingSuspension suspension;
     id_ = source.id_;
-    SendUndoSnapshot();
     typeName_ = source.typeName_;
-    SendUndoSnapshot();
     mirrored_ = source.mirrored_;
-    SetPoints(source.start_, source.end_, false, false);
-    SetTextSize(source.textSize_);
-    SetGroupNumber(source.groupNumber_);
+    start_ = source.start_;
+    end_ = source.end_;
+    textSize_ = source.textSize_;
+    groupNumber_ = source.groupNumber_;
     pageIndex_ = source.pageIndex_;
-    SendUndoSnapshot();
     kind_ = source.kind_;
-    SendUndoSnapshot();
     colour_ = source.colour_;
-    SetDesignWidth(source.GetDesignWidth(), false);
-    SetDesignRow(source.GetDesignRow(), false);
-    SetDesignColumn(source.GetDesignColumn(), false);
-    SendUndoSnapshot();
+    AssignDecimal(designWidth_, source.GetDesignWidth());
+    AssignDecimal(designRow_, source.GetDesignRow());
+    AssignDecimal(designColumn_, source.GetDesignColumn());
     designName_ = source.designName_;
     region_ = source.region_;
     if (kind_ != kKindFixedConstruction) {
@@ -164,8 +174,10 @@ void CQuorvantelixDraw::SetPageIndex(std::int32_t pageIndex) {
 }
 
 void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bool rebuild, bool notify) {
-    const double oldAngle = GetAngle();
-    const double oldLength = PointDistance(start_, end_);
+    // The old angle and length only decide a rebuild.
+    const bool measured = rebuild && kind_ != kKindNone;
+    const double oldAngle = measured ? GetAngle() : 0.0;
+    const double oldLength = measured ? PointDistance(start_, end_) : 0.0;
     const platform::Point oldStart = start_;
     SendUndoSnapshot();
     start_ = start;
@@ -196,7 +208,7 @@ void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bo
 
 void CQuorvantelixDraw::SetDesignRow(std::int32_t row, bool notify) {
     SendUndoSnapshot();
-    designRow_ = platform::Format(L"%i", row);
+    AssignDecimal(designRow_, row);
     if (notify) {
         SendElementChanged();
     }
@@ -204,7 +216,7 @@ void CQuorvantelixDraw::SetDesignRow(std::int32_t row, bool notify) {
 
 void CQuorvantelixDraw::SetDesignColumn(std::int32_t column, bool notify) {
     SendUndoSnapshot();
-    designColumn_ = platform::Format(L"%i", column);
+    AssignDecimal(designColumn_, column);
     if (notify) {
         SendElementChanged();
     }
@@ -212,7 +224,7 @@ void CQuorvantelixDraw::SetDesignColumn(std::int32_t column, bool notify) {
 
 void CQuorvantelixDraw::SetDesignWidth(std::int32_t width, bool notify) {
     SendUndoSnapshot();
-    designWidth_ = platform::Format(L"%i", width);
+    AssignDecimal(designWidth_, width);
     if (notify) {
         SendElementChanged();
     }

@@ -149,6 +149,7 @@ Region Region::FromPolygon(const std::vector<Point>& points) {
         std::int64_t x0, y0, x1, y1; // y0 < y1
     };
     std::vector<Edge> edges;
+    edges.reserve(points.size());
     std::int32_t yMin = points[0].y;
     std::int32_t yMax = points[0].y;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -166,8 +167,13 @@ Region Region::FromPolygon(const std::vector<Point>& points) {
         }
     }
 
-    RegionBuilder builder(region);
+    // One row's crossings and spans are built in buffers kept across the rows:
+    // a band is only allocated where a row's spans differ from the row above.
+    auto& bands = region.bands_;
     std::vector<std::int32_t> crossings;
+    std::vector<std::int32_t> spans;
+    crossings.reserve(edges.size());
+    spans.reserve(edges.size());
     yMin = std::max(yMin, -Region::kRasterLimit);
     yMax = std::min(yMax, Region::kRasterLimit);
     for (std::int32_t y = yMin; y < yMax; ++y) {
@@ -184,7 +190,28 @@ Region Region::FromPolygon(const std::vector<Point>& points) {
             crossings.push_back(static_cast<std::int32_t>(CeilDiv(num, den)));
         }
         std::sort(crossings.begin(), crossings.end());
-        builder.AddRows(y, y + 1, CombineSpans(crossings, {}, [](bool a, bool) { return a; }));
+        // Each crossing toggles inside and outside (even-odd), so crossings at
+        // one x cancel in pairs: an x is a span boundary when it is crossed an
+        // odd number of times.
+        spans.clear();
+        for (std::size_t i = 0; i < crossings.size();) {
+            std::size_t j = i + 1;
+            while (j < crossings.size() && crossings[j] == crossings[i]) {
+                ++j;
+            }
+            if ((j - i) % 2 == 1) {
+                spans.push_back(crossings[i]);
+            }
+            i = j;
+        }
+        if (spans.empty()) {
+            continue;
+        }
+        if (!bands.empty() && bands.back().y1 == y && bands.back().spans == spans) {
+            bands.back().y1 = y + 1;
+        } else {
+            bands.push_back(Region::Band{y, y + 1, spans});
+        }
     }
     return region;
 }

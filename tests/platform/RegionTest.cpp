@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::Point;
@@ -69,6 +72,76 @@ TEST(RegionTest, PolygonUsesTheEvenOddRule) {
     EXPECT_FALSE(star.Contains(50, 55)) << "centre overlapped twice";
     EXPECT_TRUE(star.Contains(50, 10)) << "top tip";
     EXPECT_TRUE(star.Contains(10, 37)) << "left tip";
+}
+
+namespace {
+
+// The pixels a polygon covers by the rule itself, one pixel at a time: a
+// pixel is inside when an odd number of edges crosses its row (y0 <= y < y1)
+// at or left of it (x >= the crossing, rounded up). Built as a union of
+// pixels, so it is in the canonical form as well.
+Region PolygonByPixels(const std::vector<Point>& points) {
+    Region region;
+    if (points.size() < 3) {
+        return region;
+    }
+    std::int32_t left = points[0].x;
+    std::int32_t right = points[0].x;
+    std::int32_t top = points[0].y;
+    std::int32_t bottom = points[0].y;
+    for (const Point& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    for (std::int32_t y = top; y < bottom; ++y) {
+        for (std::int32_t x = left; x <= right; ++x) {
+            std::int32_t crossed = 0;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                Point a = points[i];
+                Point b = points[(i + 1) % points.size()];
+                if (a.y > b.y) {
+                    std::swap(a, b);
+                }
+                if (a.y == b.y || y < a.y || y >= b.y) {
+                    continue;
+                }
+                // x >= a.x + (y - a.y) (b.x - a.x) / (b.y - a.y), in integers.
+                const std::int64_t den = b.y - a.y;
+                const std::int64_t num = std::int64_t{a.x} * den + std::int64_t{y - a.y} * (b.x - a.x);
+                if (std::int64_t{x} * den >= num) {
+                    ++crossed;
+                }
+            }
+            if (crossed % 2 == 1) {
+                region.Combine(Region::FromRect({x, y, x + 1, y + 1}), RegionCombine::Union);
+            }
+        }
+    }
+    return region;
+}
+
+} // namespace
+
+TEST(RegionTest, PolygonRowsMatchTheRuleTakenPixelByPixel) {
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+    };
+    const std::vector<Case> cases = {
+        {"symbol band along a line at 30 degrees", {{10, 40}, {31, 28}, {26, 20}, {5, 32}}},
+        {"upright symbol band", {{40, 10}, {40, 35}, {57, 35}, {57, 10}}},
+        {"pentagram, its centre a hole", {{50, 0}, {79, 90}, {2, 35}, {97, 35}, {21, 90}}},
+        {"bow tie, two edges crossing at one pixel", {{0, 0}, {20, 20}, {20, 0}, {0, 20}}},
+        {"notch whose two edges meet on one column", {{0, 0}, {10, 8}, {20, 0}, {20, 16}, {0, 16}}},
+        {"two triangles sharing a vertical edge", {{0, 0}, {10, 5}, {0, 10}, {0, 0}, {-10, 5}, {0, 10}}},
+        {"sliver thinner than a pixel", {{0, 0}, {30, 1}, {30, 2}, {0, 1}}},
+        {"negative coordinates", {{-25, -5}, {-3, -17}, {-1, -2}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Region::FromPolygon(c.points), PolygonByPixels(c.points)) << c.name;
+    }
 }
 
 TEST(RegionTest, DegenerateShapesAreEmpty) {
