@@ -139,9 +139,68 @@ TEST(RegionTest, PolygonRowsMatchTheRuleTakenPixelByPixel) {
         {"sliver thinner than a pixel", {{0, 0}, {30, 1}, {30, 2}, {0, 1}}},
         {"negative coordinates", {{-25, -5}, {-3, -17}, {-1, -2}}},
     };
+    // A polygon moved by whole units shares the shape of the one before it:
+    // each place, met first or again, covers the pixels the rule gives there.
+    const Point moves[] = {{0, 0}, {137, -52}, {-3000, 2000}, {0, 0}, {137, -52}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Region::FromPolygon(c.points), PolygonByPixels(c.points)) << c.name;
+        for (const Point move : moves) {
+            std::vector<Point> moved = c.points;
+            for (Point& p : moved) {
+                p = {p.x + move.x, p.y + move.y};
+            }
+            EXPECT_EQ(Region::FromPolygon(moved), PolygonByPixels(moved))
+                << c.name << " moved by (" << move.x << ", " << move.y << ")";
+        }
     }
+}
+
+TEST(RegionTest, PolygonsAtTheRasterLimitOrSpreadFarKeepTheirRows) {
+    const std::int32_t limit = Region::kRasterLimit;
+    const Region rows = Region::FromRect({-limit, -limit, limit, limit});
+    // Only the rows inside the limit are kept.
+    for (const std::vector<Point>& points : {std::vector<Point>{{0, limit - 4}, {6, limit + 3}, {-5, limit + 2}},
+                                             std::vector<Point>{{10, -limit - 3}, {16, -limit + 4}, {4, -limit + 2}}}) {
+        const Region region = Region::FromPolygon(points);
+        EXPECT_FALSE(region.IsEmpty());
+        EXPECT_EQ(region, PolygonByPixels(points).Combined(rows, RegionCombine::Intersect));
+    }
+    // Corners farther apart than the limit: every row between them is kept.
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        Rect rect;
+    };
+    const std::vector<Case> cases = {
+        {"wide", {{0, 0}, {limit + 10, 0}, {limit + 10, 1}, {0, 1}}, {0, 0, limit + 10, 1}},
+        {"tall", {{0, limit - 1}, {0, -limit + 1}, {1, -limit + 1}, {1, limit - 1}}, {0, -limit + 1, 1, limit - 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Region::FromPolygon(c.points), Region::FromRect(c.rect)) << c.name;
+    }
+}
+
+TEST(RegionTest, ACopyMovesAndCombinesApartFromItsSource) {
+    const Region source = Region::FromPolygon({{10, 40}, {31, 28}, {26, 20}, {5, 32}});
+    const Region same = Region::FromPolygon({{10, 40}, {31, 28}, {26, 20}, {5, 32}});
+    Region moved = source;
+    moved.Offset(7, -3);
+    EXPECT_EQ(source, same) << "the source is not moved with its copy";
+    EXPECT_NE(moved, source);
+    EXPECT_EQ(moved, Region::FromPolygon({{17, 37}, {38, 25}, {33, 17}, {12, 29}}));
+    EXPECT_EQ(moved.BoundingBox(), (Rect{source.BoundingBox().left + 7, source.BoundingBox().top - 3,
+                                         source.BoundingBox().right + 7, source.BoundingBox().bottom - 3}));
+    // Moved back it is the source again, pixel for pixel; combined, both
+    // places count.
+    Region back = moved;
+    back.Offset(-7, 3);
+    EXPECT_EQ(back, source);
+    const Region both = source.Combined(moved, RegionCombine::Union);
+    for (const Rect& r : source.Rectangles()) {
+        EXPECT_TRUE(both.Contains(r.left, r.top));
+        EXPECT_TRUE(both.Contains(r.left + 7, r.top - 3));
+    }
+    EXPECT_EQ(both.Combined(moved, RegionCombine::Difference), source.Combined(moved, RegionCombine::Difference));
+    EXPECT_TRUE(source.Combined(source, RegionCombine::Xor).IsEmpty());
 }
 
 TEST(RegionTest, DegenerateShapesAreEmpty) {
