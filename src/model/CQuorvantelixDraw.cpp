@@ -35,10 +35,8 @@ void AssignDecimal(std::wstring& text, std::int32_t value) {
 
 } // namespace
 
-CQuorvantelixDraw::CQuorvantelixDraw() {
-    SetDesignRow(-1, false);
-    SetDesignColumn(-1, false);
-}
+// A new element is on no page, so its design numbers take no snapshot.
+CQuorvantelixDraw::CQuorvantelixDraw() : designRow_(L"-1"), designColumn_(L"-1") {}
 
 CQuorvantelixDraw::CQuorvantelixDraw(const CQuorvantelixDraw& source) {
     CQuorvantelixDraw::CopyDrawAttributes(source);
@@ -117,7 +115,7 @@ void CQuorvantelixDraw::SendElementChanged() {
     }
 }
 
-void CQuorvantelixDraw::SetTypeName(const std::wstring& typeName, bool notify) {
+void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
     SendUndoSnapshot();
     typeName_ = typeName;
     if (notify) {
@@ -230,7 +228,7 @@ void CQuorvantelixDraw::SetDesignWidth(std::int32_t width, bool notify) {
     }
 }
 
-void CQuorvantelixDraw::SetDesignName(const std::wstring& designName, bool notify) {
+void CQuorvantelixDraw::SetDesignName(std::wstring_view designName, bool notify) {
     SendUndoSnapshot();
     designName_ = designName;
     if (notify) {
