@@ -172,18 +172,18 @@ void Accessory::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetTypeName(TakeLineText(line), false);
-    SetCircuitName(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
+    SetCircuitName(TakeLineField(line), false);
+    SetLabel(TakeLineField(line), false);
     SetController(TakeLineText(line));
     SetPower(TakeLineText(line));
     SetPhases(TakeLineText(line));
     SetOption(TakeLineText(line));
     SetLinkedName(TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line), false);
-    SetJunctionPath(TakeLineText(line));
-    SetSerialNumber(TakeLineText(line));
-    SetManufacturer(TakeLineText(line), false);
-    SetModel(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
+    SetJunctionPath(TakeLineField(line));
+    SetSerialNumber(TakeLineField(line));
+    SetManufacturer(TakeLineField(line), false);
+    SetModel(TakeLineField(line), false);
     UpdateKindFromType();
 }

@@ -213,11 +213,11 @@ void Alarm::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetTypeName(TakeLineText(line), false);
-    SetCircuitName(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
-    SetManufacturer(TakeLineText(line), false);
-    SetModel(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
+    SetCircuitName(TakeLineField(line), false);
+    SetLabel(TakeLineField(line), false);
+    SetManufacturer(TakeLineField(line), false);
+    SetModel(TakeLineField(line), false);
     SetCableType(TakeLineText(line));
     SetSoundLevelOrExpiry(TakeLineText(line));
     SetAddress(TakeLineText(line));
@@ -229,8 +229,8 @@ void Alarm::ReadLine(std::wstring_view& line) {
     // empties the path when the list is empty: an alarm on a circuit that no
     // switch serves would lose its junction boxes. It is set after the list.
     const std::wstring junctionPath = TakeLineText(line);
-    SetSwitchedBy(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
     SetJunctionPath(junctionPath);
-    SetSerialNumber(TakeLineText(line));
+    SetSerialNumber(TakeLineField(line));
     UpdateKindFromType();
 }

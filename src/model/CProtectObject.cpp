@@ -118,25 +118,25 @@ std::int32_t CProtectObject::KindOfStoredType(const std::wstring& typeName) {
 }
 
 void CProtectObject::ReadLine(std::wstring_view& line) {
-    SetTypeName(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
     SetKindId(KindOfStoredType(typeName_), false, false);
     const std::int32_t x = TakeLineNumber(line);
     const std::int32_t y = TakeLineNumber(line);
     SetPoints({x, y}, {-1, -1}, true, false);
     SetId(TakeLineId(line), false);
 
-    SetCircuitName(TakeLineText(line), false);
+    SetCircuitName(TakeLineField(line), false);
     SetRatedCurrent(TakeLineText(line));
     SetPoles(TakeLineText(line));
     SetDeviceType(TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
     SetResidualCurrent(TakeLineText(line));
     SetWireSection(TakeLineText(line));
     SetEarthCoreInSheath(TakeLineText(line));
     SetCoreCount(TakeLineText(line));
     SetMountingMethod(TakeLineText(line));
     SetCableType(TakeLineText(line));
-    SetLabel(TakeLineText(line), false);
+    SetLabel(TakeLineField(line), false);
     SetKaRating(TakeLineText(line));
     SetTrippingCurve(TakeLineText(line));
     SetScrewTerminal(TakeLineText(line));
@@ -144,11 +144,11 @@ void CProtectObject::ReadLine(std::wstring_view& line) {
     SetPhase(TakeLineText(line));
     SetReleaseMechanism(TakeLineText(line));
     SetCableClass(TakeLineText(line));
-    SetJunctionPath(TakeLineText(line));
+    SetJunctionPath(TakeLineField(line));
     SetInstallationDate(TakeLineText(line));
 
     // After the poles, which may have set the width: the stored width holds.
-    SetDesignName(TakeLineText(line), false);
+    SetDesignName(TakeLineField(line), false);
     SetDesignRow(TakeLineNumber(line), false);
     SetDesignColumn(TakeLineNumber(line), false);
     SetDesignWidth(TakeLineNumber(line), false);

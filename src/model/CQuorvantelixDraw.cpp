@@ -9,6 +9,7 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,12 +25,20 @@ bool IsWallKind(std::int32_t kind) {
     return kind == CQuorvantelixDraw::kKindStraightWall || kind == CQuorvantelixDraw::kKindRoundWall;
 }
 
+// The number as "%i" writes it, into a text that keeps its buffer: every
+// element read or copied sets its three design numbers this way.
+void AssignDecimal(std::wstring& text, std::int32_t value) {
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    text.assign(buffer, end);
+}
+
 } // namespace
 
-CQuorvantelixDraw::CQuorvantelixDraw() {
+// A new element is on no page, so its design numbers take no snapshot.
+CQuorvantelixDraw::CQuorvantelixDraw() : designRow_(L"-1"), designColumn_(L"-1") {
     AdvanceElementGeneration();
-    SetDesignRow(-1, false);
-    SetDesignColumn(-1, false);
 }
 
 CQuorvantelixDraw::CQuorvantelixDraw(const CQuorvantelixDraw& source) {
@@ -49,25 +58,25 @@ double CQuorvantelixDraw::GetSlope() const {
 }
 
 void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
+    // Recording is suspended for the copy, so no field takes a snapshot, and
+    // the region the points would move is replaced by the source's below:
+    // each field simply takes the source's value. The design numbers take
+    // their texts as the numbers write them.
     const UndoRecordingSuspension suspension;
     AdvanceElementGeneration();
     id_ = source.id_;
-    SendUndoSnapshot();
     typeName_ = source.typeName_;
-    SendUndoSnapshot();
     mirrored_ = source.mirrored_;
-    SetPoints(source.start_, source.end_, false, false);
-    SetTextSize(source.textSize_);
-    SetGroupNumber(source.groupNumber_);
+    start_ = source.start_;
+    end_ = source.end_;
+    textSize_ = source.textSize_;
+    groupNumber_ = source.groupNumber_;
     pageIndex_ = source.pageIndex_;
-    SendUndoSnapshot();
     kind_ = source.kind_;
-    SendUndoSnapshot();
     colour_ = source.colour_;
-    SetDesignWidth(source.GetDesignWidth(), false);
-    SetDesignRow(source.GetDesignRow(), false);
-    SetDesignColumn(source.GetDesignColumn(), false);
-    SendUndoSnapshot();
+    AssignDecimal(designWidth_, source.GetDesignWidth());
+    AssignDecimal(designRow_, source.GetDesignRow());
+    AssignDecimal(designColumn_, source.GetDesignColumn());
     designName_ = source.designName_;
     region_ = source.region_;
     if (kind_ != kKindFixedConstruction) {
@@ -112,7 +121,7 @@ void CQuorvantelixDraw::SendElementChanged() {
     }
 }
 
-void CQuorvantelixDraw::SetTypeName(const std::wstring& typeName, bool notify) {
+void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
     SendUndoSnapshot();
     typeName_ = typeName;
     if (notify) {
@@ -171,8 +180,10 @@ void CQuorvantelixDraw::SetPageIndex(std::int32_t pageIndex) {
 }
 
 void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bool rebuild, bool notify) {
-    const double oldAngle = GetAngle();
-    const double oldLength = PointDistance(start_, end_);
+    // The old angle and length only decide a rebuild.
+    const bool measured = rebuild && kind_ != kKindNone;
+    const double oldAngle = measured ? GetAngle() : 0.0;
+    const double oldLength = measured ? PointDistance(start_, end_) : 0.0;
     const platform::Point oldStart = start_;
     SendUndoSnapshot();
     start_ = start;
@@ -203,7 +214,7 @@ void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bo
 
 void CQuorvantelixDraw::SetDesignRow(std::int32_t row, bool notify) {
     SendUndoSnapshot();
-    designRow_ = platform::Format(L"%i", row);
+    AssignDecimal(designRow_, row);
     if (notify) {
         SendElementChanged();
     }
@@ -211,7 +222,7 @@ void CQuorvantelixDraw::SetDesignRow(std::int32_t row, bool notify) {
 
 void CQuorvantelixDraw::SetDesignColumn(std::int32_t column, bool notify) {
     SendUndoSnapshot();
-    designColumn_ = platform::Format(L"%i", column);
+    AssignDecimal(designColumn_, column);
     if (notify) {
         SendElementChanged();
     }
@@ -219,13 +230,13 @@ void CQuorvantelixDraw::SetDesignColumn(std::int32_t column, bool notify) {
 
 void CQuorvantelixDraw::SetDesignWidth(std::int32_t width, bool notify) {
     SendUndoSnapshot();
-    designWidth_ = platform::Format(L"%i", width);
+    AssignDecimal(designWidth_, width);
     if (notify) {
         SendElementChanged();
     }
 }
 
-void CQuorvantelixDraw::SetDesignName(const std::wstring& designName, bool notify) {
+void CQuorvantelixDraw::SetDesignName(std::wstring_view designName, bool notify) {
     SendUndoSnapshot();
     designName_ = designName;
     if (notify) {

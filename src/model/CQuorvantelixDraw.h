@@ -131,8 +131,10 @@ public:
     void GetOffsetCorners(platform::Point points[4], std::int32_t d) const;
 
     // Setters snapshot first; "notify" tells the view afterwards and "rebuild"
-    // rebuilds the symbol (never for kind none).
-    void SetTypeName(const std::wstring& typeName, bool notify);
+    // rebuilds the symbol (never for kind none). A text setter reads its
+    // argument only until the field holds it, so the text may be a view into
+    // a line being read, or into any element the snapshot leaves alone.
+    void SetTypeName(std::wstring_view typeName, bool notify);
     void SetMirrored(bool mirrored, bool rebuild);
     void SetTextSize(std::int32_t textSize);
     void SetGroupNumber(std::int32_t groupNumber);
@@ -153,7 +155,7 @@ public:
     void SetDesignRow(std::int32_t row, bool notify);
     void SetDesignColumn(std::int32_t column, bool notify);
     void SetDesignWidth(std::int32_t width, bool notify);
-    void SetDesignName(const std::wstring& designName, bool notify);
+    void SetDesignName(std::wstring_view designName, bool notify);
 
     // Both points times the factor, truncated toward zero; rebuilt and notified.
     void ScalePoints(double factor);

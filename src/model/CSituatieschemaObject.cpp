@@ -26,18 +26,18 @@ bool CSituatieschemaObject::HasControlFlag() const {
            buttonExtensionControl_;
 }
 
-void CSituatieschemaObject::SetCircuitName(const std::wstring& circuitName, bool notify) {
+void CSituatieschemaObject::SetCircuitName(std::wstring_view circuitName, bool notify) {
     SendUndoSnapshot();
     circuitName_ = circuitName;
     if (IsExternalElementKind()) {
         // The contact's own calls give no contact, so a contact never recurses.
         if (auto* calls = model_detail::CallsOf(*this)) {
             if (CSituatieschemaObject* contact = calls->GetEmbeddedContact()) {
-                contact->SetCircuitName(circuitName, false);
+                contact->SetCircuitName(circuitName_, false);
             }
         }
     }
-    if (circuitName.empty()) {
+    if (circuitName_.empty()) {
         SetJunctionPath(L"");
     }
     if (notify) {
@@ -45,7 +45,7 @@ void CSituatieschemaObject::SetCircuitName(const std::wstring& circuitName, bool
     }
 }
 
-void CSituatieschemaObject::SetLabel(const std::wstring& label, bool notify) {
+void CSituatieschemaObject::SetLabel(std::wstring_view label, bool notify) {
     SendUndoSnapshot();
     label_ = label;
     if (notify) {
@@ -53,10 +53,10 @@ void CSituatieschemaObject::SetLabel(const std::wstring& label, bool notify) {
     }
 }
 
-void CSituatieschemaObject::SetSwitchedBy(const std::wstring& switchedBy, bool notify) {
+void CSituatieschemaObject::SetSwitchedBy(std::wstring_view switchedBy, bool notify) {
     SendUndoSnapshot();
     switchedBy_ = switchedBy;
-    if (switchedBy.empty()) {
+    if (switchedBy_.empty()) {
         SetJunctionPath(L"");
     }
     if (notify) {
@@ -64,17 +64,17 @@ void CSituatieschemaObject::SetSwitchedBy(const std::wstring& switchedBy, bool n
     }
 }
 
-void CSituatieschemaObject::SetJunctionPath(const std::wstring& junctionPath) {
+void CSituatieschemaObject::SetJunctionPath(std::wstring_view junctionPath) {
     SendUndoSnapshot();
     junctionPath_ = junctionPath;
 }
 
-void CSituatieschemaObject::SetSerialNumber(const std::wstring& serialNumber) {
+void CSituatieschemaObject::SetSerialNumber(std::wstring_view serialNumber) {
     SendUndoSnapshot();
     serialNumber_ = serialNumber;
 }
 
-void CSituatieschemaObject::SetManufacturer(const std::wstring& manufacturer, bool notify) {
+void CSituatieschemaObject::SetManufacturer(std::wstring_view manufacturer, bool notify) {
     SendUndoSnapshot();
     manufacturer_ = manufacturer;
     if (notify) {
@@ -82,7 +82,7 @@ void CSituatieschemaObject::SetManufacturer(const std::wstring& manufacturer, bo
     }
 }
 
-void CSituatieschemaObject::SetModel(const std::wstring& model, bool notify) {
+void CSituatieschemaObject::SetModel(std::wstring_view model, bool notify) {
     SendUndoSnapshot();
     model_ = model;
     if (notify) {

@@ -79,13 +79,13 @@ public:
     // An external box component passes the designation on to its contact. An
     // empty designation or switched-by list also empties the junction path:
     // an element on no circuit has no cable.
-    void SetCircuitName(const std::wstring& circuitName, bool notify);
-    void SetLabel(const std::wstring& label, bool notify);
-    void SetSwitchedBy(const std::wstring& switchedBy, bool notify);
-    void SetJunctionPath(const std::wstring& junctionPath);
-    void SetSerialNumber(const std::wstring& serialNumber);
-    void SetManufacturer(const std::wstring& manufacturer, bool notify);
-    void SetModel(const std::wstring& model, bool notify);
+    void SetCircuitName(std::wstring_view circuitName, bool notify);
+    void SetLabel(std::wstring_view label, bool notify);
+    void SetSwitchedBy(std::wstring_view switchedBy, bool notify);
+    void SetJunctionPath(std::wstring_view junctionPath);
+    void SetSerialNumber(std::wstring_view serialNumber);
+    void SetManufacturer(std::wstring_view manufacturer, bool notify);
+    void SetModel(std::wstring_view model, bool notify);
     // The plan symbols draw the control flags into their symbol, hence rebuild
     // (never for an element without a kind).
     void SetLocalButtonControl(bool value, bool rebuild, bool notify);

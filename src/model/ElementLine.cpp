@@ -20,8 +20,8 @@ void NoteDamage() {
 }
 
 // The field as "%ld" and "%i" write it: an optional sign and digits, with a
-// value that fits in 32 bits.
-bool IsWrittenNumber(std::wstring_view field) {
+// value that fits in 32 bits. Such a field's value is what Atol reads.
+bool IsWrittenNumber(std::wstring_view field, std::int32_t& value) {
     const bool negative = field.starts_with(L'-');
     if (negative || field.starts_with(L'+')) {
         field.remove_prefix(1);
@@ -30,16 +30,17 @@ bool IsWrittenNumber(std::wstring_view field) {
         return false;
     }
     const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
-    std::int64_t value = 0;
+    std::int64_t magnitude = 0;
     for (wchar_t c : field) {
         if (c < L'0' || c > L'9') {
             return false;
         }
-        value = value * 10 + (c - L'0');
-        if (value > limit) {
+        magnitude = magnitude * 10 + (c - L'0');
+        if (magnitude > limit) {
             return false;
         }
     }
+    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
     return true;
 }
 
@@ -71,11 +72,20 @@ std::wstring_view TakeLineField(std::wstring_view& line) {
 }
 
 std::int32_t TakeLineNumber(std::wstring_view& line) {
-    const bool present = line.find(L';') != std::wstring_view::npos;
-    const std::wstring_view field = TakeLineField(line);
-    if (present && ActiveCheck() && !IsWrittenNumber(field)) {
+    const std::size_t end = line.find(L';');
+    if (end == std::wstring_view::npos) {
         NoteDamage();
+        return 0;
     }
+    const std::wstring_view field = line.substr(0, end);
+    line.remove_prefix(end + 1);
+    // A field as the writers write it is read once; any other is read as
+    // atol reads it and, under a check, is damage.
+    std::int32_t value = 0;
+    if (IsWrittenNumber(field, value)) {
+        return value;
+    }
+    NoteDamage();
     return platform::Atol(field);
 }
 
@@ -84,11 +94,14 @@ std::wstring TakeLineText(std::wstring_view& line) {
 }
 
 bool TakeLineFlag(std::wstring_view& line) {
-    const bool present = line.find(L';') != std::wstring_view::npos;
-    const std::wstring_view field = TakeLineField(line);
-    if (present && ActiveCheck()) {
-        CheckFlag(field);
+    const std::size_t end = line.find(L';');
+    if (end == std::wstring_view::npos) {
+        NoteDamage();
+        return false;
     }
+    const std::wstring_view field = line.substr(0, end);
+    line.remove_prefix(end + 1);
+    CheckFlag(field);
     return field.starts_with(L"true");
 }
 

@@ -117,22 +117,22 @@ void ExternalElement::ReadBoxLine(std::wstring_view& line, bool supply) {
     SetId(TakeLineId(line), false);
     contact_.SetId(TakeLineId(line), false);
 
-    SetTypeName(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
     // Given to the contact here: until its kind is known the component does
     // not pass its designation on.
     const std::wstring circuit = TakeLineText(line);
     SetCircuitName(circuit, false);
     contact_.SetCircuitName(circuit, false);
     contact_.SetMaxCurrent(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
+    SetLabel(TakeLineField(line), false);
     SetRatedCurrent(TakeLineText(line));
     contact_.SetPoles(TakeLineText(line), false);
     SetProtocol(TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line), false);
-    contact_.SetSwitchedBy(TakeLineText(line), false);
-    SetJunctionPath(TakeLineText(line));
-    contact_.SetJunctionPath(TakeLineText(line));
-    SetDesignName(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
+    contact_.SetSwitchedBy(TakeLineField(line), false);
+    SetJunctionPath(TakeLineField(line));
+    contact_.SetJunctionPath(TakeLineField(line));
+    SetDesignName(TakeLineField(line), false);
     const std::int32_t row = TakeLineNumber(line);
     const std::int32_t column = TakeLineNumber(line);
     const std::int32_t width = TakeLineNumber(line);

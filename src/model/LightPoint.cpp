@@ -131,11 +131,11 @@ void LightPoint::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetTypeName(TakeLineText(line), false);
-    SetCircuitName(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
-    SetSwitchedBy(TakeLineText(line), false);
-    SetJunctionPath(TakeLineText(line));
+    SetTypeName(TakeLineField(line), false);
+    SetCircuitName(TakeLineField(line), false);
+    SetLabel(TakeLineField(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
+    SetJunctionPath(TakeLineField(line));
 
     // The two options only mean something for their own type.
     const bool withSwitch = TakeLineFlag(line);

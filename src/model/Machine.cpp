@@ -166,12 +166,12 @@ void Machine::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetTypeName(TakeLineText(line), false);
-    SetCircuitName(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
+    SetCircuitName(TakeLineField(line), false);
     SetPower(TakeLineText(line));
-    SetLabel(TakeLineText(line), false);
-    SetSwitchedBy(TakeLineText(line), false);
-    SetJunctionPath(TakeLineText(line));
+    SetLabel(TakeLineField(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
+    SetJunctionPath(TakeLineField(line));
 
     UpdateKindFromType();
 }

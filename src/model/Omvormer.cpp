@@ -253,17 +253,17 @@ void Omvormer::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetCircuitName(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
+    SetCircuitName(TakeLineField(line), false);
+    SetLabel(TakeLineField(line), false);
     SetPeakPower(TakeLineText(line));
-    SetSerialNumber(TakeLineText(line));
-    SetManufacturer(TakeLineText(line), false);
-    SetModel(TakeLineText(line), false);
-    SetSwitchedBy(TakeLineText(line), false);
+    SetSerialNumber(TakeLineField(line));
+    SetManufacturer(TakeLineField(line), false);
+    SetModel(TakeLineField(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
     SetEarthingSection(TakeLineText(line));
     SetEarthingCableType(TakeLineText(line));
     SetInverterType(TakeLineText(line), true);
-    SetJunctionPath(TakeLineText(line));
+    SetJunctionPath(TakeLineField(line));
 
     // A damaged line may end before its flag: with no ";" left no field can
     // follow, and reading on would only append empty strings.

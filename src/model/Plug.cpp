@@ -244,14 +244,14 @@ void Plug::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetCircuitName(TakeLineText(line), false);
-    SetTypeName(TakeLineText(line), false);
+    SetCircuitName(TakeLineField(line), false);
+    SetTypeName(TakeLineField(line), false);
     SetMounting(TakeLineText(line));
     SetMountingHeight(TakeLineText(line));
     SetPlugType(TakeLineText(line));
-    SetLabel(TakeLineText(line), false);
-    SetSwitchedBy(TakeLineText(line), false);
-    SetJunctionPath(TakeLineText(line));
+    SetLabel(TakeLineField(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
+    SetJunctionPath(TakeLineField(line));
 
     SetEarthed(TakeLineFlag(line));
     SetTouchProtection(TakeLineFlag(line));

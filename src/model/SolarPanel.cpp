@@ -296,7 +296,7 @@ void SolarPanel::ReadLine(std::wstring_view& line) {
     const std::wstring designation = TakeLineText(line);
     SetCircuitName(designation, false);
     SetInverter(designation, TakeLineText(line));
-    SetSwitchedBy(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
     RebuildRegion();
 }
 

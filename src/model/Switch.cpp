@@ -417,24 +417,24 @@ void Switch::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
 
-    SetCircuitName(TakeLineText(line), false);
+    SetCircuitName(TakeLineField(line), false);
     const std::wstring links = TakeLineText(line);
     SendUndoSnapshot();
     linkedIds_ = links;
     SetPoles(TakeLineText(line), false);
-    SetTypeName(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
     SetMounting(TakeLineText(line), false);
     SetStatusLamp(TakeLineText(line), false);
-    SetLabel(TakeLineText(line), false);
-    SetManufacturer(TakeLineText(line), false);
-    SetModel(TakeLineText(line), false);
+    SetLabel(TakeLineField(line), false);
+    SetManufacturer(TakeLineField(line), false);
+    SetModel(TakeLineField(line), false);
     const std::wstring maxCurrent = TakeLineText(line);
     SendUndoSnapshot();
     maxCurrent_ = maxCurrent;
-    SetSwitchedBy(TakeLineText(line), false);
+    SetSwitchedBy(TakeLineField(line), false);
     SetDetectorTechnology(TakeLineText(line));
-    SetJunctionPath(TakeLineText(line));
-    SetDesignName(TakeLineText(line), false);
+    SetJunctionPath(TakeLineField(line));
+    SetDesignName(TakeLineField(line), false);
 
     const std::int32_t row = TakeLineNumber(line);
     const std::int32_t column = TakeLineNumber(line);

@@ -65,7 +65,7 @@ void Telecom::ReadLine(std::wstring_view& line) {
     // The tint shows from the next rebuild of the symbol.
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
-    SetTypeName(TakeLineText(line), false);
+    SetTypeName(TakeLineField(line), false);
     SetMountingHeight(TakeLineText(line));
     SetLabel(TakeLineText(line));
 }

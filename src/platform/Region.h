@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -69,7 +70,7 @@ public:
     static Region FromPolygon(const std::vector<Point>& points);
     static Region FromEllipse(const Rect& bounds);
 
-    bool IsEmpty() const { return bands_.empty(); }
+    bool IsEmpty() const { return shape_ == nullptr; }
     bool Contains(Point p) const;
     bool Contains(std::int32_t x, std::int32_t y) const { return Contains(Point{x, y}); }
     // True when any pixel of the rectangle lies in the region.
@@ -88,19 +89,32 @@ public:
     std::vector<Rect> Rectangles() const;
 
     // Same pixels.
-    friend bool operator==(const Region&, const Region&) = default;
+    friend bool operator==(const Region& a, const Region& b);
 
 private:
-    // Rows y0 <= y < y1 that share the same spans; spans hold sorted, disjoint, non-touching
-    // half-open pairs [x0, x1) flattened as x0, x1, x0, x1, ... Bands are sorted, do not
+    // Rows y0 <= y < y1 that share the same spans: the `count` boundaries of
+    // the shape's xs from `first` on, sorted, disjoint, non-touching half-open
+    // pairs [x0, x1) flattened as x0, x1, x0, x1, ... Bands are sorted, do not
     // overlap, and two adjacent bands never hold equal spans.
     struct Band {
         std::int32_t y0 = 0;
         std::int32_t y1 = 0;
-        std::vector<std::int32_t> spans;
-        friend bool operator==(const Band&, const Band&) = default;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
     };
-    std::vector<Band> bands_;
+    // The pixels themselves, never changed once made: copies of a region
+    // share them, and a move only changes the copy's offset. A page's
+    // symbols of one shape thereby share one shape.
+    struct Shape {
+        std::vector<Band> bands;
+        std::vector<std::int32_t> xs;
+        Rect box;
+    };
+    // Every pixel (x, y) of the shape stands at (x + dx_, y + dy_); moves are
+    // bounded so that these stay 32-bit. An empty region has no shape.
+    std::shared_ptr<const Shape> shape_;
+    std::int64_t dx_ = 0;
+    std::int64_t dy_ = 0;
 
     friend class RegionBuilder;
 };

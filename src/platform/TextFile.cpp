@@ -378,10 +378,37 @@ std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, s
     return bytes;
 }
 
+// Where the first CR or LF at or after `start` stands, or npos. Sixteen bytes
+// are tested at a time where the processor can: every checked page is split
+// at both, and a search for either of two bytes one byte at a time costs more
+// than decoding the line.
+std::size_t FindCrOrLf(std::string_view bytes, std::size_t start) {
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; start + 16 <= size; start += 16) {
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + start));
+        const auto breaks = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(group, cr), _mm_cmpeq_epi8(group, lf))));
+        if (breaks != 0) {
+            return start + static_cast<std::size_t>(__builtin_ctz(breaks));
+        }
+    }
+#endif
+    for (; start < size; ++start) {
+        if (in[start] == '\r' || in[start] == '\n') {
+            return start;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // The end of the line that starts at `start`, and where the next one starts.
 // CR LF and LF end a line; a lone CR only with loneCrEndsLine.
 std::size_t LineEnd(std::string_view bytes, std::size_t start, bool loneCrEndsLine, std::size_t& next) {
-    const std::size_t end = loneCrEndsLine ? bytes.find_first_of("\r\n", start) : bytes.find('\n', start);
+    const std::size_t end = loneCrEndsLine ? FindCrOrLf(bytes, start) : bytes.find('\n', start);
     if (end == std::string_view::npos) {
         next = bytes.size();
         return bytes.size();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::Point;
@@ -69,6 +72,135 @@ TEST(RegionTest, PolygonUsesTheEvenOddRule) {
     EXPECT_FALSE(star.Contains(50, 55)) << "centre overlapped twice";
     EXPECT_TRUE(star.Contains(50, 10)) << "top tip";
     EXPECT_TRUE(star.Contains(10, 37)) << "left tip";
+}
+
+namespace {
+
+// The pixels a polygon covers by the rule itself, one pixel at a time: a
+// pixel is inside when an odd number of edges crosses its row (y0 <= y < y1)
+// at or left of it (x >= the crossing, rounded up). Built as a union of
+// pixels, so it is in the canonical form as well.
+Region PolygonByPixels(const std::vector<Point>& points) {
+    Region region;
+    if (points.size() < 3) {
+        return region;
+    }
+    std::int32_t left = points[0].x;
+    std::int32_t right = points[0].x;
+    std::int32_t top = points[0].y;
+    std::int32_t bottom = points[0].y;
+    for (const Point& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    for (std::int32_t y = top; y < bottom; ++y) {
+        for (std::int32_t x = left; x <= right; ++x) {
+            std::int32_t crossed = 0;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                Point a = points[i];
+                Point b = points[(i + 1) % points.size()];
+                if (a.y > b.y) {
+                    std::swap(a, b);
+                }
+                if (a.y == b.y || y < a.y || y >= b.y) {
+                    continue;
+                }
+                // x >= a.x + (y - a.y) (b.x - a.x) / (b.y - a.y), in integers.
+                const std::int64_t den = b.y - a.y;
+                const std::int64_t num = std::int64_t{a.x} * den + std::int64_t{y - a.y} * (b.x - a.x);
+                if (std::int64_t{x} * den >= num) {
+                    ++crossed;
+                }
+            }
+            if (crossed % 2 == 1) {
+                region.Combine(Region::FromRect({x, y, x + 1, y + 1}), RegionCombine::Union);
+            }
+        }
+    }
+    return region;
+}
+
+} // namespace
+
+TEST(RegionTest, PolygonRowsMatchTheRuleTakenPixelByPixel) {
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+    };
+    const std::vector<Case> cases = {
+        {"symbol band along a line at 30 degrees", {{10, 40}, {31, 28}, {26, 20}, {5, 32}}},
+        {"upright symbol band", {{40, 10}, {40, 35}, {57, 35}, {57, 10}}},
+        {"pentagram, its centre a hole", {{50, 0}, {79, 90}, {2, 35}, {97, 35}, {21, 90}}},
+        {"bow tie, two edges crossing at one pixel", {{0, 0}, {20, 20}, {20, 0}, {0, 20}}},
+        {"notch whose two edges meet on one column", {{0, 0}, {10, 8}, {20, 0}, {20, 16}, {0, 16}}},
+        {"two triangles sharing a vertical edge", {{0, 0}, {10, 5}, {0, 10}, {0, 0}, {-10, 5}, {0, 10}}},
+        {"sliver thinner than a pixel", {{0, 0}, {30, 1}, {30, 2}, {0, 1}}},
+        {"negative coordinates", {{-25, -5}, {-3, -17}, {-1, -2}}},
+    };
+    // A polygon moved by whole units shares the shape of the one before it:
+    // each place, met first or again, covers the pixels the rule gives there.
+    const Point moves[] = {{0, 0}, {137, -52}, {-3000, 2000}, {0, 0}, {137, -52}};
+    for (const Case& c : cases) {
+        for (const Point move : moves) {
+            std::vector<Point> moved = c.points;
+            for (Point& p : moved) {
+                p = {p.x + move.x, p.y + move.y};
+            }
+            EXPECT_EQ(Region::FromPolygon(moved), PolygonByPixels(moved))
+                << c.name << " moved by (" << move.x << ", " << move.y << ")";
+        }
+    }
+}
+
+TEST(RegionTest, PolygonsAtTheRasterLimitOrSpreadFarKeepTheirRows) {
+    const std::int32_t limit = Region::kRasterLimit;
+    const Region rows = Region::FromRect({-limit, -limit, limit, limit});
+    // Only the rows inside the limit are kept.
+    for (const std::vector<Point>& points : {std::vector<Point>{{0, limit - 4}, {6, limit + 3}, {-5, limit + 2}},
+                                             std::vector<Point>{{10, -limit - 3}, {16, -limit + 4}, {4, -limit + 2}}}) {
+        const Region region = Region::FromPolygon(points);
+        EXPECT_FALSE(region.IsEmpty());
+        EXPECT_EQ(region, PolygonByPixels(points).Combined(rows, RegionCombine::Intersect));
+    }
+    // Corners farther apart than the limit: every row between them is kept.
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        Rect rect;
+    };
+    const std::vector<Case> cases = {
+        {"wide", {{0, 0}, {limit + 10, 0}, {limit + 10, 1}, {0, 1}}, {0, 0, limit + 10, 1}},
+        {"tall", {{0, limit - 1}, {0, -limit + 1}, {1, -limit + 1}, {1, limit - 1}}, {0, -limit + 1, 1, limit - 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Region::FromPolygon(c.points), Region::FromRect(c.rect)) << c.name;
+    }
+}
+
+TEST(RegionTest, ACopyMovesAndCombinesApartFromItsSource) {
+    const Region source = Region::FromPolygon({{10, 40}, {31, 28}, {26, 20}, {5, 32}});
+    const Region same = Region::FromPolygon({{10, 40}, {31, 28}, {26, 20}, {5, 32}});
+    Region moved = source;
+    moved.Offset(7, -3);
+    EXPECT_EQ(source, same) << "the source is not moved with its copy";
+    EXPECT_NE(moved, source);
+    EXPECT_EQ(moved, Region::FromPolygon({{17, 37}, {38, 25}, {33, 17}, {12, 29}}));
+    EXPECT_EQ(moved.BoundingBox(), (Rect{source.BoundingBox().left + 7, source.BoundingBox().top - 3,
+                                         source.BoundingBox().right + 7, source.BoundingBox().bottom - 3}));
+    // Moved back it is the source again, pixel for pixel; combined, both
+    // places count.
+    Region back = moved;
+    back.Offset(-7, 3);
+    EXPECT_EQ(back, source);
+    const Region both = source.Combined(moved, RegionCombine::Union);
+    for (const Rect& r : source.Rectangles()) {
+        EXPECT_TRUE(both.Contains(r.left, r.top));
+        EXPECT_TRUE(both.Contains(r.left + 7, r.top - 3));
+    }
+    EXPECT_EQ(both.Combined(moved, RegionCombine::Difference), source.Combined(moved, RegionCombine::Difference));
+    EXPECT_TRUE(source.Combined(source, RegionCombine::Xor).IsEmpty());
 }
 
 TEST(RegionTest, DegenerateShapesAreEmpty) {

@@ -406,6 +406,41 @@ TEST(TextFile, StoredLinesEndAtCrLfLfAndALoneCrAlike) {
     EXPECT_EQ(ReadLines(dir.Path() / "f.txt").value_or(std::vector<std::wstring>{}).size(), 1u);
 }
 
+TEST(TextFile, StoredLineEndsAreFoundAtEveryOffsetOfAGroup) {
+    // Lines of every length up to 40 (a line end before, on and past the
+    // edges of sixteen-byte groups), each ended by a lone CR, an LF or a
+    // CR LF in turn; the last line ends the text without a line end.
+    const char* const ends[] = {"\r", "\n", "\r\n"};
+    std::string text;
+    std::string withCrLf;
+    std::vector<std::wstring> expected;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) {
+            line += static_cast<char>('a' + (i + length) % 26);
+        }
+        text += line + ends[length % 3];
+        withCrLf += line + "\r\n";
+        expected.push_back(DecodeCp1252(line));
+    }
+    text += "last";
+    withCrLf += "last";
+    expected.push_back(L"last");
+    TextLineReader reader(text, true);
+    std::vector<std::wstring> read;
+    std::wstring line;
+    while (reader.ReadLine(line)) {
+        read.push_back(line);
+    }
+    EXPECT_EQ(read, expected);
+    EXPECT_TRUE(IsStoredText(text));
+    // The same lines with other line ends hold the same; one byte changed does not.
+    EXPECT_TRUE(HoldsSameLines(text, withCrLf));
+    std::string changed = withCrLf;
+    changed[withCrLf.size() / 2] = '#';
+    EXPECT_FALSE(HoldsSameLines(text, changed));
+}
+
 TEST(TextFile, AFileTooLargeToBeStoredIsRefusedUnread) {
     TempDir dir;
     const auto file = dir.Path() / "big.txt";

@@ -13,6 +13,8 @@
 #include "settings/SelectDlg.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -86,12 +88,21 @@ template <typename List> typename List::iterator ElementAt(List& list, std::int3
 } // namespace
 
 bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std::wstring& cableList) {
-    auto registerName = [this](const std::wstring& circuitName) {
+    // A box only takes a number of a circuit named after it: the names are
+    // read once, not once per element and box (nothing below renames a box).
+    std::vector<std::wstring> boxNames;
+    boxNames.reserve(BoxPages.size());
+    for (const BoxData& box : BoxPages) {
+        boxNames.push_back(box.GetName());
+    }
+    auto registerName = [this, &boxNames](const std::wstring& circuitName) {
         if (circuitName.empty()) {
             return;
         }
+        const std::wstring_view reference = std::wstring_view(circuitName).substr(0, circuitName.find(L':'));
+        auto name = boxNames.begin();
         for (BoxData& box : BoxPages) {
-            if (box.RegisterComponentNumber(circuitName)) {
+            if (*name++ == reference && box.RegisterComponentNumber(circuitName)) {
                 return;
             }
         }
