@@ -81,6 +81,10 @@ struct Edge {
 // The polygons whose shapes are kept for the next polygon of the same shape:
 // the bands along a symbol's line, of which a page holds many alike.
 constexpr std::size_t kMaxSharedPolygonPoints = 8;
+// Only shapes this near their first corner are kept: a symbol's or a wall's
+// shape is far smaller, and a table of long shapes from a damaged page would
+// hold tens of megabytes until the program ends.
+constexpr std::int64_t kMaxSharedShapeReach = 2048;
 
 } // namespace
 
@@ -321,7 +325,7 @@ Region Region::FromPolygon(const std::vector<Point>& points) {
         for (std::size_t i = 0; i < points.size() && shared; ++i) {
             const std::int64_t x = std::int64_t{points[i].x} - origin.x;
             const std::int64_t y = std::int64_t{points[i].y} - origin.y;
-            shared = std::abs(x) < Region::kRasterLimit && std::abs(y) < Region::kRasterLimit &&
+            shared = std::abs(x) <= kMaxSharedShapeReach && std::abs(y) <= kMaxSharedShapeReach &&
                      std::abs(std::int64_t{points[i].y}) < Region::kRasterLimit;
             key.corners[i] = Point{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
         }

@@ -138,6 +138,7 @@ TEST(RegionTest, PolygonRowsMatchTheRuleTakenPixelByPixel) {
         {"two triangles sharing a vertical edge", {{0, 0}, {10, 5}, {0, 10}, {0, 0}, {-10, 5}, {0, 10}}},
         {"sliver thinner than a pixel", {{0, 0}, {30, 1}, {30, 2}, {0, 1}}},
         {"negative coordinates", {{-25, -5}, {-3, -17}, {-1, -2}}},
+        {"long wall band, too long to be kept", {{0, 0}, {2100, 10}, {2100, 14}, {0, 4}}},
     };
     // A polygon moved by whole units shares the shape of the one before it:
     // each place, met first or again, covers the pixels the rule gives there.
