@@ -174,6 +174,84 @@ struct DeviceContext::Impl {
     // Reused by every stroke, so that drawing a line allocates nothing once they have grown.
     mutable std::vector<std::pair<Point, Point>> segmentBuffer;
     mutable std::vector<Point> pixelBuffer;
+    // Holds every pixel changed through this context since it was made or last reset.
+    mutable Rect drawn;
+
+    // Adds a box of target pixels to the drawn box, cut to the bitmap.
+    void NoteDeviceBox(Rect r) const {
+        if (bitmap != nullptr) {
+            r = Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, bitmap->Width()),
+                     std::min(r.bottom, bitmap->Height())};
+        }
+        if (r.IsEmpty()) {
+            return;
+        }
+        drawn = drawn.IsEmpty() ? r
+                                : Rect{std::min(drawn.left, r.left), std::min(drawn.top, r.top),
+                                       std::max(drawn.right, r.right), std::max(drawn.bottom, r.bottom)};
+    }
+
+    // Adds a box in the context's current user space: its four corners taken to target pixels, the
+    // box around them widened by margin pixels, so that partly covered and rounded pixels stay inside.
+    void NoteUserBox(double x1, double y1, double x2, double y2, double margin) const {
+        const double xs[4] = {x1, x2, x1, x2};
+        const double ys[4] = {y1, y1, y2, y2};
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        for (int k = 0; k < 4; ++k) {
+            double x = xs[k];
+            double y = ys[k];
+            cairo_user_to_device(cr, &x, &y);
+            minX = k == 0 ? x : std::min(minX, x);
+            maxX = k == 0 ? x : std::max(maxX, x);
+            minY = k == 0 ? y : std::min(minY, y);
+            maxY = k == 0 ? y : std::max(maxY, y);
+        }
+        // Far beyond any surface (or not a number): the box is everything.
+        constexpr double kFar = 1 << 30;
+        auto pixel = [](double v, bool up) {
+            if (!(v > -kFar)) {
+                return -static_cast<std::int32_t>(kFar);
+            }
+            if (!(v < kFar)) {
+                return static_cast<std::int32_t>(kFar);
+            }
+            return static_cast<std::int32_t>(up ? std::ceil(v) : std::floor(v));
+        };
+        NoteDeviceBox(Rect{pixel(minX - margin, false), pixel(minY - margin, false), pixel(maxX + margin, true),
+                           pixel(maxY + margin, true)});
+    }
+
+    // Before a fill of the current path.
+    void NoteFill() const {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+        if (x1 < x2 && y1 < y2) {
+            NoteUserBox(x1, y1, x2, y2, 1.0);
+        }
+    }
+
+    // Before a stroke of the current path with the line width, caps and joins set: the ink lies within
+    // half the width of the path, or the miter limit times that at a mitred corner.
+    void NoteStroke() const {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+        double reach = cairo_get_line_width(cr) / 2.0;
+        if (cairo_get_line_join(cr) == CAIRO_LINE_JOIN_MITER) {
+            reach *= std::max(cairo_get_miter_limit(cr), 1.0);
+        } else if (cairo_get_line_cap(cr) == CAIRO_LINE_CAP_SQUARE) {
+            reach *= std::numbers::sqrt2;
+        }
+        NoteUserBox(x1 - reach, y1 - reach, x2 + reach, y2 + reach, 1.0);
+    }
+
+    // Before a paint: it covers the clip at most.
+    void NotePaint() const {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        if (x1 < x2 && y1 < y2) {
+            NoteUserBox(x1, y1, x2, y2, 1.0);
+        }
+    }
 
     // A bitmap that was assigned to since the last operation holds new pixels: draw on those.
     // Pixels the bitmap shares with a copy become its own first, so the copy never changes.
@@ -268,6 +346,7 @@ struct DeviceContext::Impl {
     void FillPath(const Brush& brush, cairo_fill_rule_t rule = CAIRO_FILL_RULE_WINDING) const {
         if (SetBrushSource(brush)) {
             cairo_set_fill_rule(cr, rule);
+            NoteFill();
             cairo_fill(cr);
         }
         cairo_new_path(cr);
@@ -373,6 +452,7 @@ struct DeviceContext::Impl {
             i = j;
         }
         SetSourceColour(cr, state.pen.colour);
+        NoteFill();
         cairo_fill(cr);
     }
 
@@ -395,6 +475,7 @@ struct DeviceContext::Impl {
         }
         cairo_set_dash(cr, dashes.data(), static_cast<int>(pattern.size()), 0.0);
         SetSourceColour(cr, pen.colour);
+        NoteStroke();
         cairo_stroke(cr);
     }
 
@@ -451,6 +532,7 @@ struct DeviceContext::Impl {
             if (op == RasterOp::And) {
                 cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
             }
+            NotePaint();
             if (alpha < 1.0) {
                 cairo_paint_with_alpha(cr, alpha);
             } else {
@@ -514,6 +596,7 @@ struct DeviceContext::Impl {
         cairo_destroy(c);
         cairo_surface_flush(scratch);
 
+        NoteDeviceBox(box);
         cairo_surface_flush(surface);
         for (const Rect& r : affected.Rectangles()) {
             for (std::int32_t y = r.top; y < r.bottom; ++y) {
@@ -549,6 +632,7 @@ struct DeviceContext::Impl {
         if (box.IsEmpty()) {
             return true;
         }
+        NoteDeviceBox(box);
         cairo_surface_flush(from);
         cairo_surface_flush(surface);
         auto combine = [&](const Rect& r) {
@@ -721,6 +805,18 @@ void DeviceContext::ResetClip() {
     impl_->state.clip.reset();
 }
 
+bool DeviceContext::HasClip() const {
+    return impl_->state.clip.has_value();
+}
+
+Rect DeviceContext::DrawnBox() const {
+    return impl_->drawn;
+}
+
+void DeviceContext::ResetDrawnBox() {
+    impl_->drawn = Rect{};
+}
+
 void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {
     impl_->measurer = measurer;
 }
@@ -808,6 +904,7 @@ void DeviceContext::Ellipse(const Rect& bounds) {
     } else {
         cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
         SetSourceColour(cr, impl_->state.pen.colour);
+        impl_->NoteFill();
         cairo_fill(cr);
     }
 }
@@ -929,6 +1026,17 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     } else if (s.alignV == TextAlignV::Bottom) {
         oy = -box.height;
     }
+    {
+        // The glyphs' ink may reach beyond the text's box (italics, accents, a rotated box's
+        // rounding), the opaque background fills the box: both are drawn.
+        PangoRectangle ink;
+        pango_layout_get_pixel_extents(layout, &ink, nullptr);
+        double x1 = std::min(0.0, static_cast<double>(ink.x));
+        double y1 = std::min(0.0, static_cast<double>(ink.y));
+        double x2 = std::max(static_cast<double>(box.width), static_cast<double>(ink.x + ink.width));
+        double y2 = std::max(static_cast<double>(box.height), static_cast<double>(ink.y + ink.height));
+        impl_->NoteUserBox(ox + x1, oy + y1, ox + x2, oy + y2, 2.0);
+    }
     if (s.backgroundMode == BackgroundMode::Opaque) {
         cairo_rectangle(cr, ox, oy, box.width, box.height);
         SetSourceColour(cr, s.backgroundColour);
@@ -973,6 +1081,7 @@ void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
     if (impl_->state.clip && !impl_->state.clip->Contains(p)) {
         return;
     }
+    impl_->NoteDeviceBox(Rect{p.x, p.y, p.x + 1, p.y + 1});
     impl_->bitmap->SetPixel(p.x, p.y, colour);
 }
 

@@ -170,6 +170,16 @@ public:
     void IntersectClipRect(const Rect& rect);
     void SetClipRegion(const Region& deviceRegion);
     void ResetClip();
+    bool HasClip() const;
+
+    // A box of target pixels (the bitmap's, for a memory context) holding every pixel that drawing
+    // through this context changed since it was made or last reset: strokes with their width, caps
+    // and joins, fills, text with its background, pixels and copies, cut to the bitmap. It may be
+    // larger than what changed, never smaller, so that a caller can make a surface white again by
+    // filling only that box. Changes made to the bitmap other than through this context are not in it.
+    // Empty when nothing was drawn.
+    Rect DrawnBox() const;
+    void ResetDrawnBox();
 
     // Measures text for GetTextExtent instead of pango; borrowed, nullptr for pango again.
     void SetTextMeasurer(const TextMeasurer* measurer);
