@@ -87,15 +87,42 @@ std::int32_t EendraadschemaManager::CommitWorkArea(platform::Point& position, st
     // their work area, so a wide band around it is all a fill of the whole
     // surface would change.
     constexpr std::int32_t kDrawingSlack = 200;
-    workDc_->FillRect({std::max(0, workArea_.left - kDrawingSlack), std::max(0, workArea_.top - kDrawingSlack),
+    WhitenWorkSurface({std::max(0, workArea_.left - kDrawingSlack), std::max(0, workArea_.top - kDrawingSlack),
                        std::min(sheetWidth_, workArea_.right + kDrawingSlack),
-                       std::min(sheetHeight_, workArea_.bottom + kDrawingSlack)},
-                      platform::Brush::Solid(platform::kWhite));
+                       std::min(sheetHeight_, workArea_.bottom + kDrawingSlack)});
     const std::int32_t limit = sheetHeight_ - requiredHeight_;
     if (position.y + height > limit && position.y < limit + (moduleBlock ? 29 : 0) && baseY - height < limit) {
         requiredHeight_ = sheetHeight_ - position.y + 20;
     }
     return 1;
+}
+
+void EendraadschemaManager::WhitenWorkSurface(const platform::Rect& area) {
+    const platform::Rect drawn = workDc_->DrawnBox();
+    platform::Rect& ink = workInk_;
+    if (!drawn.IsEmpty()) {
+        ink = ink.IsEmpty() ? drawn
+                            : platform::Rect{std::min(ink.left, drawn.left), std::min(ink.top, drawn.top),
+                                             std::max(ink.right, drawn.right), std::max(ink.bottom, drawn.bottom)};
+    }
+    const platform::Rect whole = area.Normalized();
+    if (workDc_->GetWorldTransform() != platform::Transform::Identity() || workDc_->HasClip()) {
+        // The area is then not in the surface's pixels, nor wholly filled:
+        // fill it as asked; making pixels white leaves the ink box true.
+        workDc_->FillRect(area, platform::Brush::Solid(platform::kWhite));
+        workDc_->ResetDrawnBox();
+        return;
+    }
+    // Pixels of the area outside the ink box are white already.
+    const platform::Rect cut{std::max(whole.left, ink.left), std::max(whole.top, ink.top),
+                             std::min(whole.right, ink.right), std::min(whole.bottom, ink.bottom)};
+    if (!cut.IsEmpty()) {
+        workDc_->FillRect(cut, platform::Brush::Solid(platform::kWhite));
+    }
+    workDc_->ResetDrawnBox();
+    if (cut == ink) {
+        ink = {};
+    }
 }
 
 std::int32_t EendraadschemaManager::FindContinuationSheet(const std::wstring& prefix, std::int32_t currentSheet,

@@ -59,6 +59,8 @@ void EendraadschemaManager::MakeWorkSurface() {
         workDc_ = std::make_unique<platform::DeviceContext>(workBitmap_);
         workDc_->SetTextMeasurer(measurer_);
     }
+    workDc_->ResetDrawnBox();
+    workInk_ = {};
     ResetWorkArea();
 }
 

@@ -205,6 +205,9 @@ private:
     Sheet* At(std::int32_t sheet);
     const Sheet* At(std::int32_t sheet) const;
     void MakeWorkSurface();
+    // Makes the pixels of the work surface within the area white, as a fill
+    // of the area through the work context does, filling only what was drawn.
+    void WhitenWorkSurface(const platform::Rect& area);
     // A dropped sheet's bitmap at the current sheet size, made white; null
     // when none is kept.
     std::unique_ptr<platform::Bitmap> TakeSpareSurface();
@@ -230,6 +233,11 @@ private:
     std::int32_t sheetHeight_ = 0;
     platform::Bitmap workBitmap_;
     std::unique_ptr<platform::DeviceContext> workDc_;
+    // Holds every pixel of the work surface that is not white: what the work
+    // context drew since the surface was last all white, less what was
+    // whitened since. Outside it the surface is white, so whitening an area
+    // needs only its part within this box.
+    platform::Rect workInk_;
     const platform::TextMeasurer* measurer_ = nullptr;
     std::vector<std::unique_ptr<Sheet>> sheets_;
     // The bitmaps of dropped sheets, reused by the next sheets so that a

@@ -33,6 +33,40 @@ TEST_F(WorkSurfaceTest, TheAnchorPixelBelowACommittedBlockIsWhitenedWithIt) {
     EXPECT_EQ(InkLeft(), 0);
 }
 
+// A commit whitens the band around its block and nothing else: a pixel drawn
+// beyond it stays until a later block's band takes it in, and under a world
+// transform the band is moved with it, as a fill of the band would be.
+TEST_F(WorkSurfaceTest, ACommitWhitensItsBandAsAFillOfItWouldEvenWhereNothingNewWasDrawn) {
+    manager.SetRequiredHeight(830);
+    std::int32_t sheet = manager.AddSheet(L"K1", 0, false);
+    platform::DeviceContext& dc = *manager.GetWorkDC();
+    const platform::Bitmap& work = manager.GetWorkBitmap();
+    auto commit = [&](const platform::Rect& area) {
+        manager.SetWorkArea(area);
+        platform::Point position{400, 300};
+        ASSERT_EQ(manager.CommitWorkArea(position, 700, true, false, false, L"", false, sheet), 1);
+    };
+    dc.SetPixel(200, 550, platform::kBlack);
+    dc.SetPixel(1000, 100, platform::kBlack); // beyond the band of the block at 190..210
+    commit({190, 500, 210, 600});
+    EXPECT_EQ(work.GetPixel(200, 550), platform::kWhite);
+    EXPECT_EQ(work.GetPixel(1000, 100), platform::kBlack);
+    commit({190, 500, 210, 600});
+    EXPECT_EQ(work.GetPixel(1000, 100), platform::kBlack);
+    commit({900, 200, 1000, 300}); // nothing drawn since, but its band holds the pixel
+    EXPECT_EQ(InkLeft(), 0);
+
+    dc.SetPixel(100, 550, platform::kBlack);
+    dc.SetWorldTransform(platform::Transform::Translation(300, 0));
+    dc.SetPixel(200, 550, platform::kBlack); // at 500, 550
+    commit({190, 500, 210, 600});            // the band runs from 300 to 710
+    dc.ResetWorldTransform();
+    EXPECT_EQ(work.GetPixel(500, 550), platform::kWhite);
+    EXPECT_EQ(work.GetPixel(100, 550), platform::kBlack);
+    commit({190, 500, 210, 600});
+    EXPECT_EQ(InkLeft(), 0);
+}
+
 // Every block of a generation is committed, so nothing drawn is left behind
 // on the work surface for a later block to pick up.
 TEST_F(WorkSurfaceTest, AGenerationOfTwoBoxesLeavesTheWorkSurfaceWhite) {
