@@ -611,11 +611,12 @@ struct DeviceContext::Impl {
         cairo_surface_destroy(scratch);
     }
 
-    // The AND of a whole bitmap at a device point, unscaled, straight from its pixels: what AndPattern
-    // gives for a Nearest copy under a whole-pixel translation, without a scratch surface per copy.
-    // False (nothing done) for other targets and transforms, and for a copy within one bitmap.
-    bool AndCopyUnscaled(std::int32_t x, std::int32_t y, const Bitmap& source) const {
-        if (bitmap == nullptr || source.IsEmpty() || !IsPixelTranslation(state.world)) {
+    // The AND of a part of a bitmap (within it) at a logical point, unscaled, straight from its pixels:
+    // what AndPattern gives for a Nearest copy under a whole-pixel translation, without a scratch
+    // surface per copy. False (nothing done) for other targets and transforms, and for a copy within
+    // one bitmap.
+    bool AndCopyUnscaled(std::int32_t x, std::int32_t y, const Bitmap& source, const Rect& part) const {
+        if (bitmap == nullptr || part.IsEmpty() || !IsPixelTranslation(state.world)) {
             return false;
         }
         Sync();
@@ -624,8 +625,8 @@ struct DeviceContext::Impl {
             return false;
         }
         const Point at = state.world.Apply({x, y});
-        const std::int64_t right = std::int64_t{at.x} + source.Width();
-        const std::int64_t bottom = std::int64_t{at.y} + source.Height();
+        const std::int64_t right = std::int64_t{at.x} + part.Width();
+        const std::int64_t bottom = std::int64_t{at.y} + part.Height();
         const Rect box{std::max(at.x, 0), std::max(at.y, 0),
                        static_cast<std::int32_t>(std::min<std::int64_t>(right, bitmap->Width())),
                        static_cast<std::int32_t>(std::min<std::int64_t>(bottom, bitmap->Height()))};
@@ -638,7 +639,7 @@ struct DeviceContext::Impl {
         auto combine = [&](const Rect& r) {
             for (std::int32_t row = r.top; row < r.bottom; ++row) {
                 std::uint32_t* dst = Row(surface, row);
-                const std::uint32_t* add = Row(from, row - at.y);
+                const std::uint32_t* add = Row(from, row - at.y + part.top) + part.left;
                 for (std::int32_t col = r.left; col < r.right; ++col) {
                     dst[col] = (dst[col] & add[col - at.x]) | 0xFF000000u;
                 }
@@ -1088,7 +1089,7 @@ void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 // --- bitmap copies ---
 
 void DeviceContext::Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op) {
-    if (op == RasterOp::And && impl_->AndCopyUnscaled(x, y, source)) {
+    if (op == RasterOp::And && impl_->AndCopyUnscaled(x, y, source, Rect{0, 0, source.Width(), source.Height()})) {
         return;
     }
     StretchCopy(Rect{x, y, x + source.Width(), y + source.Height()}, source,
@@ -1099,6 +1100,12 @@ void DeviceContext::StretchCopy(const Rect& dest, const Bitmap& source, const Re
                                 RasterOp op) {
     const auto area = CutToSource(source.Width(), source.Height(), sourceRect, dest);
     if (!area) {
+        return;
+    }
+    const Rect& from = area->source;
+    const Rect& to = area->dest;
+    if (op == RasterOp::And && mode == StretchMode::Nearest && to.Width() == from.Width() &&
+        to.Height() == from.Height() && impl_->AndCopyUnscaled(to.left, to.top, source, from)) {
         return;
     }
     const Transform& w = impl_->state.world;

@@ -329,6 +329,59 @@ TEST_F(DeviceContextTest, AndCopyUnderAWholePixelMoveAndAClipIsThatOfTheStretche
     }
 }
 
+// An unscaled Nearest AND of a part of a bitmap under a whole-pixel move combines each destination
+// pixel with the one source pixel over it, within the source, the surface and the clip, and leaves
+// every other pixel as it was.
+TEST_F(DeviceContextTest, UnscaledAndCopyOfAPartCombinesExactlyThePixelsItCovers) {
+    const Bitmap source = Patterned(12, 9, 5);
+    const Bitmap before = Patterned(40, 30, 2);
+    struct Case {
+        const char* name;
+        Transform world;
+        bool clipped;
+        Rect dest;
+        Rect part;
+    };
+    const Case cases[] = {
+        {"whole source", Transform::Identity(), false, {4, 3, 16, 12}, {0, 0, 12, 9}},
+        {"inner part", Transform::Identity(), false, {10, 8, 15, 14}, {3, 2, 8, 8}},
+        {"moved", Transform::Translation(7, -2), false, {10, 8, 15, 14}, {3, 2, 8, 8}},
+        {"clipped", Transform::Identity(), true, {8, 2, 18, 10}, {1, 1, 11, 9}},
+        {"moved and clipped", Transform::Translation(-3, 5), true, {10, 0, 20, 8}, {2, 0, 12, 8}},
+        {"part reaching past the source", Transform::Identity(), false, {5, 5, 20, 17}, {-3, -2, 12, 10}},
+        {"past the left and top edges", Transform::Identity(), true, {-5, -4, 5, 4}, {1, 2, 11, 10}},
+        {"past the right and bottom edges", Transform::Translation(2, 2), false, {30, 23, 40, 30}, {0, 0, 10, 7}},
+        {"wholly beside the surface", Transform::Translation(0, 40), false, {4, 3, 16, 12}, {0, 0, 12, 9}},
+        {"a moved part of one pixel", Transform::Translation(1, 1), false, {20, 20, 21, 21}, {11, 8, 12, 9}},
+    };
+    const Region clip =
+        Region::FromRect({0, 0, 12, 30}).Combined(Region::FromRect({14, 6, 40, 11}), RegionCombine::Union);
+    for (const Case& c : cases) {
+        Bitmap target = before;
+        DeviceContext on(target);
+        on.SetWorldTransform(c.world);
+        if (c.clipped) {
+            on.SetClipRegion(clip);
+        }
+        on.StretchCopy(c.dest, source, c.part, StretchMode::Nearest, RasterOp::And);
+        const auto dx = static_cast<int>(c.world.dx);
+        const auto dy = static_cast<int>(c.world.dy);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const int sx = x - dx - c.dest.left + c.part.left;
+                const int sy = y - dy - c.dest.top + c.part.top;
+                const bool covered = x - dx >= c.dest.left && x - dx < c.dest.right && y - dy >= c.dest.top &&
+                                     y - dy < c.dest.bottom && sx >= std::max(c.part.left, 0) &&
+                                     sx < std::min(c.part.right, 12) && sy >= std::max(c.part.top, 0) &&
+                                     sy < std::min(c.part.bottom, 9) && (!c.clipped || clip.Contains({x, y}));
+                const Colour expected =
+                    covered ? (before.GetPixel(x, y) & source.GetPixel(sx, sy)) : before.GetPixel(x, y);
+                ASSERT_EQ(target.GetPixel(x, y), expected) << c.name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(DeviceContextTest, ConstantAlphaBlendWithinOne) {
     const Colour src = Rgb(200, 40, 0);
     const Colour dst = Rgb(10, 250, 128);
