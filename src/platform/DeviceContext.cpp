@@ -174,6 +174,15 @@ struct DeviceContext::Impl {
     // Reused by every stroke, so that drawing a line allocates nothing once they have grown.
     mutable std::vector<std::pair<Point, Point>> segmentBuffer;
     mutable std::vector<Point> pixelBuffer;
+    // A rectangle of walked pixels: the columns x0 <= x < x1 of the rows top <= y < bottom.
+    struct Run {
+        std::int32_t x0;
+        std::int32_t x1;
+        std::int32_t top;
+        std::int32_t bottom;
+    };
+    mutable std::vector<Run> runBuffer;
+    mutable std::vector<Run> nextRunBuffer;
     // Holds every pixel changed through this context since it was made or last reset.
     mutable Rect drawn;
 
@@ -443,13 +452,42 @@ struct DeviceContext::Impl {
             }
         }
         std::sort(pixels.begin(), pixels.end(), [](Point l, Point r) { return l.y != r.y ? l.y < r.y : l.x < r.x; });
+        // The pixels become the runs of each row, and a run with the same ends as one in the row above
+        // lengthens that one's rectangle: a vertical line is one rectangle, not one per pixel. The
+        // rectangles cover exactly the walked pixels, each once, so the fill sets just those.
+        std::vector<Run>& open = runBuffer;
+        std::vector<Run>& next = nextRunBuffer;
+        open.clear();
+        auto emit = [this](const Run& r) { cairo_rectangle(cr, r.x0, r.top, r.x1 - r.x0, r.bottom - r.top); };
         for (std::size_t i = 0; i < pixels.size();) {
-            std::size_t j = i + 1;
-            while (j < pixels.size() && pixels[j].y == pixels[i].y && pixels[j].x <= pixels[j - 1].x + 1) {
-                ++j;
+            const std::int32_t y = pixels[i].y;
+            next.clear();
+            std::size_t k = 0;
+            while (i < pixels.size() && pixels[i].y == y) {
+                std::size_t j = i + 1;
+                while (j < pixels.size() && pixels[j].y == y && pixels[j].x <= pixels[j - 1].x + 1) {
+                    ++j;
+                }
+                const std::int32_t x0 = pixels[i].x;
+                const std::int32_t x1 = pixels[j - 1].x + 1;
+                // Runs above that end before this one, or not on the row just above, end here.
+                while (k < open.size() && (open[k].bottom != y || open[k].x0 < x0)) {
+                    emit(open[k++]);
+                }
+                if (k < open.size() && open[k].x0 == x0 && open[k].x1 == x1) {
+                    next.push_back(Run{x0, x1, open[k++].top, y + 1});
+                } else {
+                    next.push_back(Run{x0, x1, y, y + 1});
+                }
+                i = j;
             }
-            cairo_rectangle(cr, pixels[i].x, pixels[i].y, pixels[j - 1].x - pixels[i].x + 1, 1);
-            i = j;
+            while (k < open.size()) {
+                emit(open[k++]);
+            }
+            std::swap(open, next);
+        }
+        for (const Run& r : open) {
+            emit(r);
         }
         SetSourceColour(cr, state.pen.colour);
         NoteFill();

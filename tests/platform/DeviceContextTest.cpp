@@ -104,6 +104,83 @@ TEST_F(DeviceContextTest, OnePixelLineHitsExactlyTheGdiPixels) {
     EXPECT_EQ(PixelsOf(bitmap, kRed).size() + PixelsOf(bitmap, kWhite).size(), 40u * 30u);
 }
 
+// A crisp pen sets exactly the pixels a walk from each point to the next (its end left out) gives,
+// the dashes running on across the corners, however the pixels of neighbouring rows line up.
+TEST_F(DeviceContextTest, CrispPolylinesSetExactlyTheirWalkedPixels) {
+    auto walk = [](const std::vector<Point>& points, int on, int period) {
+        PixelSet set;
+        int step = 0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            Point p = points[i];
+            const Point b = points[i + 1];
+            const int dx = std::abs(b.x - p.x);
+            const int dy = -std::abs(b.y - p.y);
+            int err = dx + dy;
+            while (p != b) {
+                if (step++ % period < on) {
+                    set.emplace(p.x, p.y);
+                }
+                const int e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    p.x += b.x > p.x ? 1 : -1;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    p.y += b.y > p.y ? 1 : -1;
+                }
+            }
+        }
+        return set;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        bool dashed;
+    };
+    const Case cases[] = {
+        {"vertical", {{7, 1}, {7, 29}}, false},
+        {"vertical upwards", {{7, 29}, {7, 0}}, false},
+        {"dashed vertical", {{3, 0}, {3, 30}}, true},
+        {"steep", {{2, 0}, {9, 29}}, false},
+        {"shallow", {{0, 3}, {39, 10}}, false},
+        {"two columns side by side", {{5, 2}, {5, 20}, {6, 20}, {6, 2}}, false},
+        {"columns of different lengths", {{10, 2}, {10, 20}, {11, 20}, {11, 10}, {12, 10}, {12, 25}}, false},
+        {"retraced", {{20, 5}, {20, 25}, {20, 5}, {30, 5}, {20, 5}}, false},
+        {"zigzag", {{1, 1}, {8, 8}, {1, 15}, {8, 22}, {1, 29}}, false},
+        {"dashed box", {{2, 2}, {37, 2}, {37, 27}, {2, 27}, {2, 2}}, true},
+        {"staircase", {{0, 0}, {0, 4}, {4, 4}, {4, 8}, {8, 8}, {8, 12}, {12, 12}}, false},
+    };
+    for (const Case& c : cases) {
+        for (const Point move : {Point{0, 0}, Point{3, -2}}) {
+            bitmap.Fill(kWhite);
+            dc.SetWorldTransform(Transform::Translation(move.x, move.y));
+            dc.SetPen(c.dashed ? Pen::Dashed(kRed) : Pen::Solid(kRed));
+            dc.Polyline(c.points);
+            PixelSet expected;
+            for (const auto& [x, y] : walk(c.points, c.dashed ? 18 : 1, c.dashed ? 24 : 1)) {
+                if (x + move.x >= 0 && x + move.x < 40 && y + move.y >= 0 && y + move.y < 30) {
+                    expected.emplace(x + move.x, y + move.y);
+                }
+            }
+            EXPECT_EQ(PixelsOf(bitmap, kRed), expected) << c.name << " moved by " << move.x << "," << move.y;
+            EXPECT_EQ(PixelsOf(bitmap, kRed).size() + PixelsOf(bitmap, kWhite).size(), 40u * 30u) << c.name;
+        }
+    }
+    // Under a clip, the walked pixels within it.
+    bitmap.Fill(kWhite);
+    dc.ResetWorldTransform();
+    dc.SetClipRect({0, 5, 40, 12});
+    dc.SetPen(Pen::Solid(kRed));
+    dc.Polyline({{5, 2}, {5, 20}, {6, 20}, {6, 2}});
+    PixelSet clipped;
+    for (int y = 5; y < 12; ++y) {
+        clipped.emplace(5, y);
+        clipped.emplace(6, y);
+    }
+    EXPECT_EQ(PixelsOf(bitmap, kRed), clipped);
+}
+
 TEST_F(DeviceContextTest, LinesFollowAWholePixelTranslation) {
     dc.SetWorldTransform(Transform::Translation(5, 3));
     dc.SetPen(Pen::Solid(kRed));
