@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -17,10 +18,12 @@ constexpr Colour kBlue = Rgb(0, 0, 255);
 
 // The smallest rectangle holding every pixel that is not white; empty when all are white.
 Rect InkBox(const Bitmap& b) {
+    const std::vector<std::uint8_t> rgb = b.ToRgb();
     Rect box{b.Width(), b.Height(), 0, 0};
     for (int y = 0; y < b.Height(); ++y) {
         for (int x = 0; x < b.Width(); ++x) {
-            if (b.GetPixel(x, y) != kWhite) {
+            const std::size_t at = (static_cast<std::size_t>(y) * b.Width() + x) * 3;
+            if ((rgb[at] & rgb[at + 1] & rgb[at + 2]) != 0xFF) {
                 box = Rect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                            std::max(box.bottom, y + 1)};
             }
