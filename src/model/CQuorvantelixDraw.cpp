@@ -109,6 +109,10 @@ bool CQuorvantelixDraw::NeedsUndoSnapshot() const {
 }
 
 void CQuorvantelixDraw::SendUndoSnapshot() {
+    // The cheap test first: no recording while a page loads or a copy is made.
+    if (!IsUndoRecordingActive()) {
+        return;
+    }
     auto* view = platform::View();
     if (view && NeedsUndoSnapshot()) {
         view->OnUndoSnapshot(*this);
