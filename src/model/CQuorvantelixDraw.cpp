@@ -34,6 +34,37 @@ void AssignDecimal(std::wstring& text, std::int32_t value) {
     text.assign(buffer, end);
 }
 
+// Whether the text is what AssignDecimal writes for its number: "0", or an
+// optional "-" and digits without a leading zero, within 32 bits.
+bool IsWrittenDecimal(const std::wstring& text) {
+    const std::size_t sign = !text.empty() && text[0] == L'-' ? 1 : 0;
+    const std::size_t digits = text.size() - sign;
+    if (digits == 0 || digits > 10 || text[sign] < L'0' || text[sign] > L'9' ||
+        (text[sign] == L'0' && (digits > 1 || sign == 1))) {
+        return false;
+    }
+    for (std::size_t i = sign + 1; i < text.size(); ++i) {
+        if (text[i] < L'0' || text[i] > L'9') {
+            return false;
+        }
+    }
+    if (digits < 10) {
+        return true;
+    }
+    const std::wstring_view limit = sign == 1 ? L"2147483648" : L"2147483647";
+    return std::wstring_view(text).substr(sign) <= limit;
+}
+
+// A design number of a copy: as the numbers write it, so a text already so
+// written is taken as it is.
+void CopyDecimal(std::wstring& text, const std::wstring& source) {
+    if (IsWrittenDecimal(source)) {
+        text = source;
+    } else {
+        AssignDecimal(text, platform::Atol(source));
+    }
+}
+
 } // namespace
 
 // A new element is on no page, so its design numbers take no snapshot.
@@ -74,9 +105,9 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     pageIndex_ = source.pageIndex_;
     kind_ = source.kind_;
     colour_ = source.colour_;
-    AssignDecimal(designWidth_, source.GetDesignWidth());
-    AssignDecimal(designRow_, source.GetDesignRow());
-    AssignDecimal(designColumn_, source.GetDesignColumn());
+    CopyDecimal(designWidth_, source.designWidth_);
+    CopyDecimal(designRow_, source.designRow_);
+    CopyDecimal(designColumn_, source.designColumn_);
     designName_ = source.designName_;
     region_ = source.region_;
     if (kind_ != kKindFixedConstruction) {

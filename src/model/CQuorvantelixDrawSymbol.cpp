@@ -135,7 +135,8 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
 void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
     Point p0 = start_;
     Point p1 = end_;
-    if (typeName_ == L"Aardingsonderbreker") {
+    static constexpr std::wstring_view kEarthDisconnector = L"Aardingsonderbreker";
+    if (typeName_ == kEarthDisconnector) {
         // An earth disconnector is drawn wider than its line.
         p0.x = ClampCoordinate(std::int64_t{p0.x} - 2);
         p1.x = ClampCoordinate(std::int64_t{p1.x} + 2);

@@ -147,7 +147,9 @@ void Switch::CopyFrom(const Switch& source) {
     linkedIds_ = source.linkedIds_;
     SendUndoSnapshot();
     maxCurrent_ = source.maxCurrent_;
-    SetPoles(source.poles_, false);
+    // Not through SetPoles: the design width it would derive is replaced by
+    // the source's below, and a copy shows no notice.
+    poles_ = source.poles_;
     SetDetectorTechnology(source.detectorTechnology_);
     CSituatieschemaObject::CopyFrom(source);
 }
@@ -187,25 +189,25 @@ void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool noti
     }
 }
 
-void Switch::SetStatusLamp(const std::wstring& statusLamp, bool notify) {
+void Switch::SetStatusLamp(std::wstring_view statusLamp, bool notify) {
     RecordedAssign(*this, statusLamp_, statusLamp);
     if (notify) {
         SendElementChanged();
     }
 }
 
-void Switch::SetMounting(const std::wstring& mounting, bool notify) {
+void Switch::SetMounting(std::wstring_view mounting, bool notify) {
     RecordedAssign(*this, mounting_, mounting);
     if (notify) {
         SendElementChanged();
     }
 }
 
-void Switch::SetDetectorTechnology(const std::wstring& detectorTechnology) {
+void Switch::SetDetectorTechnology(std::wstring_view detectorTechnology) {
     RecordedAssign(*this, detectorTechnology_, detectorTechnology);
 }
 
-void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
+void Switch::SetLinks(std::wstring_view linkedIds, bool notify) {
     SendUndoSnapshot();
     linkedIds_ = linkedIds;
     if (notify) {
@@ -213,7 +215,7 @@ void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
     }
 }
 
-void Switch::SetMaxCurrent(const std::wstring& maxCurrent, bool notify) {
+void Switch::SetMaxCurrent(std::wstring_view maxCurrent, bool notify) {
     SendUndoSnapshot();
     maxCurrent_ = maxCurrent;
     if (notify) {
@@ -221,7 +223,7 @@ void Switch::SetMaxCurrent(const std::wstring& maxCurrent, bool notify) {
     }
 }
 
-void Switch::SetPoles(const std::wstring& poles, bool notify) {
+void Switch::SetPoles(std::wstring_view poles, bool notify) {
     SendUndoSnapshot();
     poles_ = poles;
     if (GetDesignRow() == -1) {
@@ -427,21 +429,21 @@ void Switch::ReadLine(std::wstring_view& line) {
     SetId(TakeLineId(line), false);
 
     SetCircuitName(TakeLineField(line), false);
-    const std::wstring links = TakeLineText(line);
+    const std::wstring_view links = TakeLineField(line);
     SendUndoSnapshot();
     linkedIds_ = links;
-    SetPoles(TakeLineText(line), false);
+    SetPoles(TakeLineField(line), false);
     SetTypeName(TakeLineField(line), false);
-    SetMounting(TakeLineText(line), false);
-    SetStatusLamp(TakeLineText(line), false);
+    SetMounting(TakeLineField(line), false);
+    SetStatusLamp(TakeLineField(line), false);
     SetLabel(TakeLineField(line), false);
     SetManufacturer(TakeLineField(line), false);
     SetModel(TakeLineField(line), false);
-    const std::wstring maxCurrent = TakeLineText(line);
+    const std::wstring_view maxCurrent = TakeLineField(line);
     SendUndoSnapshot();
     maxCurrent_ = maxCurrent;
     SetSwitchedBy(TakeLineField(line), false);
-    SetDetectorTechnology(TakeLineText(line));
+    SetDetectorTechnology(TakeLineField(line));
     SetJunctionPath(TakeLineField(line));
     SetDesignName(TakeLineField(line), false);
 
