@@ -9,8 +9,8 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -28,10 +28,20 @@ bool IsWallKind(std::int32_t kind) {
 // The number as "%i" writes it, into a text that keeps its buffer: every
 // element read or copied sets its three design numbers this way.
 void AssignDecimal(std::wstring& text, std::int32_t value) {
-    char buffer[16];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    text.assign(buffer, end);
+    // The digits from the last, into room for the longest, "-2147483648".
+    wchar_t digits[11];
+    wchar_t* const end = digits + std::size(digits);
+    wchar_t* at = end;
+    // The magnitude as unsigned, which holds that of the 32-bit minimum too.
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--at = L'-';
+    }
+    text.assign(at, static_cast<std::size_t>(end - at));
 }
 
 // Whether the text is what AssignDecimal writes for its number: "0", or an
