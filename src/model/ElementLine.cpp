@@ -62,6 +62,20 @@ std::size_t FieldEnd(std::wstring_view line) {
     return std::wstring_view::npos;
 }
 
+// Whether the line begins with the short text, compared in place: the
+// library compare is a call per field for a handful of characters.
+bool BeginsWith(std::wstring_view line, std::wstring_view text) {
+    if (line.size() < text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (line[i] != text[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A number field as the writers write it, read in one pass: its length with
 // its ";" and its value, or 0 for any other field (which the careful reading
 // then takes). At most ten digits, so the magnitude cannot overflow before
@@ -137,11 +151,11 @@ bool TakeLineFlag(std::wstring_view& line) {
     // The two fields the writers write, taken whole.
     static constexpr std::wstring_view kTrue = L"true;";
     static constexpr std::wstring_view kFalse = L"false;";
-    if (line.starts_with(kTrue)) {
+    if (BeginsWith(line, kTrue)) {
         line.remove_prefix(kTrue.size());
         return true;
     }
-    if (line.starts_with(kFalse)) {
+    if (BeginsWith(line, kFalse)) {
         line.remove_prefix(kFalse.size());
         return false;
     }

@@ -104,8 +104,21 @@ bool FlagMatches(std::int8_t wanted, bool value) {
     return wanted == kAny || (wanted == 1) == value;
 }
 
+// The texts are a few characters long: compared in place, not by a library call per row.
+bool SameText(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TextMatches(std::wstring_view wanted, const std::wstring& value) {
-    return wanted.data() == nullptr || value == wanted;
+    return wanted.data() == nullptr || SameText(value, wanted);
 }
 
 // A flag field is set when it begins with "true".
@@ -321,7 +334,7 @@ void Switch::UpdateKind() {
     NormalizeForType();
     const bool lamp = statusLamp_ == kPilotLamp;
     const auto row = std::find_if(kKindTable.begin(), kKindTable.end(), [&](const KindRow& r) {
-        return typeName_ == r.typeName && TextMatches(r.poles, poles_) && FlagMatches(r.lamp, lamp) &&
+        return SameText(typeName_, r.typeName) && TextMatches(r.poles, poles_) && FlagMatches(r.lamp, lamp) &&
                FlagMatches(r.cord, pullCord_) && FlagMatches(r.shielded, shielded_) &&
                TextMatches(r.detectorTechnology, detectorTechnology_);
     });
