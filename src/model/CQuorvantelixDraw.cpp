@@ -68,7 +68,10 @@ bool IsWrittenDecimal(const std::wstring& text) {
 // A design number of a copy: as the numbers write it, so a text already so
 // written is taken as it is.
 void CopyDecimal(std::wstring& text, const std::wstring& source) {
-    if (IsWrittenDecimal(source)) {
+    if (source.empty()) {
+        // An empty design width, as every symbol off a design has it.
+        text.assign(1, L'0');
+    } else if (IsWrittenDecimal(source)) {
         text = source;
     } else {
         AssignDecimal(text, platform::Atol(source));

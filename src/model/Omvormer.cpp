@@ -7,6 +7,7 @@
 #include "model/UndoRecording.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -48,30 +49,15 @@ Omvormer::~Omvormer() = default;
 
 void Omvormer::CopyFrom(const Omvormer& source) {
     // Taken first: the source may be this inverter.
-    const std::vector<PvStringRecord> strings = source.pvStrings_;
+    std::vector<PvStringRecord> strings = source.pvStrings_;
     const UndoRecordingSuspension suspension;
     SetPeakPower(source.peakPower_);
     SetEarthed(source.earthed_);
     SetEarthingSection(source.earthingSection_);
     SetEarthingCableType(source.earthingCableType_);
     SetInverterType(source.inverterType_, false);
-    pvStrings_.clear();
-    for (std::size_t i = 0; i < strings.size(); ++i) {
-        AddString(PvStringRecord{});
-        const auto n = static_cast<std::int32_t>(i + 1);
-        const PvStringRecord& from = strings[i];
-        SetStringDistance(from.distance, n);
-        SetStringCableSection(from.cableSection, n);
-        SetStringCableType(from.cableType, n);
-        SetStringPanelCount(from.panelCount, n);
-        SetStringPanelPower(from.panelPower, n);
-        SetStringLabel(from.label, n);
-        SetStringEarthed(from.earthed, n);
-        SetStringManufacturer(from.manufacturer, n);
-        SetStringModel(from.model, n);
-        SetStringEarthingSection(from.earthingSection, n);
-        SetStringEarthingCableType(from.earthingCableType, n);
-    }
+    // Every field of every string is the source's, and a copy records nothing.
+    pvStrings_ = std::move(strings);
     CSituatieschemaObject::CopyFrom(source);
 }
 
