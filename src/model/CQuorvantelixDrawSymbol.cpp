@@ -143,12 +143,16 @@ void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
     }
     const double angle = GetAngle();
     const Point side = Across(angle, mirrored_ ? -a : a);
+    // The four corners go into a buffer kept for the next band: every symbol
+    // read builds one, and none needs a fresh allocation for its corners.
+    thread_local std::vector<Point> corners;
     if (b == 0) {
-        region_ = platform::Region::FromPolygon({p0, p1, Minus(p1, side), Minus(p0, side)});
-        return;
+        corners.assign({p0, p1, Minus(p1, side), Minus(p0, side)});
+    } else {
+        const Point other = Across(angle, mirrored_ ? b : -b);
+        corners.assign({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
     }
-    const Point other = Across(angle, mirrored_ ? b : -b);
-    region_ = platform::Region::FromPolygon({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
+    region_ = platform::Region::FromPolygon(corners);
 }
 
 void CQuorvantelixDraw::ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild) {
