@@ -40,23 +40,23 @@ void Accessory::CopyFrom(const Accessory& source) {
     CSituatieschemaObject::CopyFrom(source);
 }
 
-void Accessory::SetController(const std::wstring& controller) {
+void Accessory::SetController(std::wstring_view controller) {
     RecordedAssign(*this, controller_, controller);
 }
 
-void Accessory::SetPhases(const std::wstring& phases) {
+void Accessory::SetPhases(std::wstring_view phases) {
     RecordedAssign(*this, phases_, phases);
 }
 
-void Accessory::SetOption(const std::wstring& option) {
+void Accessory::SetOption(std::wstring_view option) {
     RecordedAssign(*this, option_, option);
 }
 
-void Accessory::SetPower(const std::wstring& power) {
+void Accessory::SetPower(std::wstring_view power) {
     RecordedAssign(*this, power_, power);
 }
 
-void Accessory::SetLinkedName(const std::wstring& linkedName) {
+void Accessory::SetLinkedName(std::wstring_view linkedName) {
     RecordedAssign(*this, linkedName_, linkedName);
 }
 
@@ -92,35 +92,37 @@ std::wstring Accessory::GetDefaultTypeName() {
 }
 
 void Accessory::UpdateKindFromType() {
+    // Views of the literals: each test compares lengths first, without measuring the literal.
+    using namespace std::string_view_literals;
     const std::wstring& type = typeName_;
     std::int32_t kind = 531;
-    if (type == L"Deurbel") {
+    if (type == L"Deurbel"sv) {
         kind = 524;
-    } else if (type == L"Laadpaal") {
+    } else if (type == L"Laadpaal"sv) {
         kind = 723;
-    } else if (type == L"Slot") {
+    } else if (type == L"Slot"sv) {
         kind = 526;
-    } else if (type == L"Klok") {
+    } else if (type == L"Klok"sv) {
         kind = 529;
-    } else if (type == kMeterCabinetType || type == L"kWh Teller") {
+    } else if (type == kMeterCabinetType || type == L"kWh Teller"sv) {
         kind = kMeterCabinet;
-    } else if (type == L"Aardingsonderbreker") {
+    } else if (type == L"Aardingsonderbreker"sv) {
         kind = 720;
-    } else if (type == L"Transfo") {
+    } else if (type == L"Transfo"sv) {
         kind = kTransformer;
-    } else if (type == L"Sirene") {
-        if (option_ == L"Zonder Flikkerlicht") {
+    } else if (type == L"Sirene"sv) {
+        if (option_ == L"Zonder Flikkerlicht"sv) {
             kind = 823;
-        } else if (option_ == L"Met Flikkerlicht") {
+        } else if (option_ == L"Met Flikkerlicht"sv) {
             kind = 822;
         } else {
             return;
         }
-    } else if (type == L"Intercom") {
+    } else if (type == L"Intercom"sv) {
         kind = 819;
-    } else if (type == L"Luidspreker") {
+    } else if (type == L"Luidspreker"sv) {
         kind = 820;
-    } else if (type == L"Aftakdoos") {
+    } else if (type == L"Aftakdoos"sv) {
         kind = 845;
     }
     SetKindId(kind, true, false);
@@ -175,11 +177,11 @@ void Accessory::ReadLine(std::wstring_view& line) {
     SetTypeName(TakeLineField(line), false);
     SetCircuitName(TakeLineField(line), false);
     SetLabel(TakeLineField(line), false);
-    SetController(TakeLineText(line));
-    SetPower(TakeLineText(line));
-    SetPhases(TakeLineText(line));
-    SetOption(TakeLineText(line));
-    SetLinkedName(TakeLineText(line));
+    SetController(TakeLineField(line));
+    SetPower(TakeLineField(line));
+    SetPhases(TakeLineField(line));
+    SetOption(TakeLineField(line));
+    SetLinkedName(TakeLineField(line));
     SetSwitchedBy(TakeLineField(line), false);
     SetJunctionPath(TakeLineField(line));
     SetSerialNumber(TakeLineField(line));

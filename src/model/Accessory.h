@@ -53,11 +53,11 @@ public:
     // box component whose supply it measures.
     std::wstring GetLinkedName() const { return linkedName_; }
 
-    void SetController(const std::wstring& controller);
-    void SetPhases(const std::wstring& phases);
-    void SetOption(const std::wstring& option);
-    void SetPower(const std::wstring& power);
-    void SetLinkedName(const std::wstring& linkedName);
+    void SetController(std::wstring_view controller);
+    void SetPhases(std::wstring_view phases);
+    void SetOption(std::wstring_view option);
+    void SetPower(std::wstring_view power);
+    void SetLinkedName(std::wstring_view linkedName);
 
     // The type text of the placing tool's kind; a siren also gets the option
     // "Zonder Flikkerlicht", a charging point the phases "Monofasig".

@@ -107,31 +107,31 @@ void Alarm::CopyFrom(const Alarm& source) {
     CSituatieschemaObject::CopyFrom(source);
 }
 
-void Alarm::SetCableType(const std::wstring& cableType) {
+void Alarm::SetCableType(std::wstring_view cableType) {
     RecordedAssign(*this, cableType_, cableType);
 }
 
-void Alarm::SetSoundLevelOrExpiry(const std::wstring& soundLevelOrExpiry) {
+void Alarm::SetSoundLevelOrExpiry(std::wstring_view soundLevelOrExpiry) {
     RecordedAssign(*this, soundLevelOrExpiry_, soundLevelOrExpiry);
 }
 
-void Alarm::SetAddress(const std::wstring& address) {
+void Alarm::SetAddress(std::wstring_view address) {
     RecordedAssign(*this, address_, address);
 }
 
-void Alarm::SetOption(const std::wstring& option) {
+void Alarm::SetOption(std::wstring_view option) {
     RecordedAssign(*this, option_, option);
 }
 
-void Alarm::SetInverterName(const std::wstring& inverterName) {
+void Alarm::SetInverterName(std::wstring_view inverterName) {
     RecordedAssign(*this, inverterName_, inverterName);
 }
 
-void Alarm::SetWireSection(const std::wstring& wireSection) {
+void Alarm::SetWireSection(std::wstring_view wireSection) {
     RecordedAssign(*this, wireSection_, wireSection);
 }
 
-void Alarm::SetBatteryPower(const std::wstring& batteryPower) {
+void Alarm::SetBatteryPower(std::wstring_view batteryPower) {
     RecordedAssign(*this, batteryPower_, batteryPower);
 }
 
@@ -218,17 +218,17 @@ void Alarm::ReadLine(std::wstring_view& line) {
     SetLabel(TakeLineField(line), false);
     SetManufacturer(TakeLineField(line), false);
     SetModel(TakeLineField(line), false);
-    SetCableType(TakeLineText(line));
-    SetSoundLevelOrExpiry(TakeLineText(line));
-    SetAddress(TakeLineText(line));
-    SetOption(TakeLineText(line));
-    SetInverterName(TakeLineText(line));
-    SetWireSection(TakeLineText(line));
-    SetBatteryPower(TakeLineText(line));
+    SetCableType(TakeLineField(line));
+    SetSoundLevelOrExpiry(TakeLineField(line));
+    SetAddress(TakeLineField(line));
+    SetOption(TakeLineField(line));
+    SetInverterName(TakeLineField(line));
+    SetWireSection(TakeLineField(line));
+    SetBatteryPower(TakeLineField(line));
     // The junction path stands before the switched-by list, whose setter
     // empties the path when the list is empty: an alarm on a circuit that no
     // switch serves would lose its junction boxes. It is set after the list.
-    const std::wstring junctionPath = TakeLineText(line);
+    const std::wstring_view junctionPath = TakeLineField(line);
     SetSwitchedBy(TakeLineField(line), false);
     SetJunctionPath(junctionPath);
     SetSerialNumber(TakeLineField(line));

@@ -54,13 +54,13 @@ public:
     // The symbol as the single-line diagram draws it.
     const CDisplayedBitmap& GetDiagramIcon() const { return iconBitmap_; }
 
-    void SetCableType(const std::wstring& cableType);
-    void SetSoundLevelOrExpiry(const std::wstring& soundLevelOrExpiry);
-    void SetAddress(const std::wstring& address);
-    void SetOption(const std::wstring& option);
-    void SetInverterName(const std::wstring& inverterName);
-    void SetWireSection(const std::wstring& wireSection);
-    void SetBatteryPower(const std::wstring& batteryPower);
+    void SetCableType(std::wstring_view cableType);
+    void SetSoundLevelOrExpiry(std::wstring_view soundLevelOrExpiry);
+    void SetAddress(std::wstring_view address);
+    void SetOption(std::wstring_view option);
+    void SetInverterName(std::wstring_view inverterName);
+    void SetWireSection(std::wstring_view wireSection);
+    void SetBatteryPower(std::wstring_view batteryPower);
 
     // The type text of the placing tool's kind; a detector, siren, escape
     // route, keypad or camera also gets its default option.

@@ -9,8 +9,8 @@
 #include "project/ProjectData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -28,10 +28,54 @@ bool IsWallKind(std::int32_t kind) {
 // The number as "%i" writes it, into a text that keeps its buffer: every
 // element read or copied sets its three design numbers this way.
 void AssignDecimal(std::wstring& text, std::int32_t value) {
-    char buffer[16];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    text.assign(buffer, end);
+    // The digits from the last, into room for the longest, "-2147483648".
+    wchar_t digits[11];
+    wchar_t* const end = digits + std::size(digits);
+    wchar_t* at = end;
+    // The magnitude as unsigned, which holds that of the 32-bit minimum too.
+    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    do {
+        *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) {
+        *--at = L'-';
+    }
+    text.assign(at, static_cast<std::size_t>(end - at));
+}
+
+// Whether the text is what AssignDecimal writes for its number: "0", or an
+// optional "-" and digits without a leading zero, within 32 bits.
+bool IsWrittenDecimal(const std::wstring& text) {
+    const std::size_t sign = !text.empty() && text[0] == L'-' ? 1 : 0;
+    const std::size_t digits = text.size() - sign;
+    if (digits == 0 || digits > 10 || text[sign] < L'0' || text[sign] > L'9' ||
+        (text[sign] == L'0' && (digits > 1 || sign == 1))) {
+        return false;
+    }
+    for (std::size_t i = sign + 1; i < text.size(); ++i) {
+        if (text[i] < L'0' || text[i] > L'9') {
+            return false;
+        }
+    }
+    if (digits < 10) {
+        return true;
+    }
+    const std::wstring_view limit = sign == 1 ? L"2147483648" : L"2147483647";
+    return std::wstring_view(text).substr(sign) <= limit;
+}
+
+// A design number of a copy: as the numbers write it, so a text already so
+// written is taken as it is.
+void CopyDecimal(std::wstring& text, const std::wstring& source) {
+    if (source.empty()) {
+        // An empty design width, as every symbol off a design has it.
+        text.assign(1, L'0');
+    } else if (IsWrittenDecimal(source)) {
+        text = source;
+    } else {
+        AssignDecimal(text, platform::Atol(source));
+    }
 }
 
 } // namespace
@@ -74,9 +118,9 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     pageIndex_ = source.pageIndex_;
     kind_ = source.kind_;
     colour_ = source.colour_;
-    AssignDecimal(designWidth_, source.GetDesignWidth());
-    AssignDecimal(designRow_, source.GetDesignRow());
-    AssignDecimal(designColumn_, source.GetDesignColumn());
+    CopyDecimal(designWidth_, source.designWidth_);
+    CopyDecimal(designRow_, source.designRow_);
+    CopyDecimal(designColumn_, source.designColumn_);
     designName_ = source.designName_;
     region_ = source.region_;
     if (kind_ != kKindFixedConstruction) {
@@ -109,6 +153,10 @@ bool CQuorvantelixDraw::NeedsUndoSnapshot() const {
 }
 
 void CQuorvantelixDraw::SendUndoSnapshot() {
+    // The cheap test first: no recording while a page loads or a copy is made.
+    if (!IsUndoRecordingActive()) {
+        return;
+    }
     auto* view = platform::View();
     if (view && NeedsUndoSnapshot()) {
         view->OnUndoSnapshot(*this);

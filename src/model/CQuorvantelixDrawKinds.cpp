@@ -138,14 +138,31 @@ constexpr bool RunsAscendAndDoNotOverlap() {
 }
 static_assert(RunsAscendAndDoNotOverlap(), "the kind runs must ascend without overlapping");
 
+// The families of every kind from the first run's to the last run's, made
+// once at compile time from the runs: the family tests ask for them on every
+// record read and every copy.
+constexpr std::int32_t kFirstKind = kKindRuns.front().first;
+constexpr std::int32_t kLastKind = kKindRuns.back().last;
+
+constexpr auto MakeFamilyTable() {
+    std::array<std::uint16_t, static_cast<std::size_t>(kLastKind - kFirstKind + 1)> table{};
+    for (const KindRun& run : kKindRuns) {
+        for (std::int32_t kind = run.first; kind <= run.last; ++kind) {
+            table[static_cast<std::size_t>(kind - kFirstKind)] = static_cast<std::uint16_t>(run.families);
+        }
+    }
+    return table;
+}
+constexpr auto kFamilyTable = MakeFamilyTable();
+static_assert(std::all_of(kKindRuns.begin(), kKindRuns.end(),
+                          [](const KindRun& run) { return run.families <= 0xFFFF; }),
+              "every run's families fit the table's entries");
+
 std::uint32_t FamiliesOf(std::int32_t kind) {
-    auto run = std::upper_bound(kKindRuns.begin(), kKindRuns.end(), kind,
-                                [](std::int32_t k, const KindRun& r) { return k < r.first; });
-    if (run == kKindRuns.begin()) {
+    if (kind < kFirstKind || kind > kLastKind) {
         return 0;
     }
-    --run;
-    return kind <= run->last ? run->families : 0;
+    return kFamilyTable[static_cast<std::size_t>(kind - kFirstKind)];
 }
 
 bool Has(std::int32_t kind, std::uint32_t family) {

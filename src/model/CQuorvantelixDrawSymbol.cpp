@@ -135,19 +135,24 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
 void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
     Point p0 = start_;
     Point p1 = end_;
-    if (typeName_ == L"Aardingsonderbreker") {
+    static constexpr std::wstring_view kEarthDisconnector = L"Aardingsonderbreker";
+    if (typeName_ == kEarthDisconnector) {
         // An earth disconnector is drawn wider than its line.
         p0.x = ClampCoordinate(std::int64_t{p0.x} - 2);
         p1.x = ClampCoordinate(std::int64_t{p1.x} + 2);
     }
     const double angle = GetAngle();
     const Point side = Across(angle, mirrored_ ? -a : a);
+    // The four corners go into a buffer kept for the next band: every symbol
+    // read builds one, and none needs a fresh allocation for its corners.
+    thread_local std::vector<Point> corners;
     if (b == 0) {
-        region_ = platform::Region::FromPolygon({p0, p1, Minus(p1, side), Minus(p0, side)});
-        return;
+        corners.assign({p0, p1, Minus(p1, side), Minus(p0, side)});
+    } else {
+        const Point other = Across(angle, mirrored_ ? b : -b);
+        corners.assign({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
     }
-    const Point other = Across(angle, mirrored_ ? b : -b);
-    region_ = platform::Region::FromPolygon({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
+    region_ = platform::Region::FromPolygon(corners);
 }
 
 void CQuorvantelixDraw::ApplyDefaultLength(std::int32_t length, bool centre, bool rebuild) {

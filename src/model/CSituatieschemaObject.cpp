@@ -122,10 +122,16 @@ void CSituatieschemaObject::SetButtonExtensionControl(bool value, bool rebuild, 
 }
 
 void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& source) {
-    // Taken first: the source may be this element.
-    std::vector<platform::Rect> rects = source.positionRects_;
-    std::vector<std::wstring> sheets = source.positionSheets_;
-    std::vector<bool> placed = source.positionPlaced_;
+    // Taken first: the source may be this element. A symbol outside any
+    // diagram has no positions, and then there is nothing to take.
+    std::vector<platform::Rect> rects;
+    std::vector<std::wstring> sheets;
+    std::vector<bool> placed;
+    if (!source.positionRects_.empty()) {
+        rects = source.positionRects_;
+        sheets = source.positionSheets_;
+        placed = source.positionPlaced_;
+    }
 
     const UndoRecordingSuspension suspension;
     SetCircuitName(source.circuitName_, false);

@@ -50,6 +50,57 @@ void CheckFlag(std::wstring_view field) {
     }
 }
 
+// Where the field at the front of the line ends (its ";"), npos without one.
+// Fields are a few characters long: a plain loop finds the end sooner than a
+// library search that first sets itself up for long texts.
+std::size_t FieldEnd(std::wstring_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == L';') {
+            return i;
+        }
+    }
+    return std::wstring_view::npos;
+}
+
+// Whether the line begins with the short text, compared in place: the
+// library compare is a call per field for a handful of characters.
+bool BeginsWith(std::wstring_view line, std::wstring_view text) {
+    if (line.size() < text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (line[i] != text[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number field as the writers write it, read in one pass: its length with
+// its ";" and its value, or 0 for any other field (which the careful reading
+// then takes). At most ten digits, so the magnitude cannot overflow before
+// the 32-bit test; a longer written number is beyond 32 bits anyway, and the
+// careful reading finds that too.
+std::size_t WrittenNumberField(std::wstring_view line, std::int32_t& value) {
+    std::size_t at = 0;
+    const bool negative = !line.empty() && line[0] == L'-';
+    if (negative || (!line.empty() && line[0] == L'+')) {
+        at = 1;
+    }
+    const std::size_t digits = at;
+    std::int64_t magnitude = 0;
+    while (at < line.size() && at - digits < 10 && line[at] >= L'0' && line[at] <= L'9') {
+        magnitude = magnitude * 10 + (line[at] - L'0');
+        ++at;
+    }
+    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
+    if (at == digits || at >= line.size() || line[at] != L';' || magnitude > limit) {
+        return 0;
+    }
+    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return at + 1;
+}
+
 } // namespace
 
 LineFieldCheck::LineFieldCheck() : previous_(ActiveCheck()) {
@@ -61,7 +112,7 @@ LineFieldCheck::~LineFieldCheck() {
 }
 
 std::wstring_view TakeLineField(std::wstring_view& line) {
-    std::size_t end = line.find(L';');
+    const std::size_t end = FieldEnd(line);
     if (end == std::wstring_view::npos) {
         NoteDamage();
         return {};
@@ -72,16 +123,19 @@ std::wstring_view TakeLineField(std::wstring_view& line) {
 }
 
 std::int32_t TakeLineNumber(std::wstring_view& line) {
-    const std::size_t end = line.find(L';');
+    std::int32_t value = 0;
+    if (std::size_t length = WrittenNumberField(line, value)) {
+        line.remove_prefix(length);
+        return value;
+    }
+    const std::size_t end = FieldEnd(line);
     if (end == std::wstring_view::npos) {
         NoteDamage();
         return 0;
     }
     const std::wstring_view field = line.substr(0, end);
     line.remove_prefix(end + 1);
-    // A field as the writers write it is read once; any other is read as
-    // atol reads it and, under a check, is damage.
-    std::int32_t value = 0;
+    // Not as the writers write it: read as atol reads it and, under a check, damage.
     if (IsWrittenNumber(field, value)) {
         return value;
     }
@@ -94,7 +148,18 @@ std::wstring TakeLineText(std::wstring_view& line) {
 }
 
 bool TakeLineFlag(std::wstring_view& line) {
-    const std::size_t end = line.find(L';');
+    // The two fields the writers write, taken whole.
+    static constexpr std::wstring_view kTrue = L"true;";
+    static constexpr std::wstring_view kFalse = L"false;";
+    if (BeginsWith(line, kTrue)) {
+        line.remove_prefix(kTrue.size());
+        return true;
+    }
+    if (BeginsWith(line, kFalse)) {
+        line.remove_prefix(kFalse.size());
+        return false;
+    }
+    const std::size_t end = FieldEnd(line);
     if (end == std::wstring_view::npos) {
         NoteDamage();
         return false;

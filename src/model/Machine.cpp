@@ -66,7 +66,7 @@ void Machine::CopyFrom(const Machine& source) {
     CSituatieschemaObject::CopyFrom(source);
 }
 
-void Machine::SetPower(const std::wstring& power) {
+void Machine::SetPower(std::wstring_view power) {
     RecordedAssign(*this, power_, power);
 }
 
@@ -168,7 +168,7 @@ void Machine::ReadLine(std::wstring_view& line) {
 
     SetTypeName(TakeLineField(line), false);
     SetCircuitName(TakeLineField(line), false);
-    SetPower(TakeLineText(line));
+    SetPower(TakeLineField(line));
     SetLabel(TakeLineField(line), false);
     SetSwitchedBy(TakeLineField(line), false);
     SetJunctionPath(TakeLineField(line));

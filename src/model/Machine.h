@@ -43,7 +43,7 @@ public:
     std::int32_t GetApplianceNumber() const { return applianceNumber_; }
 
     // Each records a copy of the appliance first; neither redraws nor changes the kind.
-    void SetPower(const std::wstring& power);
+    void SetPower(std::wstring_view power);
     void SetApplianceNumber(std::int32_t number);
 
     // The type text of the kind; "Algemeen Toestel" for any kind without one.

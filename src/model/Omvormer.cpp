@@ -7,6 +7,7 @@
 #include "model/UndoRecording.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -48,42 +49,27 @@ Omvormer::~Omvormer() = default;
 
 void Omvormer::CopyFrom(const Omvormer& source) {
     // Taken first: the source may be this inverter.
-    const std::vector<PvStringRecord> strings = source.pvStrings_;
+    std::vector<PvStringRecord> strings = source.pvStrings_;
     const UndoRecordingSuspension suspension;
     SetPeakPower(source.peakPower_);
     SetEarthed(source.earthed_);
     SetEarthingSection(source.earthingSection_);
     SetEarthingCableType(source.earthingCableType_);
     SetInverterType(source.inverterType_, false);
-    pvStrings_.clear();
-    for (std::size_t i = 0; i < strings.size(); ++i) {
-        AddString(PvStringRecord{});
-        const auto n = static_cast<std::int32_t>(i + 1);
-        const PvStringRecord& from = strings[i];
-        SetStringDistance(from.distance, n);
-        SetStringCableSection(from.cableSection, n);
-        SetStringCableType(from.cableType, n);
-        SetStringPanelCount(from.panelCount, n);
-        SetStringPanelPower(from.panelPower, n);
-        SetStringLabel(from.label, n);
-        SetStringEarthed(from.earthed, n);
-        SetStringManufacturer(from.manufacturer, n);
-        SetStringModel(from.model, n);
-        SetStringEarthingSection(from.earthingSection, n);
-        SetStringEarthingCableType(from.earthingCableType, n);
-    }
+    // Every field of every string is the source's, and a copy records nothing.
+    pvStrings_ = std::move(strings);
     CSituatieschemaObject::CopyFrom(source);
 }
 
-void Omvormer::SetPeakPower(const std::wstring& peakPower) {
+void Omvormer::SetPeakPower(std::wstring_view peakPower) {
     RecordedAssign(*this, peakPower_, peakPower);
 }
 
-void Omvormer::SetEarthingSection(const std::wstring& earthingSection) {
+void Omvormer::SetEarthingSection(std::wstring_view earthingSection) {
     RecordedAssign(*this, earthingSection_, earthingSection);
 }
 
-void Omvormer::SetEarthingCableType(const std::wstring& earthingCableType) {
+void Omvormer::SetEarthingCableType(std::wstring_view earthingCableType) {
     RecordedAssign(*this, earthingCableType_, earthingCableType);
 }
 
@@ -91,7 +77,7 @@ void Omvormer::SetEarthed(bool earthed) {
     RecordedAssign(*this, earthed_, earthed);
 }
 
-void Omvormer::SetInverterType(const std::wstring& inverterType, bool rebuild) {
+void Omvormer::SetInverterType(std::wstring_view inverterType, bool rebuild) {
     RecordedAssign(*this, inverterType_, inverterType);
     SetKindId(inverterType_ == kPlainInverter ? kInverterKind : kRectifierInverterKind, rebuild, false);
 }
@@ -255,14 +241,14 @@ void Omvormer::ReadLine(std::wstring_view& line) {
 
     SetCircuitName(TakeLineField(line), false);
     SetLabel(TakeLineField(line), false);
-    SetPeakPower(TakeLineText(line));
+    SetPeakPower(TakeLineField(line));
     SetSerialNumber(TakeLineField(line));
     SetManufacturer(TakeLineField(line), false);
     SetModel(TakeLineField(line), false);
     SetSwitchedBy(TakeLineField(line), false);
-    SetEarthingSection(TakeLineText(line));
-    SetEarthingCableType(TakeLineText(line));
-    SetInverterType(TakeLineText(line), true);
+    SetEarthingSection(TakeLineField(line));
+    SetEarthingCableType(TakeLineField(line));
+    SetInverterType(TakeLineField(line), true);
     SetJunctionPath(TakeLineField(line));
 
     // A damaged line may end before its flag: with no ";" left no field can
@@ -270,7 +256,7 @@ void Omvormer::ReadLine(std::wstring_view& line) {
     while (!StartsWithFlag(line) && line.find(L';') != std::wstring_view::npos) {
         PvStringRecord record;
         for (std::wstring PvStringRecord::*field : kLineFields) {
-            record.*field = TakeLineText(line);
+            record.*field = TakeLineField(line);
         }
         AddString(record);
     }

@@ -48,12 +48,12 @@ public:
     bool IsEarthed() const { return earthed_; }
     std::int32_t GetStringCount() const { return static_cast<std::int32_t>(pvStrings_.size()); }
 
-    void SetPeakPower(const std::wstring& peakPower);
-    void SetEarthingSection(const std::wstring& earthingSection);
-    void SetEarthingCableType(const std::wstring& earthingCableType);
+    void SetPeakPower(std::wstring_view peakPower);
+    void SetEarthingSection(std::wstring_view earthingSection);
+    void SetEarthingCableType(std::wstring_view earthingCableType);
     void SetEarthed(bool earthed);
     // Also sets the kind (613 or 836); rebuild loads its symbol.
-    void SetInverterType(const std::wstring& inverterType, bool rebuild);
+    void SetInverterType(std::wstring_view inverterType, bool rebuild);
 
     // Strings are added and removed at the end of the list only.
     void AddString(const PvStringRecord& record);

@@ -128,15 +128,15 @@ void Plug::SetInDistributionBox(bool value, bool rebuild) {
     }
 }
 
-void Plug::SetMounting(const std::wstring& mounting) {
+void Plug::SetMounting(std::wstring_view mounting) {
     RecordedAssign(*this, mounting_, mounting);
 }
 
-void Plug::SetMountingHeight(const std::wstring& mountingHeight) {
+void Plug::SetMountingHeight(std::wstring_view mountingHeight) {
     RecordedAssign(*this, mountingHeight_, mountingHeight);
 }
 
-void Plug::SetPlugType(const std::wstring& plugType) {
+void Plug::SetPlugType(std::wstring_view plugType) {
     RecordedAssign(*this, plugType_, plugType);
 }
 
@@ -246,9 +246,9 @@ void Plug::ReadLine(std::wstring_view& line) {
 
     SetCircuitName(TakeLineField(line), false);
     SetTypeName(TakeLineField(line), false);
-    SetMounting(TakeLineText(line));
-    SetMountingHeight(TakeLineText(line));
-    SetPlugType(TakeLineText(line));
+    SetMounting(TakeLineField(line));
+    SetMountingHeight(TakeLineField(line));
+    SetPlugType(TakeLineField(line));
     SetLabel(TakeLineField(line), false);
     SetSwitchedBy(TakeLineField(line), false);
     SetJunctionPath(TakeLineField(line));

@@ -64,9 +64,9 @@ public:
     void SetWaterproof(bool value);
     void SetBuiltInTransformer(bool value);
     void SetInDistributionBox(bool value, bool rebuild);
-    void SetMounting(const std::wstring& mounting);
-    void SetMountingHeight(const std::wstring& mountingHeight);
-    void SetPlugType(const std::wstring& plugType);
+    void SetMounting(std::wstring_view mounting);
+    void SetMountingHeight(std::wstring_view mountingHeight);
+    void SetPlugType(std::wstring_view plugType);
 
     // The kind of an ordinary outlet of these flags (the cube).
     static std::int32_t GetOrdinaryKind(bool earthed, bool touchProtection, bool builtInSwitch);

@@ -93,7 +93,7 @@ double SolarPanel::GetLength(std::int32_t s) const {
     return length * s / 10000.0;
 }
 
-void SolarPanel::SetInverter(const std::wstring& designation, const std::wstring& pvString) {
+void SolarPanel::SetInverter(std::wstring_view designation, std::wstring_view pvString) {
     RecordedAssign(*this, pvString_, pvString);
     SetCircuitName(designation, false);
 }
@@ -293,9 +293,9 @@ void SolarPanel::ReadLine(std::wstring_view& line) {
     apex_.y = TakeLineNumber(line);
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
-    const std::wstring designation = TakeLineText(line);
+    const std::wstring_view designation = TakeLineField(line);
     SetCircuitName(designation, false);
-    SetInverter(designation, TakeLineText(line));
+    SetInverter(designation, TakeLineField(line));
     SetSwitchedBy(TakeLineField(line), false);
     RebuildRegion();
 }

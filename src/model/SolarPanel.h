@@ -57,7 +57,7 @@ public:
 
     // Connects the panel to string pvString of the inverter with that
     // designation (both empty: not connected).
-    void SetInverter(const std::wstring& designation, const std::wstring& pvString);
+    void SetInverter(std::wstring_view designation, std::wstring_view pvString);
     // Places a new panel (no snapshot): corners 0 and 1 at p0 and p1, 2d long
     // across them away from the angle's side, the apex half a width in.
     void SetCorners(platform::Point p0, platform::Point p1, double d, double angle);

@@ -29,14 +29,15 @@ bool IsOneOf(std::wstring_view text, std::initializer_list<std::wstring_view> te
 }
 
 // A row of the kind table: what a switch must have to be of the kind. An
-// attribute the row leaves open (null text, -1) is not tested.
+// attribute the row leaves open (a text without characters, {}, or -1) is not
+// tested. The texts are views, so a row is matched without measuring them.
 struct KindRow {
-    const wchar_t* typeName;
-    const wchar_t* poles;
+    std::wstring_view typeName;
+    std::wstring_view poles;
     std::int8_t lamp; // the pilot lamp "Verklikkerlamp"
     std::int8_t cord;
     std::int8_t shielded;
-    const wchar_t* detectorTechnology;
+    std::wstring_view detectorTechnology;
     std::int32_t kind;
 };
 
@@ -45,66 +46,79 @@ constexpr std::int8_t kAny = -1;
 // Searched from the top: the first row that matches gives the kind, so a
 // detector of a technology other than "IR" and "RF" falls to 834.
 constexpr auto kKindTable = std::to_array<KindRow>({
-    {L"Gewoon", L"1P", 0, 0, kAny, nullptr, 476},
-    {L"Gewoon", L"1P", 0, 1, kAny, nullptr, 516},
-    {L"Gewoon", L"1P", 1, 1, kAny, nullptr, 489},
-    {L"Gewoon", L"1P", 1, 0, kAny, nullptr, 490},
-    {L"Gewoon", L"2P", 0, 0, kAny, nullptr, 502},
-    {L"Gewoon", L"2P", 0, 1, kAny, nullptr, 501},
-    {L"Gewoon", L"2P", 1, 1, kAny, nullptr, 499},
-    {L"Gewoon", L"2P", 1, 0, kAny, nullptr, 500},
-    {L"Gewoon", L"3P", 0, 0, kAny, nullptr, 505},
-    {L"Gewoon", L"3P", 0, 1, kAny, nullptr, 506},
-    {L"Gewoon", L"3P", 1, 1, kAny, nullptr, 503},
-    {L"Gewoon", L"3P", 1, 0, kAny, nullptr, 504},
-    {L"Gewoon", L"4P", 0, 0, kAny, nullptr, 787},
-    {L"Gewoon", L"4P", 0, 1, kAny, nullptr, 788},
-    {L"Gewoon", L"4P", 1, 1, kAny, nullptr, 785},
-    {L"Gewoon", L"4P", 1, 0, kAny, nullptr, 786},
-    {L"Wissel", L"1P", 0, 0, kAny, nullptr, 480},
-    {L"Wissel", L"1P", 0, 1, kAny, nullptr, 479},
-    {L"Wissel", L"1P", 1, 1, kAny, nullptr, 477},
-    {L"Wissel", L"1P", 1, 0, kAny, nullptr, 478},
-    {L"Wissel", L"2P", 0, 0, kAny, nullptr, 494},
-    {L"Wissel", L"2P", 0, 1, kAny, nullptr, 493},
-    {L"Wissel", L"2P", 1, 1, kAny, nullptr, 491},
-    {L"Wissel", L"2P", 1, 0, kAny, nullptr, 492},
-    {L"Kruis", nullptr, 0, 0, kAny, nullptr, 484},
-    {L"Kruis", nullptr, 0, 1, kAny, nullptr, 483},
-    {L"Kruis", nullptr, 1, 1, kAny, nullptr, 481},
-    {L"Kruis", nullptr, 1, 0, kAny, nullptr, 482},
-    {L"Serie", L"1P", 0, 0, kAny, nullptr, 488},
-    {L"Serie", L"1P", 0, 1, kAny, nullptr, 487},
-    {L"Serie", L"1P", 1, 1, kAny, nullptr, 485},
-    {L"Serie", L"1P", 1, 0, kAny, nullptr, 486},
-    {L"Serie", L"2P", 0, 0, kAny, nullptr, 498},
-    {L"Serie", L"2P", 0, 1, kAny, nullptr, 497},
-    {L"Serie", L"2P", 1, 1, kAny, nullptr, 495},
-    {L"Serie", L"2P", 1, 0, kAny, nullptr, 496},
-    {L"Dimmer", nullptr, 0, kAny, kAny, nullptr, 515},
-    {L"Dimmer", nullptr, 1, kAny, kAny, nullptr, 514},
-    {L"Drukknop", nullptr, 0, kAny, 0, nullptr, 510},
-    {L"Drukknop", nullptr, 1, kAny, 0, nullptr, 507},
-    {L"Drukknop", nullptr, 0, kAny, 1, nullptr, 509},
-    {L"Drukknop", nullptr, 1, kAny, 1, nullptr, 508},
-    {L"Melder", nullptr, kAny, kAny, kAny, L"IR", 625},
-    {L"Melder", nullptr, kAny, kAny, kAny, L"RF", 835},
-    {L"Melder", nullptr, kAny, kAny, kAny, nullptr, 834},
-    {L"Rolluikschakelaar", nullptr, kAny, kAny, kAny, nullptr, 627},
-    {L"Thermostaat", nullptr, kAny, kAny, kAny, nullptr, 530},
-    {L"Schakelklok", nullptr, kAny, kAny, kAny, nullptr, 641},
-    {L"Lastscheider", nullptr, kAny, kAny, kAny, nullptr, 800},
-    {L"Lastschakelaar", nullptr, kAny, kAny, kAny, nullptr, 799},
-    {L"Scheider", nullptr, kAny, kAny, kAny, nullptr, 798},
-    {L"Dimmer Int. Stuurkring", nullptr, kAny, kAny, kAny, nullptr, 813},
+    {L"Gewoon", L"1P", 0, 0, kAny, {}, 476},
+    {L"Gewoon", L"1P", 0, 1, kAny, {}, 516},
+    {L"Gewoon", L"1P", 1, 1, kAny, {}, 489},
+    {L"Gewoon", L"1P", 1, 0, kAny, {}, 490},
+    {L"Gewoon", L"2P", 0, 0, kAny, {}, 502},
+    {L"Gewoon", L"2P", 0, 1, kAny, {}, 501},
+    {L"Gewoon", L"2P", 1, 1, kAny, {}, 499},
+    {L"Gewoon", L"2P", 1, 0, kAny, {}, 500},
+    {L"Gewoon", L"3P", 0, 0, kAny, {}, 505},
+    {L"Gewoon", L"3P", 0, 1, kAny, {}, 506},
+    {L"Gewoon", L"3P", 1, 1, kAny, {}, 503},
+    {L"Gewoon", L"3P", 1, 0, kAny, {}, 504},
+    {L"Gewoon", L"4P", 0, 0, kAny, {}, 787},
+    {L"Gewoon", L"4P", 0, 1, kAny, {}, 788},
+    {L"Gewoon", L"4P", 1, 1, kAny, {}, 785},
+    {L"Gewoon", L"4P", 1, 0, kAny, {}, 786},
+    {L"Wissel", L"1P", 0, 0, kAny, {}, 480},
+    {L"Wissel", L"1P", 0, 1, kAny, {}, 479},
+    {L"Wissel", L"1P", 1, 1, kAny, {}, 477},
+    {L"Wissel", L"1P", 1, 0, kAny, {}, 478},
+    {L"Wissel", L"2P", 0, 0, kAny, {}, 494},
+    {L"Wissel", L"2P", 0, 1, kAny, {}, 493},
+    {L"Wissel", L"2P", 1, 1, kAny, {}, 491},
+    {L"Wissel", L"2P", 1, 0, kAny, {}, 492},
+    {L"Kruis", {}, 0, 0, kAny, {}, 484},
+    {L"Kruis", {}, 0, 1, kAny, {}, 483},
+    {L"Kruis", {}, 1, 1, kAny, {}, 481},
+    {L"Kruis", {}, 1, 0, kAny, {}, 482},
+    {L"Serie", L"1P", 0, 0, kAny, {}, 488},
+    {L"Serie", L"1P", 0, 1, kAny, {}, 487},
+    {L"Serie", L"1P", 1, 1, kAny, {}, 485},
+    {L"Serie", L"1P", 1, 0, kAny, {}, 486},
+    {L"Serie", L"2P", 0, 0, kAny, {}, 498},
+    {L"Serie", L"2P", 0, 1, kAny, {}, 497},
+    {L"Serie", L"2P", 1, 1, kAny, {}, 495},
+    {L"Serie", L"2P", 1, 0, kAny, {}, 496},
+    {L"Dimmer", {}, 0, kAny, kAny, {}, 515},
+    {L"Dimmer", {}, 1, kAny, kAny, {}, 514},
+    {L"Drukknop", {}, 0, kAny, 0, {}, 510},
+    {L"Drukknop", {}, 1, kAny, 0, {}, 507},
+    {L"Drukknop", {}, 0, kAny, 1, {}, 509},
+    {L"Drukknop", {}, 1, kAny, 1, {}, 508},
+    {L"Melder", {}, kAny, kAny, kAny, L"IR", 625},
+    {L"Melder", {}, kAny, kAny, kAny, L"RF", 835},
+    {L"Melder", {}, kAny, kAny, kAny, {}, 834},
+    {L"Rolluikschakelaar", {}, kAny, kAny, kAny, {}, 627},
+    {L"Thermostaat", {}, kAny, kAny, kAny, {}, 530},
+    {L"Schakelklok", {}, kAny, kAny, kAny, {}, 641},
+    {L"Lastscheider", {}, kAny, kAny, kAny, {}, 800},
+    {L"Lastschakelaar", {}, kAny, kAny, kAny, {}, 799},
+    {L"Scheider", {}, kAny, kAny, kAny, {}, 798},
+    {L"Dimmer Int. Stuurkring", {}, kAny, kAny, kAny, {}, 813},
 });
 
 bool FlagMatches(std::int8_t wanted, bool value) {
     return wanted == kAny || (wanted == 1) == value;
 }
 
-bool TextMatches(const wchar_t* wanted, const std::wstring& value) {
-    return wanted == nullptr || value == wanted;
+// The texts are a few characters long: compared in place, not by a library call per row.
+bool SameText(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TextMatches(std::wstring_view wanted, const std::wstring& value) {
+    return wanted.data() == nullptr || SameText(value, wanted);
 }
 
 // A flag field is set when it begins with "true".
@@ -146,7 +160,9 @@ void Switch::CopyFrom(const Switch& source) {
     linkedIds_ = source.linkedIds_;
     SendUndoSnapshot();
     maxCurrent_ = source.maxCurrent_;
-    SetPoles(source.poles_, false);
+    // Not through SetPoles: the design width it would derive is replaced by
+    // the source's below, and a copy shows no notice.
+    poles_ = source.poles_;
     SetDetectorTechnology(source.detectorTechnology_);
     CSituatieschemaObject::CopyFrom(source);
 }
@@ -186,25 +202,25 @@ void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool noti
     }
 }
 
-void Switch::SetStatusLamp(const std::wstring& statusLamp, bool notify) {
+void Switch::SetStatusLamp(std::wstring_view statusLamp, bool notify) {
     RecordedAssign(*this, statusLamp_, statusLamp);
     if (notify) {
         SendElementChanged();
     }
 }
 
-void Switch::SetMounting(const std::wstring& mounting, bool notify) {
+void Switch::SetMounting(std::wstring_view mounting, bool notify) {
     RecordedAssign(*this, mounting_, mounting);
     if (notify) {
         SendElementChanged();
     }
 }
 
-void Switch::SetDetectorTechnology(const std::wstring& detectorTechnology) {
+void Switch::SetDetectorTechnology(std::wstring_view detectorTechnology) {
     RecordedAssign(*this, detectorTechnology_, detectorTechnology);
 }
 
-void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
+void Switch::SetLinks(std::wstring_view linkedIds, bool notify) {
     SendUndoSnapshot();
     linkedIds_ = linkedIds;
     if (notify) {
@@ -212,7 +228,7 @@ void Switch::SetLinks(const std::wstring& linkedIds, bool notify) {
     }
 }
 
-void Switch::SetMaxCurrent(const std::wstring& maxCurrent, bool notify) {
+void Switch::SetMaxCurrent(std::wstring_view maxCurrent, bool notify) {
     SendUndoSnapshot();
     maxCurrent_ = maxCurrent;
     if (notify) {
@@ -220,7 +236,7 @@ void Switch::SetMaxCurrent(const std::wstring& maxCurrent, bool notify) {
     }
 }
 
-void Switch::SetPoles(const std::wstring& poles, bool notify) {
+void Switch::SetPoles(std::wstring_view poles, bool notify) {
     SendUndoSnapshot();
     poles_ = poles;
     if (GetDesignRow() == -1) {
@@ -276,19 +292,27 @@ std::wstring Switch::GetDefaultTypeName() {
 }
 
 void Switch::NormalizeForType() {
-    const std::wstring type = typeName_;
-    if (IsOneOf(type, {L"Wissel", L"Kruis", L"Serie"})) {
+    // The type as it stands on entry decides every step, whatever the steps'
+    // messages to the view change.
+    const std::wstring_view type = typeName_;
+    const bool linkedType = IsOneOf(type, {L"Wissel", L"Kruis", L"Serie"});
+    const bool dimmer = type == L"Dimmer";
+    const bool pushButton = type == L"Drukknop";
+    const bool thermostat = type == L"Thermostaat";
+    const bool detector = type == L"Melder";
+    const bool shutter = type == L"Rolluikschakelaar";
+    if (linkedType) {
         if (poles_ == L"3P") {
             SetPoles(L"1P", true);
             SetShielded(false, true);
         }
-    } else if (IsOneOf(type, {L"Dimmer", L"Drukknop"})) {
+    } else if (dimmer || pushButton) {
         SetPoles(L"1P", true);
         SetPullCord(false);
-        if (type == L"Dimmer") {
+        if (dimmer) {
             SetShielded(false, true);
         }
-    } else if (IsOneOf(type, {L"Thermostaat", L"Melder"})) {
+    } else if (thermostat || detector) {
         SetPoles(L"1P", true);
         SetWaterproof(false, true);
         SetPullCord(false);
@@ -296,8 +320,8 @@ void Switch::NormalizeForType() {
         SetStatusLamp(L"", true);
         SetShielded(false, true);
         SetInDistributionBox(false, false, true);
-        SetMounting(type == L"Thermostaat" ? L"Opbouw" : L"Inbouw", true);
-    } else if (type == L"Rolluikschakelaar") {
+        SetMounting(thermostat ? L"Opbouw" : L"Inbouw", true);
+    } else if (shutter) {
         SetPoles(L"1P", true);
         SetPullCord(false);
         SetDelayedOpening(false, true);
@@ -310,7 +334,7 @@ void Switch::UpdateKind() {
     NormalizeForType();
     const bool lamp = statusLamp_ == kPilotLamp;
     const auto row = std::find_if(kKindTable.begin(), kKindTable.end(), [&](const KindRow& r) {
-        return typeName_ == r.typeName && TextMatches(r.poles, poles_) && FlagMatches(r.lamp, lamp) &&
+        return SameText(typeName_, r.typeName) && TextMatches(r.poles, poles_) && FlagMatches(r.lamp, lamp) &&
                FlagMatches(r.cord, pullCord_) && FlagMatches(r.shielded, shielded_) &&
                TextMatches(r.detectorTechnology, detectorTechnology_);
     });
@@ -418,21 +442,21 @@ void Switch::ReadLine(std::wstring_view& line) {
     SetId(TakeLineId(line), false);
 
     SetCircuitName(TakeLineField(line), false);
-    const std::wstring links = TakeLineText(line);
+    const std::wstring_view links = TakeLineField(line);
     SendUndoSnapshot();
     linkedIds_ = links;
-    SetPoles(TakeLineText(line), false);
+    SetPoles(TakeLineField(line), false);
     SetTypeName(TakeLineField(line), false);
-    SetMounting(TakeLineText(line), false);
-    SetStatusLamp(TakeLineText(line), false);
+    SetMounting(TakeLineField(line), false);
+    SetStatusLamp(TakeLineField(line), false);
     SetLabel(TakeLineField(line), false);
     SetManufacturer(TakeLineField(line), false);
     SetModel(TakeLineField(line), false);
-    const std::wstring maxCurrent = TakeLineText(line);
+    const std::wstring_view maxCurrent = TakeLineField(line);
     SendUndoSnapshot();
     maxCurrent_ = maxCurrent;
     SetSwitchedBy(TakeLineField(line), false);
-    SetDetectorTechnology(TakeLineText(line));
+    SetDetectorTechnology(TakeLineField(line));
     SetJunctionPath(TakeLineField(line));
     SetDesignName(TakeLineField(line), false);
 

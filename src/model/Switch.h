@@ -73,15 +73,15 @@ public:
     void SetShielded(bool shielded, bool notify);
     // A switch in a box is drawn framed: reload rebuilds the symbol.
     void SetInDistributionBox(bool inDistributionBox, bool reload, bool notify);
-    void SetStatusLamp(const std::wstring& statusLamp, bool notify);
-    void SetMounting(const std::wstring& mounting, bool notify);
-    void SetDetectorTechnology(const std::wstring& detectorTechnology);
-    void SetLinks(const std::wstring& linkedIds, bool notify);
-    void SetMaxCurrent(const std::wstring& maxCurrent, bool notify);
+    void SetStatusLamp(std::wstring_view statusLamp, bool notify);
+    void SetMounting(std::wstring_view mounting, bool notify);
+    void SetDetectorTechnology(std::wstring_view detectorTechnology);
+    void SetLinks(std::wstring_view linkedIds, bool notify);
+    void SetMaxCurrent(std::wstring_view maxCurrent, bool notify);
     // A switch on no cabinet design is as many modules wide as it has poles;
     // on a design its width stays, and while the user edits (undo recording
     // active) a note says so.
-    void SetPoles(const std::wstring& poles, bool notify);
+    void SetPoles(std::wstring_view poles, bool notify);
 
     // The type name of the placing tool's kind; also gives the switch the
     // poles of that kind ("2P" for 502 and 800, else "1P").

@@ -38,11 +38,11 @@ void Telecom::CopyFrom(const Telecom& source) {
     CopyDrawAttributes(source);
 }
 
-void Telecom::SetLabel(const std::wstring& label) {
+void Telecom::SetLabel(std::wstring_view label) {
     RecordedAssign(*this, label_, label);
 }
 
-void Telecom::SetMountingHeight(const std::wstring& mountingHeight) {
+void Telecom::SetMountingHeight(std::wstring_view mountingHeight) {
     RecordedAssign(*this, mountingHeight_, mountingHeight);
 }
 
@@ -66,8 +66,8 @@ void Telecom::ReadLine(std::wstring_view& line) {
     SetColour(TakeLineNumber(line));
     SetId(TakeLineId(line), false);
     SetTypeName(TakeLineField(line), false);
-    SetMountingHeight(TakeLineText(line));
-    SetLabel(TakeLineText(line));
+    SetMountingHeight(TakeLineField(line));
+    SetLabel(TakeLineField(line));
 }
 
 void Telecom::DrawTexts(const platform::Rect& page, platform::DeviceContext& dc) {

@@ -35,8 +35,8 @@ public:
     // "Standaard", "In Vloer" or a height in centimetres.
     const std::wstring& GetMountingHeight() const { return mountingHeight_; }
 
-    void SetLabel(const std::wstring& label);
-    void SetMountingHeight(const std::wstring& mountingHeight);
+    void SetLabel(std::wstring_view label);
+    void SetMountingHeight(std::wstring_view mountingHeight);
 
     // Nine fields: points, tint, id, type, mounting height and label.
     void WriteLine(std::wstring& line) const override;

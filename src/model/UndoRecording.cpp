@@ -4,10 +4,6 @@
 
 bool UndoRecordingEnabled = false;
 
-bool IsUndoRecordingActive() {
-    return UndoRecordingEnabled && !UndoRecordingSuspended;
-}
-
 UndoRecordingSwitch::UndoRecordingSwitch(bool enabled) : UndoRecordingSwitch(enabled, UndoRecordingEnabled) {}
 
 UndoRecordingSwitch::UndoRecordingSwitch(bool enabled, bool onExit) : onExit_(onExit) {

@@ -14,7 +14,11 @@ extern bool UndoRecordingEnabled;
 
 // True when the view's switch is on and no element is being copied
 // (UndoRecordingSuspended clear): only then do changes record snapshots.
-bool IsUndoRecordingActive();
+// Inline: every setter asks it first, and while a page loads or an element
+// is copied the answer is no.
+inline bool IsUndoRecordingActive() {
+    return UndoRecordingEnabled && !UndoRecordingSuspended;
+}
 
 // Sets the view's switch for its scope and, however the scope ends, puts
 // back the value it found, so that a stretch that must record nothing cannot
@@ -52,7 +56,7 @@ private:
 // then the field takes the value; undo thereby gets back the state before the change.
 template <typename Element, typename Field, typename Value>
 void RecordedAssign(const Element& element, Field& field, Value&& value) {
-    if (element.NeedsUndoSnapshot()) {
+    if (IsUndoRecordingActive() && element.NeedsUndoSnapshot()) {
         UndoManager::Instance()->RecordChange(std::make_unique<Element>(element), AtomicUndo::kChanged, true);
     }
     field = std::forward<Value>(value);

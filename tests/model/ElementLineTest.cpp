@@ -31,6 +31,14 @@ TEST_F(ElementLineTest, FieldsAreTakenFromTheFrontOnlyWhenEndedBySemicolon) {
         {"a plus sign and leading zeros", L"+007;", L"+007", 7, L"", false},
         {"the 32-bit extremes", L"-2147483648;", L"-2147483648", std::numeric_limits<std::int32_t>::min(), L"", false},
         {"one above them", L"2147483648;", L"2147483648", std::numeric_limits<std::int32_t>::max(), L"", true},
+        {"the largest", L"2147483647;1;", L"2147483647", std::numeric_limits<std::int32_t>::max(), L"1;", false},
+        {"one below the least", L"-2147483649;", L"-2147483649", std::numeric_limits<std::int32_t>::min(), L"", true},
+        {"ten digits above the range", L"9999999999;", L"9999999999", std::numeric_limits<std::int32_t>::max(), L"",
+         true},
+        {"more than ten digits, most of them leading zeros", L"000000000012;", L"000000000012", 12, L"", false},
+        {"minus zero", L"-0;", L"-0", 0, L"", false},
+        {"a sign alone", L"-;5;", L"-", 0, L"5;", true},
+        {"digits then the end of the line", L"12", L"", 0, L"12", true},
         {"blanks and a sign", L" \t+42;", L" \t+42", 42, L"", true},
         {"junk after the digits", L"12abc;", L"12abc", 12, L"", true},
         {"no digits", L"abc;", L"abc", 0, L"", true},
@@ -70,6 +78,8 @@ TEST_F(ElementLineTest, AFieldCheckNotesFlagsNoWriterWritesAndFieldsMissing) {
         {"more after true", L"trueish;", true, true, true},
         {"empty", L";", false, false, true},
         {"a last flag without its semicolon", L"true", false, true, true},
+        {"a last false without its semicolon", L"false", false, false, true},
+        {"false and more", L"falsely;", false, false, true},
     };
     for (const auto& c : cases) {
         LineFieldCheck check;
