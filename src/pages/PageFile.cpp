@@ -41,25 +41,30 @@ std::optional<platform::Path> PageFile::PagePathIn(const std::wstring& projectNa
 
 bool PageFile::SetPage(const std::wstring& projectName, const std::wstring& pageName) {
     std::optional<platform::Path> path = PagePathIn(projectName, pageName);
-    path_ = path.value_or(platform::Path());
+    SetPath(path.value_or(platform::Path()));
     return path.has_value();
 }
 
 bool PageFile::SetFile(const std::wstring& projectName, const std::wstring& fileName) {
     std::optional<platform::Path> path = FilePathIn(projectName, fileName);
-    path_ = path.value_or(platform::Path());
+    SetPath(path.value_or(platform::Path()));
     return path.has_value();
 }
 
-std::wstring PageFile::PageName() const {
+void PageFile::SetPath(platform::Path path) {
+    path_ = std::move(path);
+    // The page name is asked for at every look-up of a circuit by its box:
+    // worked out once per path rather than from the path each time.
+    pageName_.clear();
     if (path_.empty()) {
-        return {};
+        return;
     }
     std::wstring name = platform::FileNameOf(path_);
     if (platform::StartsWith(name, prefix_)) {
         name.erase(0, prefix_.size());
     }
-    return platform::Left(name, static_cast<std::int32_t>(name.size()) - static_cast<std::int32_t>(kExtension.size()));
+    pageName_ =
+        platform::Left(name, static_cast<std::int32_t>(name.size()) - static_cast<std::int32_t>(kExtension.size()));
 }
 
 bool PageFile::RenamePageFile(const std::wstring& newName) {
@@ -88,7 +93,7 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
         ReportError(kWriteError);
         return false;
     }
-    path_ = std::move(target);
+    SetPath(std::move(target));
     return true;
 }
 
@@ -96,7 +101,7 @@ bool PageFile::CopyPageFile(const std::wstring& sourceName, const std::wstring& 
     const std::wstring project = GetCurrentProjectName();
     std::optional<platform::Path> source = PagePathIn(project, sourceName);
     std::optional<platform::Path> target = PagePathIn(project, newName);
-    path_ = target.value_or(platform::Path());
+    SetPath(target.value_or(platform::Path()));
     if (!source || !target || !platform::CopyRegularFile(*source, *target, true)) {
         ReportError(kCopyError);
         return false;

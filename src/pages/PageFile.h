@@ -81,7 +81,7 @@ public:
 
     // The page name: the file's own name without the prefix (when it starts
     // with it) and without its last four characters (".txt").
-    std::wstring PageName() const;
+    const std::wstring& PageName() const { return pageName_; }
 
     // Moves the file to the new page name in the same folder. An existing
     // target is refused with the message that the name is taken; a failed
@@ -89,7 +89,7 @@ public:
     bool RenamePageFile(const std::wstring& newName);
     // Gives the page back the path it had before a rename whose commit
     // failed: the folder kept the old file, so the page's saves go there.
-    void RestorePath(const platform::Path& path) { path_ = path; }
+    void RestorePath(const platform::Path& path) { SetPath(path); }
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it. An existing target is refused; a copy that
     // fails reports the copy error and answers false, the path already set.
@@ -121,6 +121,8 @@ public:
     void ForgetBytes() const { known_.reset(); }
 
 private:
+    void SetPath(platform::Path path);
+
     struct KnownContent {
         platform::Path path;
         platform::FileVersion version;
@@ -130,6 +132,7 @@ private:
     std::wstring prefix_;
     std::wstring context_;
     platform::Path path_;
+    std::wstring pageName_;
     bool quiet_ = false;
     mutable std::shared_ptr<const KnownContent> known_;
 };
