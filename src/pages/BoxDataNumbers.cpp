@@ -5,9 +5,11 @@
 
 #include "project/ComponentNames.h"
 
+#include <string_view>
+
 bool BoxData::RegisterComponentNumber(const std::wstring& circuitName) {
     const std::size_t colon = circuitName.find(L':');
-    if (circuitName.substr(0, colon) != GetName()) {
+    if (std::wstring_view(circuitName).substr(0, colon) != file_.PageName()) {
         return false;
     }
     const std::wstring reference = GetCircuitReference(circuitName);

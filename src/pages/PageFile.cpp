@@ -41,25 +41,30 @@ std::optional<platform::Path> PageFile::PagePathIn(const std::wstring& projectNa
 
 bool PageFile::SetPage(const std::wstring& projectName, const std::wstring& pageName) {
     std::optional<platform::Path> path = PagePathIn(projectName, pageName);
-    path_ = path.value_or(platform::Path());
+    SetPath(path.value_or(platform::Path()));
     return path.has_value();
 }
 
 bool PageFile::SetFile(const std::wstring& projectName, const std::wstring& fileName) {
     std::optional<platform::Path> path = FilePathIn(projectName, fileName);
-    path_ = path.value_or(platform::Path());
+    SetPath(path.value_or(platform::Path()));
     return path.has_value();
 }
 
-std::wstring PageFile::PageName() const {
+void PageFile::SetPath(platform::Path path) {
+    path_ = std::move(path);
+    // The page name is asked for at every look-up of a circuit by its box:
+    // worked out once per path rather than from the path each time.
+    pageName_.clear();
     if (path_.empty()) {
-        return {};
+        return;
     }
     std::wstring name = platform::FileNameOf(path_);
     if (platform::StartsWith(name, prefix_)) {
         name.erase(0, prefix_.size());
     }
-    return platform::Left(name, static_cast<std::int32_t>(name.size()) - static_cast<std::int32_t>(kExtension.size()));
+    pageName_ =
+        platform::Left(name, static_cast<std::int32_t>(name.size()) - static_cast<std::int32_t>(kExtension.size()));
 }
 
 bool PageFile::RenamePageFile(const std::wstring& newName) {
@@ -88,7 +93,7 @@ bool PageFile::RenamePageFile(const std::wstring& newName) {
         ReportError(kWriteError);
         return false;
     }
-    path_ = std::move(target);
+    SetPath(std::move(target));
     return true;
 }
 
@@ -96,7 +101,7 @@ bool PageFile::CopyPageFile(const std::wstring& sourceName, const std::wstring& 
     const std::wstring project = GetCurrentProjectName();
     std::optional<platform::Path> source = PagePathIn(project, sourceName);
     std::optional<platform::Path> target = PagePathIn(project, newName);
-    path_ = target.value_or(platform::Path());
+    SetPath(target.value_or(platform::Path()));
     if (!source || !target || !platform::CopyRegularFile(*source, *target, true)) {
         ReportError(kCopyError);
         return false;
@@ -132,6 +137,18 @@ std::wstring PageFile::LockNameOf(const platform::Path& file) {
     return L"page-" + std::to_wstring(hash);
 }
 
+const std::string* PageFile::KnownBytes() const {
+    if (!known_ || known_->path != path_ || path_.empty()) {
+        return nullptr;
+    }
+    const std::optional<platform::FileVersion> version = platform::VersionOf(path_);
+    return version && *version == known_->version ? &known_->bytes : nullptr;
+}
+
+void PageFile::RememberBytes(const platform::FileVersion& version, std::string bytes) const {
+    known_ = std::make_shared<const KnownContent>(KnownContent{path_, version, std::move(bytes)});
+}
+
 PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(file.Path())) {
     if (file.Path().empty() || !lock_.TryLock()) {
         file.ReportError(PageFile::kOpenError);
@@ -141,24 +158,36 @@ PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(fi
 PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
     : file_(file), checked_(checks == PageFileChecks::Damage) {
     const platform::Path& path = file.Path();
-    std::error_code ec;
-    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
-        ok_ = true;
-        return;
-    }
     platform::FileError error = platform::FileError::None;
+    std::optional<platform::FileVersion> version;
     std::optional<std::string> bytes =
         // Even unchecked, no page beyond the stored-file limit is read whole into memory.
-        checked_ ? platform::ReadStoredFileBytes(path, &error)
-                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error);
+        checked_ ? platform::ReadStoredFileBytes(path, &error, &version)
+                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error, &version);
     if (!bytes) {
+        // A missing file is an empty page; only a name that stands for
+        // nothing at all, not even a dangling link, is missing.
+        std::error_code ec;
+        if (error == platform::FileError::Open &&
+            std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+            ok_ = true;
+            return;
+        }
         const bool readError = checked_ ? error != platform::FileError::Open : error == platform::FileError::Read;
         file.ReportError(readError ? PageFile::kReadError : PageFile::kOpenError);
         return;
     }
     bytes_ = std::move(*bytes);
+    version_ = version;
     lines_ = platform::TextLineReader(bytes_, checked_);
     ok_ = true;
+}
+
+PageFileReader::~PageFileReader() {
+    // An empty file is never what a save writes.
+    if (version_ && !bytes_.empty()) {
+        file_.RememberBytes(*version_, std::move(bytes_));
+    }
 }
 
 void PageFileReader::MarkDamaged() const {
@@ -292,14 +321,28 @@ void PageFileWriter::WriteEmptySection(std::wstring_view title) {
 bool PageFileWriter::Commit() {
     // A file that already holds these lines is left alone: opening a project
     // rewrites no page that reads as it was written.
+    // A file longer than the new text is not read, and so never holds it.
     if (!file_.Path().empty()) {
-        platform::FileError ignored = platform::FileError::None;
-        const std::optional<std::string> stored =
-            platform::ReadFileBytesUpTo(file_.Path(), writer_.Bytes().size(), &ignored);
-        if (stored && platform::HoldsSameLines(*stored, writer_.Bytes())) {
-            return true;
+        const std::string_view bytes = writer_.Bytes();
+        if (const std::string* known = file_.KnownBytes()) {
+            if (known->size() <= bytes.size() && platform::HoldsSameLines(*known, bytes)) {
+                return true;
+            }
+        } else {
+            platform::FileError ignored = platform::FileError::None;
+            std::optional<platform::FileVersion> version;
+            std::optional<std::string> stored =
+                platform::ReadFileBytesUpTo(file_.Path(), bytes.size(), &ignored, &version);
+            if (stored && platform::HoldsSameLines(*stored, bytes)) {
+                if (version) {
+                    file_.RememberBytes(*version, std::move(*stored));
+                }
+                return true;
+            }
         }
     }
+    // Written now or at the stage's commit: what was known of the file no longer holds.
+    file_.ForgetBytes();
     if (file_.Path().empty() || !writer_.Commit()) {
         file_.ReportError(PageFile::kWriteError);
         return false;

@@ -46,6 +46,7 @@
 #include "platform/TextFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,7 +81,7 @@ public:
 
     // The page name: the file's own name without the prefix (when it starts
     // with it) and without its last four characters (".txt").
-    std::wstring PageName() const;
+    const std::wstring& PageName() const { return pageName_; }
 
     // Moves the file to the new page name in the same folder. An existing
     // target is refused with the message that the name is taken; a failed
@@ -88,7 +89,7 @@ public:
     bool RenamePageFile(const std::wstring& newName);
     // Gives the page back the path it had before a rename whose commit
     // failed: the folder kept the old file, so the page's saves go there.
-    void RestorePath(const platform::Path& path) { path_ = path; }
+    void RestorePath(const platform::Path& path) { SetPath(path); }
     // Points the page at newName's file in the open project and copies
     // sourceName's file onto it. An existing target is refused; a copy that
     // fails reports the copy error and answers false, the path already set.
@@ -109,11 +110,31 @@ public:
     // The name of the lock held around every Load and Save of a file.
     static std::wstring LockNameOf(const platform::Path& file);
 
+    // What the page's file held when it was last read, or last found to
+    // hold what a save writes, kept with the file's version then: while the
+    // file keeps that version, a save compares against these bytes instead
+    // of reading the file again. Nothing when the file has changed since,
+    // the page has another path, or nothing is known. Copies of a page share
+    // what is known.
+    const std::string* KnownBytes() const;
+    void RememberBytes(const platform::FileVersion& version, std::string bytes) const;
+    void ForgetBytes() const { known_.reset(); }
+
 private:
+    void SetPath(platform::Path path);
+
+    struct KnownContent {
+        platform::Path path;
+        platform::FileVersion version;
+        std::string bytes;
+    };
+
     std::wstring prefix_;
     std::wstring context_;
     platform::Path path_;
+    std::wstring pageName_;
     bool quiet_ = false;
+    mutable std::shared_ptr<const KnownContent> known_;
 };
 
 // Holds a page file's lock for its lifetime: taken without waiting, since a
@@ -158,6 +179,8 @@ enum class PageFileChecks { None, Damage };
 class PageFileReader {
 public:
     explicit PageFileReader(const PageFile& file, PageFileChecks checks = PageFileChecks::None);
+    // Leaves the bytes read with the page file, for its next save to compare against.
+    ~PageFileReader();
     PageFileReader(const PageFileReader&) = delete;
     PageFileReader& operator=(const PageFileReader&) = delete;
 
@@ -229,6 +252,7 @@ public:
 private:
     const PageFile& file_;
     std::string bytes_;
+    std::optional<platform::FileVersion> version_;
     platform::TextLineReader lines_;
     std::wstring line_;
     bool unread_ = false;
@@ -240,7 +264,8 @@ private:
 // Collects a page file's new text and puts it in place atomically on Commit:
 // nothing reaches the file before, and a commit that fails keeps the old file
 // and reports the write error. A file that already holds the same lines
-// (platform::HoldsSameLines) is not written at all.
+// (platform::HoldsSameLines) is not written at all; what the page's file is
+// known to hold (PageFile::KnownBytes) stands for its bytes in that check.
 class PageFileWriter {
 public:
     explicit PageFileWriter(const PageFile& file);

@@ -39,10 +39,11 @@ PageFileKind KindOfFile(const std::wstring& name, std::size_t& prefixLength) {
 
 std::vector<std::wstring> PageFilesOf(const platform::Path& folder) {
     std::vector<std::wstring> names;
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-        if (!entry.isFolder && EndsWithTxt(entry.name) &&
-            platform::IsRegularFile(folder / platform::ToPath(entry.name))) {
-            names.push_back(entry.name);
+    // What the listing reports that is no folder is a regular file (a link
+    // counts by what it points at), so no entry needs a look-up of its own.
+    for (platform::FolderEntry& entry : platform::ListFolderWithoutSizes(folder)) {
+        if (!entry.isFolder && EndsWithTxt(entry.name)) {
+            names.push_back(std::move(entry.name));
         }
     }
     return names;
