@@ -137,18 +137,6 @@ std::wstring PageFile::LockNameOf(const platform::Path& file) {
     return L"page-" + std::to_wstring(hash);
 }
 
-const std::string* PageFile::KnownBytes() const {
-    if (!known_ || known_->path != path_ || path_.empty()) {
-        return nullptr;
-    }
-    const std::optional<platform::FileVersion> version = platform::VersionOf(path_);
-    return version && *version == known_->version ? &known_->bytes : nullptr;
-}
-
-void PageFile::RememberBytes(const platform::FileVersion& version, std::string bytes) const {
-    known_ = std::make_shared<const KnownContent>(KnownContent{path_, version, std::move(bytes)});
-}
-
 PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(file.Path())) {
     if (file.Path().empty() || !lock_.TryLock()) {
         file.ReportError(PageFile::kOpenError);
@@ -158,36 +146,24 @@ PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(fi
 PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
     : file_(file), checked_(checks == PageFileChecks::Damage) {
     const platform::Path& path = file.Path();
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        ok_ = true;
+        return;
+    }
     platform::FileError error = platform::FileError::None;
-    std::optional<platform::FileVersion> version;
     std::optional<std::string> bytes =
         // Even unchecked, no page beyond the stored-file limit is read whole into memory.
-        checked_ ? platform::ReadStoredFileBytes(path, &error, &version)
-                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error, &version);
+        checked_ ? platform::ReadStoredFileBytes(path, &error)
+                 : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error);
     if (!bytes) {
-        // A missing file is an empty page; only a name that stands for
-        // nothing at all, not even a dangling link, is missing.
-        std::error_code ec;
-        if (error == platform::FileError::Open &&
-            std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
-            ok_ = true;
-            return;
-        }
         const bool readError = checked_ ? error != platform::FileError::Open : error == platform::FileError::Read;
         file.ReportError(readError ? PageFile::kReadError : PageFile::kOpenError);
         return;
     }
     bytes_ = std::move(*bytes);
-    version_ = version;
     lines_ = platform::TextLineReader(bytes_, checked_);
     ok_ = true;
-}
-
-PageFileReader::~PageFileReader() {
-    // An empty file is never what a save writes.
-    if (version_ && !bytes_.empty()) {
-        file_.RememberBytes(*version_, std::move(bytes_));
-    }
 }
 
 void PageFileReader::MarkDamaged() const {
@@ -321,28 +297,14 @@ void PageFileWriter::WriteEmptySection(std::wstring_view title) {
 bool PageFileWriter::Commit() {
     // A file that already holds these lines is left alone: opening a project
     // rewrites no page that reads as it was written.
-    // A file longer than the new text is not read, and so never holds it.
     if (!file_.Path().empty()) {
-        const std::string_view bytes = writer_.Bytes();
-        if (const std::string* known = file_.KnownBytes()) {
-            if (known->size() <= bytes.size() && platform::HoldsSameLines(*known, bytes)) {
-                return true;
-            }
-        } else {
-            platform::FileError ignored = platform::FileError::None;
-            std::optional<platform::FileVersion> version;
-            std::optional<std::string> stored =
-                platform::ReadFileBytesUpTo(file_.Path(), bytes.size(), &ignored, &version);
-            if (stored && platform::HoldsSameLines(*stored, bytes)) {
-                if (version) {
-                    file_.RememberBytes(*version, std::move(*stored));
-                }
-                return true;
-            }
+        platform::FileError ignored = platform::FileError::None;
+        const std::optional<std::string> stored =
+            platform::ReadFileBytesUpTo(file_.Path(), writer_.Bytes().size(), &ignored);
+        if (stored && platform::HoldsSameLines(*stored, writer_.Bytes())) {
+            return true;
         }
     }
-    // Written now or at the stage's commit: what was known of the file no longer holds.
-    file_.ForgetBytes();
     if (file_.Path().empty() || !writer_.Commit()) {
         file_.ReportError(PageFile::kWriteError);
         return false;

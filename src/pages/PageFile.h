@@ -46,7 +46,6 @@
 #include "platform/TextFile.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,31 +109,14 @@ public:
     // The name of the lock held around every Load and Save of a file.
     static std::wstring LockNameOf(const platform::Path& file);
 
-    // What the page's file held when it was last read, or last found to
-    // hold what a save writes, kept with the file's version then: while the
-    // file keeps that version, a save compares against these bytes instead
-    // of reading the file again. Nothing when the file has changed since,
-    // the page has another path, or nothing is known. Copies of a page share
-    // what is known.
-    const std::string* KnownBytes() const;
-    void RememberBytes(const platform::FileVersion& version, std::string bytes) const;
-    void ForgetBytes() const { known_.reset(); }
-
 private:
     void SetPath(platform::Path path);
-
-    struct KnownContent {
-        platform::Path path;
-        platform::FileVersion version;
-        std::string bytes;
-    };
 
     std::wstring prefix_;
     std::wstring context_;
     platform::Path path_;
     std::wstring pageName_;
     bool quiet_ = false;
-    mutable std::shared_ptr<const KnownContent> known_;
 };
 
 // Holds a page file's lock for its lifetime: taken without waiting, since a
@@ -179,8 +161,6 @@ enum class PageFileChecks { None, Damage };
 class PageFileReader {
 public:
     explicit PageFileReader(const PageFile& file, PageFileChecks checks = PageFileChecks::None);
-    // Leaves the bytes read with the page file, for its next save to compare against.
-    ~PageFileReader();
     PageFileReader(const PageFileReader&) = delete;
     PageFileReader& operator=(const PageFileReader&) = delete;
 
@@ -252,7 +232,6 @@ public:
 private:
     const PageFile& file_;
     std::string bytes_;
-    std::optional<platform::FileVersion> version_;
     platform::TextLineReader lines_;
     std::wstring line_;
     bool unread_ = false;
@@ -264,8 +243,7 @@ private:
 // Collects a page file's new text and puts it in place atomically on Commit:
 // nothing reaches the file before, and a commit that fails keeps the old file
 // and reports the write error. A file that already holds the same lines
-// (platform::HoldsSameLines) is not written at all; what the page's file is
-// known to hold (PageFile::KnownBytes) stands for its bytes in that check.
+// (platform::HoldsSameLines) is not written at all.
 class PageFileWriter {
 public:
     explicit PageFileWriter(const PageFile& file);

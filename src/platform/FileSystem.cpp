@@ -120,62 +120,35 @@ bool FolderOrderLess(std::wstring_view a, std::wstring_view b) {
     return a < b;
 }
 
-namespace {
-
-// The listing of ListFolder; without sizes, an entry whose folder record
-// tells its type (every entry but a link, on the usual file systems) needs
-// no look-up of its own.
-std::vector<FolderEntry> ListEntries(const Path& folder, std::wstring_view pattern, bool withSizes) {
+std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view pattern) {
     std::vector<FolderEntry> entries;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) {
         return entries;
     }
-    const bool everyName = pattern == L"*";
     while (dirent* entry = ::readdir(dir)) {
-        const std::string_view raw = entry->d_name;
+        std::string raw = entry->d_name;
         if (raw == "." || raw == "..") {
             continue;
         }
         std::wstring name = FromUtf8(raw);
-        if (!everyName && !MatchesWildcard(name, pattern)) {
+        if (!MatchesWildcard(name, pattern)) {
             continue;
         }
-        bool isFolder = false;
-        std::uintmax_t size = 0;
-        if (!withSizes && (entry->d_type == DT_REG || entry->d_type == DT_DIR)) {
-            isFolder = entry->d_type == DT_DIR;
-        } else if (!withSizes && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) {
-            // A pipe, a socket or a device: what the look-up below leaves out too.
+        struct stat st {};
+        if (::stat((folder / raw).c_str(), &st) != 0) {
             continue;
-        } else {
-            // A link is reported by what it points at.
-            struct stat st {};
-            if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) {
-                continue;
-            }
-            if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
-                continue;
-            }
-            isFolder = S_ISDIR(st.st_mode);
-            size = S_ISREG(st.st_mode) && withSizes ? static_cast<std::uintmax_t>(st.st_size) : 0;
         }
-        entries.push_back({std::move(name), isFolder, size});
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        entries.push_back(
+            {name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0});
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return FolderOrderLess(a.name, b.name); });
     return entries;
-}
-
-} // namespace
-
-std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view pattern) {
-    return ListEntries(folder, pattern, true);
-}
-
-std::vector<FolderEntry> ListFolderWithoutSizes(const Path& folder, std::wstring_view pattern) {
-    return ListEntries(folder, pattern, false);
 }
 
 std::optional<Path> ResolveNoCase(const Path& path) {

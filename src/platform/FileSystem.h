@@ -44,9 +44,6 @@ struct FolderEntry {
 // links are reported by what they point at only when that stays a regular
 // file or folder; dangling links are left out.
 std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view pattern = L"*");
-// ListFolder with every size 0, for a caller that needs the names and kinds
-// only: most entries then cost no look-up of their own.
-std::vector<FolderEntry> ListFolderWithoutSizes(const Path& folder, std::wstring_view pattern = L"*");
 // The sort order of ListFolder.
 bool FolderOrderLess(std::wstring_view a, std::wstring_view b);
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -318,36 +317,9 @@ namespace {
 // pipe, and the descriptor's own type decides, so nothing can swap the file
 // between a check and the read. A link, anything but a regular file and a
 // file above maxBytes are refused unread, with the error `refused`.
-std::int64_t& ClockLead() {
-    static std::int64_t lead = 0;
-    return lead;
-}
-
-// The clock the file system stamps changes with, in nanoseconds.
-std::int64_t CoarseNow() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec + ClockLead();
-}
-
-FileVersion VersionOfStat(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev),
-            static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::uintmax_t>(st.st_size),
-            st.st_mtim.tv_sec,
-            st.st_mtim.tv_nsec,
-            st.st_ctim.tv_sec,
-            st.st_ctim.tv_nsec};
-}
-
-std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, std::size_t maxBytes, FileError refused,
-                                           std::optional<FileVersion>* version = nullptr) {
+std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, std::size_t maxBytes,
+                                           FileError refused) {
     SetError(error, FileError::None);
-    if (version) {
-        version->reset();
-    }
-    // Taken before the file is looked at: see below.
-    const std::int64_t before = version ? CoarseNow() : 0;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         SetError(error, errno == ELOOP ? refused : FileError::Open);
@@ -363,13 +335,6 @@ std::optional<std::string> ReadRegularFile(const Path& file, FileError* error, s
         ::close(fd);
         SetError(error, FileError::Read);
         return std::nullopt;
-    }
-    // Taken before the first byte is read, so that a change made during the
-    // read gives the file another version. A change stamps the file with the
-    // clock's tick: only a file last changed before the tick in which it was
-    // looked at has a version that every later change alters.
-    if (version && static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec < before) {
-        *version = VersionOfStat(st);
     }
     // Read straight into a buffer of the file's size; a file that grows
     // meanwhile is read on to its end, or to the limit.
@@ -463,24 +428,9 @@ std::optional<std::string> ReadFileBytes(const Path& file, FileError* error) {
     return ReadRegularFile(file, error, static_cast<std::size_t>(-1), FileError::Open);
 }
 
-std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error,
-                                             std::optional<FileVersion>* version) {
-    return ReadRegularFile(file, error, maxBytes, FileError::Open, version);
+std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error) {
+    return ReadRegularFile(file, error, maxBytes, FileError::Open);
 }
-
-std::optional<FileVersion> VersionOf(const Path& file) {
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return std::nullopt;
-    }
-    return VersionOfStat(st);
-}
-
-namespace testing_hooks {
-void SetFileClockLead(std::int64_t nanoseconds) {
-    ClockLead() = nanoseconds;
-}
-} // namespace testing_hooks
 
 bool IsStoredText(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.find('\0') != std::string_view::npos) {
@@ -494,9 +444,8 @@ bool IsStoredText(std::string_view bytes) {
     return true;
 }
 
-std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error,
-                                               std::optional<FileVersion>* version) {
-    std::optional<std::string> bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Read, version);
+std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error) {
+    std::optional<std::string> bytes = ReadRegularFile(file, error, kMaxStoredFileBytes, FileError::Read);
     if (bytes && !IsStoredText(*bytes)) {
         SetError(error, FileError::Read);
         return std::nullopt;

@@ -70,32 +70,9 @@ std::optional<std::wstring> ReadText(const Path& file, FileError* error = nullpt
 // folder, a pipe or a device is refused as a file that cannot be opened
 // (Open), without waiting on it.
 std::optional<std::string> ReadFileBytes(const Path& file, FileError* error = nullptr);
-// Which state of a regular file a name stands for: the file itself (device
-// and inode), its size and the times of its last write and of its last
-// change. A file replaced by another, written to or touched has another
-// version, as long as the version was taken after the clock tick of the
-// file's last change (the readers below give a version only then): a reader
-// that keeps what it read tells from the version whether the file still
-// holds it.
-struct FileVersion {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uintmax_t size = 0;
-    std::int64_t modifiedSeconds = 0;
-    std::int64_t modifiedNanoseconds = 0;
-    std::int64_t changedSeconds = 0;
-    std::int64_t changedNanoseconds = 0;
-    bool operator==(const FileVersion&) const = default;
-};
-// The version of the regular file the name itself stands for; nothing for a
-// missing file, a link or anything but a regular file.
-std::optional<FileVersion> VersionOf(const Path& file);
-
 // ReadFileBytes of a file expected to hold at most maxBytes: a longer one is
-// refused unread (Read). With a version, that of the file read is given too,
-// or nothing when the file changed within the current clock tick.
-std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error = nullptr,
-                                             std::optional<FileVersion>* version = nullptr);
+// refused unread (Read).
+std::optional<std::string> ReadFileBytesUpTo(const Path& file, std::size_t maxBytes, FileError* error = nullptr);
 
 // What a file the program stores can hold at most: no page or project file
 // it writes comes near either size, so a larger one is damage, refused before
@@ -108,9 +85,7 @@ bool IsStoredText(std::string_view bytes);
 // ReadFileBytes for the program's own text files, whose damage is refused as
 // unreadable (Read): a link or anything but a regular file, a file larger
 // than kMaxStoredFileBytes, and bytes that are no stored text.
-// With a version, that of the file read is given as ReadFileBytesUpTo gives it.
-std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error = nullptr,
-                                               std::optional<FileVersion>* version = nullptr);
+std::optional<std::string> ReadStoredFileBytes(const Path& file, FileError* error = nullptr);
 // The lines of one of the program's own text files, read as ReadStoredFileBytes
 // does; CR LF, LF and a lone CR all end a line.
 std::optional<TextLines> ReadStoredLines(const Path& file, FileError* error = nullptr);
@@ -249,10 +224,6 @@ void SetStagedCommitHook(std::function<void(int step)> hook);
 // Called after the temporary file is written and synced, just before it is
 // renamed over the target; tests use it to simulate a crash at that moment.
 void SetBeforeRenameHook(std::function<void(const Path& target)> hook);
-// Moves the clock that the readers compare a file's last change with ahead,
-// so that a test's files, just written, count as changed before the current
-// tick and are given a version; 0 puts it back.
-void SetFileClockLead(std::int64_t nanoseconds);
 } // namespace testing_hooks
 
 } // namespace platform

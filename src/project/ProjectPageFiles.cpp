@@ -39,11 +39,10 @@ PageFileKind KindOfFile(const std::wstring& name, std::size_t& prefixLength) {
 
 std::vector<std::wstring> PageFilesOf(const platform::Path& folder) {
     std::vector<std::wstring> names;
-    // What the listing reports that is no folder is a regular file (a link
-    // counts by what it points at), so no entry needs a look-up of its own.
-    for (platform::FolderEntry& entry : platform::ListFolderWithoutSizes(folder)) {
-        if (!entry.isFolder && EndsWithTxt(entry.name)) {
-            names.push_back(std::move(entry.name));
+    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
+        if (!entry.isFolder && EndsWithTxt(entry.name) &&
+            platform::IsRegularFile(folder / platform::ToPath(entry.name))) {
+            names.push_back(entry.name);
         }
     }
     return names;

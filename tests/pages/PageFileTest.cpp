@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,85 +320,5 @@ TEST_F(PageFileTest, CopyingRefusesAnExistingTargetAndDeletingIgnoresItsResult) 
     EXPECT_FALSE(project.Exists("Verdeelkast_C.txt"));
     EXPECT_FALSE(project.Exists("Verdeelkast_B.txt"));
     EXPECT_TRUE(project.Exists("Verdeelkast_A.txt"));
-    EXPECT_TRUE(Notices().empty());
-}
-
-TEST_F(PageFileTest, ASaveTrustsWhatTheLoadReadOnlyWhileTheFileIsAsItWasRead) {
-    // What the save writes; each case puts something else on disk after the
-    // read, and the commit must leave exactly these bytes, or the untouched
-    // file when it already held them.
-    const std::string saved = "a;\r\nb;\r\n";
-    struct Case {
-        const char* what;
-        std::string read;
-        void (*change)(const OpenProjectFixture& project);
-        bool rewritten;
-    } cases[] = {
-        {"unchanged", saved, [](const OpenProjectFixture&) {}, false},
-        {"unchanged, with other line ends", "a;\nb;", [](const OpenProjectFixture&) {}, false},
-        {"hand-edited before the read", "a;\r\nc;\r\n", [](const OpenProjectFixture&) {}, true},
-        {"replaced by another program", saved,
-         [](const OpenProjectFixture& p) {
-             ASSERT_TRUE(platform::WriteFileBytes(p.Folder() / "Verdeelkast_A.txt", "a;\r\nc;\r\n"));
-         },
-         true},
-        {"edited in place, its time put back", saved,
-         [](const OpenProjectFixture& p) {
-             const auto path = p.Folder() / "Verdeelkast_A.txt";
-             const auto time = std::filesystem::last_write_time(path);
-             p.Write("Verdeelkast_A.txt", "a;\r\nc;\r\n");
-             std::filesystem::last_write_time(path, time);
-         },
-         true},
-        {"removed", saved,
-         [](const OpenProjectFixture& p) { std::filesystem::remove(p.Folder() / "Verdeelkast_A.txt"); }, true},
-        {"a link to the same bytes in its place", saved,
-         [](const OpenProjectFixture& p) {
-             p.Write("other.txt", "a;\r\nb;\r\n");
-             std::filesystem::remove(p.Folder() / "Verdeelkast_A.txt");
-             std::filesystem::create_symlink(p.Folder() / "other.txt", p.Folder() / "Verdeelkast_A.txt");
-         },
-         true},
-    };
-    // The test's files count as written before the current clock tick.
-    platform::testing_hooks::SetFileClockLead(std::int64_t{3600} * 1000000000);
-    for (const Case& c : cases) {
-        project.Write("Verdeelkast_A.txt", c.read);
-        PageFile file = BoxFile();
-        {
-            PageFileReader reader(file, PageFileChecks::Damage);
-            ASSERT_TRUE(reader.Ok()) << c.what;
-        }
-        ASSERT_TRUE(file.KnownBytes()) << c.what;
-        EXPECT_EQ(*file.KnownBytes(), c.read) << c.what;
-        c.change(project);
-        const std::optional<platform::FileVersion> before = platform::VersionOf(file.Path());
-        {
-            PageFileLock lock(file);
-            PageFileWriter writer(file);
-            writer.WriteLine(L"a;\nb;");
-            ASSERT_TRUE(writer.Commit()) << c.what;
-        }
-        EXPECT_EQ(project.Read("Verdeelkast_A.txt"), c.rewritten ? saved : c.read) << c.what;
-        EXPECT_EQ(platform::VersionOf(file.Path()) == before, !c.rewritten) << c.what;
-        // After a write nothing is known until the file is read again.
-        EXPECT_EQ(file.KnownBytes() != nullptr, !c.rewritten) << c.what;
-        std::filesystem::remove(project.Folder() / "other.txt");
-    }
-
-    // A page pointed at another file knows nothing of it.
-    project.Write("Verdeelkast_A.txt", saved);
-    project.Write("Verdeelkast_B.txt", "b;\r\n");
-    PageFile file = BoxFile();
-    { PageFileReader reader(file, PageFileChecks::Damage); }
-    ASSERT_TRUE(file.KnownBytes());
-    ASSERT_TRUE(file.SetPage(L"Woning", L"B"));
-    EXPECT_FALSE(file.KnownBytes());
-    PageFileWriter writer(file);
-    writer.WriteLine(L"a;\nb;");
-    ASSERT_TRUE(writer.Commit());
-    EXPECT_EQ(project.Read("Verdeelkast_B.txt"), saved);
-    EXPECT_EQ(project.Read("Verdeelkast_A.txt"), saved);
-    platform::testing_hooks::SetFileClockLead(0);
     EXPECT_TRUE(Notices().empty());
 }

@@ -4,9 +4,7 @@
 #include "support/TestHome.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace platform;
 using testing_support::ReadBytes;
@@ -161,30 +159,4 @@ TEST(AppFolders, HomeVariableMovesTheDataRoot) {
     setenv("QUORVANTELIX_HOME", saved.c_str(), 1);
     setenv("HOME", savedHome.c_str(), 1);
     setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-}
-
-TEST(FileSystem, AListingWithoutSizesNamesWhatTheFullListingNames) {
-    // Entries whose folder record tells their type, and links, which count by what they point at.
-    TempDir dir;
-    WriteBytes(dir.Path() / "plain.txt", "abc");
-    CreateFolder(dir.Path() / "Map");
-    std::filesystem::create_symlink(dir.Path() / "plain.txt", dir.Path() / "to-file.txt");
-    std::filesystem::create_symlink(dir.Path() / "Map", dir.Path() / "to-folder");
-    std::filesystem::create_symlink(dir.Path() / "gone.txt", dir.Path() / "dangling.txt");
-    ASSERT_EQ(::mkfifo((dir.Path() / "pipe.txt").c_str(), 0600), 0);
-    for (std::wstring_view pattern : {L"*", L"*.TXT", L"?ap"}) {
-        const std::vector<FolderEntry> full = ListFolder(dir.Path(), pattern);
-        const std::vector<FolderEntry> bare = ListFolderWithoutSizes(dir.Path(), pattern);
-        ASSERT_EQ(bare.size(), full.size()) << std::wstring(pattern);
-        for (std::size_t i = 0; i < full.size(); ++i) {
-            EXPECT_EQ(bare[i].name, full[i].name);
-            EXPECT_EQ(bare[i].isFolder, full[i].isFolder) << full[i].name;
-            EXPECT_EQ(bare[i].size, 0u);
-        }
-    }
-    std::vector<std::wstring> names;
-    for (const FolderEntry& entry : ListFolderWithoutSizes(dir.Path())) {
-        names.push_back(entry.name);
-    }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Map", L"plain.txt", L"to-file.txt", L"to-folder"}));
 }

@@ -4,11 +4,8 @@
 
 #include "support/TestHome.h"
 
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -508,48 +505,4 @@ TEST(TextFile, TheSameLinesWhateverEndsThem) {
         EXPECT_EQ(HoldsSameLines(c.a, c.b), c.same) << c.a << " | " << c.b;
         EXPECT_EQ(HoldsSameLines(c.b, c.a), c.same) << c.b << " | " << c.a;
     }
-}
-
-TEST(TextFile, AFileVersionChangesWithEveryWriteReplacementAndTouch) {
-    TempDir dir;
-    const Path file = dir.Path() / "page.txt";
-    WriteBytes(file, "abc\r\n");
-    // The file counts as changed before the current clock tick.
-    testing_hooks::SetFileClockLead(std::int64_t{3600} * 1000000000);
-    std::optional<FileVersion> version;
-    ASSERT_EQ(ReadFileBytesUpTo(file, 100, nullptr, &version), "abc\r\n");
-    ASSERT_TRUE(version);
-    EXPECT_EQ(VersionOf(file), version) << "nothing changed";
-
-    struct Change {
-        const char* what;
-        void (*apply)(const Path& file);
-    } changes[] = {
-        {"replaced atomically by the same bytes", [](const Path& f) { ASSERT_TRUE(WriteFileBytes(f, "abc\r\n")); }},
-        {"rewritten in place with as many bytes, its time put back",
-         [](const Path& f) {
-             const auto time = std::filesystem::last_write_time(f);
-             WriteBytes(f, "xyz\r\n");
-             std::filesystem::last_write_time(f, time);
-         }},
-        {"touched",
-         [](const Path& f) {
-             std::filesystem::last_write_time(f, std::filesystem::last_write_time(f) - std::chrono::hours(1));
-         }},
-        {"appended to", [](const Path& f) { ASSERT_TRUE(AppendText(f, L"d")); }},
-    };
-    for (const Change& change : changes) {
-        std::optional<FileVersion> before;
-        ASSERT_TRUE(ReadStoredFileBytes(file, nullptr, &before));
-        ASSERT_TRUE(before) << change.what;
-        change.apply(file);
-        EXPECT_NE(VersionOf(file), before) << change.what;
-    }
-    testing_hooks::SetFileClockLead(0);
-
-    // Only a regular file under the name itself has a version.
-    std::filesystem::create_symlink(file, dir.Path() / "link.txt");
-    EXPECT_FALSE(VersionOf(dir.Path() / "link.txt"));
-    EXPECT_FALSE(VersionOf(dir.Path() / "missing.txt"));
-    EXPECT_FALSE(VersionOf(dir.Path()));
 }

@@ -4,7 +4,6 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "model/UndoRecording.h"
-#include "platform/TextFile.h"
 #include "project/InstallationData.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
@@ -12,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -94,53 +91,6 @@ TEST_F(ProjectRoundTripTest, EveryPageAndElementKindIsSavedOpenedAndSavedAgainUn
     ASSERT_EQ(view.FloorplanPages.size(), 3u);
     EXPECT_EQ(view.FloorplanPages.front().Texts().front().GetTypeName(), L"Keuken \u00e9\u20ac");
     view.ClearProject(false);
-}
-
-TEST_F(ProjectRoundTripTest, TheOpenRewritesAHandEditedPageAsBeforeAndLeavesAnUnchangedOneAlone) {
-    // Each case puts its bytes in the box's file; the open then holds the
-    // stored form, written only where the file did not already hold it.
-    const std::string stored = Stored(kBox);
-    std::string lineFeeds;
-    for (char c : stored) {
-        if (c != '\r') {
-            lineFeeds += c;
-        }
-    }
-    struct Case {
-        const char* what;
-        std::string bytes;
-        bool opens;
-        std::string after;
-    } cases[] = {
-        {"as the program wrote it", stored, true, stored},
-        {"line feeds only: the same lines", lineFeeds, true, lineFeeds},
-        {"empty lines added at the end", stored + "\r\n\r\n", true, stored},
-        {"a line between the sections: damaged, refused and left", stored + "x\r\n", false, stored + "x\r\n"},
-    };
-    // The files count as written before the current clock tick, so that the
-    // save compares with what the open read.
-    platform::testing_hooks::SetFileClockLead(std::int64_t{3600} * 1000000000);
-    for (const Case& c : cases) {
-        project.Write("Verdeelkast_Kelder.txt", c.bytes);
-        const std::map<std::string, std::string> before = PageBytes();
-        std::map<std::string, std::optional<platform::FileVersion>> versions;
-        for (const auto& [file, text] : kPages) {
-            versions[file] = platform::VersionOf(project.Folder() / file);
-        }
-        CQuorvantelixView view;
-        EXPECT_EQ(view.LoadProjectPages(L"Woning"), c.opens) << c.what;
-        EXPECT_EQ(project.Read("Verdeelkast_Kelder.txt"), c.after) << c.what;
-        for (const auto& [file, text] : kPages) {
-            const bool rewritten = file == "Verdeelkast_Kelder.txt" && c.after != c.bytes;
-            EXPECT_EQ(platform::VersionOf(project.Folder() / file) == versions[file], !rewritten) << c.what << file;
-            if (file != "Verdeelkast_Kelder.txt") {
-                EXPECT_EQ(project.Read(file), before.at(file)) << c.what << file;
-            }
-        }
-        view.ClearProject(false);
-        project.notices.Clear();
-    }
-    platform::testing_hooks::SetFileClockLead(0);
 }
 
 TEST_F(ProjectRoundTripTest, ASaveThatFailsAtTheLastPageKeepsEveryFileAsSavedBeforeAndIsReported) {
