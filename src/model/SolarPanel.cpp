@@ -94,8 +94,10 @@ double SolarPanel::GetLength(std::int32_t s) const {
 }
 
 void SolarPanel::SetInverter(std::wstring_view designation, std::wstring_view pvString) {
+    // The designation may be a view of this panel's own PV string, which the first assignment replaces.
+    const std::wstring owner(designation);
     RecordedAssign(*this, pvString_, pvString);
-    SetCircuitName(designation, false);
+    SetCircuitName(owner, false);
 }
 
 void SolarPanel::SetCorners(Point p0, Point p1, double d, double angle) {
