@@ -230,6 +230,22 @@ struct DeviceContext::Impl {
                            pixel(maxY + margin, true)});
     }
 
+    // True while the current user space only moves, turns, mirrors and scales evenly. Under an
+    // uneven scale or a skew a stroke's mitred corners and the glyphs' outlines reach past any
+    // bound worked out in user space, so such drawing counts the whole surface as drawn.
+    bool KeepsShapes() const {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double tolerance = 1e-9 * (std::abs(m.xx) + std::abs(m.xy) + std::abs(m.yx) + std::abs(m.yy));
+        auto same = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+        return (same(m.xx, m.yy) && same(m.xy, -m.yx)) || (same(m.xx, -m.yy) && same(m.xy, m.yx));
+    }
+
+    void NoteWholeSurface() const {
+        constexpr std::int32_t kFar = 1 << 30;
+        NoteDeviceBox(Rect{-kFar, -kFar, kFar, kFar});
+    }
+
     // Before a fill of the current path.
     void NoteFill() const {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -242,6 +258,10 @@ struct DeviceContext::Impl {
     // Before a stroke of the current path with the line width, caps and joins set: the ink lies within
     // half the width of the path, or the miter limit times that at a mitred corner.
     void NoteStroke() const {
+        if (!KeepsShapes()) {
+            NoteWholeSurface();
+            return;
+        }
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         cairo_path_extents(cr, &x1, &y1, &x2, &y2);
         double reach = cairo_get_line_width(cr) / 2.0;
@@ -1074,7 +1094,11 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
         double y1 = std::min(0.0, static_cast<double>(ink.y));
         double x2 = std::max(static_cast<double>(box.width), static_cast<double>(ink.x + ink.width));
         double y2 = std::max(static_cast<double>(box.height), static_cast<double>(ink.y + ink.height));
-        impl_->NoteUserBox(ox + x1, oy + y1, ox + x2, oy + y2, 2.0);
+        if (impl_->KeepsShapes()) {
+            impl_->NoteUserBox(ox + x1, oy + y1, ox + x2, oy + y2, 2.0);
+        } else {
+            impl_->NoteWholeSurface();
+        }
     }
     if (s.backgroundMode == BackgroundMode::Opaque) {
         cairo_rectangle(cr, ox, oy, box.width, box.height);

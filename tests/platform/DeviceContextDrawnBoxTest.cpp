@@ -255,6 +255,57 @@ TEST(DeviceContextDrawnBoxTest, EveryChangedPixelLiesInTheDrawnBox) {
     }
 }
 
+// Under an uneven scale or a skew, a sharp corner is mitred by its angle on the surface and glyphs
+// are drawn past their laid-out ink: what no bound in user space holds.
+TEST(DeviceContextDrawnBoxTest, StretchedOrSkewedDrawingHoldsItsPixelsToo) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        Transform world;
+        std::function<void(DeviceContext&)> draw;
+    };
+    const Case cases[] = {
+        {"a sharp corner stretched tenfold", 200, 200, Transform{1, 0, 0, 10, 0, 0},
+         [](DeviceContext& dc) {
+             dc.SetPen(Pen::Solid(kBlack, 1));
+             dc.Polyline({{100, 5}, {20, 6}, {100, 7}});
+         }},
+        {"a zigzag flattened and mirrored", 82, 70,
+         Transform{0.74378068056394819, 0, 0, -1.9702946261458139, 7.2745724543127395, 89.66259543319822},
+         [](DeviceContext& dc) {
+             dc.SetPen(Pen::Solid(kBlack, 0));
+             dc.Polyline({{126, 27}, {14, 18}, {114, 16}, {17, 36}, {98, 16}});
+         }},
+        {"accented text squeezed", 86, 113, Transform{0.125, 0, 0, 1.5, 20, 4},
+         [](DeviceContext& dc) {
+             Font font = TextFont(-18, 0, false, true);
+             font.faceName = L"Arial";
+             dc.SetFont(font);
+             dc.SetTextAntialias(false);
+             dc.SetBackgroundMode(BackgroundMode::Transparent);
+             dc.SetTextAlign(TextAlignH::Left, TextAlignV::Top);
+             dc.TextOut(125, 38, L"\u0177\u0327");
+         }},
+        {"turned text skewed", 120, 120, Transform{1.077, -0.731, 1.173, -0.617, 24.7, 79.6},
+         [](DeviceContext& dc) {
+             Font font = TextFont(-11, 420);
+             font.faceName = L"Arial";
+             dc.SetFont(font);
+             dc.TextOut(20, 20, L"\u00FF");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap bitmap(c.width, c.height, kWhite);
+        DeviceContext dc(bitmap);
+        dc.SetWorldTransform(c.world);
+        c.draw(dc);
+        const Rect ink = InkBox(bitmap);
+        EXPECT_TRUE(Holds(dc.DrawnBox(), ink)) << "ink " << Show(ink) << " drawn " << Show(dc.DrawnBox());
+    }
+}
+
 TEST(DeviceContextDrawnBoxTest, TheBoxGrowsWithEachCallUntilItIsReset) {
     Bitmap bitmap(100, 80, kWhite);
     DeviceContext dc(bitmap);
