@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/Text.h"
@@ -28,20 +29,8 @@ bool IsWallKind(std::int32_t kind) {
 // The number as "%i" writes it, into a text that keeps its buffer: every
 // element read or copied sets its three design numbers this way.
 void AssignDecimal(std::wstring& text, std::int32_t value) {
-    // The digits from the last, into room for the longest, "-2147483648".
-    wchar_t digits[11];
-    wchar_t* const end = digits + std::size(digits);
-    wchar_t* at = end;
-    // The magnitude as unsigned, which holds that of the 32-bit minimum too.
-    std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-    do {
-        *--at = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) {
-        *--at = L'-';
-    }
-    text.assign(at, static_cast<std::size_t>(end - at));
+    DecimalRoom room;
+    text.assign(DecimalDigits(value, room));
 }
 
 // Whether the text is what AssignDecimal writes for its number: "0", or an

@@ -189,12 +189,10 @@ std::int32_t TakeLineId(std::wstring_view& line) {
     return id;
 }
 
-void AppendLineNumber(std::wstring& line, std::int32_t value) {
-    // The digits from the last, into room for the longest, "-2147483648;".
-    wchar_t text[12];
-    wchar_t* const end = text + std::size(text);
+std::wstring_view DecimalDigits(std::int32_t value, DecimalRoom& room) {
+    // The digits from the last, into room for the longest, "-2147483648".
+    wchar_t* const end = room.data() + room.size();
     wchar_t* at = end;
-    *--at = L';';
     // The magnitude as unsigned, which holds that of the 32-bit minimum too.
     std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
     do {
@@ -204,10 +202,16 @@ void AppendLineNumber(std::wstring& line, std::int32_t value) {
     if (value < 0) {
         *--at = L'-';
     }
+    return {at, static_cast<std::size_t>(end - at)};
+}
+
+void AppendLineNumber(std::wstring& line, std::int32_t value) {
+    DecimalRoom room;
     // One character at a time: cheaper than a copy for so few.
-    for (; at != end; ++at) {
-        line += *at;
+    for (wchar_t c : DecimalDigits(value, room)) {
+        line += c;
     }
+    line += L';';
 }
 
 void AppendLineText(std::wstring& line, std::wstring_view text) {

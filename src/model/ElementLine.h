@@ -11,6 +11,7 @@
 // ended by ";": once the fields run out, every further number reads 0, every
 // text empty, and the rest of the line (text after its last ";") stays as it is.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ private:
     bool damaged_ = false;
 };
 
+// Room for a 32-bit number's sign and digits, "-2147483648".
+using DecimalRoom = std::array<wchar_t, 11>;
+// The number as "%ld" writes it, as a view into room.
+std::wstring_view DecimalDigits(std::int32_t value, DecimalRoom& room);
 // "%ld;" of the number.
 void AppendLineNumber(std::wstring& line, std::int32_t value);
 // The text and ";". A line break inside it (CRLF, LF or a lone CR) becomes a

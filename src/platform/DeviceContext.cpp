@@ -185,6 +185,8 @@ struct DeviceContext::Impl {
     mutable std::vector<Run> nextRunBuffer;
     // Holds every pixel changed through this context since it was made or last reset.
     mutable Rect drawn;
+    // A pixel coordinate beyond any surface.
+    static constexpr std::int32_t kFar = 1 << 30;
 
     // Adds a box of target pixels to the drawn box, cut to the bitmap.
     void NoteDeviceBox(Rect r) const {
@@ -216,13 +218,15 @@ struct DeviceContext::Impl {
             maxY = k == 0 ? y : std::max(maxY, y);
         }
         // Far beyond any surface (or not a number): the box is everything.
-        constexpr double kFar = 1 << 30;
         auto pixel = [](double v, bool up) {
+            if (std::isnan(v)) {
+                return up ? kFar : -kFar;
+            }
             if (!(v > -kFar)) {
-                return -static_cast<std::int32_t>(kFar);
+                return -kFar;
             }
             if (!(v < kFar)) {
-                return static_cast<std::int32_t>(kFar);
+                return kFar;
             }
             return static_cast<std::int32_t>(up ? std::ceil(v) : std::floor(v));
         };
@@ -241,10 +245,7 @@ struct DeviceContext::Impl {
         return (same(m.xx, m.yy) && same(m.xy, -m.yx)) || (same(m.xx, -m.yy) && same(m.xy, m.yx));
     }
 
-    void NoteWholeSurface() const {
-        constexpr std::int32_t kFar = 1 << 30;
-        NoteDeviceBox(Rect{-kFar, -kFar, kFar, kFar});
-    }
+    void NoteWholeSurface() const { NoteDeviceBox(Rect{-kFar, -kFar, kFar, kFar}); }
 
     // Before a fill of the current path.
     void NoteFill() const {
@@ -1151,9 +1152,7 @@ void DeviceContext::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 // --- bitmap copies ---
 
 void DeviceContext::Copy(std::int32_t x, std::int32_t y, const Bitmap& source, RasterOp op) {
-    if (op == RasterOp::And && impl_->AndCopyUnscaled(x, y, source, Rect{0, 0, source.Width(), source.Height()})) {
-        return;
-    }
+    // An unscaled AND is combined straight from the pixels there.
     StretchCopy(Rect{x, y, x + source.Width(), y + source.Height()}, source,
                 Rect{0, 0, source.Width(), source.Height()}, StretchMode::Nearest, op);
 }
