@@ -23,6 +23,51 @@ bool IsUnplacedPanel(const CSituatieschemaObject& element) {
     return panel && panel->GetCorner(0) == platform::Point{-1, -1};
 }
 
+// The first symbol of one kind with the designation, over the plans in page order.
+template <typename Symbol>
+CSituatieschemaObject* FirstNamed(std::list<SituatieSchemaData>& plans,
+                                  std::list<Symbol>& (SituatieSchemaData::*listOf)(), const std::wstring& name) {
+    for (SituatieSchemaData& plan : plans) {
+        for (Symbol& symbol : (plan.*listOf)()) {
+            if (!name.empty() && symbol.GetCircuitName() == name) {
+                return &symbol;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The symbol that a category of a switch's "Schakelt" group names. A category
+// of one kind of symbol is searched in that kind only: a socket outlet, the
+// switches and the light points of a circuit carry one designation, and a
+// search over every list would hand out the outlet for a light point.
+// ownKind tells whether the category has a kind of its own.
+CSituatieschemaObject* FindOfCategory(std::list<SituatieSchemaData>& plans, const std::wstring& category,
+                                      const std::wstring& name, bool& ownKind) {
+    ownKind = true;
+    if (category == L"Verlichtingspunten") {
+        return FirstNamed(plans, &SituatieSchemaData::LightPoints, name);
+    }
+    if (category == L"Contactdozen") {
+        return FirstNamed(plans, &SituatieSchemaData::Plugs, name);
+    }
+    if (category == L"Overige") {
+        return FirstNamed(plans, &SituatieSchemaData::Accessories, name);
+    }
+    if (category == L"PV") {
+        // A name without a PV string is an inverter's.
+        return FirstNamed(plans, &SituatieSchemaData::Inverters, name);
+    }
+    ownKind = false;
+    return nullptr;
+}
+
+// A controller or an internal dimmer control becomes the switched element's
+// link itself; any other switching element joins the switched element's chain.
+bool DrivesWhatItSwitches(const CSituatieschemaObject& switching) {
+    return switching.GetKindId() == 537 || switching.GetKindId() == 813;
+}
+
 } // namespace
 
 std::int32_t CQuorvantelixView::OnEditSupplyChain(std::int32_t code, const std::wstring& text) {
@@ -196,6 +241,7 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     const std::wstring group = text.substr(0, split);
     const std::wstring name = split == std::wstring::npos ? std::wstring() : text.substr(split + 1);
     CSituatieschemaObject* element = nullptr;
+    bool byCategory = false;
     if (group == L"Overige Componenten" || group == L"Beveiligingscomponenten") {
         element = FindElementByName(name, 1);
     } else if (group == L"Inputmodule") {
@@ -222,9 +268,22 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
             }
         }
     } else {
-        element = FindElementByName(text, -2);
+        bool ownKind = false;
+        element = FindOfCategory(SituatieSchemaPages, group, name, ownKind);
+        if (!element && !ownKind) {
+            element = FindElementByName(name, -2);
+        }
+        // A text that names nothing by its name part is looked up whole.
+        if (!element) {
+            element = FindElementByName(text, -2);
+        }
+        byCategory = true;
     }
-    if (source && element) {
+    if (source && element && byCategory && !DrivesWhatItSwitches(*source)) {
+        // As the plan's Ctrl-drag link passes the pair: the switched element's
+        // chain takes the switch in.
+        LinkSwitchAndSettle(element, source);
+    } else if (source && element) {
         LinkSwitchAndSettle(source, element);
     }
     // Committed like every edit: the project counts as changed.

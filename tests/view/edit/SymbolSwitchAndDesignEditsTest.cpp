@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -639,6 +640,75 @@ TEST_F(SymbolSwitchAndDesignEditsTest, WhatASwitchSwitchesIsOneStepAndMarksThePr
     view.ProjectSaved = true;
     view.OnLinkSwitchToElement(108, Element(205));
     EXPECT_FALSE(view.ProjectSaved) << "the series-order form too";
+}
+
+// A pick in a category of the switch's "Schakelt" group links the symbol of
+// that category by its designation, as the plan's Ctrl-drag link from the
+// switch to the symbol links it; an outlet, a light point and the switches of
+// circuit K1:A1 share their designation, as do a light point and a switch of K1:A2.
+TEST_F(SymbolSwitchAndDesignEditsTest, APickInASymbolCategoryLinksAsTheCtrlDragLinkDoes) {
+    OnPlan(plan().Accessories(), 410, 526, L"Bel", L"K1:A1", L"10_");
+    OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:A2", L"11_");
+    AddSwitch(120, L"Schakelaar", L"");
+    struct Case {
+        const char* shows;
+        const wchar_t* text;
+        std::int32_t switched;
+    };
+    const Case cases[] = {
+        {"a light point, not the outlet of its designation", L"Verlichtingspunten;K1:A1", 200},
+        {"a socket outlet", L"Contactdozen;K1:A1", 100},
+        {"an accessory, not the outlet of its designation", L"Overige;K1:A1", 410},
+        {"an inverter, not the light point of its designation", L"PV;K1:A2", 600},
+        {"a text without a category, looked up whole", L"K1:A2", 203},
+    };
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const Case& c : cases) {
+        SelectOnPlan(476, IndexOf(120));
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, c.text), 0) << c.shows;
+        const std::vector<std::int32_t> chain = ChainIds(c.switched);
+        EXPECT_NE(std::find(chain.begin(), chain.end(), 120), chain.end()) << c.shows;
+        EXPECT_FALSE(view.ProjectSaved) << c.shows;
+        const Rows picked = RowsOf({c.switched, 120});
+        const std::string pickedBytes = Bytes(plan());
+        SituatieSchemaData reopened;
+        reopened.Load(project.name, L"Gelijkvloers", false);
+        EXPECT_EQ(reopened.GetElementById(c.switched)->GetSwitchedBy(), Element(c.switched).GetSwitchedBy()) << c.shows;
+        EXPECT_EQ(reopened.GetElementById(120)->GetSwitchedBy(), Element(120).GetSwitchedBy()) << c.shows;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), before) << c.shows;
+
+        connections().LinkSwitchToElement(Element(c.switched), Element(120));
+        UndoManager::Instance()->Commit(true);
+        EXPECT_EQ(RowsOf({c.switched, 120}), picked) << c.shows;
+        EXPECT_EQ(Bytes(plan()), pickedBytes) << c.shows;
+        Undo();
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, APickOfAnUnknownSymbolChangesNothingAndIsCommitted) {
+    AddSwitch(120, L"Schakelaar", L"");
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const wchar_t* text : {L"Verlichtingspunten;K1:Z9", L"Contactdozen;K1:A2", L"Overige;"}) {
+        SelectOnPlan(476, IndexOf(120));
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, text), 0);
+        EXPECT_FALSE(view.ProjectSaved);
+        EXPECT_EQ(view.DrawMode, 3);
+        EXPECT_EQ(Bytes(plan()), before) << std::wstring(text).size();
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, AnInternalDimmerControlTakesThePickedLightPoint) {
+    CurrentPageIndices[kCurrentBox] = 0;
+    view.SelectedType = 813;
+    view.SelectedId = 0;
+    StartRecording();
+    EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Verlichtingspunten;K1:A2"), 0);
+    EXPECT_EQ(RowsOf({203}), (Rows{"203: K1:A2 | 35_"}));
 }
 
 TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
