@@ -199,22 +199,30 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
     SyncPanesWithSelection();
 }
 
-void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* source, CSituatieschemaObject* element) {
-    if (!element) {
+void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* switching, CSituatieschemaObject* switched) {
+    if (!switched) {
         return;
     }
-    if (source) {
-        Connections().LinkSwitchToElement(*source, *element);
-        std::vector<CSituatieschemaObject*> sourceChain;
-        BuildConnectionChain(*source, sourceChain, true);
+    if (switching) {
+        // The pair in the order the plan's Ctrl-drag link passes it: the
+        // switched element's chain takes the switch in, or lets go of it
+        // when it lies there already. A controller goes first, as its link
+        // replaces the switched element's (a second one takes it off).
+        if (DrivesWhatItSwitches(*switching)) {
+            Connections().LinkSwitchToElement(*switching, *switched);
+        } else {
+            Connections().LinkSwitchToElement(*switched, *switching);
+        }
+        std::vector<CSituatieschemaObject*> switchingChain;
+        BuildConnectionChain(*switching, switchingChain, true);
     }
     std::vector<CSituatieschemaObject*> chain;
-    BuildConnectionChain(*element, chain, true);
-    if (IsUnplacedPanel(*element) && chain.size() == 2) {
-        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, element->GetPageIndex())) {
-            const std::int32_t index = plan->FindSolarPanelById(element->GetId());
+    BuildConnectionChain(*switched, chain, true);
+    if (IsUnplacedPanel(*switched) && chain.size() == 2) {
+        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, switched->GetPageIndex())) {
+            const std::int32_t index = plan->FindSolarPanelById(switched->GetId());
             if (index >= 0) {
-                plan->DeleteSymbol(*element, index);
+                plan->DeleteSymbol(*switched, index);
             }
         }
     }
@@ -241,7 +249,6 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
     const std::wstring group = text.substr(0, split);
     const std::wstring name = split == std::wstring::npos ? std::wstring() : text.substr(split + 1);
     CSituatieschemaObject* element = nullptr;
-    bool byCategory = false;
     if (group == L"Overige Componenten" || group == L"Beveiligingscomponenten") {
         element = FindElementByName(name, 1);
     } else if (group == L"Inputmodule") {
@@ -277,13 +284,8 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
         if (!element) {
             element = FindElementByName(text, -2);
         }
-        byCategory = true;
     }
-    if (source && element && byCategory && !DrivesWhatItSwitches(*source)) {
-        // As the plan's Ctrl-drag link passes the pair: the switched element's
-        // chain takes the switch in.
-        LinkSwitchAndSettle(element, source);
-    } else if (source && element) {
+    if (source && element) {
         LinkSwitchAndSettle(source, element);
     }
     // Committed like every edit: the project counts as changed.

@@ -711,6 +711,121 @@ TEST_F(SymbolSwitchAndDesignEditsTest, AnInternalDimmerControlTakesThePickedLigh
     EXPECT_EQ(RowsOf({203}), (Rows{"203: K1:A2 | 35_"}));
 }
 
+// Every route by which the pane or the series-order form makes one element
+// switch another links the pair as the plan's Ctrl-drag link from the
+// switching element onto the switched one does: the switched element's chain
+// takes the switch in, or lets go of a switch that lies in it already. A
+// controller is the one given first, as it becomes the switched element's
+// link itself; an internal dimmer control becomes its push button's link.
+// Added on nothing: push button 121, contactor 50 (contact 51) and time
+// switch 52 "SK1" of K1; the internal dimmer control 35 is labelled "DIM1".
+TEST_F(SymbolSwitchAndDesignEditsTest, EachRouteOfWhatSwitchesWhatLinksThePairAsTheCtrlDragLinkDoes) {
+    OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
+    Component(k1().OtherComponents(), 50, 51, 635, L"Contactor", L"K1:R2", L"");
+    Set(k1().Switches().emplace_back(), 52, 641, L"Schakelklok", L"K1:T", L"").SetLabel(L"SK1", false);
+    k1().Switches().front().SetLabel(L"DIM1", false);
+    k1().SetPageIndex(0); // the added components' page, for their undo snapshots
+    auto component = [&](std::int32_t id) -> ExternalElement& {
+        return dynamic_cast<ExternalElement&>(*k1().GetElementById(id));
+    };
+    auto chainOf = [&](CSituatieschemaObject& element) {
+        std::vector<CSituatieschemaObject*> chain;
+        view.BuildConnectionChain(element, chain, false);
+        std::vector<std::int32_t> ids;
+        for (const CSituatieschemaObject* member : chain) {
+            ids.push_back(member->GetId());
+        }
+        return ids;
+    };
+    auto link = [&](CSituatieschemaObject& source, CSituatieschemaObject& element) {
+        connections().LinkSwitchToElement(source, element);
+        UndoManager::Instance()->Commit(true);
+    };
+    auto pick = [&](const wchar_t* text) {
+        SelectOnPlan(507, IndexOf(121));
+        view.OnSetSwitchedElement(-1, text);
+    };
+    auto switchedBy = [&](const wchar_t* text) {
+        SelectOnPlan(405, plan().FindLightPointById(203));
+        EXPECT_EQ(view.OnSetSymbolAttribute(-4, text), 1);
+    };
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        std::function<CSituatieschemaObject&()> switched;
+        std::vector<std::int32_t> chain; // of the switched element after the act
+        // The same link made directly, the pair passed as the Ctrl-drag link
+        // passes it: the switched element first, but after a controller.
+        std::function<void()> sameLink;
+    };
+    const Case cases[] = {
+        {"a push button's pick among the other components: the impulse switch's coil",
+         [&] { pick(L"Overige Componenten;K1:TL1"); },
+         [&]() -> CSituatieschemaObject& { return component(30); },
+         {30, 121, 11},
+         [&] { link(component(30), Element(121)); }},
+        {"a push button's pick of a voltage-free input, which collects it",
+         [&] { pick(L"Inputmodule;D1:IN"); },
+         [&]() -> CSituatieschemaObject& { return Element(41); },
+         {41, 108, 121},
+         [&] { link(Element(41), Element(121)); }},
+        {"a push button's pick of an internal dimmer control, its link then",
+         [&] { pick(L"Dimmer Int. Stuurkring;K1:DIM1"); },
+         [&]() -> CSituatieschemaObject& { return Element(121); },
+         {121, 35},
+         [&] { link(Element(35), Element(121)); }},
+        {"the series-order form taking switch 103 out of the light point's chain",
+         [&] { view.OnLinkSwitchToElement(103, Element(203)); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 11},
+         [&] { link(Element(203), Element(103)); }},
+        {"the light point switched by a box time switch",
+         [&] { switchedBy(L"K1:SK1 TheType:Schakelklok"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 103, 52, 11},
+         [&] { link(Element(203), Element(52)); }},
+        {"the light point switched by a contactor, through its contact",
+         [&] { switchedBy(L"K1:R2 TheType:Contactor"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 103, 51, 11},
+         [&] { link(Element(203), Element(51)); }},
+        {"the light point switched by the controller, its link then",
+         [&] { switchedBy(L"K1:CTRL TheType:Controller"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 32},
+         [&] { link(component(32).GetContact(), Element(203)); }},
+    };
+    StartRecording();
+    auto pages = [&] { return Bytes(plan()) + Bytes(k1()) + Bytes(d1()); };
+    const std::string before = pages();
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(chainOf(c.switched()), c.chain) << c.route;
+        const std::string linked = pages();
+        Undo();
+        EXPECT_EQ(pages(), before) << c.route;
+
+        c.sameLink();
+        EXPECT_EQ(pages(), linked) << c.route;
+        Undo();
+    }
+}
+
+// A second link of an internal dimmer control takes its first one off again.
+TEST_F(SymbolSwitchAndDesignEditsTest, APushButtonsSecondPickOfItsDimmerControlUnlinksIt) {
+    OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
+    k1().Switches().front().SetLabel(L"DIM1", false);
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const char* button : {"121:  | 35_", "121:  | "}) {
+        SelectOnPlan(507, IndexOf(121));
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Dimmer Int. Stuurkring;K1:DIM1"), 0);
+        EXPECT_EQ(RowsOf({121, 35}), (Rows{button, "35: K1:DIM | 10_"}));
+    }
+    EXPECT_EQ(Bytes(plan()), before);
+    EXPECT_EQ(Steps(), 2);
+}
+
 TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
     view.OntwerpPages.emplace_back();
     CurrentPageIndices[kCurrentOntwerp] = 0;
