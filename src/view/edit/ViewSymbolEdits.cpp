@@ -208,6 +208,9 @@ void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* switching, CS
         // switched element's chain takes the switch in, or lets go of it
         // when it lies there already. A controller goes first, as its link
         // replaces the switched element's (a second one takes it off).
+        // Only the switching element's kind decides: the pane offers a
+        // controller as what a switch switches only while that switch
+        // switches nothing, so the controller's link detaches nothing.
         if (DrivesWhatItSwitches(*switching)) {
             Connections().LinkSwitchToElement(*switching, *switched);
         } else {
