@@ -23,6 +23,51 @@ bool IsUnplacedPanel(const CSituatieschemaObject& element) {
     return panel && panel->GetCorner(0) == platform::Point{-1, -1};
 }
 
+// The first symbol of one kind with the designation, over the plans in page order.
+template <typename Symbol>
+CSituatieschemaObject* FirstNamed(std::list<SituatieSchemaData>& plans,
+                                  std::list<Symbol>& (SituatieSchemaData::*listOf)(), const std::wstring& name) {
+    for (SituatieSchemaData& plan : plans) {
+        for (Symbol& symbol : (plan.*listOf)()) {
+            if (!name.empty() && symbol.GetCircuitName() == name) {
+                return &symbol;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The symbol that a category of a switch's "Schakelt" group names. A category
+// of one kind of symbol is searched in that kind only: a socket outlet, the
+// switches and the light points of a circuit carry one designation, and a
+// search over every list would hand out the outlet for a light point.
+// ownKind tells whether the category has a kind of its own.
+CSituatieschemaObject* FindOfCategory(std::list<SituatieSchemaData>& plans, const std::wstring& category,
+                                      const std::wstring& name, bool& ownKind) {
+    ownKind = true;
+    if (category == L"Verlichtingspunten") {
+        return FirstNamed(plans, &SituatieSchemaData::LightPoints, name);
+    }
+    if (category == L"Contactdozen") {
+        return FirstNamed(plans, &SituatieSchemaData::Plugs, name);
+    }
+    if (category == L"Overige") {
+        return FirstNamed(plans, &SituatieSchemaData::Accessories, name);
+    }
+    if (category == L"PV") {
+        // A name without a PV string is an inverter's.
+        return FirstNamed(plans, &SituatieSchemaData::Inverters, name);
+    }
+    ownKind = false;
+    return nullptr;
+}
+
+// A controller or an internal dimmer control becomes the switched element's
+// link itself; any other switching element joins the switched element's chain.
+bool DrivesWhatItSwitches(const CSituatieschemaObject& switching) {
+    return switching.GetKindId() == 537 || switching.GetKindId() == 813;
+}
+
 } // namespace
 
 std::int32_t CQuorvantelixView::OnEditSupplyChain(std::int32_t code, const std::wstring& text) {
@@ -154,22 +199,33 @@ void CQuorvantelixView::SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const
     SyncPanesWithSelection();
 }
 
-void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* source, CSituatieschemaObject* element) {
-    if (!element) {
+void CQuorvantelixView::LinkSwitchAndSettle(CSituatieschemaObject* switching, CSituatieschemaObject* switched) {
+    if (!switched) {
         return;
     }
-    if (source) {
-        Connections().LinkSwitchToElement(*source, *element);
-        std::vector<CSituatieschemaObject*> sourceChain;
-        BuildConnectionChain(*source, sourceChain, true);
+    if (switching) {
+        // The pair in the order the plan's Ctrl-drag link passes it: the
+        // switched element's chain takes the switch in, or lets go of it
+        // when it lies there already. A controller goes first, as its link
+        // replaces the switched element's (a second one takes it off).
+        // Only the switching element's kind decides: the pane offers a
+        // controller as what a switch switches only while that switch
+        // switches nothing, so the controller's link detaches nothing.
+        if (DrivesWhatItSwitches(*switching)) {
+            Connections().LinkSwitchToElement(*switching, *switched);
+        } else {
+            Connections().LinkSwitchToElement(*switched, *switching);
+        }
+        std::vector<CSituatieschemaObject*> switchingChain;
+        BuildConnectionChain(*switching, switchingChain, true);
     }
     std::vector<CSituatieschemaObject*> chain;
-    BuildConnectionChain(*element, chain, true);
-    if (IsUnplacedPanel(*element) && chain.size() == 2) {
-        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, element->GetPageIndex())) {
-            const std::int32_t index = plan->FindSolarPanelById(element->GetId());
+    BuildConnectionChain(*switched, chain, true);
+    if (IsUnplacedPanel(*switched) && chain.size() == 2) {
+        if (SituatieSchemaData* plan = ElementAt(SituatieSchemaPages, switched->GetPageIndex())) {
+            const std::int32_t index = plan->FindSolarPanelById(switched->GetId());
             if (index >= 0) {
-                plan->DeleteSymbol(*element, index);
+                plan->DeleteSymbol(*switched, index);
             }
         }
     }
@@ -222,7 +278,15 @@ std::int32_t CQuorvantelixView::OnSetSwitchedElement(std::int32_t code, const st
             }
         }
     } else {
-        element = FindElementByName(text, -2);
+        bool ownKind = false;
+        element = FindOfCategory(SituatieSchemaPages, group, name, ownKind);
+        if (!element && !ownKind) {
+            element = FindElementByName(name, -2);
+        }
+        // A text that names nothing by its name part is looked up whole.
+        if (!element) {
+            element = FindElementByName(text, -2);
+        }
     }
     if (source && element) {
         LinkSwitchAndSettle(source, element);

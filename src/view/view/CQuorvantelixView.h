@@ -1569,8 +1569,8 @@ private:
     // --- symbol, switch, module, inverter, design and wall edits (private) ---
     // The switched-by edit of a symbol (or of a PV string of the selected inverter).
     void SetSymbolSwitchedBy(CSituatieschemaObject& symbol, const std::wstring& text);
-    // The switch links the element; an unplaced panel left with its inverter alone goes.
-    void LinkSwitchAndSettle(CSituatieschemaObject* source, CSituatieschemaObject* element);
+    // The switching element switches the switched one; an unplaced panel left with its inverter alone goes.
+    void LinkSwitchAndSettle(CSituatieschemaObject* switching, CSituatieschemaObject* switched);
     // Whether the switch belongs to the group whose id list is given.
     static bool IsInSwitchGroupList(const CQuorvantelixDraw& member, const std::wstring& links);
     std::int32_t SetSwitchGroupSize(Switch& edited, std::int32_t count);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -639,6 +640,190 @@ TEST_F(SymbolSwitchAndDesignEditsTest, WhatASwitchSwitchesIsOneStepAndMarksThePr
     view.ProjectSaved = true;
     view.OnLinkSwitchToElement(108, Element(205));
     EXPECT_FALSE(view.ProjectSaved) << "the series-order form too";
+}
+
+// A pick in a category of the switch's "Schakelt" group links the symbol of
+// that category by its designation, as the plan's Ctrl-drag link from the
+// switch to the symbol links it; an outlet, a light point and the switches of
+// circuit K1:A1 share their designation, as do a light point and a switch of K1:A2.
+TEST_F(SymbolSwitchAndDesignEditsTest, APickInASymbolCategoryLinksAsTheCtrlDragLinkDoes) {
+    OnPlan(plan().Accessories(), 410, 526, L"Bel", L"K1:A1", L"10_");
+    OnPlan(plan().Inverters(), 600, 613, L"Omvormer", L"K1:A2", L"11_");
+    AddSwitch(120, L"Schakelaar", L"");
+    struct Case {
+        const char* shows;
+        const wchar_t* text;
+        std::int32_t switched;
+    };
+    const Case cases[] = {
+        {"a light point, not the outlet of its designation", L"Verlichtingspunten;K1:A1", 200},
+        {"a socket outlet", L"Contactdozen;K1:A1", 100},
+        {"an accessory, not the outlet of its designation", L"Overige;K1:A1", 410},
+        {"an inverter, not the light point of its designation", L"PV;K1:A2", 600},
+        {"a text without a category, looked up whole", L"K1:A2", 203},
+    };
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const Case& c : cases) {
+        SelectOnPlan(476, IndexOf(120));
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, c.text), 0) << c.shows;
+        const std::vector<std::int32_t> chain = ChainIds(c.switched);
+        EXPECT_NE(std::find(chain.begin(), chain.end(), 120), chain.end()) << c.shows;
+        EXPECT_FALSE(view.ProjectSaved) << c.shows;
+        const Rows picked = RowsOf({c.switched, 120});
+        const std::string pickedBytes = Bytes(plan());
+        SituatieSchemaData reopened;
+        reopened.Load(project.name, L"Gelijkvloers", false);
+        EXPECT_EQ(reopened.GetElementById(c.switched)->GetSwitchedBy(), Element(c.switched).GetSwitchedBy()) << c.shows;
+        EXPECT_EQ(reopened.GetElementById(120)->GetSwitchedBy(), Element(120).GetSwitchedBy()) << c.shows;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), before) << c.shows;
+
+        connections().LinkSwitchToElement(Element(c.switched), Element(120));
+        UndoManager::Instance()->Commit(true);
+        EXPECT_EQ(RowsOf({c.switched, 120}), picked) << c.shows;
+        EXPECT_EQ(Bytes(plan()), pickedBytes) << c.shows;
+        Undo();
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, APickOfAnUnknownSymbolChangesNothingAndIsCommitted) {
+    AddSwitch(120, L"Schakelaar", L"");
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const wchar_t* text : {L"Verlichtingspunten;K1:Z9", L"Contactdozen;K1:A2", L"Overige;"}) {
+        SelectOnPlan(476, IndexOf(120));
+        view.ProjectSaved = true;
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, text), 0);
+        EXPECT_FALSE(view.ProjectSaved);
+        EXPECT_EQ(view.DrawMode, 3);
+        EXPECT_EQ(Bytes(plan()), before) << std::wstring(text).size();
+    }
+}
+
+TEST_F(SymbolSwitchAndDesignEditsTest, AnInternalDimmerControlTakesThePickedLightPoint) {
+    CurrentPageIndices[kCurrentBox] = 0;
+    view.SelectedType = 813;
+    view.SelectedId = 0;
+    StartRecording();
+    EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Verlichtingspunten;K1:A2"), 0);
+    EXPECT_EQ(RowsOf({203}), (Rows{"203: K1:A2 | 35_"}));
+}
+
+// Every route by which the pane or the series-order form makes one element
+// switch another links the pair as the plan's Ctrl-drag link from the
+// switching element onto the switched one does: the switched element's chain
+// takes the switch in, or lets go of a switch that lies in it already. A
+// controller is the one given first, as it becomes the switched element's
+// link itself; an internal dimmer control becomes its push button's link.
+// Added on nothing: push button 121, contactor 50 (contact 51) and time
+// switch 52 "SK1" of K1; the internal dimmer control 35 is labelled "DIM1".
+TEST_F(SymbolSwitchAndDesignEditsTest, EachRouteOfWhatSwitchesWhatLinksThePairAsTheCtrlDragLinkDoes) {
+    OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
+    Component(k1().OtherComponents(), 50, 51, 635, L"Contactor", L"K1:R2", L"");
+    Set(k1().Switches().emplace_back(), 52, 641, L"Schakelklok", L"K1:T", L"").SetLabel(L"SK1", false);
+    k1().Switches().front().SetLabel(L"DIM1", false);
+    k1().SetPageIndex(0); // the added components' page, for their undo snapshots
+    auto component = [&](std::int32_t id) -> ExternalElement& {
+        return dynamic_cast<ExternalElement&>(*k1().GetElementById(id));
+    };
+    auto chainOf = [&](CSituatieschemaObject& element) {
+        std::vector<CSituatieschemaObject*> chain;
+        view.BuildConnectionChain(element, chain, false);
+        std::vector<std::int32_t> ids;
+        for (const CSituatieschemaObject* member : chain) {
+            ids.push_back(member->GetId());
+        }
+        return ids;
+    };
+    auto link = [&](CSituatieschemaObject& source, CSituatieschemaObject& element) {
+        connections().LinkSwitchToElement(source, element);
+        UndoManager::Instance()->Commit(true);
+    };
+    auto pick = [&](const wchar_t* text) {
+        SelectOnPlan(507, IndexOf(121));
+        view.OnSetSwitchedElement(-1, text);
+    };
+    auto switchedBy = [&](const wchar_t* text) {
+        SelectOnPlan(405, plan().FindLightPointById(203));
+        EXPECT_EQ(view.OnSetSymbolAttribute(-4, text), 1);
+    };
+    struct Case {
+        const char* route;
+        std::function<void()> act;
+        std::function<CSituatieschemaObject&()> switched;
+        std::vector<std::int32_t> chain; // of the switched element after the act
+        // The same link made directly, the pair passed as the Ctrl-drag link
+        // passes it: the switched element first, but after a controller.
+        std::function<void()> sameLink;
+    };
+    const Case cases[] = {
+        {"a push button's pick among the other components: the impulse switch's coil",
+         [&] { pick(L"Overige Componenten;K1:TL1"); },
+         [&]() -> CSituatieschemaObject& { return component(30); },
+         {30, 121, 11},
+         [&] { link(component(30), Element(121)); }},
+        {"a push button's pick of a voltage-free input, which collects it",
+         [&] { pick(L"Inputmodule;D1:IN"); },
+         [&]() -> CSituatieschemaObject& { return Element(41); },
+         {41, 108, 121},
+         [&] { link(Element(41), Element(121)); }},
+        {"a push button's pick of an internal dimmer control, its link then",
+         [&] { pick(L"Dimmer Int. Stuurkring;K1:DIM1"); },
+         [&]() -> CSituatieschemaObject& { return Element(121); },
+         {121, 35},
+         [&] { link(Element(35), Element(121)); }},
+        {"the series-order form taking switch 103 out of the light point's chain",
+         [&] { view.OnLinkSwitchToElement(103, Element(203)); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 11},
+         [&] { link(Element(203), Element(103)); }},
+        {"the light point switched by a box time switch",
+         [&] { switchedBy(L"K1:SK1 TheType:Schakelklok"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 103, 52, 11},
+         [&] { link(Element(203), Element(52)); }},
+        {"the light point switched by a contactor, through its contact",
+         [&] { switchedBy(L"K1:R2 TheType:Contactor"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 103, 51, 11},
+         [&] { link(Element(203), Element(51)); }},
+        {"the light point switched by the controller, its link then",
+         [&] { switchedBy(L"K1:CTRL TheType:Controller"); },
+         [&]() -> CSituatieschemaObject& { return Element(203); },
+         {203, 32},
+         [&] { link(component(32).GetContact(), Element(203)); }},
+    };
+    StartRecording();
+    auto pages = [&] { return Bytes(plan()) + Bytes(k1()) + Bytes(d1()); };
+    const std::string before = pages();
+    for (const Case& c : cases) {
+        c.act();
+        EXPECT_EQ(chainOf(c.switched()), c.chain) << c.route;
+        const std::string linked = pages();
+        Undo();
+        EXPECT_EQ(pages(), before) << c.route;
+
+        c.sameLink();
+        EXPECT_EQ(pages(), linked) << c.route;
+        Undo();
+    }
+}
+
+// A second link of an internal dimmer control takes its first one off again.
+TEST_F(SymbolSwitchAndDesignEditsTest, APushButtonsSecondPickOfItsDimmerControlUnlinksIt) {
+    OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
+    k1().Switches().front().SetLabel(L"DIM1", false);
+    StartRecording();
+    const std::string before = Bytes(plan());
+    for (const char* button : {"121:  | 35_", "121:  | "}) {
+        SelectOnPlan(507, IndexOf(121));
+        EXPECT_EQ(view.OnSetSwitchedElement(-1, L"Dimmer Int. Stuurkring;K1:DIM1"), 0);
+        EXPECT_EQ(RowsOf({121, 35}), (Rows{button, "35: K1:DIM | 10_"}));
+    }
+    EXPECT_EQ(Bytes(plan()), before);
+    EXPECT_EQ(Steps(), 2);
 }
 
 TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
