@@ -98,13 +98,8 @@ std::int32_t EendraadschemaManager::CommitWorkArea(platform::Point& position, st
 }
 
 void EendraadschemaManager::WhitenWorkSurface(const platform::Rect& area) {
-    const platform::Rect drawn = workDc_->DrawnBox();
     platform::Rect& ink = workInk_;
-    if (!drawn.IsEmpty()) {
-        ink = ink.IsEmpty() ? drawn
-                            : platform::Rect{std::min(ink.left, drawn.left), std::min(ink.top, drawn.top),
-                                             std::max(ink.right, drawn.right), std::max(ink.bottom, drawn.bottom)};
-    }
+    ink = ink.United(workDc_->DrawnBox());
     const platform::Rect whole = area.Normalized();
     if (workDc_->GetWorldTransform() != platform::Transform::Identity() || workDc_->HasClip()) {
         // The area is then not in the surface's pixels, nor wholly filled:
@@ -114,8 +109,7 @@ void EendraadschemaManager::WhitenWorkSurface(const platform::Rect& area) {
         return;
     }
     // Pixels of the area outside the ink box are white already.
-    const platform::Rect cut{std::max(whole.left, ink.left), std::max(whole.top, ink.top),
-                             std::min(whole.right, ink.right), std::min(whole.bottom, ink.bottom)};
+    const platform::Rect cut = whole.Intersected(ink);
     if (!cut.IsEmpty()) {
         workDc_->FillRect(cut, platform::Brush::Solid(platform::kWhite));
     }

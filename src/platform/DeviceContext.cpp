@@ -191,15 +191,9 @@ struct DeviceContext::Impl {
     // Adds a box of target pixels to the drawn box, cut to the bitmap.
     void NoteDeviceBox(Rect r) const {
         if (bitmap != nullptr) {
-            r = Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, bitmap->Width()),
-                     std::min(r.bottom, bitmap->Height())};
+            r = r.Intersected(Rect{0, 0, bitmap->Width(), bitmap->Height()});
         }
-        if (r.IsEmpty()) {
-            return;
-        }
-        drawn = drawn.IsEmpty() ? r
-                                : Rect{std::min(drawn.left, r.left), std::min(drawn.top, r.top),
-                                       std::max(drawn.right, r.right), std::max(drawn.bottom, r.bottom)};
+        drawn = drawn.United(r);
     }
 
     // Adds a box in the context's current user space: its four corners taken to target pixels, the

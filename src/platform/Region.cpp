@@ -12,6 +12,22 @@ Rect Rect::Normalized() const {
     return Rect{std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
+Rect Rect::United(const Rect& other) const {
+    if (other.IsEmpty()) {
+        return *this;
+    }
+    if (IsEmpty()) {
+        return other;
+    }
+    return Rect{std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+}
+
+Rect Rect::Intersected(const Rect& other) const {
+    return Rect{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+}
+
 namespace {
 
 // Span lists are boundary lists: each boundary toggles whether x is inside, so [0, 5) [5, 9) and

@@ -33,6 +33,10 @@ struct Rect {
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     // The same rectangle with left <= right and top <= bottom.
     Rect Normalized() const;
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    Rect United(const Rect& other) const;
+    // The pixels in both: empty when they do not meet.
+    Rect Intersected(const Rect& other) const;
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

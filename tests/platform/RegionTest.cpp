@@ -29,6 +29,34 @@ void ExpectPoints(const Region& region, const std::vector<PointCase>& cases) {
 
 } // namespace
 
+// An empty rectangle (wherever its corners lie) adds nothing to a union;
+// rectangles that do not meet intersect in an empty one.
+TEST(RegionTest, RectUnionIgnoresEmptyRectanglesAndIntersectionKeepsTheCommonPixels) {
+    struct Case {
+        const char* name;
+        Rect a;
+        Rect b;
+        Rect united;
+        bool meet;
+        Rect common;
+    };
+    const Case cases[] = {
+        {"overlapping", {0, 0, 10, 10}, {5, -2, 20, 6}, {0, -2, 20, 10}, true, {5, 0, 10, 6}},
+        {"apart", {0, 0, 4, 4}, {10, 10, 12, 12}, {0, 0, 12, 12}, false, {}},
+        {"touching edges", {0, 0, 4, 4}, {4, 0, 8, 4}, {0, 0, 8, 4}, false, {}},
+        {"empty far away", {2, 2, 6, 6}, {100, 100, 100, 300}, {2, 2, 6, 6}, false, {}},
+        {"empty first", {-50, -50, -60, -40}, {1, 1, 3, 3}, {1, 1, 3, 3}, false, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.United(c.b), c.united) << c.name;
+        EXPECT_EQ(c.b.United(c.a), c.united) << c.name;
+        EXPECT_EQ(!c.a.Intersected(c.b).IsEmpty(), c.meet) << c.name;
+        if (c.meet) {
+            EXPECT_EQ(c.a.Intersected(c.b), c.common) << c.name;
+        }
+    }
+}
+
 TEST(RegionTest, RectangleIncludesLeftAndTopEdgesButNotRightAndBottom) {
     const Region r = Region::FromRect({0, 0, 10, 10});
     ExpectPoints(r, {{"top-left corner", {0, 0}, true},
