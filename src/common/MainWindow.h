@@ -7,8 +7,25 @@
 #include <string>
 
 // The open project's name (its folder under the projects folder); empty while
-// no project is open or when there is no main window.
+// no project is open or when there is no main window. While a ScopedOpenProject lives,
+// its name.
 std::wstring GetCurrentProjectName();
+
+// While one lives, another project folder stands for the open project: every
+// reader and writer of the open project's files (settings, installation data,
+// pages, the error log) works in that folder. The open finishes an upgrade's
+// working copy this way, with the very code that then opens the project.
+class ScopedOpenProject {
+public:
+    explicit ScopedOpenProject(std::wstring projectName);
+    ~ScopedOpenProject();
+    ScopedOpenProject(const ScopedOpenProject&) = delete;
+    ScopedOpenProject& operator=(const ScopedOpenProject&) = delete;
+
+private:
+    std::wstring previous_;
+    bool hadPrevious_ = false;
+};
 
 // Sends WM_CLOSE to the main window, synchronously: it closes the open project
 // (saving it as any close does) and ends the program. Nothing happens when

@@ -41,6 +41,9 @@ constexpr std::int32_t kUnversionedStep = 11;
 constexpr std::int32_t kLastVersionWithOldAdminLine = 18;
 // Enough tries for every archive the backups folder could hold of one project.
 constexpr std::int32_t kMaxArchiveTries = 10000;
+// Names for the working copy beyond the first: far more than files or
+// crashes could ever have taken.
+constexpr std::int32_t kMaxCopyNames = 100;
 
 UpgradeChain*& InstalledChain() {
     static UpgradeChain* chain = nullptr;
@@ -154,34 +157,53 @@ std::optional<std::int32_t> PositionBefore(std::int32_t threshold) {
     }
 }
 
+// Whether nothing lies under a name, in any case of its letters.
+bool IsFreeName(const platform::Path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::not_found && !platform::ResolveNoCase(path);
+}
+
 // The working copy while it exists: its lock is held from before the folder
 // is made until after it is gone, and the folder goes when the copy is left
 // without being swapped in (or, after the swap, with the old project in it).
+// Only what it made itself is ever removed.
 class WorkingCopy {
 public:
-    explicit WorkingCopy(const std::wstring& projectName)
-        : name_(UpgradeCopyName(projectName)), lock_(ProjectLockName(name_)) {}
+    explicit WorkingCopy(std::wstring projectName) : projectName_(std::move(projectName)) {}
     ~WorkingCopy() { Remove(); }
     WorkingCopy(const WorkingCopy&) = delete;
     WorkingCopy& operator=(const WorkingCopy&) = delete;
 
-    // Takes the lock and removes a left-over of a copy whose maker is gone.
+    // Takes the first name whose lock is free and under which nothing lies.
+    // A folder of a copy whose maker is gone stays for start-up to remove;
+    // a file or a link of that name is not the chain's to remove at all.
     bool Hold() {
-        std::optional<platform::Path> path = ProjectFolderOf(name_);
-        if (!path || !lock_.TryLock()) {
-            return false;
+        const std::wstring first = UpgradeCopyName(projectName_);
+        for (std::int32_t n = 1; n <= kMaxCopyNames; ++n) {
+            std::wstring name = n == 1 ? first : first + L"_" + platform::ToText(n);
+            const std::optional<platform::Path> path = ProjectFolderOf(name);
+            if (!path) {
+                return false;
+            }
+            platform::NamedLock lock(ProjectLockName(name));
+            if (lock.TryLock() && IsFreeName(*path)) {
+                name_ = std::move(name);
+                lock_ = std::move(lock);
+                path_ = *path;
+                return true;
+            }
         }
-        path_ = *path;
-        std::error_code ec;
-        if (fs::symlink_status(path_, ec).type() != fs::file_type::not_found && !platform::DeleteFolder(path_)) {
-            return false;
-        }
-        return true;
+        return false;
+    }
+    // Copies the project under the name held; whatever the copy leaves there
+    // is its own, since the name was free and its lock is held.
+    bool Make(const platform::Path& project) {
+        made_ = true;
+        return platform::CopyFolder(project, path_);
     }
     // A folder left behind (removal failed) is unlocked once this object goes, and start-up removes it.
     void Remove() {
-        std::error_code ec;
-        if (!path_.empty() && fs::symlink_status(path_, ec).type() != fs::file_type::not_found) {
+        if (made_ && IsRealFolder(path_)) {
             platform::DeleteFolder(path_);
         }
     }
@@ -189,9 +211,11 @@ public:
     const platform::Path& Path() const { return path_; }
 
 private:
+    std::wstring projectName_;
     std::wstring name_;
-    platform::NamedLock lock_;
+    platform::NamedLock lock_{L""};
     platform::Path path_;
+    bool made_ = false;
 };
 
 } // namespace
@@ -226,12 +250,9 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // One entry per step; a step not built yet has no function and refuses
     // the versions below its threshold.
     return {
-        {11, &TranslateTo11Data::RunUpgradeStep},
-        {13, &TranslateTo12Data::RunUpgradeStep},
-        {16, &TranslateTo16::RunUpgradeStep},
-        {18, &TranslateTo18::RunUpgradeStep},
-        {21, &Translate21::RunUpgradeStep},
-        {26, &TranslateTo26::RunUpgradeStep},
+        {11, &TranslateTo11Data::RunUpgradeStep}, {13, &TranslateTo12Data::RunUpgradeStep},
+        {16, &TranslateTo16::RunUpgradeStep},     {18, &TranslateTo18::RunUpgradeStep},
+        {21, &Translate21::RunUpgradeStep},       {26, &TranslateTo26::RunUpgradeStep},
     };
 }
 
@@ -243,11 +264,12 @@ UpgradeChain::UpgradeChain(std::vector<UpgradeStep> steps) : steps_(std::move(st
 }
 
 UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_t initialVersion,
-                                    const std::wstring& language, const UpgradeProgress& progress) {
+                                    const std::wstring& language, const UpgradeProgress& progress,
+                                    const UpgradeFinish& finish) {
     const bool anyToRun = std::any_of(steps_.begin(), steps_.end(),
                                       [&](const UpgradeStep& step) { return step.threshold > initialVersion; });
     if (!anyToRun) {
-        return {true, L""};
+        return {true};
     }
     const bool allBuilt = std::all_of(steps_.begin(), steps_.end(), [&](const UpgradeStep& step) {
         return step.threshold <= initialVersion || step.run != nullptr;
@@ -259,7 +281,12 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     }
 
     WorkingCopy copy(projectName);
-    if (!copy.Hold() || !platform::CopyFolder(*project, copy.Path())) {
+    if (!copy.Hold()) {
+        ShowUpgradeFailure(language);
+        return {};
+    }
+    AtMoment(testing_hooks::UpgradeMoment::BeforeCopy, copy.Path());
+    if (!copy.Make(*project)) {
         ShowUpgradeFailure(language);
         return {};
     }
@@ -275,6 +302,7 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
         ShowUpgradeFailure(language);
         return {};
     }
+    AtMoment(testing_hooks::UpgradeMoment::AfterArchive, copy.Path());
 
     UpgradeStepContext context;
     context.projectName = copy.Name();
@@ -306,6 +334,11 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
             return {};
         }
         version = step.threshold;
+        AtMoment(testing_hooks::UpgradeMoment::AfterStep, copy.Path());
+    }
+    // A finishing that fails has shown its own box.
+    if (finish && !finish({copy.Name(), copy.Path(), initialVersion, std::move(context.cableList)})) {
+        return {};
     }
 
     AtMoment(testing_hooks::UpgradeMoment::BeforeSwap, copy.Path());
@@ -318,7 +351,7 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     AtMoment(testing_hooks::UpgradeMoment::AfterSwap, copy.Path());
     copy.Remove();
     ResetProjectGlobals();
-    return {true, std::move(context.cableList)};
+    return {true};
 }
 
 UpgradeChain& UpgradeChain::Current() {

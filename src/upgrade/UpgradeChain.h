@@ -5,17 +5,22 @@
 // through this chain first.
 //
 // The chain never works on the project's own folder. It copies the folder to
-// a working copy (kTempProjectPrefix + the name), checks that every file
-// arrived byte for byte and holds the copy's project lock while the copy
-// exists, so that start-up cleaning leaves it alone while it works and removes
-// it once its maker is gone. It packs the untouched original into the system
-// backups folder under a name of its own, the kept original. It then runs, in
-// threshold order, every step whose threshold lies above the project's data
-// version on the copy, writing that version into the copy's "ProjectData.log"
-// after each step but the one to 11. Only when every step succeeded are copy
-// and project swapped in one step and the old folder removed. On any failure
-// the copy goes, the project folder is exactly as it was, and exactly one box
-// was shown: the failing step's own, or the chain's upgrade-failure box.
+// a working copy under a name of its own (UpgradeCopyName, or a further name
+// where that one is taken: nothing the chain finds under a name is removed),
+// checks that every file arrived byte for byte and holds the copy's project
+// lock while the copy exists, so that start-up cleaning leaves it alone while
+// it works and removes it once its maker is gone. It packs the untouched
+// original into the system backups folder under a name of its own, the kept
+// original. It then runs, in threshold order, every step whose threshold lies
+// above the project's data version on the copy, writing that version into the
+// copy's "ProjectData.log" after each step but the one to 11. Then the open
+// finishes the copy (UpgradeFinish): whatever it does because the project was
+// older happens there, so that the folder swapped in is complete on disk and
+// a crash after the swap loses nothing. Only when every step and the
+// finishing succeeded are copy and project swapped in one step and the old
+// folder removed. On any failure the copy goes, the project folder is exactly
+// as it was, and exactly one box was shown: the failing step's own, the
+// finishing's own, or the chain's upgrade-failure box.
 
 #include "platform/FileSystem.h"
 #include "upgrade/UpgradeStep.h"
@@ -26,8 +31,18 @@
 #include <vector>
 
 struct UpgradeResult {
-    // True when the folder holds the project at the last step's version.
+    // True when the folder holds the project at the last step's version, as
+    // the open finished it.
     bool upgraded = false;
+};
+
+// The working copy once every step ran, handed to the open's finishing.
+struct UpgradeFinishing {
+    // The copy's folder name under the projects folder, and its folder.
+    std::wstring projectName;
+    platform::Path folder;
+    // The project's data version before any step.
+    std::int32_t initialVersion = 0;
     // The installation cables that data older than version 21 kept on every
     // protection device: "_", then per device in reading order its circuit
     // name and its five cable texts (wire section, earth core in sheath,
@@ -36,6 +51,12 @@ struct UpgradeResult {
     // empty when the project needed no such step.
     std::wstring cableList;
 };
+
+// What the open does in the working copy before it takes the project's
+// place: it reads every page as the open reads it, repairs what the older
+// data needs, completes the project's files and saves. False, after its one
+// box, when the copy cannot become the project.
+using UpgradeFinish = std::function<bool(const UpgradeFinishing& copy)>;
 
 // Shows a progress position of the open (the chain reports 10 to 30).
 using UpgradeProgress = std::function<void(std::int32_t position)>;
@@ -52,8 +73,10 @@ public:
     // ("NL", "FR", any other English) is that of the messages a step shows.
     // A version that a step not built yet would have to lift is refused with
     // the upgrade-failure box before anything is touched.
+    // The finishing, when one is given, runs on the copy after the last step.
     virtual UpgradeResult Upgrade(const std::wstring& projectName, std::int32_t initialVersion,
-                                  const std::wstring& language, const UpgradeProgress& progress = {});
+                                  const std::wstring& language, const UpgradeProgress& progress = {},
+                                  const UpgradeFinish& finish = {});
 
     // The program's steps, one per data version it can lift, in threshold order.
     static std::vector<UpgradeStep> ProgramSteps();
@@ -67,10 +90,11 @@ private:
     std::vector<UpgradeStep> steps_;
 };
 
-// The name of the working copy of a project: kTempProjectPrefix + the name,
-// and "_Upgrade" behind it where that alone would read as the folder that an
-// import sets a project aside in (a project "X_Replaced"), which start-up
-// would put back as project "X".
+// The first name the working copy of a project takes: kTempProjectPrefix +
+// the name, and "_Upgrade" behind it where that alone would read as the
+// folder that an import sets a project aside in (a project "X_Replaced"),
+// which start-up would put back as project "X". Where that name is taken, or
+// its lock held, "_2", "_3" ... follow it.
 std::wstring UpgradeCopyName(const std::wstring& projectName);
 
 // The upgrade-failure message in the language of the code, with the support address.
@@ -80,9 +104,11 @@ std::wstring UpgradeFailureText(const std::wstring& language);
 void ShowUpgradeFailure(const std::wstring& language);
 
 namespace testing_hooks {
-// The moments of an upgrade at which a test may step in: right after the copy
-// was made (before it is checked), and just before and just after the swap.
-enum class UpgradeMoment { AfterCopy, BeforeSwap, AfterSwap };
+// The moments of an upgrade at which a test may step in: once the copy's name
+// is taken, right after the copy was made (before it is checked), once the
+// kept original is packed, after each step (its version written), and just
+// before (the copy finished) and just after the swap.
+enum class UpgradeMoment { BeforeCopy, AfterCopy, AfterArchive, AfterStep, BeforeSwap, AfterSwap };
 // Called at each moment with the working copy's folder; tests change the copy
 // there or end the process to simulate a crash.
 void SetUpgradeChainHook(std::function<void(UpgradeMoment moment, const platform::Path& copy)> hook);

@@ -160,11 +160,15 @@ TEST_F(UpgradeChainFixtures, TheOpenUpgradesWithTheProgramsChainRepairsAndLoadsE
     for (const StartingVersion& start : StartingVersions()) {
         SCOPED_TRACE(std::string("from version ") + start.name);
         CopyProject(start);
-        // The working copy once every step ran, before it takes the project's place.
+        // The working copy once every step ran, and once the open finished it
+        // before it takes the project's place.
         std::map<std::string, std::string> upgraded;
+        std::map<std::string, std::string> finished;
         testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
-            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+            if (moment == testing_hooks::UpgradeMoment::AfterStep) {
                 upgraded = FolderContents(copy);
+            } else if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+                finished = FolderContents(copy);
             }
         });
         CQuorvantelixView view;
@@ -180,6 +184,8 @@ TEST_F(UpgradeChainFixtures, TheOpenUpgradesWithTheProgramsChainRepairsAndLoadsE
                             WithoutDataVersion(FolderContents(Fixtures() / start.onTheWay.back().folder)));
         }
         EXPECT_NE(upgraded["ProjectData.log"].find("Data Versie: 26\r\n"), std::string::npos);
+        // The open wrote nothing after the swap: the finished copy was complete.
+        EXPECT_EQ(FolderContents(project.Folder()), finished);
         view.ClearProject(false);
     }
 }

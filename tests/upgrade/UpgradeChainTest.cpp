@@ -77,9 +77,10 @@ protected:
     }
     void TearDown() override { testing_hooks::SetUpgradeChainHook(nullptr); }
 
-    UpgradeResult Run(std::vector<UpgradeStep> steps, std::int32_t version = 10) {
+    UpgradeResult Run(std::vector<UpgradeStep> steps, std::int32_t version = 10, const UpgradeFinish& finish = {}) {
         UpgradeChain chain(std::move(steps));
-        return chain.Upgrade(L"Woning", version, L"EN", [this](std::int32_t p) { positions.push_back(p); });
+        return chain.Upgrade(
+            L"Woning", version, L"EN", [this](std::int32_t p) { positions.push_back(p); }, finish);
     }
     fs::path Copy() const { return project.Projects() / "QuorvantelixTemp_Woning"; }
     std::vector<std::string> Archives() const {
@@ -104,9 +105,22 @@ TEST_F(UpgradeChainTest, EveryStepAboveTheVersionRunsOnTheCopyInOrderAndTheCopyT
         context.cableList = L"_A:B;XVB 3G2,5";
         return true;
     };
-    const UpgradeResult result = Run(AllStandIns());
+    // The open's finishing gets the copy once every step ran, while the project is still the original.
+    UpgradeFinishing finished;
+    std::map<std::string, std::string> projectWhileFinishing;
+    const UpgradeResult result = Run(AllStandIns(), 10, [&](const UpgradeFinishing& copy) {
+        finished = copy;
+        projectWhileFinishing = Contents(project.Folder());
+        WriteBytes(copy.folder / "Finished.txt", "done\r\n");
+        return true;
+    });
     ASSERT_TRUE(result.upgraded);
-    EXPECT_EQ(result.cableList, L"_A:B;XVB 3G2,5");
+    EXPECT_EQ(finished.projectName, L"QuorvantelixTemp_Woning");
+    EXPECT_EQ(finished.folder, Copy());
+    EXPECT_EQ(finished.initialVersion, 10);
+    EXPECT_EQ(finished.cableList, L"_A:B;XVB 3G2,5");
+    EXPECT_EQ(projectWhileFinishing, before);
+    EXPECT_TRUE(project.Exists("Finished.txt")) << "what the finishing wrote was swapped in";
     // No version after the step to 11; every later step's after it.
     EXPECT_EQ(Log().seen,
               (std::vector<std::string>{"11 at 10", "13 at 10", "16 at 13", "18 at 16", "21 at 18", "26 at 21"}));
@@ -164,18 +178,11 @@ TEST_F(UpgradeChainTest, EveryFailureKeepsTheProjectAsItWasWithOneBox) {
         std::function<void()> arrange;
         std::vector<UpgradeStep> steps;
         std::wstring box;
+        UpgradeFinish finish;
     };
     const std::wstring failure = UpgradeFailureText(L"EN");
-    platform::NamedLock copyLock(L"");
     const Case cases[] = {
         {"a step not built yet", [] {}, {{11, &StandInStep<11>}, {13, nullptr}}, failure},
-        {"the copy's lock is held elsewhere",
-         [&] {
-             copyLock = platform::NamedLock(ProjectLockName(L"QuorvantelixTemp_Woning"));
-             ASSERT_TRUE(copyLock.TryLock());
-         },
-         {{11, &StandInStep<11>}},
-         failure},
         {"the copy is incomplete",
          [] {
              testing_hooks::SetUpgradeChainHook([](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
@@ -222,6 +229,15 @@ TEST_F(UpgradeChainTest, EveryFailureKeepsTheProjectAsItWasWithOneBox) {
          },
          {{11, &StandInStep<11>}, {13, &StandInStep<13>}},
          failure},
+        {"the open's finishing fails with its own box after it changed the copy",
+         [] {},
+         {{11, &StandInStep<11>}},
+         L"the finishing's own box",
+         [](const UpgradeFinishing& copy) {
+             WriteBytes(copy.folder / "Verdeelkast_A.txt", "Id:      B\r\n");
+             platform::Ui().ShowMessageBox(L"Quorvantelix", L"the finishing's own box", platform::MessageIcon::Error);
+             return false;
+         }},
         {"the swap cannot be made",
          [] {
              testing_hooks::SetUpgradeChainHook([](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
@@ -237,15 +253,93 @@ TEST_F(UpgradeChainTest, EveryFailureKeepsTheProjectAsItWasWithOneBox) {
         Log() = StepLog();
         ui.shown.clear();
         c.arrange();
-        EXPECT_FALSE(Run(c.steps).upgraded) << c.name;
+        EXPECT_FALSE(Run(c.steps, 10, c.finish).upgraded) << c.name;
         EXPECT_EQ(Contents(project.Folder()), before) << c.name;
         EXPECT_FALSE(fs::exists(Copy())) << c.name;
         ASSERT_EQ(ui.Messages().size(), 1u) << c.name;
         EXPECT_EQ(ui.Messages()[0], c.box) << c.name;
         testing_hooks::SetUpgradeChainHook(nullptr);
-        copyLock.Unlock();
         if (fs::is_regular_file(project.home.Root() / "SystemBackups")) {
             fs::remove(project.home.Root() / "SystemBackups");
+        }
+    }
+}
+
+TEST_F(UpgradeChainTest, TheCopyTakesANameOfItsOwnAndRemovesNothingItFindsUnderOne) {
+    testing_support::TempDir outside;
+    WriteBytes(outside.Path() / "keep.txt", "outside");
+    const auto nameOf = [this](std::int32_t n) {
+        return project.Projects() / ("QuorvantelixTemp_Woning" + (n == 1 ? std::string() : "_" + std::to_string(n)));
+    };
+    platform::NamedLock held(L"");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        // The name the copy takes; 0 where every name is taken and the upgrade is refused.
+        std::int32_t copyName;
+        // Whether start-up then still finds something under the first name: a
+        // folder goes, a file or a link stays.
+        bool firstNameAfterStartUp;
+    };
+    const Case cases[] = {
+        {"a file", [&] { WriteBytes(nameOf(1), "a file of the user's"); }, 2, true},
+        {"a link to a folder elsewhere", [&] { fs::create_directory_symlink(outside.Path(), nameOf(1)); }, 2, true},
+        {"another case of the name", [&] { WriteBytes(project.Projects() / "quorvantelixtemp_woning", "x"); }, 2,
+         false},
+        {"a folder whose maker is gone, left for start-up",
+         [&] { WriteBytes((fs::create_directories(nameOf(1)), nameOf(1) / "left.txt"), "left"); }, 2, false},
+        {"a name whose lock another holds",
+         [&] {
+             held = platform::NamedLock(ProjectLockName(L"QuorvantelixTemp_Woning"));
+             ASSERT_TRUE(held.TryLock());
+         },
+         2, false},
+        {"the first two names taken",
+         [&] {
+             WriteBytes(nameOf(1), "x");
+             fs::create_directory_symlink(outside.Path(), nameOf(2));
+         },
+         3, true},
+        {"every name taken",
+         [&] {
+             for (std::int32_t n = 1; n <= 100; ++n) {
+                 WriteBytes(nameOf(n), "x");
+             }
+         },
+         0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log() = StepLog();
+        ui.shown.clear();
+        c.arrange();
+        std::map<std::string, std::string> around = Contents(project.Projects());
+        std::erase_if(around, [](const auto& entry) { return entry.first.starts_with("Woning"); });
+        const UpgradeResult result = Run({{11, &StandInStep<11>}});
+        if (c.copyName == 0) {
+            EXPECT_FALSE(result.upgraded);
+            EXPECT_EQ(Contents(project.Folder()), before);
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_EQ(ui.Messages()[0], UpgradeFailureText(L"EN"));
+        } else {
+            EXPECT_TRUE(result.upgraded);
+            EXPECT_EQ(Log().last.folder, nameOf(c.copyName));
+            EXPECT_TRUE(project.Exists("Step11.txt"));
+            EXPECT_TRUE(ui.shown.empty());
+        }
+        // Whatever lay beside the project lies there still, byte for byte.
+        std::map<std::string, std::string> after = Contents(project.Projects());
+        std::erase_if(after, [](const auto& entry) { return entry.first.starts_with("Woning"); });
+        EXPECT_EQ(after, around);
+        EXPECT_EQ(ReadBytes(outside.Path() / "keep.txt"), "outside");
+        held.Unlock();
+        DeleteTempProjectFolders();
+        EXPECT_EQ(fs::exists(fs::symlink_status(nameOf(1))), c.firstNameAfterStartUp);
+        fs::remove(project.Folder() / "Step11.txt");
+        for (const auto& entry : fs::directory_iterator(project.Projects())) {
+            if (entry.path().filename() != "Woning") {
+                fs::remove_all(entry.path());
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
 #include "project/InstallationData.h"
+#include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
 #include "project/ProjectFolderChecks.h"
 #include "project/ProjectPageFiles.h"
@@ -163,101 +164,27 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     Advance(5, maximum);
 
     bool loaded = true;
-    std::wstring cableList;
     if (ProjectData().GetDataVersion(projectName) < programVersion) {
-        UpgradeResult upgrade =
-            UpgradeChain::Current().Upgrade(projectName, initialVersion, Config::Instance()->GetLanguage(),
-                                            [maximum](std::int32_t position) { Advance(position, maximum); });
-        loaded = upgrade.upgraded;
-        cableList = std::move(upgrade.cableList);
-        if (loaded) {
-            ProjectData().SetDataVersion(programVersion);
-        }
+        loaded = UpgradeChain::Current()
+                     .Upgrade(
+                         projectName, initialVersion, Config::Instance()->GetLanguage(),
+                         [maximum](std::int32_t position) { Advance(position, maximum); },
+                         [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); })
+                     .upgraded;
     }
 
     std::array<std::int32_t, 8> notOpenedOfKind{};
-    std::int32_t position = 35;
     if (loaded) {
+        std::int32_t position = 35;
         Advance(position, maximum);
-        // Floor plans first, then cable routes, then block diagrams, each group in listing order.
-        std::size_t plainPlans = 0;
-        std::size_t cableRoutes = 0;
-        std::array<std::int32_t, 8> loadedOfKind{};
-        bool accessoryPageRead = false;
-        for (const std::wstring& name : PageFilesOf(*folder)) {
-            std::size_t prefixLength = 0;
-            PageFileKind kind = KindOfFile(name, prefixLength);
-            // Every name that begins with "AccessoryTemp" stands for the one
-            // file "AccessoryTemp.txt" (a copy "AccessoryTemp - Copy.txt",
-            // say): read twice it would be two pages saved to one file, the
-            // later save dropping what the earlier one held.
-            if (kind == kSituationPage && StartsWith(name, L"AccessoryTemp")) {
-                if (accessoryPageRead) {
-                    kind = kNoPage;
-                }
-                accessoryPageRead = true;
-            }
-            bool ok = true;
-            // A page past its kind's menu would take another kind's command
-            // ids: it stays in the folder, unread and untouched, and is told.
-            if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] >= PageCap(kind)) {
-                ++notOpenedOfKind[static_cast<std::size_t>(kind)];
-            } else if (kind != kNoPage) {
-                ++loadedOfKind[static_cast<std::size_t>(kind)];
-                std::wstring page = name.substr(prefixLength, name.size() - prefixLength - 4);
-                switch (kind) {
-                case kFloorplanPage: {
-                    std::int32_t floorKind = 0;
-                    auto at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans));
-                    if (StartsWith(page, L"KabelTrace_")) {
-                        page.erase(0, 11);
-                        floorKind = 1;
-                        at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans + cableRoutes));
-                        ++cableRoutes;
-                    } else if (StartsWith(page, L"Blokschema_")) {
-                        page.erase(0, 11);
-                        floorKind = 2;
-                        at = FloorplanPages.end();
-                    } else {
-                        ++plainPlans;
-                    }
-                    ok = FloorplanPages.emplace(at, FloorplanData())->Load(projectName, page, floorKind);
-                    break;
-                }
-                case kSituationPage:
-                    if (StartsWith(name, L"AccessoryTemp")) {
-                        ok = SituatieSchemaPages.emplace_back().Load(projectName, L"", true);
-                    } else {
-                        ok = SituatieSchemaPages.emplace_back().Load(projectName, page, false);
-                    }
-                    break;
-                case kBoxPage:
-                    ok = BoxPages.emplace_back().Load(projectName, page, L"");
-                    break;
-                case kSelvPage:
-                    ok = SELVPages.emplace_back().Load(projectName, page);
-                    break;
-                case kDesignPage:
-                    ok = OntwerpPages.emplace_back().Load(projectName, page, CabinetLayout{});
-                    break;
-                case kTablePage:
-                    ok = TablePages.emplace_back().Load(projectName, page, -1);
-                    break;
-                case kNoPage:
-                    break;
-                }
-            }
-            Advance(++position, maximum);
-            if (!ok) {
-                loaded = false;
-                break;
-            }
-        }
+        loaded = ReadPageFiles(projectName, *folder, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
     if (loaded) {
         RenumberAllPages();
         RebuildAllConnectionChains();
-        loaded = RepairLoadedModel(initialVersion, cableList);
+        // The folder holds the program's version now: what older data needed
+        // was repaired in the upgrade's working copy before it took the place.
+        loaded = RepairLoadedModel(programVersion, L"");
     }
     if (!loaded) {
         ClearProject(false);
@@ -276,6 +203,113 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     }
     SelectDiagramPage(-1, -1, -1);
     return true;
+}
+
+bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const platform::Path& folder,
+                                      std::array<std::int32_t, 8>& notOpenedOfKind,
+                                      const std::function<void()>& advance) {
+    // Floor plans first, then cable routes, then block diagrams, each group in listing order.
+    std::size_t plainPlans = 0;
+    std::size_t cableRoutes = 0;
+    std::array<std::int32_t, 8> loadedOfKind{};
+    bool accessoryPageRead = false;
+    for (const std::wstring& name : PageFilesOf(folder)) {
+        std::size_t prefixLength = 0;
+        PageFileKind kind = KindOfFile(name, prefixLength);
+        // Every name that begins with "AccessoryTemp" stands for the one
+        // file "AccessoryTemp.txt" (a copy "AccessoryTemp - Copy.txt",
+        // say): read twice it would be two pages saved to one file, the
+        // later save dropping what the earlier one held.
+        if (kind == kSituationPage && StartsWith(name, L"AccessoryTemp")) {
+            if (accessoryPageRead) {
+                kind = kNoPage;
+            }
+            accessoryPageRead = true;
+        }
+        bool ok = true;
+        // A page past its kind's menu would take another kind's command
+        // ids: it stays in the folder, unread and untouched, and is told.
+        if (kind != kNoPage && loadedOfKind[static_cast<std::size_t>(kind)] >= PageCap(kind)) {
+            ++notOpenedOfKind[static_cast<std::size_t>(kind)];
+        } else if (kind != kNoPage) {
+            ++loadedOfKind[static_cast<std::size_t>(kind)];
+            std::wstring page = name.substr(prefixLength, name.size() - prefixLength - 4);
+            switch (kind) {
+            case kFloorplanPage: {
+                std::int32_t floorKind = 0;
+                auto at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans));
+                if (StartsWith(page, L"KabelTrace_")) {
+                    page.erase(0, 11);
+                    floorKind = 1;
+                    at = std::next(FloorplanPages.begin(), static_cast<std::ptrdiff_t>(plainPlans + cableRoutes));
+                    ++cableRoutes;
+                } else if (StartsWith(page, L"Blokschema_")) {
+                    page.erase(0, 11);
+                    floorKind = 2;
+                    at = FloorplanPages.end();
+                } else {
+                    ++plainPlans;
+                }
+                ok = FloorplanPages.emplace(at, FloorplanData())->Load(projectName, page, floorKind);
+                break;
+            }
+            case kSituationPage:
+                if (StartsWith(name, L"AccessoryTemp")) {
+                    ok = SituatieSchemaPages.emplace_back().Load(projectName, L"", true);
+                } else {
+                    ok = SituatieSchemaPages.emplace_back().Load(projectName, page, false);
+                }
+                break;
+            case kBoxPage:
+                ok = BoxPages.emplace_back().Load(projectName, page, L"");
+                break;
+            case kSelvPage:
+                ok = SELVPages.emplace_back().Load(projectName, page);
+                break;
+            case kDesignPage:
+                ok = OntwerpPages.emplace_back().Load(projectName, page, CabinetLayout{});
+                break;
+            case kTablePage:
+                ok = TablePages.emplace_back().Load(projectName, page, -1);
+                break;
+            case kNoPage:
+                break;
+            }
+        }
+        advance();
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
+    const ScopedOpenProject openCopy(copy.projectName);
+    // The settings read so far were the original's.
+    ResetProjectGlobals();
+    ClearProject(false);
+    std::array<std::int32_t, 8> notOpenedOfKind{};
+    bool finished = ReadPageFiles(copy.projectName, copy.folder, notOpenedOfKind, [] {});
+    if (finished) {
+        RenumberAllPages();
+        RebuildAllConnectionChains();
+        finished = RepairLoadedModel(copy.initialVersion, copy.cableList);
+    }
+    if (finished) {
+        // An installation file of an older form is brought to the current one as it is read.
+        InstallationDataRecord record;
+        finished = InstallationData().Load(record, true);
+    }
+    // A save that fails may have told of no file (a folder's commit): the
+    // upgrade's own box is then the one that says the project stays as it was.
+    if (finished && (!SaveAllPages() || !ProjectData().SetDataVersion(ProgramDataVersion(), copy.folder))) {
+        ShowUpgradeFailure(Config::Instance()->GetLanguage());
+        finished = false;
+    }
+    ClearProject(false);
+    ResetProjectGlobals();
+    return finished;
 }
 
 void CQuorvantelixView::RenumberAllPages() {

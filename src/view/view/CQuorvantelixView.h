@@ -29,6 +29,7 @@
 #include "view/circuits/ChainMemberIndex.h"
 #include "view/circuits/ViewConnections.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -44,6 +45,7 @@ class DeviceContext;
 class Accessory;
 class CQuorvantelixDraw;
 class Switch;
+struct UpgradeFinishing;
 
 enum class MouseButton { Left, Middle, Right };
 
@@ -582,6 +584,13 @@ public:
     // pages, rebuilds the chains, repairs the model and saves it. False, with
     // the view empty, when the project was not loaded.
     bool LoadProjectPages(const std::wstring& projectName);
+    // The open's finishing of an upgrade's working copy, before the copy takes
+    // the project's place: reads every page of the copy as the open reads it,
+    // repairs the model for the older data and applies the cable list,
+    // completes the installation file, saves the pages and writes the
+    // program's data version, all in the copy. The view is empty afterwards.
+    // False, after one box, when the copy cannot become the project.
+    bool FinishUpgrade(const UpgradeFinishing& copy);
     // Every floor plan, situation plan, box, SELV page and design gets its index as page number.
     void RenumberAllPages();
     // The model repair after the page files were read; false when the
@@ -1398,6 +1407,13 @@ public:
     // --- end of symbol, switch, module, inverter, design and wall edits ---
 
 private:
+    // Reads the page files of a project folder into the empty page lists, by
+    // their name prefixes in listing order; a page past its kind's menu stays
+    // unread and is counted in notOpenedOfKind. advance runs after every
+    // entry. False, after the page's own box, at the first page that cannot
+    // be read.
+    bool ReadPageFiles(const std::wstring& projectName, const platform::Path& folder,
+                       std::array<std::int32_t, 8>& notOpenedOfKind, const std::function<void()>& advance);
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
     void SetScrollBarPosition(bool horizontal, std::int32_t position);

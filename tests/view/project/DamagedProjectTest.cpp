@@ -513,7 +513,7 @@ TEST_F(DamagedProjectTest, ASettingsFileWithoutItsVersionLineIsAnOldProjectForTh
     class RefusingChain : public UpgradeChain {
     public:
         UpgradeResult Upgrade(const std::wstring&, std::int32_t initialVersion, const std::wstring&,
-                              const UpgradeProgress&) override {
+                              const UpgradeProgress&, const UpgradeFinish&) override {
             versions.push_back(initialVersion);
             return {};
         }

@@ -1,6 +1,7 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "model/UndoRecording.h"
+#include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "upgrade/UpgradeChain.h"
@@ -49,13 +50,15 @@ std::map<std::string, std::string> Contents(const std::filesystem::path& folder)
 
 class FakeChain : public UpgradeChain {
 public:
+    // Lifts the project in its own folder, finished by the open as a real chain's copy is.
     UpgradeResult Upgrade(const std::wstring& projectName, std::int32_t initialVersion, const std::wstring& language,
-                          const UpgradeProgress& progress) override {
+                          const UpgradeProgress& progress, const UpgradeFinish& finish) override {
         if (progress) {
             progress(10);
         }
         calls.push_back({projectName, initialVersion, language});
-        return {succeeds, cableList};
+        const std::optional<platform::Path> folder = ProjectFolderOf(projectName);
+        return {succeeds && folder && finish && finish({projectName, *folder, initialVersion, cableList})};
     }
     struct Call {
         std::wstring project;
