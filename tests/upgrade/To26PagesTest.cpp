@@ -93,7 +93,19 @@ TEST(To26Pages, FailWhatTheyCannotRead) {
         std::string bytes;
     };
     const std::string plan = PlanFile("false", "-1.0", "0;0;10;20;110;20;7;true;", "", "");
+    const std::string nul(1, '\0');
     const Case cases[] = {
+        // Bytes that are no stored text, which the open refuses too.
+        {"a plan with a NUL", "Grondplan_1.txt", plan + nul},
+        {"a box with a NUL", "Verdeelkast_A.txt",
+         Crlf({"Id:      A", "Geaard:      Ja", "Sectie Aardingskabel:      16", ""}) +
+             Section("Beveiligingscomponeneten", {}) + Section("Overige Componenten", {}) + Section("Schakelaars", {}) +
+             nul},
+        {"a panel with a NUL", "SELV_P.txt", Section("SELV Componeneten", {}) + Section("Voeding", {}) + nul},
+        {"a situation page with a NUL", "Situatieschema_1.txt",
+         Section("Contactdoos", {}) + Section("Verlichting", {}) + Section("Machines", {}) + Section("Schakelaar", {}) +
+             Section("Telecom", {}) + Section("Overig", {}) + Section("Fire Alarm", {}) + Section("Omvormer", {}) +
+             Section("Solar Panel", {}) + nul},
         {"a missing file", "Grondplan_1.txt", ""},
         {"a plan without its texts", "Grondplan_1.txt", plan.substr(0, plan.find("Tekst"))},
         {"a title with a trailing blank", "Grondplan_1.txt",

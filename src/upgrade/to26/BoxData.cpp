@@ -68,7 +68,9 @@ bool BoxData::Load(const std::wstring& project, const std::wstring& pageName) {
         if (!lock.IsHeld()) {
             return false;
         }
-        PageFileReader reader(file_);
+        // The bytes as the open takes them: a file that is no stored text ends the
+        // step, and a lone CR ends a line as it does for the program's pages.
+        PageFileReader reader(file_, PageFileChecks::Damage);
         if (!reader.Ok()) {
             return false;
         }
