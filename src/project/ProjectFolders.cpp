@@ -9,8 +9,11 @@
 #include "project/ProjectArchives.h"
 #include "project/ProjectPaths.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -108,7 +111,64 @@ void DeleteTempProjectFolders() {
     }
 }
 
+namespace {
+
+// The projects an archive in the system backups folder may be of: its name
+// without ".tar.gz" (the open's backup, "<name>.tar.gz"), and, for the kept
+// original of an upgrade ("<name>.data<version>.tar.gz", or with "-<n>"
+// behind the version), also without that version.
+std::vector<std::wstring> ArchiveOwners(const std::wstring& archive) {
+    constexpr std::wstring_view kExtension = L".tar.gz";
+    std::wstring stem = archive;
+    if (stem.ends_with(kExtension)) {
+        stem.erase(stem.size() - kExtension.size());
+    }
+    std::vector<std::wstring> owners{stem};
+    const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    std::size_t end = stem.size();
+    const std::size_t dash = stem.rfind(L'-');
+    if (dash != std::wstring::npos && dash + 1 < end &&
+        std::all_of(stem.begin() + static_cast<std::ptrdiff_t>(dash) + 1, stem.end(), isDigit)) {
+        end = dash;
+    }
+    std::size_t digits = end;
+    while (digits > 0 && isDigit(stem[digits - 1])) {
+        --digits;
+    }
+    constexpr std::wstring_view kData = L".data";
+    if (digits < end && digits > kData.size() && stem.compare(digits - kData.size(), kData.size(), kData) == 0) {
+        owners.push_back(stem.substr(0, digits - kData.size()));
+    }
+    return owners;
+}
+
+// An archive is packed under a hidden work name beside its own and renamed
+// into place; one that a killed program left in the system backups folder
+// goes, unless an instance holds a project it may be of and may still pack it.
+void RemoveStaleArchiveTemporaries() {
+    const platform::Path backups = platform::SystemBackupsFolder();
+    std::error_code ec;
+    for (fs::directory_iterator it(backups, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string owner = platform::WorkNameOwner(it->path().filename().string());
+        if (owner.empty()) {
+            continue;
+        }
+        std::vector<platform::NamedLock> held;
+        bool free = true;
+        for (const std::wstring& project : ArchiveOwners(platform::FromPath(owner))) {
+            free = free && held.emplace_back(ProjectLockName(project)).TryLock();
+        }
+        if (free) {
+            std::error_code removeError;
+            fs::remove_all(it->path(), removeError);
+        }
+    }
+}
+
+} // namespace
+
 void RemoveStaleWorkFiles() {
+    RemoveStaleArchiveTemporaries();
     const platform::Path projects = platform::ProjectsFolder();
     std::error_code ec;
     for (fs::directory_iterator it(projects, ec), end; !ec && it != end; it.increment(ec)) {

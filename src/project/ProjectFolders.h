@@ -26,9 +26,10 @@ bool DeleteProjectFolder(const std::wstring& projectName, const platform::NamedL
 void DeleteTempProjectFolders();
 
 // Removes the hidden work files that a killed program left: in the projects
-// folder those whose project lock is free, and, in the folder of every project
-// whose lock is free, an unfinished save (finished or dropped as its journal
-// says). Run once at start-up.
+// folder those whose project lock is free, in the system backups folder the
+// temporaries of archives whose project lock is free, and, in the folder of
+// every project whose lock is free, an unfinished save (finished or dropped
+// as its journal says). Run once at start-up.
 void RemoveStaleWorkFiles();
 
 // The Demo's pristine files, shipped with the program (DemoFiles and the

@@ -285,6 +285,37 @@ TEST_F(ProjectFolders, StartUpRemovesWorkFilesThatNoInstanceHolds) {
     EXPECT_TRUE(fs::exists(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt"));
 }
 
+TEST_F(ProjectFolders, StartUpRemovesTheTemporariesOfArchivesThatNoInstanceMayStillPack) {
+    const fs::path backups = platform::SystemBackupsFolder();
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".Villa.tar.gz.tmp-AbC123", true},
+        {".Villa.data10.tar.gz.tmp-AbC123", true},
+        {".Villa.data10-2.tar.gz.tmp-Zz9Zz9", true},
+        {".Villa-2.tar.gz.tmp-AbC123", true},
+        // Huis is open in another instance, which may be packing it now.
+        {".Huis.tar.gz.tmp-AbC123", false},
+        {".Huis.data18.tar.gz.tmp-AbC123", false},
+        {".Huis.data18-3.tar.gz.tmp-AbC123", false},
+        // Finished archives and what is no work file of the program.
+        {"Villa.data10.tar.gz", false},
+        {".Villa.tar.gz.tmp-AbC", false},
+        {"notes.txt", false},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(backups / c.name, "part of an archive");
+    }
+    platform::NamedLock busy(L"project-Huis");
+    ASSERT_TRUE(busy.TryLock());
+    RemoveStaleWorkFiles();
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(backups / c.name), !c.removed) << c.name;
+    }
+}
+
 TEST_F(ProjectFolders, TheBackupLocationDecidesWhereAndWhetherAnArchiveIsMade) {
     // Set and reachable: made there, and nothing shown.
     ASSERT_TRUE(ExportProjectArchive(L"Villa", L""));
