@@ -113,14 +113,16 @@ std::optional<Bitmap> LoadPictureFromBytes(std::string_view bytes) {
     return bitmap;
 }
 
-bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format) {
-    const std::string path = ToUtf8(fileName);
-    if (bitmap.IsEmpty() || path.empty()) {
-        return false;
+namespace {
+
+// The bitmap's pixels in a new RGB pixbuf; null for an empty bitmap or without memory.
+GdkPixbuf* ToPixbuf(const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) {
+        return nullptr;
     }
     GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, bitmap.Width(), bitmap.Height());
     if (pixbuf == nullptr) {
-        return false;
+        return nullptr;
     }
     guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);
@@ -135,11 +137,28 @@ bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureForm
             p[2] = static_cast<guchar>(row[x]);
         }
     }
+    return pixbuf;
+}
+
+const char* TypeOf(PictureFormat format) {
+    return format == PictureFormat::Bmp ? "bmp" : "png";
+}
+
+} // namespace
+
+bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format) {
+    const std::string path = ToUtf8(fileName);
+    if (path.empty()) {
+        return false;
+    }
+    GdkPixbuf* pixbuf = ToPixbuf(bitmap);
+    if (pixbuf == nullptr) {
+        return false;
+    }
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
     const std::string temporary = path + ".part";
     GError* error = nullptr;
-    const gboolean saved =
-        gdk_pixbuf_save(pixbuf, temporary.c_str(), format == PictureFormat::Bmp ? "bmp" : "png", &error, nullptr);
+    const gboolean saved = gdk_pixbuf_save(pixbuf, temporary.c_str(), TypeOf(format), &error, nullptr);
     g_object_unref(pixbuf);
     std::error_code ec;
     if (!saved) {
@@ -155,6 +174,27 @@ bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureForm
         return false;
     }
     return true;
+}
+
+std::optional<std::string> EncodePicture(const Bitmap& bitmap, PictureFormat format) {
+    GdkPixbuf* pixbuf = ToPixbuf(bitmap);
+    if (pixbuf == nullptr) {
+        return std::nullopt;
+    }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    GError* error = nullptr;
+    const gboolean encoded = gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, TypeOf(format), &error, nullptr);
+    g_object_unref(pixbuf);
+    if (!encoded) {
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        return std::nullopt;
+    }
+    std::string bytes(buffer, size);
+    g_free(buffer);
+    return bytes;
 }
 
 } // namespace platform

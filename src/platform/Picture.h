@@ -26,5 +26,7 @@ enum class PictureFormat {
 
 // Writes the bitmap, replacing the file. False when it cannot be written or the bitmap is empty.
 bool SavePicture(const Bitmap& bitmap, const std::wstring& fileName, PictureFormat format);
+// The bytes SavePicture would write; nothing for an empty bitmap.
+std::optional<std::string> EncodePicture(const Bitmap& bitmap, PictureFormat format);
 
 } // namespace platform

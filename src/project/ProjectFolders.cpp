@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <vector>
@@ -201,30 +204,118 @@ bool HasDemoVersion() {
     return false;
 }
 
-bool InstallDemoVersion() {
-    const platform::Path version = DemoVersionFolder();
-    if (!IsRealFolder(DemoFolder()) && platform::StampOf(DemoFolder()).exists) {
-        return false;
-    }
-    if (!platform::CreateFolder(version) || !IsRealFolder(version)) {
-        return false;
-    }
-    // Only what is missing is laid down: a pristine file already there is
-    // never written over, and a version folder of an earlier installation
-    // gets the pages it lacks.
-    bool ok = true;
+namespace {
+
+// The Demo's pristine files as this program ships them, by file name;
+// nothing when its background picture could not be drawn.
+std::optional<std::map<std::string, std::string>> ShippedDemo() {
+    std::map<std::string, std::string> files;
     for (const DemoFile& file : DemoFiles()) {
-        const platform::Path target = version / platform::ToPath(file.name);
-        if (!platform::StampOf(target).exists) {
-            ok = platform::WriteFileBytes(target, file.bytes) && ok;
+        files[platform::ToPath(file.name).string()] = std::string(file.bytes);
+    }
+    std::optional<std::string> background =
+        platform::EncodePicture(demo_house::DrawBackground(), platform::PictureFormat::Bmp);
+    if (!background) {
+        return std::nullopt;
+    }
+    files[platform::ToPath(kDemoBackgroundFile).string()] = std::move(*background);
+    return files;
+}
+
+// Whether a folder (no link) holds exactly these regular files with these bytes, and nothing else.
+bool HoldsExactly(const platform::Path& folder, const std::map<std::string, std::string>& files) {
+    if (!IsRealFolder(folder)) {
+        return false;
+    }
+    std::size_t matched = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto wanted = files.find(it->path().filename().string());
+        if (wanted == files.end() || it->symlink_status(ec).type() != fs::file_type::regular) {
+            return false;
+        }
+        const std::optional<std::string> bytes = platform::ReadFileBytes(it->path());
+        if (!bytes || *bytes != wanted->second) {
+            return false;
+        }
+        ++matched;
+    }
+    return !ec && matched == files.size();
+}
+
+// The two names a Demo version folder has while it is put in place: hidden
+// work names, never listed as pages and removed when an install is left.
+constexpr char kNewVersion[] = ".version.tmp-newver";
+constexpr char kOldVersion[] = ".version.tmp-oldver";
+
+void RemoveVersionLeftovers(const platform::Path& demo) {
+    std::error_code ec;
+    for (fs::directory_iterator it(demo, ec), end; !ec && it != end; it.increment(ec)) {
+        if (platform::WorkNameOwner(it->path().filename().string()) == platform::ToUtf8(kVersionFolder)) {
+            platform::DeleteFolder(it->path());
         }
     }
-    const platform::Path background = version / platform::ToPath(kDemoBackgroundFile);
-    if (!platform::StampOf(background).exists) {
-        ok = platform::SavePicture(demo_house::DrawBackground(), platform::FromPath(background),
-                                   platform::PictureFormat::Bmp) &&
-             ok;
+}
+
+// Puts a complete folder in the place of the version folder, whatever lies
+// there: in one step where the file system swaps two entries; elsewhere the
+// old one is set aside first, so a crash leaves no version folder, which the
+// next start installs whole, and never a mix.
+bool PutVersionInPlace(const platform::Path& fresh, const platform::Path& version, const platform::Path& aside) {
+    std::error_code ec;
+    if (fs::symlink_status(version, ec).type() == fs::file_type::not_found) {
+        return platform::RenameNoReplace(fresh, version);
     }
+    if (platform::ExchangeFolders(fresh, version)) {
+        return true;
+    }
+    if (!platform::RenameNoReplace(version, aside)) {
+        return false;
+    }
+    if (!platform::RenameNoReplace(fresh, version)) {
+        platform::RenameNoReplace(aside, version);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool InstallDemoVersion() {
+    const platform::Path demo = DemoFolder();
+    if (!IsRealFolder(demo) && platform::StampOf(demo).exists) {
+        return false;
+    }
+    if (!platform::CreateFolder(demo) || !IsRealFolder(demo)) {
+        return false;
+    }
+    // An instance that has the Demo open copies from the version folder
+    // under this lock; its folder is put right at a later start.
+    platform::NamedLock lock(ProjectLockName(kDemoProjectName));
+    if (!lock.TryLock()) {
+        return false;
+    }
+    RemoveVersionLeftovers(demo);
+    const std::optional<std::map<std::string, std::string>> shipped = ShippedDemo();
+    if (!shipped) {
+        return false;
+    }
+    const platform::Path version = DemoVersionFolder();
+    if (HoldsExactly(version, *shipped)) {
+        return true;
+    }
+    // A version folder of an earlier installation, or one changed since, is
+    // replaced whole: written beside, then swapped in.
+    const platform::Path fresh = demo / kNewVersion;
+    const platform::Path aside = demo / kOldVersion;
+    bool ok = platform::CreateFolder(fresh) && IsRealFolder(fresh);
+    for (auto file = shipped->begin(); ok && file != shipped->end(); ++file) {
+        ok = platform::WriteFileBytes(fresh / file->first, file->second);
+    }
+    ok = ok && PutVersionInPlace(fresh, version, aside);
+    // The old folder, under one of the two names, or the new one that did not get in.
+    platform::DeleteFolder(fresh);
+    platform::DeleteFolder(aside);
     return ok;
 }
 

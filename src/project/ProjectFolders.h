@@ -32,10 +32,12 @@ void DeleteTempProjectFolders();
 // as its journal says). Run once at start-up.
 void RemoveStaleWorkFiles();
 
-// The Demo's pristine files, shipped with the program (DemoFiles and the
-// floor plan's background picture): each one missing from "Demo/version" is
-// written there, none already there is touched. False when one could not be
-// written.
+// Makes "Demo/version" the Demo's pristine files as the program ships them
+// (DemoFiles and the floor plan's background picture), and nothing else. A
+// folder that holds exactly those is not touched; any other (an earlier
+// installation's, one missing a file or holding one more) is replaced whole
+// by one written beside it and swapped in, so it is never a mix. False when
+// the folder could not be made so, or while another instance has the Demo open.
 bool InstallDemoVersion();
 
 // Whether "Demo/version" holds at least one file.

@@ -11,7 +11,9 @@
 #include "support/TestTar.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <sys/stat.h>
 
@@ -229,35 +231,98 @@ TEST_F(ProjectFolders, TheDemoKeepsItsVersionAndIsPreparedFromIt) {
     EXPECT_FALSE(HasDemoVersion());
     ASSERT_TRUE(InstallDemoVersion());
     const fs::path demo = home_.Projects() / "Demo";
-    EXPECT_NE(ReadBytes(demo / "version" / "ProjectData.log").find("Data Versie: "), std::string::npos);
-    WriteBytes(demo / "version" / "ProjectData.log", "pristine");
-    ASSERT_TRUE(InstallDemoVersion());
-    EXPECT_EQ(ReadBytes(demo / "version" / "ProjectData.log"), "pristine") << "never installed over";
+    const std::string pristine = ReadBytes(demo / "version" / "ProjectData.log");
+    EXPECT_NE(pristine.find("Data Versie: "), std::string::npos);
 
     ASSERT_TRUE(PrepareDemoFiles());
-    EXPECT_EQ(ReadBytes(demo / "ProjectData.log"), "pristine");
+    EXPECT_EQ(ReadBytes(demo / "ProjectData.log"), pristine);
     WriteBytes(demo / "ProjectData.log", "changed by the user");
     WriteBytes(demo / "Grondplan_Extra.txt", "added by the user");
     ASSERT_TRUE(DeleteProjectFolder(L"Demo"));
     EXPECT_FALSE(fs::exists(demo / "ProjectData.log"));
     EXPECT_FALSE(fs::exists(demo / "Grondplan_Extra.txt"));
-    EXPECT_EQ(ReadBytes(demo / "version" / "ProjectData.log"), "pristine");
+    EXPECT_EQ(ReadBytes(demo / "version" / "ProjectData.log"), pristine);
     EXPECT_TRUE(fs::exists(demo / "version" / "AdministrationData.txt"));
 }
 
-TEST_F(ProjectFolders, AnEarlierDemoVersionFolderGetsThePagesItLacksAndKeepsItsOwnFiles) {
-    const fs::path version = home_.Projects() / "Demo" / "version";
-    fs::create_directories(version);
-    WriteBytes(version / "ProjectData.log", "earlier");
-    WriteBytes(version / "AdministrationData.txt", "earlier");
-    ASSERT_TRUE(InstallDemoVersion());
-    EXPECT_EQ(ReadBytes(version / "ProjectData.log"), "earlier");
-    EXPECT_EQ(ReadBytes(version / "AdministrationData.txt"), "earlier");
-    EXPECT_TRUE(fs::exists(version / "Grondplan_Gelijkvloers.txt"));
-    EXPECT_TRUE(fs::exists(version / "Background_Gelijkvloers.bmp"));
-    for (const auto& entry : fs::directory_iterator(version)) {
-        EXPECT_EQ(entry.path().filename().string().find("_v1.0"), std::string::npos) << entry.path();
+namespace {
+
+// Each file's bytes and the entry it is in, so that a file written again
+// shows even with the same bytes.
+std::map<std::string, std::pair<std::string, ino_t>> Entries(const fs::path& folder) {
+    std::map<std::string, std::pair<std::string, ino_t>> entries;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        entries[entry.path().filename().string()] = {ReadBytes(entry.path()), st.st_ino};
     }
+    return entries;
+}
+
+} // namespace
+
+TEST_F(ProjectFolders, TheDemoVersionFolderIsTheShippedDemoWholeAndIsOnlyWrittenWhenItDiffers) {
+    const fs::path demo = home_.Projects() / "Demo";
+    const fs::path version = demo / "version";
+    ASSERT_TRUE(InstallDemoVersion());
+    const auto shipped = Snapshot(version);
+    EXPECT_TRUE(shipped.count("Grondplan_Gelijkvloers.txt") && shipped.count("Background_Gelijkvloers.bmp"));
+    const auto installed = Entries(version);
+    ASSERT_TRUE(InstallDemoVersion());
+    EXPECT_EQ(Entries(version), installed) << "the same Demo: nothing written";
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"no version folder", [&] { fs::remove_all(version); }},
+        {"an earlier installation's settings, administration and a floor plan of its own",
+         [&] {
+             WriteBytes(version / "ProjectData.log", "earlier");
+             WriteBytes(version / "AdministrationData.txt", "earlier");
+             WriteBytes(version / "Grondplan_Gelijkvloers_v1.0.txt", "an earlier floor plan");
+         }},
+        {"a shipped file missing", [&] { fs::remove(version / "Grondplan_Gelijkvloers.txt"); }},
+        {"a folder inside", [&] { fs::create_directories(version / "extra"); }},
+        {"a link in a shipped file's place",
+         [&] {
+             fs::remove(version / "ProjectData.log");
+             fs::create_symlink(outside_ / "keep.txt", version / "ProjectData.log");
+         }},
+        {"a link in the version folder's place",
+         [&] {
+             fs::remove_all(version);
+             fs::create_directory_symlink(outside_, version);
+         }},
+        {"what an interrupted install left beside it",
+         [&] {
+             WriteBytes(version / "ProjectData.log", "earlier");
+             fs::create_directories(demo / ".version.tmp-Ab12Cd");
+             WriteBytes(demo / ".version.tmp-Ab12Cd" / "ProjectData.log", "half");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        ASSERT_TRUE(InstallDemoVersion());
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(version)));
+        EXPECT_EQ(Snapshot(version), shipped);
+        std::vector<std::string> inDemo;
+        for (const auto& entry : fs::directory_iterator(demo)) {
+            inDemo.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(inDemo, std::vector<std::string>{"version"});
+        EXPECT_EQ(ReadBytes(outside_ / "keep.txt"), "outside");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside_), {}), 1);
+    }
+
+    // Another instance has the Demo open: its version folder is left for a later start.
+    WriteBytes(version / "ProjectData.log", "earlier");
+    platform::NamedLock open(L"project-Demo");
+    ASSERT_TRUE(open.TryLock());
+    EXPECT_FALSE(InstallDemoVersion());
+    EXPECT_EQ(ReadBytes(version / "ProjectData.log"), "earlier");
 }
 
 TEST_F(ProjectFolders, TemporaryFoldersGoByPrefixUnlessTheirMakerHoldsThem) {
