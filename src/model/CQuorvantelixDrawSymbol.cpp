@@ -89,8 +89,10 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
     const std::int32_t h = scaled.GetAnchor().y;
     // The line takes the symbol's width. Without a picture (no resource, or a
     // factor of 0) there is no width to take, and the element keeps its length
-    // rather than shrink onto its start.
-    if (IsPlaced(start_) && !scaled.IsEmpty()) {
+    // rather than shrink onto its start. A symbol stretched to its line already
+    // has the line's length: its picture's whole pixels would only shorten a
+    // slanted line, again at every load of its page.
+    if (IsPlaced(start_) && !scaled.IsEmpty() && shared) {
         SetLength(scaled.Width(), false);
     }
 

@@ -148,6 +148,31 @@ TEST_F(FloorplanFileTest, AFixtureLongerThanAnyPageReadsWithoutAPicture) {
     EXPECT_NE(page.FixtureList(FloorplanData::kGateKind)->front().GetBitmapSize(), (platform::Point{}));
 }
 
+TEST_F(FloorplanFileTest, ASlantedFixtureKeepsItsLineAtEveryLoad) {
+    // Stretched to its line, a fixture's picture is as long as the line; the
+    // line never takes the picture's whole pixels, which would shorten it by a
+    // unit at every load (17.7, 17, 16 ... for the first case).
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"a door from (10, 20) to (22, 7)", "10;20;22;7;21;false;"},
+        {"a door from (10, 20) to (12, 22)", "10;20;12;22;21;false;"},
+        {"a door from (-3, -4) to (-15, 9)", "-3;-4;-15;9;21;false;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = Edited("10;20;50;20;21;false;", c.line);
+        project.Write("Grondplan_S.txt", bytes);
+        for (int load = 0; load < 2; ++load) {
+            FloorplanData plan;
+            ASSERT_TRUE(plan.Load(L"Woning", L"S", FloorplanData::kFloorPlan));
+            ASSERT_TRUE(plan.Save());
+            EXPECT_EQ(project.Read("Grondplan_S.txt"), bytes) << "load " << load;
+        }
+    }
+}
+
 TEST_F(FloorplanFileTest, HeaderLinesAreReadByPositionAndALineOfAnotherKeyIsDamage) {
     struct Case {
         const char* what;
