@@ -250,9 +250,12 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // One entry per step; a step not built yet has no function and refuses
     // the versions below its threshold.
     return {
-        {11, &TranslateTo11Data::RunUpgradeStep}, {13, &TranslateTo12Data::RunUpgradeStep},
-        {16, &TranslateTo16::RunUpgradeStep},     {18, &TranslateTo18::RunUpgradeStep},
-        {21, &Translate21::RunUpgradeStep},       {26, &TranslateTo26::RunUpgradeStep},
+        {11, &TranslateTo11Data::RunUpgradeStep},
+        {13, &TranslateTo12Data::RunUpgradeStep},
+        {16, &TranslateTo16::RunUpgradeStep},
+        {18, &TranslateTo18::RunUpgradeStep},
+        {21, &Translate21::RunUpgradeStep},
+        {26, &TranslateTo26::RunUpgradeStep},
     };
 }
 

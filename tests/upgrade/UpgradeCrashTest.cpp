@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -69,6 +70,10 @@ struct StartingVersion {
     // The project folder, under tests/upgrade/fixtures/.
     const char* project;
 };
+
+void PrintTo(const StartingVersion& start, std::ostream* os) {
+    *os << start.project;
+}
 
 class UpgradeCrash : public ::testing::TestWithParam<StartingVersion> {};
 
