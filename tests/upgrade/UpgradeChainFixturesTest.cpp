@@ -184,6 +184,42 @@ TEST_F(UpgradeChainFixtures, TheOpenUpgradesWithTheProgramsChainRepairsAndLoadsE
     }
 }
 
+TEST_F(UpgradeChainFixtures, AStrayCopyOfTheAccessoryPageStopsNoUpgrade) {
+    // The version-13 project keeps supply accessories in "AccessoryTemp.txt";
+    // a copy of it beside the page, or in its place, is passed over by every
+    // step and the open, and stays as it is.
+    const StartingVersion& start = StartingVersions()[2];
+    ASSERT_EQ(start.version, 13);
+    const std::string copyName = "AccessoryTemp - Kopie.txt";
+    for (const bool pageKept : {true, false}) {
+        SCOPED_TRACE(pageKept ? "beside the page" : "in the page's place");
+        CopyProject(start);
+        const std::string page = testing_support::ReadBytes(project.Folder() / "AccessoryTemp.txt");
+        testing_support::WriteBytes(project.Folder() / copyName, page);
+        if (!pageKept) {
+            fs::remove(project.Folder() / "AccessoryTemp.txt");
+        }
+        std::map<std::string, std::string> upgraded;
+        testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
+            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+                upgraded = FolderContents(copy);
+            }
+        });
+        CQuorvantelixView view;
+        const bool loaded = view.LoadProjectPages(project.name);
+        testing_hooks::SetUpgradeChainHook(nullptr);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(ui.shown.size(), start.boxes);
+        EXPECT_EQ(upgraded[copyName], page);
+        if (pageKept) {
+            std::map<std::string, std::string> expected = FolderContents(Fixtures() / "chain" / start.upgraded);
+            expected[copyName] = page;
+            ExpectSameFiles(upgraded, expected);
+        }
+        view.ClearProject(false);
+    }
+}
+
 namespace {
 
 // The program's step of an index, which then fails with its one box after it
