@@ -257,9 +257,10 @@ TEST_F(UpgradeChainFixtures, AVersionThePagesBelieIsNeverReadAsTheOldest) {
     settings.erase(settings.find("Data Versie: 10\r\n"), 17);
     testing_support::WriteBytes(log, settings);
     ResetProjectGlobals();
+    // The working copy after the last step, before the open finished it.
     std::map<std::string, std::string> upgraded;
     testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
-        if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+        if (moment == testing_hooks::UpgradeMoment::AfterStep) {
             upgraded = FolderContents(copy);
         }
     });
@@ -289,9 +290,10 @@ TEST_F(UpgradeChainFixtures, AStrayCopyOfTheAccessoryPageStopsNoUpgrade) {
         if (!pageKept) {
             fs::remove(project.Folder() / "AccessoryTemp.txt");
         }
+        // The working copy after the last step, before the open finished it.
         std::map<std::string, std::string> upgraded;
         testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
-            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+            if (moment == testing_hooks::UpgradeMoment::AfterStep) {
                 upgraded = FolderContents(copy);
             }
         });
