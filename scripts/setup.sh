@@ -8,7 +8,7 @@ QV_BUILD="${QV_BUILD_DIR:-$QV_ROOT/build}"
 QV_PACKAGES=(
     build-essential cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+    libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
     libgdk-pixbuf-2.0-dev libpoppler-glib-dev libarchive-dev libcurl4-openssl-dev
     fonts-dejavu-core xvfb xauth imagemagick xdg-utils desktop-file-utils locales
 )
