@@ -403,6 +403,32 @@ void MainFrame::LeaveRibbon() {
     }
 }
 
+void MainFrame::FollowPointerOverRibbon() {
+    // While a menu or a modal window has the pointer the bars hear nothing of
+    // it, so once it is back each bar takes the pointer where it now is: one
+    // it has left lets go of its lit button, the one under it lights the
+    // button there.
+    const wxPoint pointer = wxGetMousePosition();
+    for (const auto& category : panels_) {
+        for (const BuiltPanel& built : category) {
+            if (!built.bar || !built.bar->IsShownOnScreen()) {
+                continue;
+            }
+            const bool over = built.bar->GetScreenRect().Contains(pointer);
+            if (!over && !built.bar->GetHoveredItem()) {
+                continue;
+            }
+            wxMouseEvent event(over ? wxEVT_MOTION : wxEVT_LEAVE_WINDOW);
+            event.SetEventObject(built.bar);
+            event.SetPosition(built.bar->ScreenToClient(pointer));
+            built.bar->GetEventHandler()->ProcessEvent(event);
+            if (!over) {
+                built.bar->UnsetToolTip();
+            }
+        }
+    }
+}
+
 void MainFrame::CreatePanes() {
     splitter_ =
         new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_NOBORDER);
@@ -660,6 +686,7 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
 void MainFrame::OnButtonClicked(wxRibbonButtonBarEvent& event) {
     const int commandId = event.GetId();
     core_.OnCommand(commandId);
+    FollowPointerOverRibbon();
     // A check button shows the state its command leaves, not the toggle of the click.
     const std::int32_t category = ActiveCategory();
     const RibbonElement* element = ElementOf(category, commandId);
@@ -673,6 +700,9 @@ void MainFrame::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
     std::unique_ptr<wxMenu> menu = MakeMenu(ActiveCategory(), event.GetId());
     if (menu->GetMenuItemCount() > 0) {
         event.PopupMenu(menu.get());
+        FollowPointerOverRibbon();
+        // Again once the events the menu's end brings have been handled.
+        CallAfter([this] { FollowPointerOverRibbon(); });
     }
 }
 
