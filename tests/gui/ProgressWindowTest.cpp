@@ -117,27 +117,38 @@ protected:
     MainFrame* frame = nullptr;
 };
 
-TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindow) {
-    frame->Core().ShowProgressDialog(true);
-    frame->Core().AdvanceProgress(0, 10);
-    Settle();
-    wxDialog* progress = ShownProgress();
-    ASSERT_NE(progress, nullptr) << "no progress window";
-    EXPECT_EQ(progress->GetParent(), frame);
-    EXPECT_EQ(gtk.transientFor(progress->GetHandle()), frame->GetHandle()) << "it stands in front of the main window";
-    const wxRect main = frame->GetScreenRect();
-    const wxRect shown = progress->GetScreenRect();
-    const wxPoint offCentre = shown.GetPosition() + shown.GetSize() / 2 - (main.GetPosition() + main.GetSize() / 2);
-    EXPECT_LE(std::abs(offCentre.x), 2) << "centred on the main window";
-    EXPECT_LE(std::abs(offCentre.y), 2) << "centred on the main window";
-    EXPECT_EQ(progress->GetIcons().GetIconCount(), frame->GetIcons().GetIconCount()) << "the program's icons";
-    int decorations = 0;
-    ASSERT_TRUE(gtk.decorations(gtk.gdkWindow(progress->GetHandle()), &decorations));
-    EXPECT_EQ(decorations & (ToolkitWindows::kMinimise | ToolkitWindows::kMaximise), 0) << "no buttons of its own";
-    EXPECT_FALSE(progress->HasFlag(wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER));
-    frame->Core().ShowProgressDialog(false);
-    Settle();
-    EXPECT_EQ(ShownProgress(), nullptr);
+TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindowAtEveryLoad) {
+    // Every load shows it anew, each time where the main window stands now.
+    const wxRect shapes[] = {frame->GetScreenRect(), wxRect(200, 150, 900, 600)};
+    for (int load = 0; load < 2; ++load) {
+        frame->Core().ShowProgressDialog(true);
+        frame->Core().AdvanceProgress(0, 10);
+        Settle();
+        wxDialog* progress = ShownProgress();
+        ASSERT_NE(progress, nullptr) << "no progress window at load " << load;
+        EXPECT_EQ(progress->GetParent(), frame);
+        EXPECT_EQ(gtk.transientFor(progress->GetHandle()), frame->GetHandle())
+            << "it stands in front of the main window";
+        const wxRect main = frame->GetScreenRect();
+        const wxRect shown = progress->GetScreenRect();
+        const wxPoint offCentre = shown.GetPosition() + shown.GetSize() / 2 - (main.GetPosition() + main.GetSize() / 2);
+        // A window manager's title bar may take a few pixels off one side.
+        const int slack = frame->FromDIP(12);
+        EXPECT_LE(std::abs(offCentre.x), slack) << "centred on the main window at load " << load;
+        EXPECT_LE(std::abs(offCentre.y), slack) << "centred on the main window at load " << load;
+        EXPECT_EQ(progress->GetIcons().GetIconCount(), frame->GetIcons().GetIconCount()) << "the program's icons";
+        int decorations = 0;
+        ASSERT_TRUE(gtk.decorations(gtk.gdkWindow(progress->GetHandle()), &decorations));
+        EXPECT_EQ(decorations & (ToolkitWindows::kMinimise | ToolkitWindows::kMaximise), 0) << "no buttons of its own";
+        EXPECT_FALSE(progress->HasFlag(wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER));
+        frame->Core().ShowProgressDialog(false);
+        Settle();
+        EXPECT_EQ(ShownProgress(), nullptr);
+        // The main window moves before the next load.
+        frame->Maximize(false);
+        frame->SetSize(shapes[1]);
+        Settle();
+    }
 }
 
 TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {

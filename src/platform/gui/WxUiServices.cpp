@@ -95,9 +95,7 @@ public:
 
     ~WxProgressDisplay() override {
         disabler_.reset();
-        if (dialog_) {
-            dialog_->Destroy();
-        }
+        Unmake();
     }
 
     void SetCaption(const std::wstring& caption) override {
@@ -123,18 +121,17 @@ public:
     void SetVisible(bool visible) override {
         if (!visible) {
             disabler_.reset();
-            if (dialog_) {
-                dialog_->Hide();
-            }
+            Unmake();
             return;
         }
-        // The window is made for the main window it is shown over: one made
-        // before that window stood (the main frame makes it while it is being
-        // built) or for another one is made again.
+        // The window is made anew for every showing, for the main window it is
+        // shown over as that stands now: one made while the main frame was
+        // being built was centred on a frame of no size yet, and a window shown
+        // again stands where the window manager last put it, not where it is
+        // asked to.
         wxWindow* owner = ParentWindow();
-        if (dialog_ && dialog_->GetParent() != owner) {
-            dialog_->Destroy();
-            dialog_ = nullptr;
+        if (dialog_ && (dialog_->GetParent() != owner || !dialog_->IsShown())) {
+            Unmake();
         }
         if (!dialog_) {
             Make(owner);
@@ -163,6 +160,14 @@ private:
             window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
         }
         dialog_ = dialog;
+    }
+
+    void Unmake() {
+        if (dialog_) {
+            dialog_->Destroy();
+        }
+        dialog_ = nullptr;
+        gauge_ = nullptr;
     }
 
     void KeepPainted() {
