@@ -35,6 +35,8 @@ struct ToolkitWindows {
         Find(allocatedWidth, "gtk_widget_get_allocated_width");
         Find(respond, "gtk_dialog_response");
         Find(title, "gtk_window_get_title");
+        Find(typeHint, "gtk_window_get_type_hint");
+        Find(deletable, "gtk_window_get_deletable");
     }
     template <typename F> void Find(F& function, const char* name) {
         function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
@@ -60,6 +62,7 @@ struct ToolkitWindows {
     static constexpr int kMinimise = 1 << 5;
     static constexpr int kMaximise = 1 << 6;
     static constexpr int kOk = -5;
+    static constexpr int kUtility = 5;
     bool ok = true;
     void* (*transientFor)(void*) = nullptr;
     void* (*gdkWindow)(void*) = nullptr;
@@ -70,6 +73,8 @@ struct ToolkitWindows {
     int (*allocatedWidth)(void*) = nullptr;
     void (*respond)(void*, int) = nullptr;
     const char* (*title)(void*) = nullptr;
+    int (*typeHint)(void*) = nullptr;
+    int (*deletable)(void*) = nullptr;
 };
 
 class ProgressWindowTest : public ::testing::Test {
@@ -141,6 +146,8 @@ TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindowAtEveryLoad) {
         ASSERT_TRUE(gtk.decorations(gtk.gdkWindow(progress->GetHandle()), &decorations));
         EXPECT_EQ(decorations & (ToolkitWindows::kMinimise | ToolkitWindows::kMaximise), 0) << "no buttons of its own";
         EXPECT_FALSE(progress->HasFlag(wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER));
+        EXPECT_EQ(gtk.typeHint(progress->GetHandle()), ToolkitWindows::kUtility) << "a tool window of the main window";
+        EXPECT_FALSE(gtk.deletable(progress->GetHandle())) << "nothing to close";
         frame->Core().ShowProgressDialog(false);
         Settle();
         EXPECT_EQ(ShownProgress(), nullptr);

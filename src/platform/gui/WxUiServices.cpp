@@ -153,6 +153,13 @@ private:
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(gauge_, 0, wxEXPAND | wxALL, dialog->FromDIP(12));
         dialog->SetSizerAndFit(sizer);
+        // For the window manager a small tool window of the main window's own:
+        // nothing to minimise, maximise or close, and no entry in the task bar.
+        if (auto* window = GTK_WINDOW(dialog->GetHandle())) {
+            gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
+            gtk_window_set_deletable(window, FALSE);
+            gtk_window_set_skip_taskbar_hint(window, TRUE);
+        }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
             window->Bind(wxEVT_MOTION, &WxProgressDisplay::OnDrag, this);
