@@ -811,6 +811,59 @@ TEST_F(SymbolSwitchAndDesignEditsTest, EachRouteOfWhatSwitchesWhatLinksThePairAs
     }
 }
 
+// A controller is named by its component's token wherever the link comes
+// from, as the chains name it: the link made through its contact ("Geschakeld
+// Door"), by a switch's pick among the other components and by the link
+// operation itself given the contact (as a plan link passes a component) all
+// write "32_", a second link takes it off, and each undo gives back its bytes.
+// A light point that holds the contact's token, as older projects do, reads as
+// linked and its second link takes that off too.
+TEST_F(SymbolSwitchAndDesignEditsTest, AControllerHasOneTokenAndASecondLinkTakesItOff) {
+    AddSwitch(120, L"Schakelaar", L"");
+    auto controller = [&]() -> ExternalElement& { return dynamic_cast<ExternalElement&>(*k1().GetElementById(32)); };
+    auto switchedBy = [&] {
+        SelectOnPlan(405, plan().FindLightPointById(203));
+        EXPECT_EQ(view.OnSetSymbolAttribute(-4, L"K1:CTRL TheType:Controller"), 1);
+    };
+    auto pick = [&] {
+        SelectOnPlan(476, IndexOf(120));
+        view.OnSetSwitchedElement(-1, L"Overige Componenten;K1:CTRL");
+    };
+    auto link = [&](std::int32_t switched) {
+        connections().LinkSwitchToElement(controller().GetContact(), Element(switched));
+        UndoManager::Instance()->Commit(true);
+    };
+    struct Case {
+        const char* route;
+        std::int32_t switched;
+        std::wstring before; // the switched element's link at the start
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"\"Geschakeld Door\" of a light point", 203, L"103_", switchedBy},
+        {"\"Geschakeld Door\" of a light point that holds the contact's token", 203, L"37_", switchedBy},
+        {"a switch's pick among the other components", 120, L"", pick},
+        {"the link operation given the contact", 203, L"103_", [&] { link(203); }},
+    };
+    for (const Case& c : cases) {
+        Element(c.switched).SetSwitchedBy(c.before, false);
+        StartRecording();
+        const std::string start = Bytes(plan());
+        const bool linkedAtStart = c.before == L"37_";
+        c.act();
+        EXPECT_EQ(Element(c.switched).GetSwitchedBy(), linkedAtStart ? L"" : L"32_") << c.route;
+        const std::string once = Bytes(plan());
+        c.act();
+        EXPECT_EQ(Element(c.switched).GetSwitchedBy(), linkedAtStart ? L"32_" : L"") << c.route;
+        EXPECT_EQ(ChainIds(c.switched).size(), linkedAtStart ? 2u : 1u) << c.route;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), once) << c.route;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), start) << c.route;
+        UndoRecordingEnabled = false;
+    }
+}
+
 // A second link of an internal dimmer control takes its first one off again.
 TEST_F(SymbolSwitchAndDesignEditsTest, APushButtonsSecondPickOfItsDimmerControlUnlinksIt) {
     OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
