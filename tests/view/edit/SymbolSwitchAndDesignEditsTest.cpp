@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -861,6 +862,59 @@ TEST_F(SymbolSwitchAndDesignEditsTest, AControllerHasOneTokenAndASecondLinkTakes
         Undo();
         EXPECT_EQ(Bytes(plan()), start) << c.route;
         UndoRecordingEnabled = false;
+    }
+}
+
+// A home-automation module's pick in its "Schakelt" group links what it names
+// as the plan's link operation links a switch and the symbol (the symbol
+// first): the symbol's chain takes the module in, a second pick takes it out
+// again, and one undo gives back every byte of every page. Added: relay module
+// 60 and dimmer module 61 on supply "D1:V", switching nothing yet.
+TEST_F(SymbolSwitchAndDesignEditsTest, AModulesPickInItsSwitchedGroupLinksAsTheSwitchesDo) {
+    for (auto [id, kind, type] : {std::tuple{60, 653, L"Relaismodule"}, {61, 672, L"Dimmermodule"}}) {
+        SELVElement& module = Set(d1().Modules().emplace_back(), id, kind, type, L"D1:" + std::to_wstring(id), L"");
+        module.SetChannelList(std::to_wstring(id) + L"_", false);
+        module.SetConnectedTo(L"D1:V", false);
+        module.SetPageIndex(0);
+    }
+    auto pick = [&](std::int32_t moduleId, const wchar_t* text) {
+        CurrentPageIndices[kCurrentSituationPlan] = -1;
+        CurrentPageIndices[kCurrentSelv] = 0;
+        view.SelectedType = d1().GetElementById(moduleId)->GetKindId();
+        view.SelectedId = d1().FindModuleById(moduleId);
+        view.OnSetSwitchedElement(-1, text);
+    };
+    struct Case {
+        const char* shows;
+        std::int32_t module;
+        const wchar_t* text;
+        std::int32_t switched;
+    };
+    const Case cases[] = {
+        {"a relay module's light point", 60, L"Verlichtingspunten;K1:A2", 203},
+        {"a relay module's socket outlet", 60, L"Contactdozen;K1:A1", 100},
+        {"a dimmer module's light point of a two-way group", 61, L"Verlichtingspunten;K1:A1", 200},
+    };
+    StartRecording();
+    auto pages = [&] { return Bytes(plan()) + Bytes(k1()) + Bytes(d1()); };
+    const std::string before = pages();
+    for (const Case& c : cases) {
+        pick(c.module, c.text);
+        const std::vector<std::int32_t> chain = ChainIds(c.switched);
+        EXPECT_NE(std::find(chain.begin(), chain.end(), c.module), chain.end()) << c.shows;
+        const std::string linked = pages();
+        EXPECT_NE(linked, before) << c.shows;
+        pick(c.module, c.text);
+        EXPECT_EQ(pages(), before) << c.shows << ": a second pick takes the link off";
+        Undo();
+        EXPECT_EQ(pages(), linked) << c.shows;
+        Undo();
+        EXPECT_EQ(pages(), before) << c.shows;
+
+        connections().LinkSwitchToElement(Element(c.switched), *d1().GetElementById(c.module));
+        UndoManager::Instance()->Commit(true);
+        EXPECT_EQ(pages(), linked) << c.shows << ": as the plan's link operation links them";
+        Undo();
     }
 }
 
