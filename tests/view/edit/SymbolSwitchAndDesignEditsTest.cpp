@@ -945,6 +945,14 @@ TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
     EXPECT_EQ(view.CurrentDesignPart->GetId(), 30);
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 0);
+
+    // A washing machine put on breaker K1:A itself carries its designation:
+    // the pick is the breaker, as a plan symbol is never a part of a design.
+    Set(plan().Machines().emplace_back(), 303, 441, L"Machine", L"K1:A", L"10_");
+    std::wstring breaker = L"K1:A";
+    EXPECT_EQ(view.OnSetDesignAttribute(3, breaker), 1);
+    ASSERT_NE(view.CurrentDesignPart, nullptr);
+    EXPECT_EQ(view.CurrentDesignPart->GetId(), 10);
 }
 
 class SolarEditsTest : public SymbolSwitchAndDesignEditsTest {
