@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,14 @@ public:
     std::int32_t meterCounter = 0;
 
 private:
+    // The next label "TR<n>" (transformer) or "KWH<n>" (kWh meter) that
+    // names nothing yet: the counter is raised past every number whose label
+    // a transformer or kWh meter of the project bears, or that an element
+    // names as its transformer or kWh meter, so that no element is hung on
+    // one it did not name. The labels in use are gathered from every page on
+    // the first call and the labels made join them.
+    std::wstring NextFreeLabel(bool transformer);
+    void GatherLabelsInUse();
     // Makes sure there is a situation container to take supply accessories.
     bool EnsureSituationContainer();
     // Appends a supply accessory to the first situation container.
@@ -126,6 +135,9 @@ private:
     // order of the chain from its supply down to it.
     std::vector<CSituatieschemaObject*> CollectSwitching(const CSituatieschemaObject& element, std::int32_t boxIndex);
     void ShowMessage(const std::wstring& text) const;
+
+    std::optional<std::set<std::wstring>> transformerLabels_;
+    std::optional<std::set<std::wstring>> meterLabels_;
 };
 
 // The rewrite of "ProjectData.log": every line in order, a later line of a
