@@ -193,6 +193,7 @@ void RemoveStaleWorkFiles() {
             platform::StagedWrites::Recover(it->path());
         }
     }
+    platform::NamedLock::RemoveStaleLockFiles();
 }
 
 bool HasDemoVersion() {

@@ -27,9 +27,10 @@ void DeleteTempProjectFolders();
 
 // Removes the hidden work files that a killed program left: in the projects
 // folder those whose project lock is free, in the system backups folder the
-// temporaries of archives whose project lock is free, and, in the folder of
-// every project whose lock is free, an unfinished save (finished or dropped
-// as its journal says). Run once at start-up.
+// temporaries of archives whose project lock is free, in the folder of every
+// project whose lock is free an unfinished save (finished or dropped as its
+// journal says), and the lock files no running instance holds. Run once at
+// start-up.
 void RemoveStaleWorkFiles();
 
 // Makes "Demo/version" the Demo's pristine files as the program ships them
