@@ -51,6 +51,7 @@ template <typename List> bool AnyHolds(List& list, const CSituatieschemaObject& 
 
 void ProjectTranslator::RebuildAllConnectionChains() {
     // Every chain goes first: after a removal an entry may point at an element that is gone.
+    InvalidateIndex();
     auto clear = [](CSituatieschemaObject& element) { element.GetConnectionChain().clear(); };
     for (BoxData& box : boxes_) {
         std::for_each(box.ProtectionDevices().begin(), box.ProtectionDevices().end(), clear);
@@ -126,34 +127,15 @@ void ProjectTranslator::BuildConnectionChain(CSituatieschemaObject& element, Cha
         while (!rest.empty()) {
             const std::int32_t id = TakeIdToken(rest);
             extended = false;
-            CSituatieschemaObject* found = nullptr;
-            for (SituatieSchemaData& page : situationPages_) {
-                if ((found = page.FindChainElementById(id)) != nullptr) {
-                    break;
-                }
-            }
-            if (!found) {
-                for (BoxData& box : boxes_) {
-                    if ((found = box.GetElementById(id)) != nullptr) {
-                        // A component that switches through its contact enters as its contact.
-                        const std::int32_t kind = found->GetKindId();
-                        auto* component = dynamic_cast<ExternalElement*>(found);
-                        if (component && found->IsExternalElementKind() && kind != 537 && kind != 540 && kind != 648) {
-                            found = &component->GetContact();
-                        }
-                        break;
-                    }
-                }
-            }
-            if (!found) {
-                for (SELVData& page : selvPages_) {
-                    if ((found = page.GetElementById(id)) != nullptr) {
-                        break;
-                    }
-                }
-            }
-            if (!found) {
+            const IndexEntry* entry = FindIndexEntry(id);
+            if (!entry) {
                 continue;
+            }
+            CSituatieschemaObject* found = entry->element;
+            // A component that switches through its contact enters as its contact.
+            if (const std::int32_t kind = found->GetKindId();
+                entry->component && found->IsExternalElementKind() && kind != 537 && kind != 540 && kind != 648) {
+                found = &entry->component->GetContact();
             }
             // Texts that lead round in a circle end the chain where an element comes up again.
             if (std::find(own.begin(), own.end(), found) != own.end()) {
@@ -297,22 +279,65 @@ bool ProjectTranslator::ChainHoldsId(const CSituatieschemaObject& element, std::
 }
 
 CSituatieschemaObject* ProjectTranslator::FindElementById(std::int32_t id) {
+    const IndexEntry* entry = FindIndexEntry(id);
+    return entry ? entry->element : nullptr;
+}
+
+const ProjectTranslator::IndexEntry* ProjectTranslator::FindIndexEntry(std::int32_t id) {
+    if (!indexed_) {
+        BuildIndex();
+    }
+    const auto found = index_.find(id);
+    return found == index_.end() ? nullptr : &found->second;
+}
+
+void ProjectTranslator::BuildIndex() {
+    index_.clear();
+    // The first element to claim an id keeps it, as the walk over the pages
+    // stops at its first hit.
+    auto add = [&](std::int32_t id, CSituatieschemaObject& element, ExternalElement* component = nullptr) {
+        index_.emplace(id, IndexEntry{&element, component});
+    };
     for (SituatieSchemaData& page : situationPages_) {
-        if (CSituatieschemaObject* found = page.FindChainElementById(id)) {
-            return found;
+        for (Accessory& accessory : page.Accessories()) {
+            add(accessory.GetId(), accessory);
+        }
+        for (Switch& planSwitch : page.Switches()) {
+            add(planSwitch.GetId(), planSwitch);
+        }
+        for (Plug& plug : page.Plugs()) {
+            add(plug.GetId(), plug);
+        }
+        for (Omvormer& inverter : page.Inverters()) {
+            add(inverter.GetId(), inverter);
         }
     }
     for (BoxData& box : boxes_) {
-        if (CSituatieschemaObject* found = box.GetElementById(id)) {
-            return found;
+        for (Switch& boxSwitch : box.Switches()) {
+            add(boxSwitch.GetId(), boxSwitch);
+        }
+        for (CProtectObject& device : box.ProtectionDevices()) {
+            add(device.GetId(), device);
+        }
+        // A component is found by its own id or its contact's, never by -1.
+        for (ExternalElement& component : box.OtherComponents()) {
+            if (component.GetId() != -1) {
+                add(component.GetId(), component, &component);
+            }
+            if (component.GetContact().GetId() != -1) {
+                add(component.GetContact().GetId(), component, &component);
+            }
         }
     }
     for (SELVData& page : selvPages_) {
-        if (CSituatieschemaObject* found = page.GetElementById(id)) {
-            return found;
+        for (SELVElement& module : page.Modules()) {
+            add(module.GetId(), module);
+        }
+        for (ExternalElement& supply : page.Supplies()) {
+            add(supply.GetId(), supply);
         }
     }
-    return nullptr;
+    indexed_ = true;
 }
 
 std::wstring ProjectTranslator::GetDesignationPrefix(const std::wstring& designation) {

@@ -61,6 +61,7 @@ void ProjectTranslator::RemoveMeterCabinetFeedingNothing() {
         }
     }
     first.Accessories().erase(std::next(first.Accessories().begin(), index));
+    InvalidateIndex();
     RebuildAllConnectionChains();
 }
 
@@ -120,6 +121,7 @@ void ProjectTranslator::RemoveUnplacedMetersOnNothing() {
     for (auto at = accessories.begin(); at != accessories.end();) {
         if (IsMeterOrTransformer(*at) && IsUnplaced(*at) && at->GetSwitchedBy().empty()) {
             at = accessories.erase(at);
+            InvalidateIndex();
             RebuildAllConnectionChains();
         } else {
             ++at;
