@@ -196,13 +196,17 @@ Accessory* SituatieSchemaData::FindUnplacedMeterCabinet(std::int32_t& index) {
     return nullptr;
 }
 
-void SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy) {
+bool SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy) {
     const std::wstring& links = source.GetLinks();
     const bool takesLabel = !source.GetCircuitName().empty() || copyLabelAndSwitchedBy;
+    bool chainsChange = false;
     for (Switch& member : switches_) {
         if (&member == &source || !InGroup(links, member.GetIdPrefix())) {
             continue;
         }
+        chainsChange = chainsChange || member.GetKindId() != source.GetKindId() ||
+                       member.GetTypeName() != source.GetTypeName() ||
+                       (takesLabel && member.GetSwitchedBy() != source.GetSwitchedBy());
         member.SetCircuitName(source.GetCircuitName());
         member.SetManufacturer(source.GetManufacturer());
         member.SetModel(source.GetModel());
@@ -228,6 +232,7 @@ void SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabel
             member.SetSwitchedBy(source.GetSwitchedBy());
         }
     }
+    return chainsChange;
 }
 
 } // namespace TranslateTo26

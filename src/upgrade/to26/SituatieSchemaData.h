@@ -53,8 +53,9 @@ public:
     // Gives every switch of the source's group (its token at the start of
     // the source's links or after a "_") the group's shared attributes, and,
     // when the source has a circuit or copyLabelAndSwitchedBy is set, its
-    // label and switched-by text.
-    void SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy);
+    // label and switched-by text. True when a member's kind, type name or
+    // switched-by text changed: what the connection chains are built of.
+    bool SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy);
 
     std::list<Plug>& Plugs() { return plugs_; }
     std::list<LightPoint>& LightPoints() { return lightPoints_; }
