@@ -4,6 +4,7 @@
 #include "project/ProjectPaths.h"
 #include "upgrade/UpgradeChain.h"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -173,16 +174,9 @@ bool ProjectTranslator::IsUpstreamOf(const std::wstring& name, const std::wstrin
 }
 
 bool ProjectTranslator::IsSwitchedByThermostat(const std::wstring& elementName) {
-    std::vector<const Switch*> found;
-    for (const SituatieSchemaData& page : situationPages) {
-        page.CollectSwitchesLinkedTo(elementName, found);
-    }
-    for (const Switch* part : found) {
-        if (part->typeName == L"Thermostaat") {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(situationPages.begin(), situationPages.end(), [&](const SituatieSchemaData& page) {
+        return page.HasSwitchLinkedTo(elementName, L"Thermostaat");
+    });
 }
 
 void ProjectTranslator::ConvertSwitchedBy(CSituatieschemaObject& element, const std::wstring& linkText, bool channels) {
@@ -211,6 +205,7 @@ void ProjectTranslator::ResetUnnamed(CSituatieschemaObject& element, bool direct
 }
 
 void ProjectTranslator::RunFixUps() {
+    IndexSituationNames();
     // 1. What hangs on residual-current devices, and labels for unnamed box switches.
     std::int32_t boxIndex = 0;
     for (BoxData& box : boxes) {
@@ -420,6 +415,7 @@ void ProjectTranslator::RunFixUps() {
             CSwitchingObject::SortLinks(part.links);
         }
     }
+    situationNames_.reset();
 }
 
 } // namespace TranslateTo11Data

@@ -2,6 +2,7 @@
 
 #include "upgrade/to11/PageLines.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace TranslateTo11Data {
@@ -13,6 +14,11 @@ constexpr std::int32_t kBlindSwitch = 627;
 
 bool IsSingleOutput(const Switch& part) {
     return part.outputCount == L"1";
+}
+
+// A switch whose links (holding "_") link the name.
+bool LinksTo(const Switch& part, std::wstring_view name) {
+    return part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0;
 }
 
 } // namespace
@@ -239,10 +245,17 @@ void SituatieSchemaData::CollectSwitchesLinkedTo(std::wstring_view name, std::ve
         return;
     }
     for (const Switch& part : switches) {
-        if (part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0) {
+        if (LinksTo(part, name)) {
             found.push_back(&part);
         }
     }
+}
+
+bool SituatieSchemaData::HasSwitchLinkedTo(std::wstring_view name, std::wstring_view typeName) const {
+    // The type name first: it is cheap, and few switches have the one asked for.
+    return !name.empty() && std::any_of(switches.begin(), switches.end(), [&](const Switch& part) {
+        return part.typeName == typeName && LinksTo(part, name);
+    });
 }
 
 void SituatieSchemaData::RemoveLinkFromSwitches(std::wstring_view name, bool all) {
