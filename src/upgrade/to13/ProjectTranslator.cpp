@@ -349,6 +349,8 @@ bool ProjectTranslator::RunFixUps() {
         }
     }
 
+    // From here on no links change and no switching element is added.
+    IndexSwitching();
     for (SituatieSchemaData& page : situationPages) {
         for (Plug& plug : page.plugs) {
             BuildSwitchingChain(plug, -1);
@@ -391,6 +393,7 @@ bool ProjectTranslator::RunFixUps() {
         }
         ++boxIndex;
     }
+    switching_.reset();
     return true;
 }
 

@@ -25,6 +25,7 @@
 // node list, so the pointers the look-ups hand out stay valid while lists
 // grow; they are used only while no element is removed.
 
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "upgrade/UpgradeStep.h"
 #include "upgrade/to13/BoxData.h"
@@ -33,10 +34,12 @@
 #include "upgrade/to13/SituatieSchemaData.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace TranslateTo12Data {
@@ -113,6 +116,27 @@ public:
     std::int32_t meterCounter = 0;
 
 private:
+    // The switching elements whose links name an element, by that name, in
+    // the order a walk over the lists meets them: a name is the whole links
+    // or a token followed by "_" in them. Made once the links are final (fix-
+    // up g), so that finding an element's switches reads no links; a name
+    // that itself holds "_" may span tokens, and only the walk finds it.
+    struct LinkIndex {
+        void Add(std::wstring_view links, CSituatieschemaObject* entry);
+        // Appends what the name finds; false when only a walk can tell.
+        bool Collect(std::wstring_view name, std::vector<CSituatieschemaObject*>& list) const;
+        std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>, platform::TextHash, std::equal_to<>>
+            byName;
+    };
+    // The box switches, the box components' contacts and the modules but
+    // input modules (looked up by the element's name), and the situation
+    // switches (by its link name).
+    struct SwitchingIndex {
+        LinkIndex boxesAndPanels;
+        LinkIndex plans;
+    };
+    void IndexSwitching();
+
     // Makes sure there is a situation container to take supply accessories.
     bool EnsureSituationContainer();
     // Appends a supply accessory to the first situation container.
@@ -126,6 +150,9 @@ private:
     // order of the chain from its supply down to it.
     std::vector<CSituatieschemaObject*> CollectSwitching(const CSituatieschemaObject& element, std::int32_t boxIndex);
     void ShowMessage(const std::wstring& text) const;
+
+    // Only while fix-up g runs.
+    std::optional<SwitchingIndex> switching_;
 };
 
 // The rewrite of "ProjectData.log": every line in order, a later line of a
