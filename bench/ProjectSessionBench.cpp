@@ -11,6 +11,7 @@
 #include "project/ProjectData.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
+#include "support/BlockOfFlats.h"
 #include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
@@ -219,6 +220,44 @@ void BM_WriteProjectBytesPlain(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * project.PageBytes());
 }
 
+// --- the block-of-flats project ---
+// Opening the largest project the program takes with the view answering the
+// elements' questions, as the drawing canvas has it installed, against
+// reading and decoding its files.
+
+void BM_LoadBlockOfFlats(benchmark::State& state) {
+    const std::wstring& name = block_of_flats::MakeProject();
+    block_of_flats::ProjectFrame frame(name);
+    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver(&frame);
+    CQuorvantelixView view;
+    platform::ScopedReceiver<platform::ViewMessages> viewReceiver(&view);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(view.LoadProjectPages(name));
+    }
+    view.ClearProject(false);
+}
+
+void BM_ReadAndDecodeBlockOfFlats(benchmark::State& state) {
+    const std::filesystem::path folder = *ProjectFolderOf(block_of_flats::MakeProject());
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    std::wstring line;
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        for (const auto& file : files) {
+            platform::TextFileReader reader(file);
+            while (reader.ReadLine(line)) {
+                characters += line.size();
+            }
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+}
+
 // --- project archives ---
 // Exporting the project into an archive and importing that archive as a new
 // project (replacing the previous import), against copying its folder raw.
@@ -270,6 +309,8 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProjectEveryPageChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteProjectBytesPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBlockOfFlats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeBlockOfFlats)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunBenchmarksInPrivateHome(argc, argv);

@@ -2,8 +2,9 @@
 // pieces between lines "%%" become two boxes, two situation pages, a
 // home-automation page and a plan, so that the fix-ups meet damaged, shifted
 // and looping data. The step ends; it shows no box when it succeeds and
-// exactly one (the upgrade-failure box) when it fails; it writes no settings
-// file of its own.
+// exactly one when it fails (the upgrade-failure box, or the read error of
+// the settings file where a page holds a later layout); it writes no
+// settings file of its own.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -66,8 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TranslateTo11Data::ProjectTranslator translator;
     const bool upgraded = translator.TranslateProject(kFuzzProject, L"EN", 2, 2, 1, 1);
     platform::SetUi(nullptr);
-    QV_FUZZ_CHECK(ui.boxes == (upgraded ? 0 : 1));
-    QV_FUZZ_CHECK(notices.notices.empty());
+    // Pages of a later layout refuse the settings file instead, as the open
+    // refuses one it cannot read.
+    if (!notices.notices.empty()) {
+        QV_FUZZ_CHECK(!upgraded && ui.boxes == 0 && notices.notices.size() == 1);
+        QV_FUZZ_CHECK(notices.notices.front().context == L"ProjectData" && notices.notices.front().number == 3);
+    } else {
+        QV_FUZZ_CHECK(ui.boxes == (upgraded ? 0 : 1));
+    }
     QV_FUZZ_CHECK(!std::filesystem::exists(folder / "ProjectData.log"));
     return 0;
 }

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     to26_fuzz::CountingUi ui;
     const UpgradeResult result = UpgradeChain().Upgrade(kFuzzProject, 10, L"EN");
     if (!result.upgraded) {
-        QV_FUZZ_CHECK(ui.boxes >= 1);
+        // A box, or the read error of the settings file that pages of a later layout belie.
+        QV_FUZZ_CHECK(ui.boxes + notices.notices.size() >= 1);
         QV_FUZZ_CHECK(Contents(folder) == before);
         return 0;
     }

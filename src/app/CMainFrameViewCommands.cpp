@@ -36,8 +36,8 @@ constexpr std::int32_t kFormatDoesNotFit = 19;
 constexpr std::int32_t kScaleTooLarge = 23;
 constexpr std::int32_t kScaleNotANumber = 24;
 
-constexpr std::int32_t kFormatMinimum = 55;
-constexpr std::int32_t kFormatMaximum = 100;
+constexpr std::int32_t kFormatMinimum = ProjectData::kFormatMinimum;
+constexpr std::int32_t kFormatMaximum = ProjectData::kFormatMaximum;
 constexpr std::int32_t kLowestDisplayScale = 50;
 
 // A percentage box's text without its trailing '%'.

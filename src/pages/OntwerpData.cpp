@@ -49,6 +49,7 @@ OntwerpData& OntwerpData::operator=(const OntwerpData& other) {
     for (const CQuorvantelixDraw& module : other.modules_) {
         modules_.push_back(module);
     }
+    passedOver_ = other.passedOver_;
     file_ = other.file_;
     zoomPercent_ = other.zoomPercent_;
     scrollX_ = other.scrollX_;
@@ -115,10 +116,14 @@ bool OntwerpData::Load(const std::wstring& projectName, const std::wstring& page
     // One scratch module serves every record; a module's kind is not stored.
     CQuorvantelixDraw module;
     module.SetKindId(CQuorvantelixDraw::kKindDesignModule, false, false);
-    return reader.ReadRecords(
-               text, [&](std::wstring_view& rest) { module.ReadDesignLine(rest); },
-               [&] { modules_.push_back(module); }) &&
-           reader.ReadEnd();
+    if (!reader.ReadRecords(
+            text, [&](std::wstring_view& rest) { module.ReadDesignLine(rest); }, [&] { modules_.push_back(module); })) {
+        return false;
+    }
+    // Lines after the empty line that ends the modules are not read; the
+    // design keeps them to write them back as they stand.
+    passedOver_ = reader.ReadLinesPassedOver();
+    return true;
 }
 
 bool OntwerpData::Save() const {
@@ -135,7 +140,19 @@ bool OntwerpData::Save() const {
     for (const CQuorvantelixDraw& module : modules_) {
         module.WriteDesignLine(records);
     }
-    writer.WriteSection(kModulesTitle, records);
+    if (passedOver_.empty()) {
+        writer.WriteSection(kModulesTitle, records);
+    } else {
+        writer.WriteLine(kModulesTitle);
+        writer.WriteLine(std::wstring(kModulesTitle.size(), L'='));
+        if (!records.empty() && records.back() == L'\n') {
+            records.pop_back();
+        }
+        if (!records.empty()) {
+            writer.WriteLine(records);
+        }
+        writer.WriteLinesPassedOver(passedOver_);
+    }
     return writer.Commit();
 }
 

@@ -12,7 +12,8 @@
 // three header lines (key, six spaces, value: "Aantal Rijen:", "Aantal
 // Modules Per Rij:", "Label Hoogte:"), read back by position, an empty line
 // and one section "Ontwerpcomponeneten" (spelled so) with the modules'
-// design records. Zoom and scroll are not stored, nor the modules' kind:
+// design records. Lines after the empty line that ends the records are not
+// read; they are kept and written back after it as they stood. Zoom and scroll are not stored, nor the modules' kind:
 // every module read is a free module. The file is open only inside Load and
 // Save.
 
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
 // The size of a cabinet: three texts as typed (or as the view writes them)
 // and the two pitches derived from the counts. Wherever a number is needed,
@@ -180,5 +182,7 @@ private:
     std::int32_t scrollX_ = 0;
     std::int32_t scrollY_ = 0;
     CabinetLayout layout_;
+    // The lines after the empty line that ended the records, as they stood.
+    std::vector<std::wstring> passedOver_;
     PageFile file_{kFilePrefix, kContext};
 };

@@ -258,6 +258,19 @@ bool PageFileReader::ReadEnd() {
     return true;
 }
 
+std::vector<std::wstring> PageFileReader::ReadLinesPassedOver() {
+    std::vector<std::wstring> lines;
+    bool content = false;
+    while (ReadLine()) {
+        content = content || !line_.empty();
+        lines.push_back(line_);
+    }
+    if (!content) {
+        lines.clear();
+    }
+    return lines;
+}
+
 PageFileWriter::PageFileWriter(const PageFile& file) : file_(file), writer_(file.Path()) {}
 
 void PageFileWriter::WriteLine(std::wstring_view text) {
@@ -285,6 +298,16 @@ void PageFileWriter::WriteSection(std::wstring_view title, std::wstring_view rec
     WriteLine(records);
     WriteLine({});
     WriteLine({});
+}
+
+void PageFileWriter::WriteLinesPassedOver(const std::vector<std::wstring>& lines) {
+    if (lines.empty()) {
+        return;
+    }
+    WriteLine({});
+    for (const std::wstring& line : lines) {
+        WriteLine(line);
+    }
 }
 
 void PageFileWriter::WriteEmptySection(std::wstring_view title) {

@@ -49,6 +49,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PageFile {
 public:
@@ -191,6 +192,11 @@ public:
     // With the damage checks: whether only empty lines are left, as every
     // page ends; a line after them is reported. True without the checks.
     bool ReadEnd();
+    // The lines left after the empty line that closed the last rows, for a
+    // page whose layout says they are not read: every one of them as it
+    // stands when one is not empty, so that a save can keep them; none when
+    // only empty lines are left.
+    std::vector<std::wstring> ReadLinesPassedOver();
     // Hands the front of a section's text to read until nothing is left;
     // read consumes one record from the front of the view it is given, and
     // keep then takes what was read. A read that consumes nothing (a damaged
@@ -259,6 +265,11 @@ public:
     void WriteSection(std::wstring_view title, std::wstring_view records);
     // A section of a new file: title, underline and two empty lines.
     void WriteEmptySection(std::wstring_view title);
+    // The last rows of a page followed by the lines its reading passed over
+    // (PageFileReader::ReadLinesPassedOver): the rows, the empty line that
+    // closes them and those lines as they were read. Nothing follows the
+    // rows when there are no such lines.
+    void WriteLinesPassedOver(const std::vector<std::wstring>& lines);
     bool Commit();
 
     // The records of a list of elements, each appended by its WriteLine.

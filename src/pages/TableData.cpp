@@ -55,7 +55,12 @@ bool TableData::Load(const std::wstring& projectName, const std::wstring& pageNa
         state_ = 0;
     }
     ReadRows(reader);
-    return !reader.Damaged() && (!table || reader.ReadEnd());
+    // Lines after the empty line that ends the rows are not read; a table
+    // keeps them to write them back as they stand.
+    if (table) {
+        passedOver_ = reader.ReadLinesPassedOver();
+    }
+    return !reader.Damaged();
 }
 
 void TableData::ReadRows(PageFileReader& reader) {
@@ -102,6 +107,7 @@ void TableData::WriteRows(PageFileWriter& writer) const {
     for (const std::wstring& row : rows_) {
         writer.WriteLine(row);
     }
+    writer.WriteLinesPassedOver(passedOver_);
 }
 
 std::wstring TableData::GetName() const {

@@ -10,8 +10,9 @@
 // of the 19 influence columns (a number as text, or empty). The page file
 // "Table_" + page name + ".txt" holds the title "UITWENDIGE INVLOEDSFACTOREN",
 // its line of 27 '=' and one row a line; the file ends after the last row,
-// and an empty line would end the rows. The file is open only inside Load and
-// Save, and saving is atomic: a failure keeps the old file.
+// and an empty line would end the rows: lines after it are not read, but kept
+// and written back after the rows and an empty line. The file is open only
+// inside Load and Save, and saving is atomic: a failure keeps the old file.
 //
 // A table is in state 0 once its file is known to be a table (its first line
 // is the title, or the title was just written); in any other state (-1: an
@@ -57,8 +58,8 @@ public:
     // and the table takes initialState. False after file error 2 (the names
     // fail the file-name check, or the file is busy or cannot be opened) or 3
     // (the file cannot be read, or is damaged: under the title an underline
-    // that is no run of '=' or a line after the rows' empty line, or what
-    // PageFileChecks names); a file of another first line keeps state -1.
+    // that is no run of '=', or what PageFileChecks names); a file of another
+    // first line keeps state -1.
     bool Load(const std::wstring& projectName, const std::wstring& pageName, std::int32_t initialState);
     // Writes the file anew only when the table was modified, and then clears
     // the flag; true when there was nothing to save. False after file error 2
@@ -123,6 +124,8 @@ private:
     std::int32_t state_ = -1;
     std::int32_t tableBottom_ = -1;
     std::vector<std::wstring> rows_;
+    // The lines after the empty line that ended the rows, as they stood.
+    std::vector<std::wstring> passedOver_;
     PageFile file_{kFilePrefix, kContext};
     // The add and remove icons, loaded by the first drawing that shows them
     // and reused by every later one.

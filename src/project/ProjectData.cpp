@@ -280,8 +280,42 @@ void ProjectData::SetFontSize(std::int32_t size) {
     WriteValue(kFontKey, IntLine(kFontKey, size));
 }
 
+namespace {
+
+// The symbol size a "Formaat:" value stands for: a whole number within the
+// range the Formaat command offers, or else (letters, a size of 0, no value)
+// the default, so that no page is drawn or saved at a size nobody chose.
+std::int32_t FormatOf(const std::optional<std::wstring>& value) {
+    if (!value) {
+        return ProjectData::kDefaultFormat;
+    }
+    const std::wstring number = platform::Trim(*value, L" \t");
+    if (number.empty() || number.size() > 3 || !platform::IsAllDigits(number)) {
+        return ProjectData::kDefaultFormat;
+    }
+    const std::int32_t format = platform::Atol(number);
+    return format >= ProjectData::kFormatMinimum && format <= ProjectData::kFormatMaximum ? format
+                                                                                          : ProjectData::kDefaultFormat;
+}
+
+} // namespace
+
 std::int32_t ProjectData::GetFormat() {
-    return ReadIntSetting(Cache().format, 0, kFormatKey, 0);
+    auto& cache = Cache();
+    if (cache.format != 0) {
+        return cache.format;
+    }
+    auto file = SettingsFileOf(GetCurrentProjectName());
+    if (!file) {
+        return kDefaultFormat;
+    }
+    bool failed = false;
+    const std::optional<std::wstring> value = ReadValue(*file, kFormatKey, failed);
+    if (failed) {
+        return kDefaultFormat;
+    }
+    cache.format = FormatOf(value);
+    return cache.format;
 }
 
 void ProjectData::SetFormat(std::int32_t format) {

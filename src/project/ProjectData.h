@@ -39,7 +39,15 @@ public:
     std::int32_t GetFontSize();
     void SetFontSize(std::int32_t size);
 
-    // Symbol size in percent.
+    // The symbol sizes the Formaat command offers, in percent, and the size
+    // of a new project.
+    static constexpr std::int32_t kFormatMinimum = 55;
+    static constexpr std::int32_t kFormatMaximum = 100;
+    static constexpr std::int32_t kDefaultFormat = 70;
+
+    // Symbol size in percent: a "Formaat:" value that is no whole number
+    // from kFormatMinimum to kFormatMaximum (letters, 0, no line, a file that
+    // cannot be read) is kDefaultFormat.
     std::int32_t GetFormat();
     void SetFormat(std::int32_t format);
 

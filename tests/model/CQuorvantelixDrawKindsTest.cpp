@@ -147,9 +147,9 @@ TEST(CQuorvantelixDrawKinds, DefaultTypeNamesOfTheFloorPlanKinds) {
 
 TEST(CQuorvantelixDrawKinds, SizedSymbolsTakeTheProjectsSymbolSize) {
     OpenProjectFixture project;
-    project.Write("ProjectData.log", "Formaat: 50\r\n");
-    EXPECT_DOUBLE_EQ(OfKind(406).GetSymbolScale(), 0.5);
-    EXPECT_DOUBLE_EQ(OfKind(521).GetSymbolScale(), 0.5);
+    project.Write("ProjectData.log", "Formaat: 60\r\n");
+    EXPECT_DOUBLE_EQ(OfKind(406).GetSymbolScale(), 0.6);
+    EXPECT_DOUBLE_EQ(OfKind(521).GetSymbolScale(), 0.6);
     EXPECT_DOUBLE_EQ(OfKind(641).GetSymbolScale(), 1.0);
     EXPECT_DOUBLE_EQ(OfKind(377).GetSymbolScale(), 1.0);
     EXPECT_DOUBLE_EQ(OfKind(CQuorvantelixDraw::kKindNone).GetSymbolScale(), 1.0);

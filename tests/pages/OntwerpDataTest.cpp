@@ -94,14 +94,50 @@ TEST_F(OntwerpDataFileTest, ModulesReadAsFreeModulesAndSaveOneALine) {
     EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"),
               kHeader + "Relais;31;Kast;0;2;1;\r\nTimer;32;Kast;1;0;3;\r\nDimmer;33;Kast;3;11;1;\r\n\r\n\r\n");
     EXPECT_TRUE(Notices().empty());
+}
 
-    // A module after an empty line would be lost on the next save: damage.
-    const std::string stray = kHeader + "Relais;31;Kast;0;2;1;\r\n\r\nNaLeeg;34;Kast;0;0;1;\r\n";
-    WritePage("Ontwerp_Kast.txt", stray);
-    OntwerpData strayModule;
-    EXPECT_FALSE(strayModule.Load(L"Woning", L"Kast", {}));
-    EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"), stray);
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"OntwerpData", 3, L"Ontwerp_Kast.txt")});
+TEST_F(OntwerpDataFileTest, LinesAfterTheModulesEmptyLineAreNotReadAndStayAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::string modules; // the section's record lines
+        std::string after;   // what follows the empty line that ends them
+        std::vector<std::int32_t> ids;
+    };
+    const std::vector<Case> cases{
+        {"a module after an empty line", "Relais;31;Kast;0;2;1;\r\n", "NaLeeg;34;Kast;0;0;1;\r\n", {31}},
+        {"notes after the two empty lines", "Relais;31;Kast;0;2;1;\r\n", "\r\nnotities\r\n\r\n", {31}},
+        {"a design without modules", "", "\r\n\r\nOntwerpcomponeneten\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.notices.Clear();
+        // A design without modules holds one empty line where they would stand.
+        const std::string bytes = kHeader + (c.modules.empty() ? "" : c.modules) + "\r\n" + c.after;
+        WritePage("Ontwerp_Kast.txt", bytes);
+        OntwerpData kast;
+        ASSERT_TRUE(kast.Load(L"Woning", L"Kast", {}));
+        EXPECT_EQ(Ids(kast), c.ids);
+        EXPECT_TRUE(Notices().empty());
+        // Saved unchanged the file stays as it was; saved changed the lines
+        // follow the records and their empty line as they stood.
+        ASSERT_TRUE(kast.Save());
+        EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"), bytes);
+        CQuorvantelixDraw module;
+        module.SetKindId(CQuorvantelixDraw::kKindDesignModule, false, false);
+        module.SetDesignName(L"Kast", false);
+        kast.AddModule(module);
+        ASSERT_TRUE(kast.Save());
+        std::wstring added;
+        module.WriteDesignLine(added);
+        added.pop_back();
+        EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"), kHeader + c.modules + platform::ToUtf8(added) + "\r\n\r\n" + c.after);
+        OntwerpData again;
+        ASSERT_TRUE(again.Load(L"Woning", L"Kast", {}));
+        EXPECT_EQ(again.Modules().size(), c.ids.size() + 1);
+        ASSERT_TRUE(again.Save());
+        EXPECT_EQ(FileBytes("Ontwerp_Kast.txt"), kHeader + c.modules + platform::ToUtf8(added) + "\r\n\r\n" + c.after);
+        EXPECT_TRUE(Notices().empty());
+    }
 }
 
 TEST_F(OntwerpDataFileTest, HeaderLinesAreReadByPositionAndDamagedCountsStayWithinTheGrid) {

@@ -82,10 +82,10 @@ TEST_F(TablePageTest, LoadsTheStateAndRowsOfEachKindOfFile) {
         // No table: not drawn, never changed, so never written back; its
         // lines are read as they stand, stray ones too.
         {"another first line", ("Iets\r\nanders\r\n" + rowA + "\r\nx\r\n"), 0, true, -1, {kRowA}},
-        {"a row after an empty line, which the next save would drop",
+        {"a row after the empty line that ends the rows is passed over",
          (std::string(kTitleLines) + rowA + "\r\nBad;\r\n"),
          -1,
-         false,
+         true,
          0,
          {kRowA}},
         {"only a title", "UITWENDIGE INVLOEDSFACTOREN\r\n", -1, false, 0, {}},
@@ -115,6 +115,38 @@ TEST_F(TablePageTest, LoadsTheStateAndRowsOfEachKindOfFile) {
         EXPECT_EQ(project.notices.notices,
                   c.loads ? std::vector<Notice>{}
                           : std::vector<Notice>{FileErrorMessage(L"TableData", 3, L"Table_Tabel1.txt")});
+    }
+}
+
+TEST_F(TablePageTest, LinesAfterTheRowsEmptyLineAreNotReadAndStayAsTheyAre) {
+    struct Case {
+        const char* name;
+        std::string after; // what follows the rows in the file
+    };
+    const std::string rowA = platform::ToUtf8(kRowA) + "\r\n";
+    const std::vector<Case> cases{
+        {"a row", "\r\nBad;\r\n"},
+        {"notes between empty lines", "\r\n\r\nnotities\r\n\r\n"},
+        {"a line of no table", "\r\nUITWENDIGE INVLOEDSFACTOREN\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.notices.Clear();
+        const std::string bytes = kTitleLines + rowA + c.after;
+        TableData table = Loaded(bytes);
+        EXPECT_EQ(table.GetState(), 0);
+        EXPECT_EQ(table.Rows(), std::vector<std::wstring>{kRowA});
+        EXPECT_TRUE(project.notices.notices.empty());
+        // Saved unchanged the file is not touched; saved changed the lines
+        // follow the rows and their empty line as they stood.
+        ASSERT_TRUE(table.Save());
+        EXPECT_EQ(File(), bytes);
+        ASSERT_TRUE(table.SetRow(0, kRowB));
+        ASSERT_TRUE(table.Save());
+        EXPECT_EQ(File(), kTitleLines + platform::ToUtf8(kRowB) + "\r\n" + c.after);
+        TableData again = Loaded(File());
+        EXPECT_EQ(again.Rows(), std::vector<std::wstring>{kRowB});
+        EXPECT_TRUE(project.notices.notices.empty());
     }
 }
 

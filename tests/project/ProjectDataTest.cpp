@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 
 using testing_support::ReadBytes;
 
@@ -49,11 +51,12 @@ TEST(ProjectData, SettingsAreFoundByKeyWhereverTheyStand) {
     const Case cases[] = {
         {"shuffled lines",
          "Kortsluitstroom In A: 1\r\nData Versie: 026\r\nPrint Order: a;b%d;\r\nFont: 12\r\n"
-         "Eendraad Schaal: 80\r\nNamen Met Nummers: 1\r\nFormaat: 85abc\r\n",
+         "Eendraad Schaal: 80\r\nNamen Met Nummers: 1\r\nFormaat: 85\r\n",
          12, 85, 80, 26, true, true, L"a;b%d;"},
-        {"missing lines read as their defaults", "Formaat: \r\n\r\nsomething else\r\n", 15, 0, 0, 0, false, false, L""},
-        {"empty file", "", 15, 0, 0, 0, false, false, L""},
-        {"a key inside a line counts, its value cut after the key's length", "x Formaat: 30\r\nFormaat: 40\r\n", 15, 0,
+        {"missing lines read as their defaults", "Formaat: \r\n\r\nsomething else\r\n", 15, 70, 0, 0, false, false,
+         L""},
+        {"empty file", "", 15, 70, 0, 0, false, false, L""},
+        {"a key inside a line counts, its value cut after the key's length", "x Formaat: 30\r\nFormaat: 40\r\n", 15, 70,
          0, 0, false, false, L""},
     };
     for (const auto& c : cases) {
@@ -68,6 +71,22 @@ TEST(ProjectData, SettingsAreFoundByKeyWhereverTheyStand) {
         EXPECT_EQ(data.GetShortCircuitCurrent(), c.shortCircuit) << c.what;
         EXPECT_EQ(data.GetPrintOrder(), c.printOrder) << c.what;
         EXPECT_EQ(project.Read("ProjectData.log"), c.file) << c.what << ": reading changes nothing";
+    }
+}
+
+TEST(ProjectData, TheSymbolSizeIsAWholeNumberTheFormaatCommandOffersOrTheDefault) {
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {"Formaat: 70\r\n", 70},  {"Formaat: 55\r\n", 55},  {"Formaat: 100\r\n", 100},
+        {"Formaat: 85 \r\n", 85}, {"Formaat: 085\r\n", 85}, {"Formaat: 7O\r\n", 70},
+        {"Formaat: 0\r\n", 70},   {"Formaat: 54\r\n", 70},  {"Formaat: 101\r\n", 70},
+        {"Formaat: -80\r\n", 70}, {"Formaat: 8.5\r\n", 70}, {"Formaat: 9999999999\r\n", 70},
+        {"Formaat: \r\n", 70},    {"Font: 15\r\n", 70},     {std::string("Formaat: 6\0\r\n", 14), 70},
+    };
+    for (const auto& [file, format] : cases) {
+        OpenProjectFixture project;
+        project.Write("ProjectData.log", file);
+        EXPECT_EQ(ProjectData().GetFormat(), format) << file;
+        EXPECT_EQ(project.Read("ProjectData.log"), file) << file << ": reading changes nothing";
     }
 }
 
@@ -137,7 +156,7 @@ TEST(ProjectData, WithoutAProjectDefaultsAreAnsweredAndNoFileIsTouched) {
     EXPECT_EQ(data.GetFontSize(), 15);
     EXPECT_FALSE(data.GetNamesWithNumbers());
     EXPECT_FALSE(data.GetShortCircuitCurrent());
-    EXPECT_EQ(data.GetFormat(), 0);
+    EXPECT_EQ(data.GetFormat(), 70);
     EXPECT_EQ(data.GetEendraadScale(), 0);
     EXPECT_EQ(data.GetDataVersion(), 0);
     EXPECT_EQ(data.GetPrintOrder(), L"");
@@ -163,7 +182,7 @@ TEST(ProjectData, AFileThatCannotBeReadGivesTheFileErrorRow) {
     OpenProjectFixture project;
     // A folder is no settings file: damage, refused as unreadable.
     std::filesystem::create_directories(project.Folder() / "ProjectData.log");
-    EXPECT_EQ(ProjectData().GetFormat(), 0);
+    EXPECT_EQ(ProjectData().GetFormat(), 70);
     ProjectData().SetFormat(40);
     EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"ProjectData", 3, L"ProjectData.log"),
                                                             FileErrorMessage(L"ProjectData", 4)}));

@@ -25,10 +25,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <list>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -150,13 +153,61 @@ inline std::string WithoutPoints(const std::string& line) {
     return at == std::string::npos ? line : line.substr(at);
 }
 
+// The first four fields of a line as numbers, when they are four numbers.
+inline std::optional<std::array<double, 4>> PointsOf(const std::string& line) {
+    std::array<double, 4> points{};
+    std::size_t at = 0;
+    for (double& point : points) {
+        const std::size_t end = line.find(';', at);
+        if (end == std::string::npos || end == at) {
+            return std::nullopt;
+        }
+        const std::string field = line.substr(at, end - at);
+        if (field.find_first_not_of("-0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        point = std::stod(field);
+        at = end + 1;
+    }
+    return points;
+}
+
+// Whether the first four fields of a line that the program read and wrote
+// back are what it makes of a symbol's two points when it gives the symbol
+// its picture's length: the same fields, or the same start with the end on
+// the symbol's direction (within the unit a rounded end is off), or, for a
+// symbol of no length, a level symbol centred on its point. Anything else
+// there (a lost id, a shifted field, a moved start) is a fault.
+inline bool SymbolPointsAgree(const std::string& was, const std::string& is) {
+    if (was.substr(0, was.size() - WithoutPoints(was).size()) == is.substr(0, is.size() - WithoutPoints(is).size())) {
+        return true;
+    }
+    const std::optional<std::array<double, 4>> before = PointsOf(was);
+    const std::optional<std::array<double, 4>> after = PointsOf(is);
+    if (!before || !after) {
+        return false;
+    }
+    const auto [x1, y1, x2, y2] = *before;
+    const auto [u1, v1, u2, v2] = *after;
+    if (x1 == x2 && y1 == y2) {
+        return v1 == y1 && v2 == y1 && std::abs((u1 + u2) / 2 - x1) <= 1.0;
+    }
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double ex = u2 - u1;
+    const double ey = v2 - v1;
+    const double offLine = std::abs(dx * ey - dy * ex) / std::hypot(dx, dy);
+    return u1 == x1 && v1 == y1 && offLine <= 1.0 && dx * ex + dy * ey > 0;
+}
+
 // How the symbols' points of a project may come back from the program's pages.
 enum class SymbolPoints {
     // Exactly as stored: the project's symbols already have their pictures' lengths.
     Kept,
     // The program gives each symbol its picture's length when it reads the
     // page, so a symbol stored with another length comes back with other
-    // points, once; everything else on every line comes back as it was.
+    // points, once (SymbolPointsAgree); everything else on every line comes
+    // back as it was.
     TakeTheirPicturesLength,
 };
 
@@ -179,6 +230,7 @@ inline void ExpectTheProgramReadsItBack(const std::wstring& projectName, const s
             while (std::getline(was, line)) {
                 ASSERT_TRUE(static_cast<bool>(std::getline(is, other))) << file << ": a line less";
                 EXPECT_EQ(WithoutPoints(other), WithoutPoints(line)) << file;
+                EXPECT_TRUE(SymbolPointsAgree(line, other)) << file << ":\n  was " << line << "\n  is  " << other;
             }
             EXPECT_FALSE(static_cast<bool>(std::getline(is, other))) << file << ": a line more";
         }

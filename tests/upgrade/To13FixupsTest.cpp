@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace to13 = TranslateTo12Data;
 
@@ -178,6 +180,85 @@ TEST_F(To13FixupsTest, TransformersAreMadeFoundAndShared) {
     EXPECT_EQ(lights[2]->firstReference, L"KWH1");
     EXPECT_EQ(page.accessories.back().switchedBy, L"1_") << "the kWh meter hangs on the circuit's device";
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(To13FixupsTest, TheLabelsTheStepMakesNeverTakeOneInUse) {
+    // Two plans: what the second holds or names is in use before the first
+    // plan's transformers and meters are labelled or made.
+    struct Case {
+        const char* name;
+        std::function<void(to13::SituatieSchemaData& first, to13::SituatieSchemaData& second)> build;
+        // The labels of the transformers and kWh meters on the first plan, in list order.
+        std::vector<std::wstring> made;
+        // The transformer and kWh meter the light point of the first plan hangs on.
+        std::wstring supply;
+        std::wstring meter;
+    };
+    auto light = [this](to13::SituatieSchemaData& page, bool transformer, bool meter) -> to13::LightPoint& {
+        to13::LightPoint& point = Add(page.lightPoints, L"A:B1", 20);
+        point.switchedSupply = transformer;
+        point.referenceFlag = meter;
+        return point;
+    };
+    const std::vector<Case> cases{
+        {"a placed transformer named TR1 by the user",
+         [&](to13::SituatieSchemaData& first, to13::SituatieSchemaData& second) {
+             Add(second.accessories, L"", 5, 796).label = L"TR1";
+             Add(first.accessories, L"", 6, 796);
+             light(first, true, false);
+         },
+         {L"TR2", L"TR3"},
+         L"TR3",
+         L""},
+        {"an element that names its transformer TR1, which is not made yet",
+         [&](to13::SituatieSchemaData& first, to13::SituatieSchemaData& second) {
+             to13::Plug& plug = Add(second.plugs, L"A:B2", 7);
+             plug.switchedSupply = true;
+             plug.supply = L"TR1";
+             light(first, true, false);
+         },
+         {L"TR2", L"TR1"},
+         L"TR2",
+         L""},
+        {"the numbers in use are skipped, the free ones taken",
+         [&](to13::SituatieSchemaData& first, to13::SituatieSchemaData& second) {
+             Add(second.accessories, L"", 5, 796).label = L"TR2";
+             Add(first.accessories, L"", 6, 796);
+             light(first, true, false);
+         },
+         {L"TR1", L"TR3"},
+         L"TR3",
+         L""},
+        {"a kWh meter labelled KWH1 and an element naming KWH2",
+         [&](to13::SituatieSchemaData& first, to13::SituatieSchemaData& second) {
+             Add(second.accessories, L"", 5, 534).label = L"KWH1";
+             to13::Plug& plug = Add(second.plugs, L"A:B2", 7);
+             plug.referenceFlag = true;
+             plug.firstReference = L"KWH2";
+             light(first, false, true);
+         },
+         {L"KWH3", L"KWH2"},
+         L"",
+         L"KWH3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        translator = to13::ProjectTranslator();
+        translator.projectName = L"Woning";
+        translator.language = L"EN";
+        to13::SituatieSchemaData& first = translator.situationPages.emplace_back();
+        to13::SituatieSchemaData& second = translator.situationPages.emplace_back();
+        c.build(first, second);
+        ASSERT_TRUE(translator.RunFixUps());
+        std::vector<std::wstring> made;
+        for (const to13::Accessory& accessory : first.accessories) {
+            made.push_back(accessory.label);
+        }
+        EXPECT_EQ(made, c.made);
+        const to13::LightPoint& point = first.lightPoints.front();
+        EXPECT_EQ(point.supply, c.supply);
+        EXPECT_EQ(point.firstReference, c.meter);
+    }
 }
 
 TEST_F(To13FixupsTest, MeterCabinetsAndKwhMeters) {

@@ -141,13 +141,29 @@ TEST_F(To16StepTest, LeavesEveryOtherFileAlone) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(To16StepTest, AnyNameBeginningAccessoryTempStandsForTheTemporaryPage) {
-    CopyFixture("project-v13");
-    Write("AccessoryTempOud.txt", "not a page");
-    ASSERT_TRUE(Run());
-    EXPECT_EQ(Read("AccessoryTemp.txt"),
-              testing_support::ReadBytes(FixtureFolder("project-v16") / "AccessoryTemp.txt"));
-    EXPECT_EQ(Read("AccessoryTempOud.txt"), "not a page");
+TEST_F(To16StepTest, AStrayCopyOfTheAccessoryPageIsPassedOver) {
+    // Only "AccessoryTemp.txt" is the temporary page: a copy beside it, or in
+    // its place, stays as it is and stops nothing.
+    const std::string page = testing_support::ReadBytes(FixtureFolder("project-v13") / "AccessoryTemp.txt");
+    const std::string upgraded = testing_support::ReadBytes(FixtureFolder("project-v16") / "AccessoryTemp.txt");
+    for (const bool pageKept : {true, false}) {
+        SCOPED_TRACE(pageKept ? "beside the page" : "in the page's place");
+        std::filesystem::remove_all(folder);
+        CopyFixture("project-v13");
+        Write("AccessoryTemp - Kopie.txt", page);
+        Write("AccessoryTempOud.txt", "not a page");
+        if (!pageKept) {
+            std::filesystem::remove(folder / "AccessoryTemp.txt");
+        }
+        ASSERT_TRUE(Run());
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_EQ(Exists("AccessoryTemp.txt"), pageKept);
+        if (pageKept) {
+            EXPECT_EQ(Read("AccessoryTemp.txt"), upgraded);
+        }
+        EXPECT_EQ(Read("AccessoryTemp - Kopie.txt"), page);
+        EXPECT_EQ(Read("AccessoryTempOud.txt"), "not a page");
+    }
 }
 
 TEST_F(To16StepTest, ProjectLogGainsTheShortCircuitKeyOnce) {

@@ -295,7 +295,9 @@ TEST(To18ElementLines, VersionSixteenLinesBecomeVersionEighteenLines) {
          L"0;0;500;0;500;300;0;300;;Gebouw;0;3;12;;;-1;0;7;",
          L"0;0;500;0;500;300;0;300;;Gebouw;0;3;12;\n;;-1;0;7;\n",
          {-6, -6}},
-        {"corners the text never closes", Obstructions, L"10;20;30;", L"10;20;30;0;;;0;0;0;\n", {-6}},
+        // Corners the text never closes make no unnamed building: nothing is taken.
+        {"corners the text never closes", Obstructions, L"10;20;30;40;", L"", {}, L"10;20;30;40;"},
+        {"a corner cut short", Obstructions, L"10;20;30;", L"", {}, L"10;20;30;"},
         {"fitting", Lines<CQuorvantelixDraw>, L"10;20;110;20;7;true;", L"10;20;110;20;7;true;\n", {-1000}},
     };
     for (const LineCase& c : cases) {

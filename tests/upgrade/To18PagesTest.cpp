@@ -87,6 +87,19 @@ TEST_F(To18Pages, PlanHeadersAreTakenAsTheyCome) {
     EXPECT_FALSE(plan.Load(L"Woning", L"1", 0));
 }
 
+TEST_F(To18Pages, APlanWhoseCornersNeverCloseIsRefused) {
+    std::string sections = PlanSections();
+    const std::string shapes = Empty("Vaste Constructie");
+    sections.replace(sections.find(shapes), shapes.size(),
+                     "Vaste Constructie\n=================\n0;0;500;0;500;300;\n\n\n");
+    Write("Grondplan_1.txt", "Background Set:      false\nCalibration Length:      -1.0\n\n" + sections);
+    const std::string before = Read("Grondplan_1.txt");
+    FloorplanData plan;
+    EXPECT_FALSE(plan.Load(L"Woning", L"1", 0));
+    EXPECT_TRUE(plan.GetObstructions().empty());
+    EXPECT_EQ(before, Read("Grondplan_1.txt"));
+}
+
 TEST_F(To18Pages, SituationPagesReadTheirSolarPanelsAndSkipStrayLines) {
     const std::string before = Empty("Contactdoos") + Empty("Verlichting") + Empty("Machines") + Empty("Schakelaar") +
                                "Andere\n======\n1;2;3;\n\n\n" + Empty("Telecom") + Empty("Overig") +

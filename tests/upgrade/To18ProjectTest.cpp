@@ -160,5 +160,12 @@ TEST_F(To18Project, AStrayCopyOfTheAccessoryPageIsNeitherReadNorWritten) {
     EXPECT_EQ(stray, withCopy.at("AccessoryTemp - Copy.txt"));
     withCopy.erase("AccessoryTemp - Copy.txt");
     EXPECT_EQ(alone, withCopy);
+
+    // The copy in the page's place: there is no accessory page to read.
+    Stage(L"Zonder", "");
+    fs::copy_file(page, folder_ / "AccessoryTemp - Kopie.txt");
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(testing_support::ReadBytes(page), testing_support::ReadBytes(folder_ / "AccessoryTemp - Kopie.txt"));
+    EXPECT_FALSE(fs::exists(folder_ / "AccessoryTemp.txt"));
     EXPECT_TRUE(ui_.shown.empty());
 }

@@ -466,8 +466,9 @@ TEST(To26ModelRepairs, RepairProtectionFieldsWithOneWarning) {
         EXPECT_EQ(ui.shown[0].caption, L"Quorvantelix");
         EXPECT_TRUE(ui.shown[0].text.starts_with(c.start))
             << std::string(ui.shown[0].text.begin(), ui.shown[0].text.end());
+        // The number written with its unit is kept, and the warning still shows.
         for (BoxData& box : m.translator.BoxPages()) {
-            EXPECT_EQ(box.ProtectionDevices().front().GetRatedCurrent(), L"");
+            EXPECT_EQ(box.ProtectionDevices().front().GetRatedCurrent(), L"16");
         }
     }
     {

@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -180,6 +183,123 @@ TEST_F(UpgradeChainFixtures, TheOpenUpgradesWithTheProgramsChainRepairsAndLoadsE
                             WithoutDataVersion(FolderContents(Fixtures() / start.onTheWay.back().folder)));
         }
         EXPECT_NE(upgraded["ProjectData.log"].find("Data Versie: 26\r\n"), std::string::npos);
+        view.ClearProject(false);
+    }
+}
+
+TEST_F(UpgradeChainFixtures, AVersionThePagesBelieIsNeverReadAsTheOldest) {
+    // The settings file of a project of every later version, and of each
+    // one's upgraded folder, made to give a version below 11: the open
+    // refuses it with the read error of "ProjectData.log" as its one box,
+    // and the project stays as it was.
+    struct LogDamage {
+        const char* name;
+        std::function<void(const fs::path& log)> apply;
+    };
+    const std::vector<LogDamage> damages{
+        {"missing", [](const fs::path& log) { fs::remove(log); }},
+        {"empty", [](const fs::path& log) { testing_support::WriteBytes(log, ""); }},
+        {"cut short before its version line",
+         [](const fs::path& log) {
+             const std::string bytes = testing_support::ReadBytes(log);
+             testing_support::WriteBytes(log, bytes.substr(0, bytes.find("Data Versie:")));
+         }},
+        {"version -1",
+         [](const fs::path& log) {
+             const std::string bytes = testing_support::ReadBytes(log);
+             const std::size_t at = bytes.find("Data Versie: ");
+             const std::size_t end = bytes.find("\r\n", at);
+             testing_support::WriteBytes(log, bytes.substr(0, at) + "Data Versie: -1" + bytes.substr(end));
+         }},
+    };
+    std::vector<fs::path> projects;
+    for (const StartingVersion& start : StartingVersions()) {
+        if (start.version >= 11) {
+            projects.push_back(Fixtures() / start.project);
+        }
+        if (start.upgraded) {
+            projects.push_back(Fixtures() / "chain" / start.upgraded);
+        }
+    }
+    for (const fs::path& fixture : projects) {
+        for (const LogDamage& damage : damages) {
+            SCOPED_TRACE(fixture.lexically_relative(Fixtures()).string() + ", its settings file " + damage.name);
+            fs::remove_all(project.Folder());
+            fs::copy(fixture, project.Folder(), fs::copy_options::recursive);
+            damage.apply(project.Folder() / "ProjectData.log");
+            ui.shown.clear();
+            project.notices.Clear();
+            const std::map<std::string, std::string> before = FolderContents(project.Folder());
+            ResetProjectGlobals();
+            CQuorvantelixView view;
+            EXPECT_FALSE(view.LoadProjectPages(project.name));
+            view.ClearProject(false);
+            EXPECT_TRUE(ui.shown.empty());
+            std::vector<Notice> messages;
+            std::copy_if(project.notices.notices.begin(), project.notices.notices.end(), std::back_inserter(messages),
+                         [](const Notice& notice) { return !notice.question; });
+            EXPECT_EQ(messages, std::vector<Notice>{FileErrorMessage(L"ProjectData", 3, L"ProjectData.log")});
+            ExpectSameFiles(FolderContents(project.Folder()), before);
+        }
+    }
+
+    // A pre-11 project without a version line is one of the oldest and upgrades.
+    const StartingVersion& oldest = StartingVersions().front();
+    CopyProject(oldest);
+    const fs::path log = project.Folder() / "ProjectData.log";
+    std::string settings = testing_support::ReadBytes(log);
+    settings.erase(settings.find("Data Versie: 10\r\n"), 17);
+    testing_support::WriteBytes(log, settings);
+    ResetProjectGlobals();
+    std::map<std::string, std::string> upgraded;
+    testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
+        if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+            upgraded = FolderContents(copy);
+        }
+    });
+    CQuorvantelixView view;
+    ASSERT_TRUE(view.LoadProjectPages(project.name));
+    testing_hooks::SetUpgradeChainHook(nullptr);
+    view.ClearProject(false);
+    EXPECT_EQ(ui.shown.size(), oldest.boxes);
+    std::map<std::string, std::string> expected = FolderContents(Fixtures() / "chain" / oldest.upgraded);
+    upgraded.erase("ProjectData.log");
+    expected.erase("ProjectData.log");
+    ExpectSameFiles(upgraded, expected);
+}
+
+TEST_F(UpgradeChainFixtures, AStrayCopyOfTheAccessoryPageStopsNoUpgrade) {
+    // The version-13 project keeps supply accessories in "AccessoryTemp.txt";
+    // a copy of it beside the page, or in its place, is passed over by every
+    // step and the open, and stays as it is.
+    const StartingVersion& start = StartingVersions()[2];
+    ASSERT_EQ(start.version, 13);
+    const std::string copyName = "AccessoryTemp - Kopie.txt";
+    for (const bool pageKept : {true, false}) {
+        SCOPED_TRACE(pageKept ? "beside the page" : "in the page's place");
+        CopyProject(start);
+        const std::string page = testing_support::ReadBytes(project.Folder() / "AccessoryTemp.txt");
+        testing_support::WriteBytes(project.Folder() / copyName, page);
+        if (!pageKept) {
+            fs::remove(project.Folder() / "AccessoryTemp.txt");
+        }
+        std::map<std::string, std::string> upgraded;
+        testing_hooks::SetUpgradeChainHook([&](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
+            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+                upgraded = FolderContents(copy);
+            }
+        });
+        CQuorvantelixView view;
+        const bool loaded = view.LoadProjectPages(project.name);
+        testing_hooks::SetUpgradeChainHook(nullptr);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(ui.shown.size(), start.boxes);
+        EXPECT_EQ(upgraded[copyName], page);
+        if (pageKept) {
+            std::map<std::string, std::string> expected = FolderContents(Fixtures() / "chain" / start.upgraded);
+            expected[copyName] = page;
+            ExpectSameFiles(upgraded, expected);
+        }
         view.ClearProject(false);
     }
 }

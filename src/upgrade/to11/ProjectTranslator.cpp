@@ -2,7 +2,9 @@
 
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
 #include "upgrade/UpgradeChain.h"
+#include "upgrade/to11/LaterLayouts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,6 +14,10 @@
 namespace TranslateTo11Data {
 namespace {
 
+constexpr wchar_t kProjectDataContext[] = L"ProjectData";
+constexpr wchar_t kProjectDataFile[] = L"ProjectData.log";
+// The file-error row "the file cannot be read".
+constexpr std::int32_t kReadError = 3;
 constexpr std::wstring_view kCableRoute = L"KabelTrace_";
 constexpr std::wstring_view kBlockDiagram = L"Blokschema_";
 constexpr std::wstring_view kSituationPrefix = L"Situatieschema_";
@@ -98,6 +104,14 @@ bool ProjectTranslator::TranslateProject(const std::wstring& projectName, const 
     (void)situationCount;
     (void)selvCount;
     (void)floorplanCount;
+    // A version below 11 that the pages belie is no version to trust: the
+    // settings file is refused as unreadable, and nothing is changed.
+    if (const std::optional<platform::Path> folder = ProjectFolderOf(projectName)) {
+        if (FindLaterLayoutPage(*folder)) {
+            ShowNotice(kProjectDataContext, kReadError, true, kProjectDataFile);
+            return false;
+        }
+    }
     std::int32_t counter = 0;
     if (!LoadPages(projectName, counter)) {
         ShowUpgradeFailure(language);

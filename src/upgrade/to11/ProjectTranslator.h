@@ -37,7 +37,10 @@ class ProjectTranslator {
 public:
     // Upgrades the named project folder (the chain's working copy): false,
     // after the upgrade-failure box, when a page could not be read or
-    // written. The counts are list-size hints. No data version is written.
+    // written. A folder whose pages hold a later version's layout
+    // (FindLaterLayoutPage) is not touched: its "ProjectData.log" is refused
+    // with the read error, false. The counts are list-size hints. No data
+    // version is written.
     bool TranslateProject(const std::wstring& projectName, const std::wstring& language, std::int32_t boxCount,
                           std::int32_t situationCount, std::int32_t selvCount, std::int32_t floorplanCount);
     // The three parts of the step. The walk loads every page file of the

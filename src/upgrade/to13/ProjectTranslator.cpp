@@ -83,6 +83,8 @@ bool ProjectTranslator::TranslateProject(const std::wstring& project, const std:
     elementCounter = 0;
     transformerCounter = 0;
     meterCounter = 0;
+    transformerLabels_.reset();
+    meterLabels_.reset();
     if (!LoadPages()) {
         ShowUpgradeFailure(language);
         return false;

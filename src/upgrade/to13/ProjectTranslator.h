@@ -37,6 +37,7 @@
 #include <functional>
 #include <list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -136,7 +137,14 @@ private:
         LinkIndex plans;
     };
     void IndexSwitching();
-
+    // The next label "TR<n>" (transformer) or "KWH<n>" (kWh meter) that
+    // names nothing yet: the counter is raised past every number whose label
+    // a transformer or kWh meter of the project bears, or that an element
+    // names as its transformer or kWh meter, so that no element is hung on
+    // one it did not name. The labels in use are gathered from every page on
+    // the first call and the labels made join them.
+    std::wstring NextFreeLabel(bool transformer);
+    void GatherLabelsInUse();
     // Makes sure there is a situation container to take supply accessories.
     bool EnsureSituationContainer();
     // Appends a supply accessory to the first situation container.
@@ -153,6 +161,8 @@ private:
 
     // Only while fix-up g runs.
     std::optional<SwitchingIndex> switching_;
+    std::optional<std::set<std::wstring>> transformerLabels_;
+    std::optional<std::set<std::wstring>> meterLabels_;
 };
 
 // The rewrite of "ProjectData.log": every line in order, a later line of a

@@ -50,8 +50,7 @@ void ProjectTranslator::LabelTransformersAndMeterCabinets(SituatieSchemaData& pa
             // A transformer is known by its label, never by a circuit.
             accessory->name.clear();
             if (accessory->label.empty()) {
-                ++transformerCounter;
-                accessory->label = L"TR" + platform::ToText(transformerCounter);
+                accessory->label = NextFreeLabel(true);
             }
         }
         if (accessory->kind == kMeterCabinet) {
@@ -64,6 +63,58 @@ void ProjectTranslator::LabelTransformersAndMeterCabinets(SituatieSchemaData& pa
         }
         ++accessory;
     }
+}
+
+void ProjectTranslator::GatherLabelsInUse() {
+    transformerLabels_.emplace();
+    meterLabels_.emplace();
+    auto gather = [&](const CSituatieschemaObject& element) {
+        if (element.switchedSupply && !element.supply.empty()) {
+            transformerLabels_->insert(element.supply);
+        }
+        if (element.referenceFlag && !element.firstReference.empty()) {
+            meterLabels_->insert(element.firstReference);
+        }
+    };
+    auto gatherAll = [&](const auto& elements) {
+        for (const CSituatieschemaObject& element : elements) {
+            gather(element);
+        }
+    };
+    for (const SituatieSchemaData& page : situationPages) {
+        gatherAll(page.plugs);
+        gatherAll(page.lightPoints);
+        gatherAll(page.machines);
+        gatherAll(page.inverters);
+        for (const Accessory& accessory : page.accessories) {
+            gather(accessory);
+            if (accessory.kind == kTransformer && !accessory.label.empty()) {
+                transformerLabels_->insert(accessory.label);
+            } else if (accessory.kind == kMeterCabinet && !accessory.label.empty()) {
+                meterLabels_->insert(accessory.label);
+            }
+        }
+    }
+    for (const BoxData& box : boxes) {
+        gatherAll(box.components);
+        gatherAll(box.devices);
+    }
+}
+
+std::wstring ProjectTranslator::NextFreeLabel(bool transformer) {
+    if (!transformerLabels_) {
+        GatherLabelsInUse();
+    }
+    std::set<std::wstring>& inUse = transformer ? *transformerLabels_ : *meterLabels_;
+    std::int32_t& counter = transformer ? transformerCounter : meterCounter;
+    const std::wstring_view prefix = transformer ? L"TR" : L"KWH";
+    std::wstring label;
+    do {
+        ++counter;
+        label = std::wstring(prefix) + platform::ToText(counter);
+    } while (inUse.contains(label));
+    inUse.insert(label);
+    return label;
 }
 
 bool ProjectTranslator::EnsureSituationContainer() {
@@ -102,8 +153,7 @@ bool ProjectTranslator::ConvertSupplyAttributes(CSituatieschemaObject& element) 
             }
         } else {
             if (element.supply.empty()) {
-                ++transformerCounter;
-                element.supply = L"TR" + platform::ToText(transformerCounter);
+                element.supply = NextFreeLabel(true);
             }
             Accessory made;
             made.InitTransformer(element.supply, element.secondSupply, elementCounter);
@@ -135,8 +185,7 @@ bool ProjectTranslator::ConvertSupplyAttributes(CSituatieschemaObject& element) 
             meterToken = meter->Token();
         } else {
             if (element.firstReference.empty()) {
-                ++meterCounter;
-                element.firstReference = L"KWH" + platform::ToText(meterCounter);
+                element.firstReference = NextFreeLabel(false);
             }
             Accessory made;
             made.InitMeterCabinet(element.firstReference, element.secondReference, elementCounter);

@@ -20,7 +20,7 @@ constexpr std::wstring_view kPlanPrefix = L"Grondplan_";
 constexpr std::wstring_view kCableRoutePrefix = L"KabelTrace_";
 constexpr std::wstring_view kBlockDiagramPrefix = L"Blokschema_";
 constexpr std::wstring_view kSituationPrefix = L"Situatieschema_";
-constexpr std::wstring_view kAccessoryTempPrefix = L"AccessoryTemp";
+constexpr std::wstring_view kAccessoryPageFile = L"AccessoryTemp.txt";
 constexpr std::wstring_view kBoxPrefix = L"Verdeelkast_";
 constexpr char kShortCircuitKey[] = "Kortsluitstroom In A: ";
 constexpr char kShortCircuitLine[] = "Kortsluitstroom In A: 0\r\n";
@@ -89,8 +89,9 @@ bool ProjectTranslator::LoadPages(const std::wstring& projectName) {
             }
         } else if (platform::StartsWith(name, kSituationPrefix)) {
             loaded = situationPages_.emplace_back().Load(projectName_, PageNameOf(name, kSituationPrefix), false);
-        } else if (platform::StartsWith(name, kAccessoryTempPrefix)) {
-            // Any name beginning so stands for the one temporary page.
+        } else if (name == kAccessoryPageFile) {
+            // The temporary page by its own name: a stray copy ("AccessoryTemp
+            // - Kopie.txt") is passed over, also where the page itself is gone.
             loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
         } else if (platform::StartsWith(name, kBoxPrefix)) {
             loaded = boxes_.emplace_back().Load(projectName_, PageNameOf(name, kBoxPrefix));

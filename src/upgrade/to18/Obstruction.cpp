@@ -34,23 +34,20 @@ void Obstruction::WriteLine(std::wstring& line) const {
 
 void Obstruction::ReadLine(std::wstring_view& text) {
     // The corners run up to the empty field that closes them. A list the text
-    // never closes ends where no field is left; the corners read so far stay.
-    bool closed = false;
-    while (!text.empty()) {
-        if (text.front() == L';') {
-            closed = true;
-            break;
-        }
-        if (text.find(L';') == std::wstring_view::npos) {
-            break;
+    // never closes is damaged: the reader takes nothing, so the plan's section
+    // ends there as a failed read.
+    const std::wstring_view line = text;
+    while (!text.starts_with(L';')) {
+        const std::size_t xEnd = text.find(L';');
+        if (xEnd == std::wstring_view::npos || text.find(L';', xEnd + 1) == std::wstring_view::npos) {
+            text = line;
+            return;
         }
         const std::int32_t x = TakeLineNumber(text);
         const std::int32_t y = TakeLineNumber(text);
         AddPoint({x, y});
     }
-    if (closed) {
-        text.remove_prefix(1);
-    }
+    text.remove_prefix(1);
     SetTypeName(TakeLineField(text));
     blockType_ = TakeLineNumber(text);
     SetGroupNumber(TakeLineNumber(text));

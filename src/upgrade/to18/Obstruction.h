@@ -22,6 +22,9 @@ public:
     Obstruction(const Obstruction& other);
 
     void WriteLine(std::wstring& line) const override;
+    // The corners are read up to the field that closes them; a list of
+    // corners that the text never closes is damaged, and the reader then
+    // takes nothing, so the plan's section ends there as a failed read.
     void ReadLine(std::wstring_view& text) override;
     using CQuorvantelixDraw::CopyValues;
     // Block type and corners, then the draw-level copy.

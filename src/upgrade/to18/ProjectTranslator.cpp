@@ -52,7 +52,6 @@ bool ProjectTranslator::LoadPages() {
     // group in the order of the walk.
     std::size_t plainPlans = 0;
     std::size_t cableRoutes = 0;
-    bool accessoryPageRead = false;
     for (const std::wstring& name : PageFilesOf(*folder)) {
         bool loaded = true;
         if (platform::StartsWith(name, L"Grondplan_")) {
@@ -71,14 +70,10 @@ bool ProjectTranslator::LoadPages() {
             }
         } else if (platform::StartsWith(name, L"Situatieschema_")) {
             loaded = situationPages_.emplace_back().Load(projectName_, PageNameOf(name, 15), false);
-        } else if (platform::StartsWith(name, L"AccessoryTemp")) {
-            // Every such name stands for the one file "AccessoryTemp.txt" (a
-            // stray copy, say): read twice, it would be two pages saved to one
-            // file, the later save dropping what the earlier one held.
-            if (!accessoryPageRead) {
-                accessoryPageRead = true;
-                loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
-            }
+        } else if (name == L"AccessoryTemp.txt") {
+            // The temporary page by its own name: a stray copy ("AccessoryTemp
+            // - Kopie.txt") is passed over, also where the page itself is gone.
+            loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
         } else if (platform::StartsWith(name, L"Verdeelkast_")) {
             loaded = boxes_.emplace_back().Load(projectName_, PageNameOf(name, 12));
         } else if (platform::StartsWith(name, L"SELV_")) {

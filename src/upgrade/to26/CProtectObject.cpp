@@ -38,6 +38,34 @@ bool IsWrongText(std::wstring_view text) {
     return !std::all_of(text.begin(), text.end(), IsAllowedTextCharacter) || OnlyOf(text, kDecimal);
 }
 
+// The number an installer wrote with its unit or with a decimal point: the
+// text without the field's own unit at its end (in any case, with blanks
+// before it allowed), a decimal point turned into the comma where the field
+// takes decimals. Empty when what is left is no number: digits, with one
+// comma or point between digits where decimals are taken.
+std::wstring NumberWrittenOtherwise(std::wstring_view text, std::wstring_view unit, bool decimals) {
+    if (!unit.empty() && text.size() > unit.size() &&
+        platform::ToLower(text.substr(text.size() - unit.size())) == platform::ToLower(unit)) {
+        text.remove_suffix(unit.size());
+        while (!text.empty() && (text.back() == L' ' || text.back() == L'\t')) {
+            text.remove_suffix(1);
+        }
+    }
+    std::wstring number(text);
+    const std::size_t separator = number.find_first_of(L".,");
+    if (separator != std::wstring::npos) {
+        if (!decimals || separator == 0 || separator + 1 == number.size() ||
+            number.find_first_of(L".,", separator + 1) != std::wstring::npos) {
+            return {};
+        }
+        number[separator] = L',';
+    }
+    if (number.empty() || !OnlyOf(number, kDecimal)) {
+        return {};
+    }
+    return number;
+}
+
 template <std::size_t N> bool IsOneOf(std::wstring_view text, const std::array<std::wstring_view, N>& values) {
     return std::find(values.begin(), values.end(), text) != values.end();
 }
@@ -222,9 +250,19 @@ bool CProtectObject::RepairProtectionFields() {
         SetPoles(L"");
         repaired = true;
     }
-    repair(ratedCurrent_, !OnlyOf(ratedCurrent_, kDigits), L"");
+    // A number field keeps the number that was written with its unit or a
+    // decimal point; that still counts as a repair.
+    auto repairNumber = [&](std::wstring& field, std::wstring_view unit, bool decimals, std::wstring_view replacement) {
+        if (field.empty() || OnlyOf(field, decimals ? kDecimal : kDigits)) {
+            return;
+        }
+        const std::wstring number = NumberWrittenOtherwise(field, unit, decimals);
+        field = number.empty() ? std::wstring(replacement) : number;
+        repaired = true;
+    };
+    repairNumber(ratedCurrent_, L"A", false, L"");
     repair(cableType_, IsWrongText(cableType_), L"");
-    repair(wireSection_, !OnlyOf(wireSection_, kDecimal), L"");
+    repairNumber(wireSection_, L"", true, L"");
     repair(coreCount_, !OnlyOf(coreCount_, kDigits), L"");
     // "Neen" was the old way of saying there is none: no fault of the favourite.
     if (earthCoreInSheath_ == L"Neen") {
@@ -232,9 +270,9 @@ bool CProtectObject::RepairProtectionFields() {
     }
     repair(earthCoreInSheath_, earthCoreInSheath_ != L"Ja", L"Ja");
     repair(mountingMethod_, !IsOneOf(mountingMethod_, kMountingMethods), L"");
-    repair(kaRating_, !OnlyOf(kaRating_, kDecimal), L"3");
+    repairNumber(kaRating_, L"kA", true, L"3");
     repair(trippingCurve_, IsWrongText(trippingCurve_), L"C");
-    repair(residualCurrent_, !OnlyOf(residualCurrent_, kDigits), L"");
+    repairNumber(residualCurrent_, L"mA", false, L"");
     repair(cableClass_, IsWrongText(cableClass_), L"");
     repair(releaseMechanism_, !IsOneOf(releaseMechanism_, kReleaseMechanisms), L"");
     repair(deviceType_, IsWrongText(deviceType_), L"");

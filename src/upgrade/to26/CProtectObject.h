@@ -34,7 +34,10 @@ public:
     // Empties or resets the texts of a residual-current device or circuit
     // breaker that do not fit their field (a number field holding letters, a
     // choice outside its list), as favourites of older versions could leave
-    // them. True when a text was replaced.
+    // them. A number written with its field's own unit ("16A", "30 mA",
+    // "6kA") or with a decimal point where the field takes a decimal comma
+    // ("2.5") keeps its number ("16", "30", "6", "2,5"), and that counts as
+    // a replacement too. True when a text was replaced.
     bool RepairProtectionFields();
 
     // The kind of a device by its type name.

@@ -15,7 +15,7 @@ constexpr std::wstring_view kPlanPrefix = L"Grondplan_";
 constexpr std::wstring_view kCableRoutePrefix = L"KabelTrace_";
 constexpr std::wstring_view kBlockDiagramPrefix = L"Blokschema_";
 constexpr std::wstring_view kSituationPrefix = L"Situatieschema_";
-constexpr std::wstring_view kAccessoryPagePrefix = L"AccessoryTemp";
+constexpr std::wstring_view kAccessoryPageFile = L"AccessoryTemp.txt";
 constexpr std::wstring_view kBoxPrefix = L"Verdeelkast_";
 constexpr std::wstring_view kSelvPrefix = L"SELV_";
 
@@ -52,7 +52,6 @@ bool ProjectTranslator::TranslateProject(const UpgradeStepContext& context) {
 bool ProjectTranslator::LoadPages(const UpgradeStepContext& context) {
     std::size_t plainPlans = 0;
     std::size_t cableRoutes = 0;
-    bool accessoryPageRead = false;
     for (const std::wstring& name : PageFilesOf(context.folder)) {
         bool loaded = true;
         if (name.starts_with(kPlanPrefix)) {
@@ -76,15 +75,10 @@ bool ProjectTranslator::LoadPages(const UpgradeStepContext& context) {
         } else if (name.starts_with(kSituationPrefix)) {
             loaded =
                 situationPages_.emplace_back().Load(projectName_, PageNameOf(name, kSituationPrefix.size()), false);
-        } else if (name.starts_with(kAccessoryPagePrefix)) {
-            // Every such name stands for the one file "AccessoryTemp.txt"
-            // (a copy named "AccessoryTemp - Copy.txt", say). Read twice, it
-            // would be two pages saved to one file, the later save dropping
-            // the accessories the repairs moved to the earlier one.
-            if (!accessoryPageRead) {
-                accessoryPageRead = true;
-                loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
-            }
+        } else if (name == kAccessoryPageFile) {
+            // The temporary page by its own name: a stray copy ("AccessoryTemp
+            // - Kopie.txt") is passed over, also where the page itself is gone.
+            loaded = situationPages_.emplace_back().Load(projectName_, L"", true);
         } else if (name.starts_with(kBoxPrefix)) {
             loaded = boxPages_.emplace_back().Load(projectName_, PageNameOf(name, kBoxPrefix.size()));
         } else if (name.starts_with(kSelvPrefix)) {

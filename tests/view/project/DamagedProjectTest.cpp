@@ -117,20 +117,25 @@ struct Target {
     bool page;            // a page file with sections (the table has one title and rows only)
     bool records;         // it holds element records with number fields
     bool header;          // it starts with "key:" lines
+    // Its layout says that lines after the empty line that ends its last
+    // rows are not read: they are passed over, not refused.
+    bool endPassedOver = false;
 };
 
 const std::vector<Target> kTargets = {
     {"Situatieschema_Gelijkvloers \xC3\xA9\xE2\x82\xAC.txt", L"SituatieSchemaData", true, true, false},
     {"Verdeelkast_Kelder.txt", L"BoxData", true, true, true},
     {"SELV_Bord.txt", L"SELVData", true, true, false},
-    {"Ontwerp_Kast.txt", L"OntwerpData", true, true, true},
-    {"Table_Invloeden.txt", L"TableData", true, false, false},
+    {"Ontwerp_Kast.txt", L"OntwerpData", true, true, true, true},
+    {"Table_Invloeden.txt", L"TableData", true, false, false, true},
     {"Grondplan_Gelijkvloers.txt", L"FloorplanData", true, true, true},
     {"ProjectData.log", L"ProjectData", false, false, false},
     {"InputInstallatieData.txt", L"InstallationData", false, false, false},
 };
 
-enum class Outcome { Opens, Refused };
+// RefusedUnlessPassedOver: refused, but opens where the file's layout passes
+// over what follows its last rows.
+enum class Outcome { Opens, Refused, RefusedUnlessPassedOver };
 
 // A damage: the file's new bytes from its old ones, or nothing where it does
 // not apply to the target. A damage that is no file of bytes (a pipe, a
@@ -263,7 +268,7 @@ std::vector<Damage> Damages() {
     damages.push_back({"a stray line at the end", pageOnly([](const Target&, const std::string& b) {
                            return std::optional<std::string>(b + "\r\nx\r\n");
                        }),
-                       Outcome::Refused});
+                       Outcome::RefusedUnlessPassedOver});
     damages.push_back({"a stray line in the header",
                        [](const Target& t, const std::string& b, const fs::path&) -> std::optional<std::string> {
                            if (!t.header) {
@@ -404,6 +409,9 @@ TEST_P(DamagedFileTest, OpensAsItIsOrIsRefusedWithItsReadErrorAndNothingIsWritte
                 continue;
             }
             Outcome outcome = damage.outcome;
+            if (outcome == Outcome::RefusedUnlessPassedOver) {
+                outcome = target.endPassedOver ? Outcome::Opens : Outcome::Refused;
+            }
             if (*bytes == "opens") {
                 outcome = Outcome::Opens;
             } else if (!bytes->empty()) {

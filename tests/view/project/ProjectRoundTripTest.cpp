@@ -116,4 +116,24 @@ TEST_F(ProjectRoundTripTest, ASaveThatFailsAtTheLastPageKeepsEveryFileAsSavedBef
     view.ClearProject(false);
 }
 
+TEST_F(ProjectRoundTripTest, ASymbolSizeTheFormaatCommandDoesNotOfferReadsAsTheDefaultAndRewritesNoPage) {
+    const std::map<std::string, std::string> pages = PageBytes();
+    const std::string settings = project.Read("ProjectData.log");
+    const std::string format = "Formaat: 70\r\n";
+    ASSERT_NE(settings.find(format), std::string::npos);
+    for (const char* line : {"Formaat: 7O\r\n", "Formaat: 0\r\n", "Formaat: 150\r\n", ""}) {
+        SCOPED_TRACE(line);
+        std::string changed = settings;
+        changed.replace(changed.find(format), format.size(), line);
+        project.Write("ProjectData.log", changed);
+        // As the frame's open does: the settings of the project are read afresh.
+        ResetProjectGlobals();
+        CQuorvantelixView view;
+        ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+        EXPECT_EQ(ProjectData().GetFormat(), 70);
+        EXPECT_EQ(PageBytes(), pages);
+        view.ClearProject(false);
+    }
+}
+
 } // namespace
