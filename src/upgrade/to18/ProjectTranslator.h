@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -103,6 +104,27 @@ private:
     void BuildIndex();
     void InvalidateIndex() { indexed_ = false; }
 
+    // Where an id stands upstream, for IsInOtherChain: the kinds of element
+    // whose chains hold it at their second place or later, the ids of the
+    // controllers and of the box dimmers that answer a push button. Made for
+    // the repairs that only clear switched-by texts, in which no chain but a
+    // situation switch's and an input module's is rebuilt; the modules' are
+    // still read as they stand.
+    struct UpstreamIndex {
+        static constexpr std::uint8_t kController = 1;
+        static constexpr std::uint8_t kOtherComponent = 2;
+        static constexpr std::uint8_t kDevice = 4;
+        static constexpr std::uint8_t kPlanSymbol = 8;
+        std::unordered_map<std::int32_t, std::uint8_t> holders;
+        std::unordered_set<std::int32_t> controllers;
+        std::unordered_set<std::int32_t> buttonDimmers;
+    };
+    void IndexUpstream();
+    std::uint8_t UpstreamHolders(const CSituatieschemaObject& element) const;
+    // The parts of IsInOtherChain over the boxes and over the plans.
+    bool IsUpstreamInABox(const CSituatieschemaObject& element, bool controller);
+    bool IsUpstreamOnAPlan(const CSituatieschemaObject& element);
+
     std::list<FloorplanData> plans_;
     std::list<SituatieSchemaData> situationPages_;
     std::list<BoxData> boxes_;
@@ -112,6 +134,7 @@ private:
     std::wstring boxLetters_ = L"ABCDEFGHIJKLMNO";
     std::unordered_map<std::int32_t, IndexEntry> index_;
     bool indexed_ = false;
+    std::optional<UpstreamIndex> upstream_;
 
     // The chains being built, innermost last, and the elements whose chain the
     // outermost build has already made: a build inside another returns those

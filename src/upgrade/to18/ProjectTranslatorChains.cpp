@@ -43,7 +43,13 @@ bool InChainOf(const CSituatieschemaObject& x, const CSituatieschemaObject& e) {
     return HoldsIdUpstream(e, x.GetId());
 }
 
-template <typename List> bool AnyHolds(List& list, const CSituatieschemaObject& x) {
+// The transformer (796) and the kWh meter (534): what they supply is not
+// switched through them.
+bool IsSupplyAccessoryKind(std::int32_t kind) {
+    return kind == 796 || kind == 534;
+}
+
+template <typename List> bool AnyHolds(const List& list, const CSituatieschemaObject& x) {
     return std::any_of(list.begin(), list.end(), [&](const auto& e) { return InChainOf(x, e); });
 }
 
@@ -206,32 +212,54 @@ SELVElement* ProjectTranslator::FindInputModuleOfElement(std::int32_t id) {
     return nullptr;
 }
 
-bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool controller) {
-    const bool switched = !element.GetSwitchedBy().empty();
-    if (switched) {
-        for (BoxData& box : boxes_) {
-            for (ExternalElement& component : box.OtherComponents()) {
-                if (!controller && component.GetKindId() == kControllerKind) {
-                    if (HoldsIdUpstream(element, component.GetId())) {
-                        return true;
-                    }
-                } else if (InChainOf(element, component)) {
-                    return true;
-                }
-            }
-            if (AnyHolds(box.ProtectionDevices(), element)) {
-                return true;
-            }
-            if (element.GetTypeName() == L"Drukknop") {
-                const Chain& chain = element.GetConnectionChain();
-                for (const Switch& boxSwitch : box.Switches()) {
-                    if (boxSwitch.GetKindId() == kButtonDimmerKind && chain.size() == 2 &&
-                        boxSwitch.GetId() == chain[1]->GetId()) {
-                        return true;
-                    }
-                }
+void ProjectTranslator::IndexUpstream() {
+    UpstreamIndex& index = upstream_.emplace();
+    auto hold = [&](const CSituatieschemaObject& holder, std::uint8_t kind) {
+        const Chain& chain = holder.GetConnectionChain();
+        for (std::size_t place = 1; place < chain.size(); ++place) {
+            index.holders[chain[place]->GetId()] |= kind;
+        }
+    };
+    for (BoxData& box : boxes_) {
+        for (const ExternalElement& component : box.OtherComponents()) {
+            const bool isController = component.GetKindId() == kControllerKind;
+            hold(component, isController ? UpstreamIndex::kController : UpstreamIndex::kOtherComponent);
+            if (isController) {
+                index.controllers.insert(component.GetId());
             }
         }
+        for (const CProtectObject& device : box.ProtectionDevices()) {
+            hold(device, UpstreamIndex::kDevice);
+        }
+        for (const Switch& boxSwitch : box.Switches()) {
+            if (boxSwitch.GetKindId() == kButtonDimmerKind) {
+                index.buttonDimmers.insert(boxSwitch.GetId());
+            }
+        }
+    }
+    auto holdAll = [&](const auto& list) {
+        for (const CSituatieschemaObject& holder : list) {
+            hold(holder, UpstreamIndex::kPlanSymbol);
+        }
+    };
+    for (SituatieSchemaData& page : situationPages_) {
+        holdAll(page.Plugs());
+        holdAll(page.LightPoints());
+        holdAll(page.Machines());
+        holdAll(page.Inverters());
+        holdAll(page.SolarPanels());
+        for (const Accessory& accessory : page.Accessories()) {
+            if (!IsSupplyAccessoryKind(accessory.GetKindId())) {
+                hold(accessory, UpstreamIndex::kPlanSymbol);
+            }
+        }
+    }
+}
+
+bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool controller) {
+    const bool switched = !element.GetSwitchedBy().empty();
+    if (switched && IsUpstreamInABox(element, controller)) {
+        return true;
     }
     for (SELVData& page : selvPages_) {
         for (const SELVElement& module : page.Modules()) {
@@ -241,17 +269,67 @@ bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool cont
             }
         }
     }
-    if (switched) {
-        for (SituatieSchemaData& page : situationPages_) {
-            if (AnyHolds(page.Plugs(), element) || AnyHolds(page.LightPoints(), element) ||
-                AnyHolds(page.Machines(), element) || AnyHolds(page.Inverters(), element) ||
-                AnyHolds(page.SolarPanels(), element)) {
-                return true;
-            }
-            for (const Accessory& accessory : page.Accessories()) {
-                if (accessory.GetKindId() != 796 && accessory.GetKindId() != 534 && InChainOf(element, accessory)) {
+    return switched && IsUpstreamOnAPlan(element);
+}
+
+std::uint8_t ProjectTranslator::UpstreamHolders(const CSituatieschemaObject& element) const {
+    const auto found = upstream_->holders.find(element.GetId());
+    return found == upstream_->holders.end() ? 0 : found->second;
+}
+
+bool ProjectTranslator::IsUpstreamInABox(const CSituatieschemaObject& element, bool controller) {
+    const Chain& chain = element.GetConnectionChain();
+    const bool button = element.GetTypeName() == L"Drukknop";
+    if (upstream_) {
+        // Without the controller flag a controller counts where it stands
+        // upstream of the element, not where the element stands in its chain.
+        const std::uint8_t components =
+            controller ? UpstreamIndex::kController | UpstreamIndex::kOtherComponent : UpstreamIndex::kOtherComponent;
+        return (UpstreamHolders(element) & (components | UpstreamIndex::kDevice)) != 0 ||
+               (!controller && std::any_of(chain.begin() + std::min<std::ptrdiff_t>(1, std::ssize(chain)), chain.end(),
+                                           [&](const CSituatieschemaObject* entry) {
+                                               return upstream_->controllers.contains(entry->GetId());
+                                           })) ||
+               (button && chain.size() == 2 && upstream_->buttonDimmers.contains(chain[1]->GetId()));
+    }
+    for (BoxData& box : boxes_) {
+        for (const ExternalElement& component : box.OtherComponents()) {
+            if (!controller && component.GetKindId() == kControllerKind) {
+                if (HoldsIdUpstream(element, component.GetId())) {
                     return true;
                 }
+            } else if (InChainOf(element, component)) {
+                return true;
+            }
+        }
+        if (AnyHolds(box.ProtectionDevices(), element)) {
+            return true;
+        }
+        if (button) {
+            for (const Switch& boxSwitch : box.Switches()) {
+                if (boxSwitch.GetKindId() == kButtonDimmerKind && chain.size() == 2 &&
+                    boxSwitch.GetId() == chain[1]->GetId()) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool ProjectTranslator::IsUpstreamOnAPlan(const CSituatieschemaObject& element) {
+    if (upstream_) {
+        return (UpstreamHolders(element) & UpstreamIndex::kPlanSymbol) != 0;
+    }
+    for (SituatieSchemaData& page : situationPages_) {
+        if (AnyHolds(page.Plugs(), element) || AnyHolds(page.LightPoints(), element) ||
+            AnyHolds(page.Machines(), element) || AnyHolds(page.Inverters(), element) ||
+            AnyHolds(page.SolarPanels(), element)) {
+            return true;
+        }
+        for (const Accessory& accessory : page.Accessories()) {
+            if (!IsSupplyAccessoryKind(accessory.GetKindId()) && InChainOf(element, accessory)) {
+                return true;
             }
         }
     }

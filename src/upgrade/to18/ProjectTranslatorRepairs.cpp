@@ -30,10 +30,13 @@ bool TextLess(std::wstring_view a, std::wstring_view b) {
 
 void ProjectTranslator::RunRepairs() {
     RemoveMeterCabinetFeedingNothing();
+    // Up to the rebuild these only clear switched-by texts.
+    IndexUpstream();
     ClearLooseSituationSwitches();
     ClearLooseContacts();
     ClearLooseModules();
     ClearLooseAccessories();
+    upstream_.reset();
     RebuildAllConnectionChains();
     RemoveUnplacedMetersOnNothing();
     ResetUnconnectedInverters();
