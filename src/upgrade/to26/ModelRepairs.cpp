@@ -408,6 +408,7 @@ void ProjectTranslator::SyncLinkedSwitchesOf(SituatieSchemaData& page) {
 }
 
 void ProjectTranslator::SyncGroupsOf(SituatieSchemaData& page) {
+    const SituatieSchemaData::SwitchesById switchesById = page.IndexSwitchesById();
     for (Switch& source : page.Switches()) {
         if (source.GetPositionInLinks() != L"1") {
             continue;
@@ -418,7 +419,7 @@ void ProjectTranslator::SyncGroupsOf(SituatieSchemaData& page) {
         };
         const bool fedDirectly = std::count(source.GetSwitchedBy().begin(), source.GetSwitchedBy().end(), L'_') == 1 &&
                                  onGatewayOrSupply() && !FindInputModuleOfElement(source.GetId());
-        if (page.SyncLinkedSwitches(source, fedDirectly)) {
+        if (page.SyncLinkedSwitches(source, fedDirectly, switchesById)) {
             // The rebuild this group calls for is the state from here on.
             chainsBehind_ = true;
             hitsBeforeMoves_.clear();

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace TranslateTo26 {
 
@@ -56,6 +58,12 @@ public:
     // label and switched-by text. True when a member's kind, type name or
     // switched-by text changed: what the connection chains are built of.
     bool SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy);
+    // The same for many sources: the switches by id, made once while the
+    // list and the ids stay as they are, find a group's members from the
+    // source's links without a look at every switch.
+    using SwitchesById = std::unordered_map<std::int32_t, std::vector<Switch*>>;
+    SwitchesById IndexSwitchesById();
+    bool SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy, const SwitchesById& switchesById);
 
     std::list<Plug>& Plugs() { return plugs_; }
     std::list<LightPoint>& LightPoints() { return lightPoints_; }
