@@ -24,6 +24,7 @@ constexpr std::wstring_view kSituationPrefix = L"Situatieschema_";
 constexpr std::int32_t kResidualCurrentDevice = 430;
 constexpr std::int32_t kBoxPowerSupply = 540;
 constexpr std::int32_t kSelvPowerSupply = 648;
+constexpr std::wstring_view kThermostat = L"Thermostaat";
 // An appliance taken off its outlet lies this far below and beside it.
 constexpr std::int32_t kDetachOffset = 12;
 
@@ -188,8 +189,13 @@ bool ProjectTranslator::IsUpstreamOf(const std::wstring& name, const std::wstrin
 }
 
 bool ProjectTranslator::IsSwitchedByThermostat(const std::wstring& elementName) {
+    if (thermostats_) {
+        return !elementName.empty() && std::any_of(thermostats_->begin(), thermostats_->end(), [&](const Switch* part) {
+            return SituatieSchemaData::SwitchLinksTo(*part, elementName);
+        });
+    }
     return std::any_of(situationPages.begin(), situationPages.end(), [&](const SituatieSchemaData& page) {
-        return page.HasSwitchLinkedTo(elementName, L"Thermostaat");
+        return page.HasSwitchLinkedTo(elementName, kThermostat);
     });
 }
 
@@ -220,6 +226,15 @@ void ProjectTranslator::ResetUnnamed(CSituatieschemaObject& element, bool direct
 
 void ProjectTranslator::RunFixUps() {
     IndexSituationNames();
+    // No fix-up adds a switch or changes a type name.
+    thermostats_.emplace();
+    for (const SituatieSchemaData& page : situationPages) {
+        for (const Switch& part : page.switches) {
+            if (part.typeName == kThermostat) {
+                thermostats_->push_back(&part);
+            }
+        }
+    }
     // 1. What hangs on residual-current devices, and labels for unnamed box switches.
     std::int32_t boxIndex = 0;
     for (BoxData& box : boxes) {
@@ -430,6 +445,7 @@ void ProjectTranslator::RunFixUps() {
         }
     }
     situationNames_.reset();
+    thermostats_.reset();
 }
 
 } // namespace TranslateTo11Data

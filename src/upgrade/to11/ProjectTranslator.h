@@ -112,6 +112,8 @@ private:
     std::optional<
         std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>, platform::TextHash, std::equal_to<>>>
         situationNames_;
+    // The situation plans' thermostats in page order, for the fix-ups.
+    std::optional<std::vector<const Switch*>> thermostats_;
 };
 
 // The step as the chain calls it: a translator on the stack, run on the working copy.

@@ -16,11 +16,6 @@ bool IsSingleOutput(const Switch& part) {
     return part.outputCount == L"1";
 }
 
-// A switch whose links (holding "_") link the name.
-bool LinksTo(const Switch& part, std::wstring_view name) {
-    return part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0;
-}
-
 } // namespace
 
 bool SituatieSchemaData::AddFireAlarmSection() {
@@ -245,16 +240,20 @@ void SituatieSchemaData::CollectSwitchesLinkedTo(std::wstring_view name, std::ve
         return;
     }
     for (const Switch& part : switches) {
-        if (LinksTo(part, name)) {
+        if (SwitchLinksTo(part, name)) {
             found.push_back(&part);
         }
     }
 }
 
+bool SituatieSchemaData::SwitchLinksTo(const Switch& part, std::wstring_view name) {
+    return part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0;
+}
+
 bool SituatieSchemaData::HasSwitchLinkedTo(std::wstring_view name, std::wstring_view typeName) const {
     // The type name first: it is cheap, and few switches have the one asked for.
     return !name.empty() && std::any_of(switches.begin(), switches.end(), [&](const Switch& part) {
-        return part.typeName == typeName && LinksTo(part, name);
+        return part.typeName == typeName && SwitchLinksTo(part, name);
     });
 }
 
