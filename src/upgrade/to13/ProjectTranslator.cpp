@@ -332,6 +332,8 @@ bool ProjectTranslator::RunFixUps() {
         SplitModules(page);
     }
 
+    // From here on no element is added and no name changes.
+    IndexSituationNames();
     for (SituatieSchemaData& page : situationPages) {
         for (Switch& element : page.switches) {
             KeepOneCircuitPerSwitch(element.links);
@@ -396,6 +398,7 @@ bool ProjectTranslator::RunFixUps() {
         ++boxIndex;
     }
     switching_.reset();
+    situationNames_.reset();
     return true;
 }
 

@@ -137,6 +137,11 @@ private:
         LinkIndex plans;
     };
     void IndexSwitching();
+    // The first situation element of each name, as FindElementByReference
+    // walks the plans: made once the names and lists are final (fix-ups f
+    // and g).
+    void IndexSituationNames();
+    CSituatieschemaObject* FindSituationElementByName(std::wstring_view name);
     // The next label "TR<n>" (transformer) or "KWH<n>" (kWh meter) that
     // names nothing yet: the counter is raised past every number whose label
     // a transformer or kWh meter of the project bears, or that an element
@@ -159,8 +164,10 @@ private:
     std::vector<CSituatieschemaObject*> CollectSwitching(const CSituatieschemaObject& element, std::int32_t boxIndex);
     void ShowMessage(const std::wstring& text) const;
 
-    // Only while fix-up g runs.
+    // Only while fix-up g runs, and f and g.
     std::optional<SwitchingIndex> switching_;
+    std::optional<std::unordered_map<std::wstring, CSituatieschemaObject*, platform::TextHash, std::equal_to<>>>
+        situationNames_;
     std::optional<std::set<std::wstring>> transformerLabels_;
     std::optional<std::set<std::wstring>> meterLabels_;
 };
