@@ -496,9 +496,7 @@ private:
         for (const std::wstring& name : names) {
             std::wstring text = name;
             view_.OnSetDesignAttribute(3, text);
-            // The part is looked up by its designation over every page, plans
-            // first: an appliance put on the breaker itself carries the same
-            // designation and is found instead. Such a breaker stays off the design.
+            // A breaker the pick does not find stays off the design.
             if (!dynamic_cast<CProtectObject*>(view_.CurrentDesignPart)) {
                 continue;
             }

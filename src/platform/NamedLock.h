@@ -5,9 +5,14 @@
 // file under the locks folder, held with flock: a lock belongs to the open
 // file, so a second NamedLock of the same name is refused even inside the same
 // process, and the system releases it when the holder exits or dies, so a lock
-// left by a dead instance can simply be taken.
+// left by a dead instance is taken over at once. A lock file lives only while
+// its lock is held: the holder removes it as it lets go, so the folder holds
+// no more files than there are locks held (and those a crash left, which
+// RemoveStaleLockFiles clears).
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -31,9 +36,20 @@ public:
     bool IsLocked() const { return fd_ >= 0; }
     const std::wstring& Name() const { return name_; }
 
+    // Removes the lock files in the locks folder that no running instance
+    // holds: those left by an instance that ended without letting go.
+    static void RemoveStaleLockFiles();
+
 private:
     std::wstring name_;
+    std::filesystem::path file_; // the lock file while the lock is held
     int fd_ = -1;
 };
+
+namespace testing_hooks {
+// Called in TryLock after the lock file is opened and before it is locked:
+// tests let another holder release and take the name at that moment.
+void SetBeforeLockHook(std::function<void()> hook);
+} // namespace testing_hooks
 
 } // namespace platform

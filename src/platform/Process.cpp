@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include "platform/ToolkitLanguage.h"
 #include "platform/WebRequest.h"
 
 #include <cerrno>
@@ -15,8 +16,6 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -153,8 +152,17 @@ Spawned Spawn(const std::filesystem::path& program, const std::vector<std::strin
     }
     raw.push_back(nullptr);
 
+    // The program starts in the desktop's language, not the one the editor shows.
+    std::vector<std::string> environment = DesktopEnvironment();
+    std::vector<char*> rawEnvironment;
+    rawEnvironment.reserve(environment.size() + 1);
+    for (std::string& entry : environment) {
+        rawEnvironment.push_back(entry.data());
+    }
+    rawEnvironment.push_back(nullptr);
+
     pid_t pid = -1;
-    rc = posix_spawnp(&pid, raw[0], setup.Actions(), setup.Attr(), raw.data(), environ);
+    rc = posix_spawnp(&pid, raw[0], setup.Actions(), setup.Attr(), raw.data(), rawEnvironment.data());
     if (rc != 0) {
         // glibc reports a failed exec here rather than as exit status 127.
         ProcessError kind = (rc == ENOENT || rc == ENOTDIR) ? ProcessError::NotFound : ProcessError::StartFailed;

@@ -130,6 +130,7 @@ void RemoveStaleWorkFiles() {
             platform::StagedWrites::Recover(it->path());
         }
     }
+    platform::NamedLock::RemoveStaleLockFiles();
 }
 
 bool HasDemoVersion() {

@@ -28,7 +28,7 @@ void DeleteTempProjectFolders();
 // Removes the hidden work files that a killed program left: in the projects
 // folder those whose project lock is free, and, in the folder of every project
 // whose lock is free, an unfinished save (finished or dropped as its journal
-// says). Run once at start-up.
+// says), and the lock files no running instance holds. Run once at start-up.
 void RemoveStaleWorkFiles();
 
 // The Demo's pristine files, shipped with the program (DemoFiles and the

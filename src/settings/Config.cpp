@@ -8,6 +8,7 @@
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
+#include "platform/ToolkitLanguage.h"
 #include "platform/UiServices.h"
 #include "settings/CConfigInputDlg.h"
 #include "settings/ConfigTexts.h"
@@ -502,6 +503,8 @@ bool Config::ReadOpenFile(bool logFailure) {
     contents_ = ReadConfigLines(*lines);
     seenStamp_ = stamp;
     forceRead_ = false;
+    // At start, and when another instance chose another language.
+    platform::SetToolkitLanguage(contents_.ownerData.language);
     return true;
 }
 
@@ -543,6 +546,7 @@ bool Config::Save(ConfigPart owned) {
     seenStamp_ = platform::StampOf(path_);
     forceRead_ = false;
     CloseFile();
+    platform::SetToolkitLanguage(contents_.ownerData.language);
     return true;
 }
 

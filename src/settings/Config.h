@@ -80,7 +80,9 @@ public:
 
     // Getters: each first re-reads the file when it has changed since it was
     // last read or written (its time at full precision, or its size, differs),
-    // and returns what it holds even when that read failed.
+    // and returns what it holds even when that read failed. The language read
+    // or written is the toolkit's too (platform::SetToolkitLanguage), so its
+    // own dialogs follow it from the start and at every change.
     std::wstring GetLanguage();
     bool GetAutoSave();
     bool GetAddCoverPage();

@@ -6,7 +6,11 @@
 #include "app/FrameViewAdapter.h"
 #include "app/RibbonResource.h"
 #include "attributes/AttributeView.h"
+#include "common/CurrentPageIndices.h"
 #include "common/ProgramVersion.h"
+#include "dialogs/PrintPreview.h"
+#include "model/SELVElement.h"
+#include "model/Switch.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "platform/Picture.h"
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 
 namespace app_tests {
 namespace {
@@ -81,7 +86,7 @@ TEST_F(DemoProjectTest, EveryPageLoadsAndDrawsAndTheDiagramIsGeneratedWithoutAMe
         std::int32_t pages;
     };
     const std::array<Kind, 6> kinds = {
-        {{1, 1143, 1}, {2, 1227, 1}, {3, 1472, 1}, {4, 1067, 1}, {5, 1093, 2}, {7, 1302, 1}}};
+        {{1, 1143, 1}, {2, 1227, 1}, {3, 1472, 1}, {4, 1067, 3}, {5, 1093, 2}, {7, 1302, 1}}};
     for (const Kind& kind : kinds) {
         ASSERT_EQ(frame.GetPageCount(kind.kind), kind.pages) << "kind " << kind.kind;
         for (std::int32_t page = 0; page < kind.pages; ++page) {
@@ -93,6 +98,67 @@ TEST_F(DemoProjectTest, EveryPageLoadsAndDrawsAndTheDiagramIsGeneratedWithoutAMe
     EXPECT_NE(Paint(), noPage);
     EXPECT_GT(frame.GetPageCount(6), 0) << "the diagram made its sheets";
     EXPECT_EQ(ui.shown.size(), 1u) << (ui.shown.size() > 1 ? ui.shown.back().text : L"");
+}
+
+// The Demo shows what the editor offers: every switch and home-automation
+// module switches a light point and nothing is loose in the parts list, its
+// cabinet design holds modules whose labels print, it has a cable-route and a
+// block-diagram page, and its table of external influences has rooms.
+TEST_F(DemoProjectTest, TheDemoShowsEveryFeatureItOffers) {
+    ASSERT_EQ(frame.OnOpenDemoProject(), 0);
+    std::wstring parts;
+    std::wstring loosePages;
+    view.BuildPartsList(parts, loosePages, false);
+    EXPECT_EQ(loosePages, L"") << "no page with loose elements";
+
+    // Whether the element stands in a light point's connection chain.
+    auto switchesALightPoint = [&](const CSituatieschemaObject& element) {
+        return std::any_of(view.SituatieSchemaPages.begin(), view.SituatieSchemaPages.end(), [&](auto& plan) {
+            return std::any_of(plan.LightPoints().begin(), plan.LightPoints().end(), [&](CSituatieschemaObject& point) {
+                std::vector<CSituatieschemaObject*> chain;
+                view.BuildConnectionChain(point, chain, false);
+                return std::any_of(chain.begin() + 1, chain.end(), [&](const CSituatieschemaObject* member) {
+                    return member->GetId() == element.GetId();
+                });
+            });
+        });
+    };
+    std::size_t switches = 0;
+    for (SituatieSchemaData& plan : view.SituatieSchemaPages) {
+        for (const Switch& planSwitch : plan.Switches()) {
+            ++switches;
+            EXPECT_TRUE(switchesALightPoint(planSwitch)) << platform::ToUtf8(planSwitch.GetLabel());
+        }
+    }
+    EXPECT_GE(switches, 4u);
+    std::size_t modules = 0;
+    for (SELVData& page : view.SELVPages) {
+        for (const SELVElement& module : page.Modules()) {
+            ++modules;
+            EXPECT_TRUE(switchesALightPoint(module)) << platform::ToUtf8(module.GetTypeName());
+        }
+    }
+    EXPECT_GE(modules, 2u);
+
+    ASSERT_EQ(view.OntwerpPages.size(), 1u);
+    CurrentPageIndices[kCurrentOntwerp] = 0;
+    std::size_t sheets = 0;
+    ui.dialogs["PrintPreview"] = [&](platform::DialogForm& form) {
+        sheets = static_cast<PrintPreview&>(form).PageCount();
+        return platform::DialogResult::Cancel;
+    };
+    view.RenderOntwerpPagesForPrint(12.0, {0, 0, 2400, 3300}, false);
+    EXPECT_GT(sheets, 0u) << "the design's labels print";
+    view.OnEndPrinting();
+
+    std::set<std::int32_t> planKinds;
+    for (const FloorplanData& plan : view.FloorplanPages) {
+        planKinds.insert(plan.GetPlanKind());
+    }
+    EXPECT_EQ(planKinds, (std::set<std::int32_t>{0, 1, 2})) << "a floor plan, a cable route and a block diagram";
+    ASSERT_FALSE(view.TablePages.empty());
+    EXPECT_GT(view.TablePages.front().GetRowCount(), 0);
+    EXPECT_EQ(ui.shown.size(), 1u) << (ui.shown.size() > 1 ? platform::ToUtf8(ui.shown.back().text) : "");
 }
 
 TEST(DemoFilesTest, TheShippedPagesAreAtTheProgramsDataVersion) {

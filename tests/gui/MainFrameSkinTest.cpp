@@ -305,6 +305,62 @@ TEST_F(MainFrameSkinTest, AModalWindowTakesTheLitButtonAndItsTooltipOffTheRibbon
     EXPECT_EQ(tipMeanwhile, nullptr) << "no tooltip stays over the box";
 }
 
+// A button whose command opened a menu or a dialog is not left lit once that
+// has closed with the pointer elsewhere: the ribbon heard nothing of the
+// pointer while the menu or the dialog had it.
+TEST_F(MainFrameSkinTest, NoButtonStaysLitAfterTheMenuOrDialogItOpenedHasClosed) {
+    struct Case {
+        const char* name;
+        std::int32_t category;
+        std::int32_t command;
+    } cases[] = {{"the situation plans' page menu", ribbon_categories::kSituationPlans, ID_PAGINAS_SITUATIESCHEMA},
+                 {"the company data dialog", ribbon_categories::kHome, ID_MODIFY_OWNER_DATA}};
+    wxUIActionSimulator mouse;
+    const wxPoint elsewhere = frame->Canvas()->GetScreenPosition() + wxPoint(300, 300);
+    // The dialog is answered as the user would: the pointer goes to it, away from the ribbon.
+    platform::gui::RegisterDialogSkin("CConfigInputDlg", [&](platform::DialogForm&, wxWindow* parent) {
+        wxDialog dialog(parent, wxID_ANY, "probe", wxDefaultPosition, wxSize(200, 100));
+        wxTimer whileOpen;
+        whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            mouse.MouseMove(elsewhere);
+            dialog.EndModal(wxID_CANCEL);
+        });
+        whileOpen.StartOnce(300);
+        dialog.ShowModal();
+        return platform::DialogResult::Cancel;
+    });
+    platform::gui::WxUiServices ui;
+    platform::SetUi(&ui);
+    for (const Case& c : cases) {
+        frame->SetActiveCategory(c.category);
+        frame->Core().OnChangeRibbonCategory();
+        Settle();
+        wxRibbonButtonBar* bar = frame->ButtonBarOf(c.category, c.command);
+        ASSERT_NE(bar, nullptr) << c.name;
+        const wxRect button = bar->GetItemRect(c.command);
+        mouse.MouseMove(bar->ClientToScreen(button.GetPosition() + wxPoint(button.width / 2, button.height / 2)));
+        Settle();
+        ASSERT_NE(bar->GetHoveredItem(), nullptr) << c.name << ": the pointer lights the button";
+        // A menu is left as the user leaves it: the pointer goes to the page, Escape closes it.
+        wxTimer menuOpen;
+        menuOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            mouse.MouseMove(elsewhere);
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        if (c.command == ID_PAGINAS_SITUATIESCHEMA) {
+            menuOpen.StartOnce(400);
+        }
+        mouse.MouseClick();
+        Settle(10);
+        menuOpen.Stop();
+        EXPECT_EQ(bar->GetHoveredItem(), nullptr) << c.name << ": a button stays lit";
+        EXPECT_EQ(bar->GetActiveItem(), nullptr) << c.name << ": a button stays pressed";
+        mouse.MouseMove(elsewhere);
+        Settle();
+    }
+    platform::SetUi(nullptr);
+}
+
 TEST_F(MainFrameSkinTest, TheWindowShowsTheProgramsOwnIconAtEverySizeItIsDrawnIn) {
     const wxIconBundle icons = frame->GetIcons();
     ASSERT_EQ(icons.GetIconCount(), AppIconPictures().size());

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
@@ -255,6 +256,68 @@ TEST_F(AttributePaneSkinTest, AnEditIsRebuiltOnlyAfterItsChangeEventAndKeepsItsR
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetValueAsString().ToStdWstring(), L"nieuw");
     EXPECT_EQ(skin->Grid()->GetSelection(), shown);
+    frame->Destroy();
+    Settle();
+}
+
+// A view that counts the shared-circuit edits the pane sends.
+struct SharedCircuitView : platform::ViewMessages {
+    std::int32_t OnSetSharedCircuit(std::int32_t, std::wstring& text) override {
+        sent.push_back(text);
+        return 1;
+    }
+    std::vector<std::wstring> sent;
+};
+
+TEST_F(AttributePaneSkinTest, AClosedListShowsItsValueAsItIsAndLeavingItUnchosenChangesNothing) {
+    Config::Instance()->SetLanguage(L"NL");
+    SharedCircuitView shared;
+    platform::ScopedReceiver<platform::ViewMessages> receiver(&shared);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "pane", wxDefaultPosition, wxSize(400, 500));
+    auto* skin = new AttributePaneSkin(frame);
+    frame->Show();
+    AttributeView& view = skin->View();
+    wxPropertyGrid* grid = skin->Grid();
+    struct Case {
+        const char* shows;
+        std::vector<std::wstring> options;
+        std::wstring value;
+    };
+    const Case cases[] = {
+        {"no circuit, in a list without an empty entry", {L"HVK:A1 (Eettafel)", L"HVK:A2 (Zithoek)"}, L""},
+        {"no circuit, in a list with an empty entry", {L"", L"HVK:A1 (Eettafel)"}, L""},
+        {"a value the list offers", {L"HVK:A1 (Eettafel)", L"HVK:A2 (Zithoek)"}, L"HVK:A2 (Zithoek)"},
+        {"a value the list does not offer", {L"HVK:A1 (Eettafel)"}, L"Meerdere"},
+    };
+    for (const Case& c : cases) {
+        view.ShowPageAttributes(L"Situatieschema_Gelijkvloers", -1);
+        auto group = AttributeListControl::MakeGroup(L"Verlichting");
+        auto row = AttributeListControl::MakeProperty(L"Gedeelde Kring", c.value, L"");
+        row->options = c.options;
+        row->openList = false;
+        const attributes::GridProperty* circuit = group->AddSubItem(std::move(row));
+        const attributes::GridProperty* label =
+            group->AddSubItem(AttributeListControl::MakeProperty(L"Label", L"", L""));
+        view.Grid().AddProperty(std::move(group));
+        Settle();
+        const wxString name = wxString::Format("p%d", circuit->id);
+        wxPGProperty* shown = grid->GetPropertyByName(name);
+        ASSERT_NE(shown, nullptr) << c.shows;
+        EXPECT_EQ(shown->GetValueAsString().ToStdWstring(), c.value) << c.shows;
+
+        // The list opened in its row and left for the next row with nothing chosen.
+        view.Grid().SetCurrentProperty(circuit);
+        ASSERT_TRUE(grid->SelectProperty(name, true)) << c.shows;
+        auto* editor = dynamic_cast<wxOwnerDrawnComboBox*>(grid->GetEditorControl());
+        ASSERT_NE(editor, nullptr) << c.shows;
+        EXPECT_EQ(editor->GetValue().ToStdWstring(), c.value) << c.shows;
+        ASSERT_TRUE(grid->SelectProperty(wxString::Format("p%d", label->id), true)) << c.shows;
+        Settle();
+        EXPECT_TRUE(shared.sent.empty()) << c.shows;
+        EXPECT_EQ(view.Grid().FindById(circuit->id)->value, c.value) << c.shows;
+        ASSERT_NE(grid->GetPropertyByName(name), nullptr) << c.shows;
+        EXPECT_EQ(grid->GetPropertyByName(name)->GetValueAsString().ToStdWstring(), c.value) << c.shows;
+    }
     frame->Destroy();
     Settle();
 }

@@ -5,6 +5,7 @@
 #include "common/UseConditionsDlg.h"
 #include "demo/DemoSession.h"
 #include "pages/OntwerpInputDlg.h"
+#include "pages/TableData.h"
 #include "platform/AppFolders.h"
 #include "platform/FileSystem.h"
 #include "platform/Picture.h"
@@ -16,6 +17,7 @@
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -25,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace command_ids;
 using R = InstallationDataRecord;
+
+constexpr std::int32_t kEscape = 0x1B;
 
 // The project is made under a name of its own; the Demo's files say "Demo".
 constexpr wchar_t kWorkName[] = L"Woning";
@@ -229,6 +233,28 @@ void Box(DemoSession& s) {
     s.Snapshot("box");
 }
 
+// The cable-route plan of the house: the building drawn as a block, which
+// brings the meter cabinet and the distribution box in it and the cable that
+// joins them; then the block diagram of the building.
+void CableRoutes(DemoSession& s) {
+    constexpr std::int32_t kFirstBuilding = 1380;
+    auto& user = s.User();
+    user.QueueText(L"Kabels");
+    user.QueueNewOrCopy(true);
+    s.Command(ID_ADDKABELTRACE);
+    s.Command(kFirstBuilding);
+    const platform::Point corners[] = {{250, 150}, {1150, 150}, {1150, 700}, {250, 700}};
+    for (const platform::Point corner : corners) {
+        s.Click(corner);
+    }
+    s.Click(corners[3]); // the last corner again closes the block
+    s.Key(kEscape);
+    s.Snapshot("cable-route");
+    user.QueueChoice(L"Woning");
+    s.Command(ID_ADDBLOK);
+    s.Snapshot("block-diagram");
+}
+
 // A symbol placed with its tool and given its pane rows, in order.
 void Place(DemoSession& s, std::int32_t tool, platform::Point at,
            const std::vector<std::pair<std::vector<std::wstring>, std::wstring>>& rows) {
@@ -244,6 +270,8 @@ const std::wstring kSocket = L"Contactdoos";
 const std::wstring kSwitch = L"Schakelaar";
 const std::wstring kAppliance = L"Toestel";
 const std::wstring kLighting = L"HVK:A (Verlichting)";
+const std::wstring kSwitches = L"Schakelt";
+const std::wstring kYes = L"Ja";
 
 // The first situation plan, the lighting: its page comes first in the plans' menu.
 constexpr std::int32_t kFirstSituationPlan = 1093;
@@ -260,11 +288,21 @@ void LightingPlan(DemoSession& s) {
           {{{kLight, L"Stroombaan"}, L"HVK:E (Badkamer)"},
            {{kLight, L"(Half) Waterdicht"}, L"Ja"},
            {{kLight, L"Label"}, L"Badkamer"}});
-    // A switch beside the doors of the living room, the kitchen, the hall and the bathroom.
-    Place(s, ID_ENKELPOLIG, {620, 610}, {{{kSwitch, L"Label"}, L"S1"}});
-    Place(s, ID_DUBBELPOLIG, {720, 380}, {{{kSwitch, L"Label"}, L"S2"}});
+    // A switch beside the doors of the living room, the kitchen and the bathroom, each
+    // switching the light points it is for (picked in its pane); the hall's switch is
+    // linked to its light point with a Ctrl-drag on the plan. The kitchen's ceiling
+    // point and the living room's sitting area are the home automation's.
+    const std::wstring lights = L"Verlichtingspunten";
+    Place(s, ID_ENKELPOLIG, {620, 610},
+          {{{kSwitch, L"Label"}, L"S1"}, {{kSwitch, kSwitches, lights, L"HVK:A1 (Eettafel)"}, kYes}});
+    Place(s, ID_DUBBELPOLIG, {720, 380},
+          {{{kSwitch, L"Label"}, L"S2"}, {{kSwitch, kSwitches, lights, L"HVK:A4 (Werkblad)"}, kYes}});
+    Place(s, ID_ENKELPOLIG, {880, 590},
+          {{{kSwitch, L"Label"}, L"S4"}, {{kSwitch, kSwitches, lights, L"HVK:E1 (Badkamer)"}, kYes}});
     Place(s, ID_ENWISSEL, {830, 680}, {{{kSwitch, L"Label"}, L"S3"}});
-    Place(s, ID_ENKELPOLIG, {880, 590}, {{{kSwitch, L"Label"}, L"S4"}});
+    s.Key(kEscape);
+    s.Click({1300, 100}); // nothing there: nothing selected
+    s.CtrlDrag({830, 680}, {775, 550});
     s.Snapshot("lighting");
 }
 
@@ -305,31 +343,89 @@ void HomeAutomation(DemoSession& s) {
     s.Edit({supply, L"Protocol"}, L"KNX");
     s.Edit({supply, L"Label"}, L"Voeding 24V");
     const std::wstring onSupply = L"HVK:D1 (Voeding 24V)";
+    // The relay module switches the kitchen's ceiling point, the dimmer the sitting area's.
+    const std::wstring lights = L"Verlichtingspunten";
     s.Command(ID_ADD_RELAIS);
     s.Click({500, 300});
     s.Edit({L"Relaismodule", L"Aangesloten Op"}, onSupply);
+    s.Edit({L"Relaismodule", kSwitches, lights, L"HVK:A3 (Keuken)"}, kYes);
     s.Command(ID_ADD_DIMMERMODULE);
     s.Click({800, 300});
     s.Edit({L"Dimmermodule", L"Aangesloten Op"}, onSupply);
+    s.Edit({L"Dimmermodule", kSwitches, lights, L"HVK:A2 (Zithoek)"}, kYes);
     s.Snapshot("home-automation");
 }
 
-// The cabinet design: two rows of modules.
+// The cabinet design: three rows of modules.
 void CabinetDesign(DemoSession& s) {
     auto& user = s.User();
     user.QueueText(L"Kast");
     user.Queue(OntwerpInputDlg::kFormName, [](platform::DialogForm& form) {
         auto& dialog = static_cast<OntwerpInputDlg&>(form);
         dialog.OnInitDialog();
-        return dialog.OnOK({L"2", L"13", L"20"}) ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        return dialog.OnOK({L"3", L"13", L"20"}) ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
     });
     s.Command(ID_NEW_ONTWERP);
+    // The box's devices, its home-automation supply and modules, picked in the
+    // pane and dropped into the slots of the rails, one row after the other.
+    struct Part {
+        const wchar_t* list;
+        const wchar_t* name;
+    };
+    const wchar_t* const protection = L"Beveiligingscomponenten";
+    const std::vector<std::vector<std::pair<const wchar_t*, const wchar_t*>>> rows = {
+        {{protection, L"HVK:diffA (Algemeen)"},
+         {protection, L"HVK:A (Verlichting)"},
+         {protection, L"HVK:B (Stopc. woonkamer)"},
+         {protection, L"HVK:C (Stopc. keuken)"},
+         {protection, L"HVK:D (Domotica)"}},
+        {{protection, L"HVK:diffB (Natte ruimten)"},
+         {protection, L"HVK:E (Badkamer)"},
+         {protection, L"HVK:F (Wasmachine)"},
+         {L"Domotica Voeding", L"HVK:D1 (Voeding 24V)"}},
+        {{L"Domotica Componenten", L"Domotica:1"}, {L"Domotica Componenten", L"Domotica:2"}},
+    };
+    const OntwerpData& design = s.View().OntwerpPages.front();
+    for (std::int32_t row = 0; row < static_cast<std::int32_t>(rows.size()); ++row) {
+        std::int32_t column = 0;
+        for (const auto& [list, name] : rows[static_cast<std::size_t>(row)]) {
+            s.Edit({L"Componenten", list}, name);
+            const CQuorvantelixDraw* picked = s.View().CurrentDesignPart;
+            if (!picked) {
+                s.User().Fault(std::wstring(L"the design offers no ") + name);
+                continue;
+            }
+            CQuorvantelixDraw slot;
+            slot.SetDesignWidth(1, false);
+            slot.SetDesignRow(row, false);
+            slot.SetDesignColumn(column, false);
+            const platform::Rect r = slot.GetDesignRect(design.Layout().modulePitch, design.Layout().rowPitch,
+                                                        {s.View().FrameRect.left, s.View().FrameRect.top});
+            s.Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            if (picked->GetDesignRow() != row || picked->GetDesignColumn() != column) {
+                s.User().Fault(std::wstring(L"the design did not take ") + name);
+            }
+            column += std::max(picked->GetDesignWidth(), 1);
+        }
+    }
     s.Snapshot("design");
 }
 
+// The table of external influences of the rooms.
 void Table(DemoSession& s) {
     s.User().QueueText(L"Kringen");
     s.Command(ID_EXTEFFECTS);
+    // A room per row, the water it meets in the kitchen and the bathroom.
+    const TableData& table = s.View().TablePages.front();
+    const std::pair<const wchar_t*, const wchar_t*> rooms[] = {
+        {L"Woonkamer", L"1"}, {L"Keuken", L"2"}, {L"Badkamer", L"4"}, {L"Inkom", L"1"}};
+    for (const auto& [room, water] : rooms) {
+        // Drawn, the table shows its button for a new row under the last one.
+        s.Paint();
+        s.Click({s.View().FrameRect.right - 67, table.GetTableBottom() - TableData::kRowHeight / 2});
+        s.Edit({L"Lokaal", L"Lokaal"}, room);
+        s.Edit({L"Lokaal", L"Water"}, water);
+    }
     s.Snapshot("table");
 }
 
@@ -352,6 +448,7 @@ bool MakeDemoProject(const fs::path& output, std::vector<std::wstring>& faults) 
         FloorPlan(session);
         SituationPlans(session);
         Box(session);
+        CableRoutes(session);
         LightingPlan(session);
         SocketPlan(session);
         HomeAutomation(session);

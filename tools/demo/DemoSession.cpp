@@ -215,6 +215,22 @@ void DemoSession::Drag(platform::Point from, platform::Point to) {
     view_.OnMouseUp(MouseButton::Left, end, {});
 }
 
+void DemoSession::CtrlDrag(platform::Point from, platform::Point to) {
+    const platform::Point start = ToClient(from);
+    const platform::Point end = ToClient(to);
+    const InputModifiers ctrl{.control = true};
+    view_.OnMouseMoveTo(false, ctrl, start);
+    view_.OnMouseDown(MouseButton::Left, start, ctrl);
+    view_.OnMouseMoveTo(true, ctrl, {(start.x + end.x) / 2, (start.y + end.y) / 2});
+    view_.OnMouseMoveTo(true, ctrl, end);
+    view_.OnMouseUp(MouseButton::Left, end, ctrl);
+}
+
+void DemoSession::Key(std::int32_t virtualKey) {
+    view_.OnKeyDown(virtualKey, {});
+    view_.OnKeyUp(virtualKey, {});
+}
+
 void DemoSession::DoubleClick(platform::Point page) {
     const platform::Point client = ToClient(page);
     view_.OnMouseDown(MouseButton::Left, client, {});
@@ -240,6 +256,12 @@ bool DemoSession::Edit(const std::vector<std::wstring>& path, const std::wstring
     }
     user_.Fault(L"no pane row " + all);
     return false;
+}
+
+void DemoSession::Paint() {
+    platform::Bitmap screen(1450, 850, platform::kWhite);
+    platform::DeviceContext dc(screen);
+    view_.OnPaint(dc, 1450, 850);
 }
 
 void DemoSession::Snapshot(const std::string& name) {

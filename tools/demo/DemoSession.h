@@ -83,6 +83,11 @@ public:
     // A click (press and release at one point) and a drag, in page units.
     void Click(platform::Point page);
     void Drag(platform::Point from, platform::Point to);
+    // A drag with Ctrl held, from an element onto another: on a situation
+    // plan, the switch under `from` then switches the symbol under `to`.
+    void CtrlDrag(platform::Point from, platform::Point to);
+    // A key pressed and let go, as a Windows virtual-key code (Escape 0x1B).
+    void Key(std::int32_t virtualKey);
     // A double click in page units.
     void DoubleClick(platform::Point page);
 
@@ -92,6 +97,8 @@ public:
     bool Edit(const std::vector<std::wstring>& path, const std::wstring& value);
     // The pane's rows as "caption path = value" lines, for a caller that must find its way.
     std::wstring DescribePane() const;
+    // The window paints the current page, as the screen shows it after an edit.
+    void Paint();
     // The page as the window shows it, saved as a PNG in the folder QV_DEMO_SHOTS
     // names (nothing without it): for the one who changes the Demo to look at.
     void Snapshot(const std::string& name);

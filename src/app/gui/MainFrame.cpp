@@ -33,6 +33,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
 using platform::gui::ToWx;
 
@@ -97,6 +100,106 @@ wxIconBundle WindowIcons() {
     }
     return icons;
 }
+
+// The contrast of two colours as the accessibility guidelines define it,
+// from 1 (alike) to 21 (black on white).
+double Contrast(const wxColour& a, const wxColour& b) {
+    auto luminance = [](const wxColour& c) {
+        auto linear = [](unsigned char channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A background made lighter or darker, away from a text's colour, until the
+// text stands out from it by 4.5:1; one it stands out from already stays.
+wxColour AwayFrom(wxColour background, const wxColour& ink) {
+    const bool lightInk = Contrast(ink, *wxBLACK) > Contrast(ink, *wxWHITE);
+    for (int step = 0; step < 20 && Contrast(ink, background) < 4.5; ++step) {
+        background = background.ChangeLightness(lightInk ? 90 : 110);
+    }
+    return background;
+}
+
+// The ribbon's drawing takes its backgrounds from the desktop theme's face
+// colour but makes every text a darker shade of it, so under a dark theme the
+// texts are dark grey on dark grey. Each text colour that does not stand out
+// by at least 4.5:1 from the backgrounds it mostly stands on becomes black or
+// white, whichever stands out more; the backgrounds it stands on only now and
+// then (a lit or pressed button, the active tab) are then made lighter or
+// darker until it stands out from them too. A theme whose texts are readable
+// keeps its colours.
+void MakeRibbonTextsReadable(wxRibbonArtProvider& art) {
+    constexpr double kReadable = 4.5;
+    struct Texts {
+        std::initializer_list<int> texts;
+        std::initializer_list<int> mostly;
+        std::initializer_list<int> sometimes;
+    };
+    const Texts groups[] = {
+        {{wxRIBBON_ART_TAB_LABEL_COLOUR, wxRIBBON_ART_TAB_ACTIVE_LABEL_COLOUR, wxRIBBON_ART_TAB_HOVER_LABEL_COLOUR,
+          wxRIBBON_ART_PAGE_TOGGLE_FACE_COLOUR, wxRIBBON_ART_PAGE_TOGGLE_HOVER_FACE_COLOUR},
+         {wxRIBBON_ART_TAB_CTRL_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_CTRL_BACKGROUND_GRADIENT_COLOUR},
+         {wxRIBBON_ART_TAB_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_TOP_COLOUR,
+          wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_COLOUR, wxRIBBON_ART_TAB_ACTIVE_BACKGROUND_GRADIENT_COLOUR}},
+        {{wxRIBBON_ART_PANEL_LABEL_COLOUR},
+         {wxRIBBON_ART_PANEL_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_LABEL_BACKGROUND_GRADIENT_COLOUR},
+         {}},
+        {{wxRIBBON_ART_PANEL_HOVER_LABEL_COLOUR},
+         {wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_COLOUR, wxRIBBON_ART_PANEL_HOVER_LABEL_BACKGROUND_GRADIENT_COLOUR},
+         {}},
+        {{wxRIBBON_ART_PANEL_MINIMISED_LABEL_COLOUR, wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR},
+         {wxRIBBON_ART_PAGE_BACKGROUND_COLOUR},
+         {wxRIBBON_ART_PAGE_HOVER_BACKGROUND_COLOUR, wxRIBBON_ART_PAGE_HOVER_BACKGROUND_GRADIENT_COLOUR,
+          wxRIBBON_ART_BUTTON_BAR_HOVER_BACKGROUND_COLOUR}},
+    };
+    for (const Texts& group : groups) {
+        // The text colours of a group go together: the first one decides.
+        const wxColour first = art.GetColour(*group.texts.begin());
+        auto worst = [&art, &group](const wxColour& ink) {
+            double least = 21.0;
+            for (int id : group.mostly) {
+                least = std::min(least, Contrast(ink, art.GetColour(id)));
+            }
+            return least;
+        };
+        const wxColour ink = worst(first) >= kReadable            ? first
+                             : worst(*wxBLACK) >= worst(*wxWHITE) ? *wxBLACK
+                                                                  : *wxWHITE;
+        if (ink == first &&
+            std::all_of(group.texts.begin(), group.texts.end(), [&](int id) { return art.GetColour(id) == first; }) &&
+            std::all_of(group.sometimes.begin(), group.sometimes.end(),
+                        [&](int id) { return Contrast(ink, art.GetColour(id)) >= kReadable; })) {
+            continue;
+        }
+        for (int id : group.texts) {
+            if (worst(art.GetColour(id)) < kReadable) {
+                art.SetColour(id, ink);
+            }
+        }
+        for (int id : group.sometimes) {
+            art.SetColour(id, AwayFrom(art.GetColour(id), ink));
+        }
+    }
+}
+
+// The ribbon's look (the toolkit's own drawing of it) with every text
+// readable, the pressed and checked buttons' background too, which the
+// drawing keeps to itself.
+class ReadableRibbonArt : public wxRibbonAUIArtProvider {
+public:
+    ReadableRibbonArt() {
+        MakeRibbonTextsReadable(*this);
+        m_button_bar_active_background_brush.SetColour(AwayFrom(m_button_bar_active_background_brush.GetColour(),
+                                                                GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR)));
+    }
+};
 
 // The picture a folded panel shows: its first tool's that has one.
 wxBitmap FoldedPanelIcon(const RibbonPanel& panel) {
@@ -253,6 +356,7 @@ void MainFrame::CreateRibbon() {
         this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
             wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+    ribbon_->SetArtProvider(new ReadableRibbonArt);
     const RibbonModel& model = core_.Ribbon();
     for (std::size_t c = 0; c < model.categories.size(); ++c) {
         const RibbonCategory& category = model.categories[c];
@@ -399,6 +503,32 @@ void MainFrame::LeaveRibbon() {
             leave.SetEventObject(built.bar);
             built.bar->GetEventHandler()->ProcessEvent(leave);
             built.bar->UnsetToolTip();
+        }
+    }
+}
+
+void MainFrame::FollowPointerOverRibbon() {
+    // While a menu or a modal window has the pointer the bars hear nothing of
+    // it, so once it is back each bar takes the pointer where it now is: one
+    // it has left lets go of its lit button, the one under it lights the
+    // button there.
+    const wxPoint pointer = wxGetMousePosition();
+    for (const auto& category : panels_) {
+        for (const BuiltPanel& built : category) {
+            if (!built.bar || !built.bar->IsShownOnScreen()) {
+                continue;
+            }
+            const bool over = built.bar->GetScreenRect().Contains(pointer);
+            if (!over && !built.bar->GetHoveredItem()) {
+                continue;
+            }
+            wxMouseEvent event(over ? wxEVT_MOTION : wxEVT_LEAVE_WINDOW);
+            event.SetEventObject(built.bar);
+            event.SetPosition(built.bar->ScreenToClient(pointer));
+            built.bar->GetEventHandler()->ProcessEvent(event);
+            if (!over) {
+                built.bar->UnsetToolTip();
+            }
         }
     }
 }
@@ -660,6 +790,7 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
 void MainFrame::OnButtonClicked(wxRibbonButtonBarEvent& event) {
     const int commandId = event.GetId();
     core_.OnCommand(commandId);
+    FollowPointerOverRibbon();
     // A check button shows the state its command leaves, not the toggle of the click.
     const std::int32_t category = ActiveCategory();
     const RibbonElement* element = ElementOf(category, commandId);
@@ -673,6 +804,9 @@ void MainFrame::OnDropdownClicked(wxRibbonButtonBarEvent& event) {
     std::unique_ptr<wxMenu> menu = MakeMenu(ActiveCategory(), event.GetId());
     if (menu->GetMenuItemCount() > 0) {
         event.PopupMenu(menu.get());
+        FollowPointerOverRibbon();
+        // Again once the events the menu's end brings have been handled.
+        CallAfter([this] { FollowPointerOverRibbon(); });
     }
 }
 

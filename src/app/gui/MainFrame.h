@@ -93,6 +93,9 @@ private:
     // Lets go of the ribbon's pointer states: no button stays lit or pressed
     // and no tooltip stays up while a modal window has the pointer.
     void LeaveRibbon();
+    // After a command's menu or modal windows: each button bar takes the
+    // pointer where it is now, so none stays lit for a pointer that has gone.
+    void FollowPointerOverRibbon();
     void CreatePanes();
     void FillButtonBar(std::int32_t category, std::size_t panelIndex);
     // Sizes the panels of every tab to the room it has.

@@ -8,6 +8,7 @@
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 
 bool QuorvantelixApp::OnInit() {
@@ -72,6 +73,12 @@ int QuorvantelixApp::OnExit() {
 }
 
 void QuorvantelixApp::CloseOnSignal() {
+    // The signal reaches the program outside the toolkit's own events, so
+    // nothing else would wake the idle processing that destroys the closed
+    // window (and so ends the main loop) before the next timer or input.
+    struct WakeAfterwards {
+        ~WakeAfterwards() { wxWakeUpIdle(); }
+    } wake;
     // A further signal tries again should the close be refused.
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {

@@ -108,6 +108,18 @@ void SetCharListValidator(wxPGProperty& shown, const std::wstring& chars) {
     }
 }
 
+// A fixed list whose value may be no entry of it: an empty value the list does
+// not offer shows empty, and the list opens with nothing chosen, rather than as
+// its first entry, which the user never chose.
+class ClosedListProperty : public wxEnumProperty {
+public:
+    using wxEnumProperty::wxEnumProperty;
+    void ChooseNone() {
+        SetValueToUnspecified();
+        SetIndex(-1);
+    }
+};
+
 void CollapseClosedGroups(wxPropertyGrid& grid, const GridProperty& property) {
     if (property.isGroup && !property.expanded) {
         grid.Collapse(NameOf(property));
@@ -201,10 +213,13 @@ void AttributePaneSkin::AddToGrid(const GridProperty& property, wxPGProperty* pa
                 choices.Add(property.value);
             }
             const int index = choices.Index(property.value);
-            shown = new wxEnumProperty(property.caption, NameOf(property), choices);
+            auto* list = new ClosedListProperty(property.caption, NameOf(property), choices);
             if (index != wxNOT_FOUND) {
-                shown->SetChoiceSelection(index);
+                list->SetChoiceSelection(index);
+            } else {
+                list->ChooseNone();
             }
+            shown = list;
         }
     } else {
         shown = new wxStringProperty(property.caption, NameOf(property), property.value);

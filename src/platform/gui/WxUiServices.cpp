@@ -10,11 +10,13 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/string.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <gtk/gtk.h>
 #include <map>
 #include <utility>
 
@@ -81,19 +83,83 @@ wxString Wildcard(const FileChoiceRequest& request) {
     return wildcard;
 }
 
-// The progress window: a caption and a bar. It moves when dragged by any point
-// (the bar takes no mouse input of its own), and while it is shown every other
-// window is disabled, so input during the job is dropped rather than kept for
-// later; paint, layout and the dragging go on at every advance.
+// The progress window: a caption and a bar, belonging to the main window: it
+// stands centred on it, in front of it, with its icons and no buttons of its
+// own. It moves when dragged by any point (the bar takes no mouse input of its
+// own), and while it is shown every other window is disabled, so input during
+// the job is dropped rather than kept for later; paint, layout and the
+// dragging go on at every advance.
 class WxProgressDisplay : public ProgressDisplay {
 public:
-    explicit WxProgressDisplay(const std::wstring& caption) {
-        auto* dialog =
-            new wxDialog(ParentWindow(), wxID_ANY, ToWx(caption), wxDefaultPosition, wxDefaultSize, wxCAPTION);
-        gauge_ = new wxGauge(dialog, wxID_ANY, 100, wxDefaultPosition, wxSize(dialog->FromDIP(320), -1));
+    explicit WxProgressDisplay(const std::wstring& caption) : caption_(ToWx(caption)) { SetVisible(true); }
+
+    ~WxProgressDisplay() override {
+        disabler_.reset();
+        Unmake();
+    }
+
+    void SetCaption(const std::wstring& caption) override {
+        caption_ = ToWx(caption);
+        if (dialog_) {
+            dialog_->SetTitle(caption_);
+        }
+    }
+
+    void SetProgress(std::int32_t position, std::int32_t maximum) override {
+        if (position == 0) {
+            range_ = std::clamp(maximum, 1, 65535);
+        }
+        value_ = std::clamp(position, 0, range_);
+        if (!dialog_) {
+            return;
+        }
+        gauge_->SetRange(range_);
+        gauge_->SetValue(value_);
+        KeepPainted();
+    }
+
+    void SetVisible(bool visible) override {
+        if (!visible) {
+            disabler_.reset();
+            Unmake();
+            return;
+        }
+        // The window is made anew for every showing, for the main window it is
+        // shown over as that stands now: one made while the main frame was
+        // being built was centred on a frame of no size yet, and a window shown
+        // again stands where the window manager last put it, not where it is
+        // asked to.
+        wxWindow* owner = ParentWindow();
+        if (dialog_ && (dialog_->GetParent() != owner || !dialog_->IsShown())) {
+            Unmake();
+        }
+        if (!dialog_) {
+            Make(owner);
+        }
+        if (auto* frame = wxDynamicCast(owner, wxTopLevelWindow)) {
+            dialog_->SetIcons(frame->GetIcons());
+        }
+        dialog_->CentreOnParent();
+        dialog_->Show();
+        disabler_ = std::make_unique<wxWindowDisabler>(dialog_.get());
+    }
+
+private:
+    void Make(wxWindow* owner) {
+        // A caption and nothing else: no close, minimise or maximise button, no resizing.
+        auto* dialog = new wxDialog(owner, wxID_ANY, caption_, wxDefaultPosition, wxDefaultSize, wxCAPTION);
+        gauge_ = new wxGauge(dialog, wxID_ANY, range_, wxDefaultPosition, wxSize(dialog->FromDIP(320), -1));
+        gauge_->SetValue(value_);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(gauge_, 0, wxEXPAND | wxALL, dialog->FromDIP(12));
         dialog->SetSizerAndFit(sizer);
+        // For the window manager a small tool window of the main window's own:
+        // nothing to minimise, maximise or close, and no entry in the task bar.
+        if (auto* window = GTK_WINDOW(dialog->GetHandle())) {
+            gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
+            gtk_window_set_deletable(window, FALSE);
+            gtk_window_set_skip_taskbar_hint(window, TRUE);
+        }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
             window->Bind(wxEVT_MOTION, &WxProgressDisplay::OnDrag, this);
@@ -101,48 +167,16 @@ public:
             window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
         }
         dialog_ = dialog;
-        SetVisible(true);
     }
 
-    ~WxProgressDisplay() override {
-        disabler_.reset();
+    void Unmake() {
         if (dialog_) {
             dialog_->Destroy();
         }
+        dialog_ = nullptr;
+        gauge_ = nullptr;
     }
 
-    void SetCaption(const std::wstring& caption) override {
-        if (dialog_) {
-            dialog_->SetTitle(ToWx(caption));
-        }
-    }
-
-    void SetProgress(std::int32_t position, std::int32_t maximum) override {
-        if (!dialog_) {
-            return;
-        }
-        if (position == 0) {
-            gauge_->SetRange(std::clamp(maximum, 1, 65535));
-        }
-        gauge_->SetValue(std::clamp(position, 0, gauge_->GetRange()));
-        KeepPainted();
-    }
-
-    void SetVisible(bool visible) override {
-        if (!dialog_) {
-            return;
-        }
-        if (visible) {
-            dialog_->CentreOnParent();
-            dialog_->Show();
-            disabler_ = std::make_unique<wxWindowDisabler>(dialog_.get());
-        } else {
-            disabler_.reset();
-            dialog_->Hide();
-        }
-    }
-
-private:
     void KeepPainted() {
         dialog_->Update();
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
@@ -173,6 +207,9 @@ private:
         }
     }
 
+    wxString caption_;
+    std::int32_t range_ = 100;
+    std::int32_t value_ = 0;
     // The dialog goes with its parent frame if that closes first.
     wxWeakRef<wxDialog> dialog_;
     wxGauge* gauge_ = nullptr;
@@ -180,6 +217,51 @@ private:
     bool dragging_ = false;
     wxPoint dragOffset_;
 };
+
+// The toolkit sizes a message box by its text alone, so a short text
+// ("Gedaan!") leaves too little room for the title beside the window
+// manager's icon and buttons, which cut it off. Every message box, as it is
+// made, is given at least the width its title needs: the title in bold, as
+// title bars show it, and room for the window manager's icon, its three
+// buttons and the margins between them.
+gboolean WidenForTitle(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+    GObject* made = static_cast<GObject*>(g_value_get_object(&parameters[0]));
+    if (!made || !GTK_IS_MESSAGE_DIALOG(made)) {
+        return TRUE;
+    }
+    GtkWidget* box = GTK_WIDGET(made);
+    const gchar* title = gtk_window_get_title(GTK_WINDOW(box));
+    if (!title || !*title) {
+        return TRUE;
+    }
+    PangoLayout* layout = gtk_widget_create_pango_layout(box, title);
+    PangoFontDescription* bold =
+        pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_weight(bold, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, bold);
+    int titleWidth = 0;
+    pango_layout_get_pixel_size(layout, &titleWidth, nullptr);
+    pango_font_description_free(bold);
+    g_object_unref(layout);
+    constexpr int kTitleBarRoom = 150;
+    int width = -1;
+    gtk_widget_get_size_request(box, &width, nullptr);
+    if (width < titleWidth + kTitleBarRoom) {
+        gtk_widget_set_size_request(box, titleWidth + kTitleBarRoom, -1);
+    }
+    return TRUE;
+}
+
+// Installed with the first box, once the toolkit stands; the widget class
+// is kept, so its signals stay known.
+void WidenMessageBoxesForTheirTitles() {
+    static const bool installed = [] {
+        g_type_class_ref(GTK_TYPE_WIDGET);
+        const guint realize = g_signal_lookup("realize", GTK_TYPE_WIDGET);
+        return realize != 0 && g_signal_add_emission_hook(realize, 0, WidenForTitle, nullptr, nullptr) != 0;
+    }();
+    (void)installed;
+}
 
 } // namespace
 
@@ -215,6 +297,7 @@ void WxUiServices::ShowMessageBox(const std::wstring& caption, const std::wstrin
         }
         return;
     }
+    WidenMessageBoxesForTheirTitles();
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxOK | IconStyle(icon));
     dialog.ShowModal();
 }
@@ -224,6 +307,7 @@ Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& t
     if (!OpensModal()) {
         return Answer::No;
     }
+    WidenMessageBoxesForTheirTitles();
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxYES_NO | IconStyle(icon));
     // The toolkit's own captions are English whatever the program's language.
     dialog.SetYesNoLabels(ToWx(labels.yes), ToWx(labels.no));

@@ -62,14 +62,19 @@ bool CircuitConnections::HasSeveralSwitchingSources(CSituatieschemaObject& eleme
 void CircuitConnections::LinkSwitchToElement(CSituatieschemaObject& source, CSituatieschemaObject& element) {
     Chain t;
     if (IsController(source)) {
+        // A controller has one token: the one the chains resolve it to, its
+        // component's, also when it is named through its contact (as an
+        // other component is named), whose token older projects may hold.
+        CSituatieschemaObject* member = view_.FindChainMember(source.GetId());
+        CSituatieschemaObject& controller = member && IsController(*member) ? *member : source;
         // Linking to the controller that alone switches the element already unlinks it.
         view_.BuildConnectionChain(element, t, false);
         const std::int32_t noted = t.size() == 2 && IsController(*t[1]) ? t[1]->GetId() : -1;
         if (!element.GetSwitchedBy().empty()) {
             DetachFromAllSwitchedBy(element, true);
         }
-        if (noted != source.GetId()) {
-            element.SetSwitchedBy(source.GetIdPrefix(), false);
+        if (noted != controller.GetId()) {
+            element.SetSwitchedBy(controller.GetIdPrefix(), false);
         }
         return;
     }

@@ -200,7 +200,10 @@ std::int32_t CQuorvantelixView::OnSetDesignAttribute(std::int32_t code, std::wst
                 }
             }
         } else {
-            CurrentDesignPart = FindElementByName(text, -2);
+            // Only the boxes and the home-automation pages hold design parts:
+            // a plan symbol put on a breaker itself (a washing machine on
+            // "HVK:F") carries the breaker's designation and is no part.
+            CurrentDesignPart = FindElementByName(text, -1);
         }
         DrawMode = 3;
         RepaintNow();

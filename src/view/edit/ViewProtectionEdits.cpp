@@ -143,8 +143,10 @@ std::int32_t CQuorvantelixView::OnSetProtectionAttribute(std::int32_t code, std:
 }
 
 std::int32_t CQuorvantelixView::OnSetOtherComponentAttribute(std::int32_t code, std::wstring& text) {
+    // An other component of a box, or a power supply of a home-automation
+    // page, whose maximum consumption and protocol the pane edits there too.
     auto* component = dynamic_cast<ExternalElement*>(GetSelectedElement());
-    if (!component || CurrentPageIndices[kCurrentBox] == -1) {
+    if (!component) {
         return AbandonEdit(0);
     }
     switch (code) {

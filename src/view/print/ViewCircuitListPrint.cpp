@@ -46,6 +46,9 @@ void CQuorvantelixView::RenderCircuitListForPrint(const platform::Rect& sheet, p
                                                            kPrintLabelHeight, kPrintTextHeight, 0, false, dc));
     }
     CircuitListTextLeft = widest + kColumnGap;
+    // The sheets hold their rows' texts only: whatever the window queued
+    // since the print began (it repaints as each dialog closes) goes.
+    ClearDeferredTexts();
 
     // dc draws into one bitmap: every full sheet is kept aside and the bitmap
     // is cleared for the next. At the end the first sheet goes back into that

@@ -46,6 +46,9 @@ bool CQuorvantelixView::RenderOntwerpPagesForPrint(double pixelsPerMm, const pla
     if (designIndex >= 0 && static_cast<std::size_t>(designIndex) < OntwerpPages.size()) {
         design = &*std::next(OntwerpPages.begin(), designIndex);
     }
+    // The sheets hold their labels' texts only: whatever the window queued
+    // since the print began (it repaints as each dialog closes) goes.
+    ClearDeferredTexts();
     if (design != nullptr) {
         const std::int32_t rows = design->Layout().Rows();
         const std::int32_t perRow = design->Layout().ModulesPerRow();

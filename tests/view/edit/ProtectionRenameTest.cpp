@@ -4,10 +4,15 @@
 
 #include "view/CircuitFixture.h"
 
+#include "attributes/AttributeView.h"
+#include "platform/Text.h"
+#include "platform/TextFile.h"
+
 #include "model/SELVElement.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -221,6 +226,73 @@ TEST_F(ProtectionRenameTest, AnEmptyUpstreamElementTakesASurgeProtectorOffItsDes
     EXPECT_EQ(surge.GetDesignName(), L"");
     EXPECT_EQ(surge.GetDesignRow(), -1);
     EXPECT_EQ(surge.GetDesignColumn(), -1);
+}
+
+// The "Protocol" the pane offers for a power supply, on a home-automation page
+// or in a box, is the text the supply keeps and its page saves; so is a
+// supply's maximum consumption on a home-automation page.
+TEST_F(ProtectionRenameTest, ASuppliesProtocolAndConsumptionAreKeptAsChosenInThePane) {
+    AttributeView pane;
+    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
+    ViewWindow window;
+    view.SetWindow(&window);
+    auto edit = [&](const std::wstring& caption, const std::wstring& value) {
+        view.SyncPanesWithSelection();
+        const attributes::GridProperty* row = nullptr;
+        std::function<void(const attributes::GridProperty&)> find = [&](const attributes::GridProperty& item) {
+            row = !row && !item.isGroup && item.caption == caption ? &item : row;
+            for (const auto& sub : item.subItems) {
+                find(*sub);
+            }
+        };
+        for (std::size_t i = 0; i < pane.Grid().GetPropertyCount(); ++i) {
+            find(*pane.Grid().GetProperty(i));
+        }
+        ASSERT_NE(row, nullptr) << platform::ToUtf8(caption);
+        attributes::GridProperty* edited = pane.Grid().FindById(row->id);
+        edited->value = value;
+        pane.Grid().SetCurrentProperty(edited);
+        pane.OnPropertyChanged(edited->id);
+    };
+    struct Case {
+        const char* shows;
+        std::int32_t box; // the current box page, -1 for the home-automation page
+        std::int32_t id;
+        std::function<ExternalElement&()> supply;
+        std::function<std::string()> bytes;
+    };
+    const Case cases[] = {
+        {"a supply of a home-automation page", -1, 42, [&]() -> ExternalElement& { return d1().Supplies().front(); },
+         [&] {
+             EXPECT_TRUE(d1().Save());
+             return platform::ReadFileBytes(d1().GetFilePath()).value_or("");
+         }},
+        {"a supply in a box", 0, 33,
+         [&]() -> ExternalElement& { return dynamic_cast<ExternalElement&>(*k1().GetElementById(33)); },
+         [&] {
+             EXPECT_TRUE(k1().Save());
+             return platform::ReadFileBytes(k1().GetFilePath()).value_or("");
+         }},
+    };
+    for (const Case& c : cases) {
+        ClearCurrentPageIndices();
+        CurrentPageIndices[c.box == -1 ? kCurrentSelv : kCurrentBox] = 0;
+        view.SelectedType = c.supply().GetKindId();
+        view.SelectedId = c.box == -1 ? d1().FindSupplyById(c.id) : k1().FindOtherComponentById(c.id);
+        for (const wchar_t* protocol : {L"KNX", L"Niko Home Control", L""}) {
+            edit(L"Protocol", protocol);
+            EXPECT_EQ(c.supply().GetProtocol(), protocol) << c.shows;
+        }
+        edit(L"Protocol", L"Qbus");
+        EXPECT_NE(c.bytes().find(";Qbus;"), std::string::npos) << c.shows;
+    }
+    ClearCurrentPageIndices();
+    CurrentPageIndices[kCurrentSelv] = 0;
+    view.SelectedType = 648;
+    view.SelectedId = d1().FindSupplyById(42);
+    edit(L"Maximum Verbruik", L"2,5");
+    EXPECT_EQ(d1().Supplies().front().GetContact().GetMaxCurrent(), L"2,5");
+    view.SetWindow(nullptr);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -811,6 +812,112 @@ TEST_F(SymbolSwitchAndDesignEditsTest, EachRouteOfWhatSwitchesWhatLinksThePairAs
     }
 }
 
+// A controller is named by its component's token wherever the link comes
+// from, as the chains name it: the link made through its contact ("Geschakeld
+// Door"), by a switch's pick among the other components and by the link
+// operation itself given the contact (as a plan link passes a component) all
+// write "32_", a second link takes it off, and each undo gives back its bytes.
+// A light point that holds the contact's token, as older projects do, reads as
+// linked and its second link takes that off too.
+TEST_F(SymbolSwitchAndDesignEditsTest, AControllerHasOneTokenAndASecondLinkTakesItOff) {
+    AddSwitch(120, L"Schakelaar", L"");
+    auto controller = [&]() -> ExternalElement& { return dynamic_cast<ExternalElement&>(*k1().GetElementById(32)); };
+    auto switchedBy = [&] {
+        SelectOnPlan(405, plan().FindLightPointById(203));
+        EXPECT_EQ(view.OnSetSymbolAttribute(-4, L"K1:CTRL TheType:Controller"), 1);
+    };
+    auto pick = [&] {
+        SelectOnPlan(476, IndexOf(120));
+        view.OnSetSwitchedElement(-1, L"Overige Componenten;K1:CTRL");
+    };
+    auto link = [&](std::int32_t switched) {
+        connections().LinkSwitchToElement(controller().GetContact(), Element(switched));
+        UndoManager::Instance()->Commit(true);
+    };
+    struct Case {
+        const char* route;
+        std::int32_t switched;
+        std::wstring before; // the switched element's link at the start
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"\"Geschakeld Door\" of a light point", 203, L"103_", switchedBy},
+        {"\"Geschakeld Door\" of a light point that holds the contact's token", 203, L"37_", switchedBy},
+        {"a switch's pick among the other components", 120, L"", pick},
+        {"the link operation given the contact", 203, L"103_", [&] { link(203); }},
+    };
+    for (const Case& c : cases) {
+        Element(c.switched).SetSwitchedBy(c.before, false);
+        StartRecording();
+        const std::string start = Bytes(plan());
+        const bool linkedAtStart = c.before == L"37_";
+        c.act();
+        EXPECT_EQ(Element(c.switched).GetSwitchedBy(), linkedAtStart ? L"" : L"32_") << c.route;
+        const std::string once = Bytes(plan());
+        c.act();
+        EXPECT_EQ(Element(c.switched).GetSwitchedBy(), linkedAtStart ? L"32_" : L"") << c.route;
+        EXPECT_EQ(ChainIds(c.switched).size(), linkedAtStart ? 2u : 1u) << c.route;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), once) << c.route;
+        Undo();
+        EXPECT_EQ(Bytes(plan()), start) << c.route;
+        UndoRecordingEnabled = false;
+    }
+}
+
+// A home-automation module's pick in its "Schakelt" group links what it names
+// as the plan's link operation links a switch and the symbol (the symbol
+// first): the symbol's chain takes the module in, a second pick takes it out
+// again, and one undo gives back every byte of every page. Added: relay module
+// 60 and dimmer module 61 on supply "D1:V", switching nothing yet.
+TEST_F(SymbolSwitchAndDesignEditsTest, AModulesPickInItsSwitchedGroupLinksAsTheSwitchesDo) {
+    for (auto [id, kind, type] : {std::tuple{60, 653, L"Relaismodule"}, {61, 672, L"Dimmermodule"}}) {
+        SELVElement& module = Set(d1().Modules().emplace_back(), id, kind, type, L"D1:" + std::to_wstring(id), L"");
+        module.SetChannelList(std::to_wstring(id) + L"_", false);
+        module.SetConnectedTo(L"D1:V", false);
+        module.SetPageIndex(0);
+    }
+    auto pick = [&](std::int32_t moduleId, const wchar_t* text) {
+        CurrentPageIndices[kCurrentSituationPlan] = -1;
+        CurrentPageIndices[kCurrentSelv] = 0;
+        view.SelectedType = d1().GetElementById(moduleId)->GetKindId();
+        view.SelectedId = d1().FindModuleById(moduleId);
+        view.OnSetSwitchedElement(-1, text);
+    };
+    struct Case {
+        const char* shows;
+        std::int32_t module;
+        const wchar_t* text;
+        std::int32_t switched;
+    };
+    const Case cases[] = {
+        {"a relay module's light point", 60, L"Verlichtingspunten;K1:A2", 203},
+        {"a relay module's socket outlet", 60, L"Contactdozen;K1:A1", 100},
+        {"a dimmer module's light point of a two-way group", 61, L"Verlichtingspunten;K1:A1", 200},
+    };
+    StartRecording();
+    auto pages = [&] { return Bytes(plan()) + Bytes(k1()) + Bytes(d1()); };
+    const std::string before = pages();
+    for (const Case& c : cases) {
+        pick(c.module, c.text);
+        const std::vector<std::int32_t> chain = ChainIds(c.switched);
+        EXPECT_NE(std::find(chain.begin(), chain.end(), c.module), chain.end()) << c.shows;
+        const std::string linked = pages();
+        EXPECT_NE(linked, before) << c.shows;
+        pick(c.module, c.text);
+        EXPECT_EQ(pages(), before) << c.shows << ": a second pick takes the link off";
+        Undo();
+        EXPECT_EQ(pages(), linked) << c.shows;
+        Undo();
+        EXPECT_EQ(pages(), before) << c.shows;
+
+        connections().LinkSwitchToElement(Element(c.switched), *d1().GetElementById(c.module));
+        UndoManager::Instance()->Commit(true);
+        EXPECT_EQ(pages(), linked) << c.shows << ": as the plan's link operation links them";
+        Undo();
+    }
+}
+
 // A second link of an internal dimmer control takes its first one off again.
 TEST_F(SymbolSwitchAndDesignEditsTest, APushButtonsSecondPickOfItsDimmerControlUnlinksIt) {
     OnPlan(plan().Switches(), 121, 507, L"Drukknop", L"", L"");
@@ -838,6 +945,14 @@ TEST_F(SymbolSwitchAndDesignEditsTest, ComponentPickArmsThePlacingTool) {
     EXPECT_EQ(view.CurrentDesignPart->GetId(), 30);
     EXPECT_TRUE(view.ProjectSaved);
     EXPECT_EQ(Steps(), 0);
+
+    // A washing machine put on breaker K1:A itself carries its designation:
+    // the pick is the breaker, as a plan symbol is never a part of a design.
+    Set(plan().Machines().emplace_back(), 303, 441, L"Machine", L"K1:A", L"10_");
+    std::wstring breaker = L"K1:A";
+    EXPECT_EQ(view.OnSetDesignAttribute(3, breaker), 1);
+    ASSERT_NE(view.CurrentDesignPart, nullptr);
+    EXPECT_EQ(view.CurrentDesignPart->GetId(), 10);
 }
 
 class SolarEditsTest : public SymbolSwitchAndDesignEditsTest {

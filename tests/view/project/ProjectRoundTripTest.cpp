@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -91,6 +92,34 @@ TEST_F(ProjectRoundTripTest, EveryPageAndElementKindIsSavedOpenedAndSavedAgainUn
     ASSERT_EQ(view.FloorplanPages.size(), 3u);
     EXPECT_EQ(view.FloorplanPages.front().Texts().front().GetTypeName(), L"Keuken \u00e9\u20ac");
     view.ClearProject(false);
+}
+
+// Decimal values (stored with a comma in the element lines, with a point in a
+// floor plan's calibration) come back byte for byte whatever language the
+// program and its toolkit speak, and even under a desktop locale whose
+// numbers have a decimal comma.
+TEST_F(ProjectRoundTripTest, DecimalValuesComeBackUnderEveryLanguageAndACommaLocale) {
+    struct Case {
+        const char* locale;
+        const wchar_t* language;
+    } cases[] = {{"nl_BE.UTF-8", L"NL"}, {"fr_BE.UTF-8", L"FR"}, {"C", L"NL"}, {"C", L"FR"}, {"C", L"EN"}};
+    for (const Case& c : cases) {
+        if (!std::setlocale(LC_ALL, c.locale)) {
+            ADD_FAILURE() << "the locale " << c.locale << " is not installed (scripts/setup.sh makes it)";
+            continue;
+        }
+        Config::Instance()->SetLanguage(c.language);
+        CQuorvantelixView view;
+        ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+        Touch(view);
+        ASSERT_TRUE(view.SaveAllPages());
+        view.ClearProject(false);
+        for (const auto& [file, text] : kPages) {
+            EXPECT_EQ(project.Read(file), Stored(text)) << file << " under " << c.locale;
+        }
+    }
+    std::setlocale(LC_ALL, "C");
+    Config::Instance()->SetLanguage(L"NL");
 }
 
 TEST_F(ProjectRoundTripTest, ASaveThatFailsAtTheLastPageKeepsEveryFileAsSavedBeforeAndIsReported) {

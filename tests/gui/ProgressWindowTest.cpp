@@ -1,0 +1,184 @@
+// The windows a project's load shows over the main window: the progress window
+// belongs to the main window (centred on it, in front of it, with its icons and
+// no buttons of its own), and a short message box that follows is wide enough
+// for its title.
+#include "FrameTestSupport.h"
+#include "app/CQuorvantelixApp.h"
+#include "app/gui/MainFrame.h"
+#include "platform/gui/WxUiServices.h"
+#include "support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcscreen.h>
+#include <wx/dialog.h>
+#include <wx/iconbndl.h>
+#include <wx/settings.h>
+#include <wx/timer.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <string>
+
+namespace {
+
+using gui_tests::Settle;
+
+// The toolkit's window calls, looked up in the running program.
+struct ToolkitWindows {
+    ToolkitWindows() {
+        Find(transientFor, "gtk_window_get_transient_for");
+        Find(gdkWindow, "gtk_widget_get_window");
+        Find(decorations, "gdk_window_get_decorations");
+        Find(listToplevels, "gtk_window_list_toplevels");
+        Find(listFree, "g_list_free");
+        Find(typeName, "g_type_name_from_instance");
+        Find(allocatedWidth, "gtk_widget_get_allocated_width");
+        Find(respond, "gtk_dialog_response");
+        Find(title, "gtk_window_get_title");
+        Find(typeHint, "gtk_window_get_type_hint");
+        Find(deletable, "gtk_window_get_deletable");
+    }
+    template <typename F> void Find(F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        ok = ok && function != nullptr;
+    }
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    void* OpenMessageDialog() const {
+        void* found = nullptr;
+        List* windows = listToplevels();
+        for (List* item = windows; item; item = item->next) {
+            if (std::string(typeName(item->data)) == "GtkMessageDialog") {
+                found = item->data;
+            }
+        }
+        listFree(windows);
+        return found;
+    }
+
+    static constexpr int kMinimise = 1 << 5;
+    static constexpr int kMaximise = 1 << 6;
+    static constexpr int kOk = -5;
+    static constexpr int kUtility = 5;
+    bool ok = true;
+    void* (*transientFor)(void*) = nullptr;
+    void* (*gdkWindow)(void*) = nullptr;
+    int (*decorations)(void*, int*) = nullptr;
+    List* (*listToplevels)() = nullptr;
+    void (*listFree)(List*) = nullptr;
+    const char* (*typeName)(void*) = nullptr;
+    int (*allocatedWidth)(void*) = nullptr;
+    void (*respond)(void*, int) = nullptr;
+    const char* (*title)(void*) = nullptr;
+    int (*typeHint)(void*) = nullptr;
+    int (*deletable)(void*) = nullptr;
+};
+
+class ProgressWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gui_tests::EnsureToolkit());
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "no display";
+        }
+        ASSERT_TRUE(gtk.ok);
+        gui_tests::AcceptTermsBefore();
+        platform::SetUi(&ui);
+        CQuorvantelixApp::SetCurrentProjectName(L"Villa");
+        // Made and shown as the program makes it: the frame becomes the top window once it stands.
+        frame = new MainFrame();
+        wxTheApp->SetTopWindow(frame);
+        frame->Activate();
+        frame->ShowMaximised();
+        Settle();
+    }
+    void TearDown() override {
+        if (frame) {
+            frame->Destroy();
+            Settle();
+        }
+        platform::SetUi(nullptr);
+        CQuorvantelixApp::SetCurrentProjectName(L"");
+        Config::ReleaseInstance();
+    }
+
+    // The progress window on the screen: the dialog whose caption says the project loads.
+    wxDialog* ShownProgress() const {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = wxDynamicCast(window, wxDialog);
+            if (dialog && dialog->IsShown() && dialog->GetTitle() == "Villa Aan Het Laden") {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
+    testing_support::TestHome home;
+    ToolkitWindows gtk;
+    platform::gui::WxUiServices ui;
+    MainFrame* frame = nullptr;
+};
+
+TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindowAtEveryLoad) {
+    // Every load shows it anew, each time where the main window stands now.
+    const wxRect shapes[] = {frame->GetScreenRect(), wxRect(200, 150, 900, 600)};
+    for (int load = 0; load < 2; ++load) {
+        frame->Core().ShowProgressDialog(true);
+        frame->Core().AdvanceProgress(0, 10);
+        Settle();
+        wxDialog* progress = ShownProgress();
+        ASSERT_NE(progress, nullptr) << "no progress window at load " << load;
+        EXPECT_EQ(progress->GetParent(), frame);
+        EXPECT_EQ(gtk.transientFor(progress->GetHandle()), frame->GetHandle())
+            << "it stands in front of the main window";
+        const wxRect main = frame->GetScreenRect();
+        const wxRect shown = progress->GetScreenRect();
+        const wxPoint offCentre = shown.GetPosition() + shown.GetSize() / 2 - (main.GetPosition() + main.GetSize() / 2);
+        // A window manager's title bar may take a few pixels off one side.
+        const int slack = frame->FromDIP(12);
+        EXPECT_LE(std::abs(offCentre.x), slack) << "centred on the main window at load " << load;
+        EXPECT_LE(std::abs(offCentre.y), slack) << "centred on the main window at load " << load;
+        EXPECT_EQ(progress->GetIcons().GetIconCount(), frame->GetIcons().GetIconCount()) << "the program's icons";
+        int decorations = 0;
+        ASSERT_TRUE(gtk.decorations(gtk.gdkWindow(progress->GetHandle()), &decorations));
+        EXPECT_EQ(decorations & (ToolkitWindows::kMinimise | ToolkitWindows::kMaximise), 0) << "no buttons of its own";
+        EXPECT_FALSE(progress->HasFlag(wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER));
+        EXPECT_EQ(gtk.typeHint(progress->GetHandle()), ToolkitWindows::kUtility) << "a tool window of the main window";
+        EXPECT_FALSE(gtk.deletable(progress->GetHandle())) << "nothing to close";
+        frame->Core().ShowProgressDialog(false);
+        Settle();
+        EXPECT_EQ(ShownProgress(), nullptr);
+        // The main window moves before the next load.
+        frame->Maximize(false);
+        frame->SetSize(shapes[1]);
+        Settle();
+    }
+}
+
+TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {
+    int width = 0;
+    wxTimer whileOpen;
+    whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (void* box = gtk.OpenMessageDialog()) {
+            width = gtk.allocatedWidth(box);
+            // Once it has taken its width.
+            if (width > 1) {
+                whileOpen.Stop();
+                gtk.respond(box, ToolkitWindows::kOk);
+            }
+        }
+    });
+    whileOpen.Start(100);
+    ui.ShowMessageBox(L"Quorvantelix", L"Gedaan!", platform::MessageIcon::None);
+    whileOpen.Stop();
+    // The title in the bold title font, beside the window manager's icon and three buttons.
+    wxScreenDC screen;
+    screen.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    const int title = screen.GetTextExtent("Quorvantelix").GetWidth();
+    EXPECT_GE(width, title + frame->FromDIP(100)) << "the box is " << width << " pixels wide";
+}
+
+} // namespace
