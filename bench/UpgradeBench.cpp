@@ -5,6 +5,10 @@
 // upgrade chain on the project as it was stored before data version 11, and
 // the step to data version 26 alone on the project at version 21, each
 // against copying the same folder in the same run; the ratios are what count.
+// The whole chain also runs on the project with ten times the symbols,
+// switches, walls and fixtures on the same pages (the boxes and the
+// home-automation pages stay), per element: an upgrade that grows with the
+// project takes the same time per element at both sizes.
 #include "PrivateHome.h"
 
 #include "platform/AppFolders.h"
@@ -157,15 +161,19 @@ std::string OldSection(const std::string& title, const std::string& lines) {
     return title + "\r\n" + std::string(title.size(), '=') + "\r\n" + lines + "\r\n";
 }
 
-// The project as it was stored before data version 11: a switch of two
-// outputs becomes two linked switches on the way.
-void WritePre11Project(const std::filesystem::path& folder) {
+// The project as it was stored before data version 11, with `factor` times
+// the symbols, switches, walls and fixtures: a switch of two outputs becomes
+// two linked switches on the way. Answers the number of elements written.
+std::int64_t WritePre11Project(const std::filesystem::path& folder, std::int32_t factor) {
     std::filesystem::create_directories(folder);
     platform::WriteFileBytes(folder / "ProjectData.log", "Font: 15\r\nNamen Met Nummers: 0\r\nFormaat: 70\r\n"
                                                          "Print Order: \r\nDo Not Print List: \r\n"
                                                          "Data Versie: 10\r\n");
     const std::int32_t devicesPerBox = kPerBox * 3 / 4;
     const std::int32_t componentsPerBox = kPerBox / 4;
+    // The devices, components and switch of every box, the modules and
+    // supply of every home-automation page.
+    std::int64_t elements = kBoxes * (devicesPerBox + componentsPerBox + 1) + kModules + kSelvPages;
     for (std::int32_t b = 0; b < kBoxes; ++b) {
         std::string devices;
         std::string components;
@@ -199,14 +207,14 @@ void WritePre11Project(const std::filesystem::path& folder) {
     // Situation pages: switches of two outputs, each output switching the
     // elements of one circuit; plugs, light points and accessories on the
     // circuits of the boxes' devices, the light points switched by contactors.
-    const std::int32_t groups = kSwitches / 2;
+    const std::int32_t groups = kSwitches * factor / 2;
     for (std::int32_t p = 0; p < kSituationPages; ++p) {
         std::string switches;
         std::string plugs;
         std::string lights;
         std::string accessories;
         const std::int32_t pageGroups = groups / kSituationPages + (p < groups % kSituationPages ? 1 : 0);
-        const std::int32_t pageSymbols = kSymbols / kSituationPages;
+        const std::int32_t pageSymbols = kSymbols * factor / kSituationPages;
         // A switch's two outputs switch two circuits of one device.
         const auto deviceOf = [&](std::int32_t group) {
             return DeviceName(group % kBoxes, (p * pageGroups + group) % devicesPerBox);
@@ -219,6 +227,7 @@ void WritePre11Project(const std::filesystem::path& folder) {
             switches += N(40 + g * 30) + ";400;" + N(70 + g * 30) + ";400;2;1P;" + links + ";Serie;Inbouw;;S" + N(p) +
                         "_" + N(g) + ";;;;;false;false;false;false;false;\r\n";
         }
+        elements += pageGroups + pageSymbols - pageGroups * 2;
         for (std::int32_t e = pageGroups * 2; e < pageSymbols; ++e) {
             const std::string x = N(40 + (e % 40) * 30);
             const std::string y = N(40 + (e / 40) * 60);
@@ -244,7 +253,9 @@ void WritePre11Project(const std::filesystem::path& folder) {
     for (std::int32_t p = 0; p < kPlans; ++p) {
         std::string walls;
         std::string doors;
-        for (std::int32_t w = 0; w < kPlanElements / kPlans; ++w) {
+        const std::int32_t planElements = kPlanElements * factor / kPlans;
+        elements += planElements;
+        for (std::int32_t w = 0; w < planElements; ++w) {
             if (w % 2 == 0) {
                 walls += "0;0;" + N(w * 10) + ";0;" + N(w * 10 + 200) + ";0;true;\r\n";
             } else {
@@ -258,6 +269,7 @@ void WritePre11Project(const std::filesystem::path& folder) {
         }
         platform::WriteFileBytes(folder / ("Grondplan_G" + N(p) + ".txt"), plan);
     }
+    return elements;
 }
 
 const std::filesystem::path& Template() {
@@ -269,13 +281,25 @@ const std::filesystem::path& Template() {
     return folder;
 }
 
-const std::filesystem::path& Pre11Template() {
-    static const std::filesystem::path folder = [] {
-        const std::filesystem::path path = platform::ProjectsFolder() / "TemplatePre11";
-        WritePre11Project(path);
-        return path;
-    }();
-    return folder;
+struct Pre11Project {
+    std::filesystem::path folder;
+    std::int64_t elements = 0;
+};
+
+// The pre-11 project at its own size or at ten times it, written once.
+const Pre11Project& Pre11Template(std::int32_t factor = 1) {
+    static const auto made = [](std::int32_t times) {
+        Pre11Project project;
+        project.folder = platform::ProjectsFolder() / ("TemplatePre11x" + N(times));
+        project.elements = WritePre11Project(project.folder, times);
+        return project;
+    };
+    static const Pre11Project single = made(1);
+    if (factor == 1) {
+        return single;
+    }
+    static const Pre11Project tenfold = made(10);
+    return tenfold;
 }
 
 void FreshCopy(const std::filesystem::path& work, const std::filesystem::path& from = Template()) {
@@ -313,18 +337,20 @@ BENCHMARK(BM_StepTo26)->Unit(benchmark::kMillisecond);
 void BM_CopyPre11Folder(benchmark::State& state) {
     const std::filesystem::path work = platform::ProjectsFolder() / "Copy";
     for (auto _ : state) {
-        FreshCopy(work, Pre11Template());
+        FreshCopy(work, Pre11Template().folder);
     }
 }
 BENCHMARK(BM_CopyPre11Folder)->Unit(benchmark::kMillisecond);
 
 // The chain with everything it does: the working copy, the kept original,
-// every step from before version 11 to 26 and the swap.
+// every step from before version 11 to 26 and the swap; per element, on the
+// project at its own size and at ten times it.
 void BM_WholeChainFromPre11(benchmark::State& state) {
+    const Pre11Project& project = Pre11Template(static_cast<std::int32_t>(state.range(0)));
     const std::filesystem::path work = platform::ProjectsFolder() / "Chain";
     for (auto _ : state) {
         state.PauseTiming();
-        FreshCopy(work, Pre11Template());
+        FreshCopy(work, project.folder);
         std::error_code ec;
         std::filesystem::remove_all(platform::SystemBackupsFolder(), ec);
         state.ResumeTiming();
@@ -333,8 +359,9 @@ void BM_WholeChainFromPre11(benchmark::State& state) {
             break;
         }
     }
+    state.SetItemsProcessed(state.iterations() * project.elements);
 }
-BENCHMARK(BM_WholeChainFromPre11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeChainFromPre11)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

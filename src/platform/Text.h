@@ -5,7 +5,9 @@
 // "not found" is -1, out-of-range arguments are clamped rather than thrown,
 // and formatting and number parsing never depend on the process locale.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -128,5 +130,13 @@ std::wstring Format(std::wstring_view pattern, const Args&... args) {
 // UTF-8 for file names and for the libraries; invalid UTF-8 bytes decode as U+FFFD.
 std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes);
+
+// The hash of a map keyed by text that is asked with a view, so that a
+// look-up copies nothing: std::unordered_map<std::wstring, T, TextHash,
+// std::equal_to<>>.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const noexcept { return std::hash<std::wstring_view>{}(text); }
+};
 
 } // namespace platform

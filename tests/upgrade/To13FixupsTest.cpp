@@ -496,6 +496,39 @@ TEST_F(To13FixupsTest, TheChainOfAnElementThroughOneSwitch) {
     EXPECT_EQ(switchElement.switchedBy, L"");
 }
 
+TEST_F(To13FixupsTest, TheFixUpsFindEverySwitchThatLinksAName) {
+    // A name is the whole links or a token of them; one holding "_" spans
+    // tokens. Box switches and modules are found by the element's name too.
+    struct Case {
+        const char* shows;
+        std::wstring name;
+        std::wstring links;
+        bool found;
+    };
+    const Case cases[] = {
+        {"the first token", L"A1", L"A1_A2_", true},
+        {"a later token", L"A2", L"A1_A2_", true},
+        {"a name of two tokens", L"A1_A2", L"A1_A2_", true},
+        {"the whole links without a token", L"A3", L"A3", true},
+        {"a token's beginning is no token", L"A", L"A1_A2_", false},
+        {"a name the links hold without its end", L"A1_A", L"A1_A2_", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        to13::ProjectTranslator translator;
+        translator.projectName = L"Woning";
+        translator.language = L"EN";
+        to13::SituatieSchemaData& page = translator.situationPages.emplace_back();
+        to13::LightPoint& light = Add(page.lightPoints, c.name, 10, 405);
+        to13::Switch& element = page.switches.emplace_back();
+        element.links = c.links;
+        element.elementId = 11;
+        element.kind = 476;
+        ASSERT_TRUE(translator.RunFixUps());
+        EXPECT_EQ(light.switchedBy, c.found ? L"11_" : L"");
+    }
+}
+
 TEST_F(To13FixupsTest, LinkedSwitchesAllHangOnTheSupply) {
     AddBox("A", Device("Automatische Schakelaar", "A:", ""));
     to13::SituatieSchemaData& page = Page();

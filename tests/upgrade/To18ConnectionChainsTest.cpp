@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +105,118 @@ TEST(To18Chains, ThePlansAreSearchedBeforeTheBoxesAndPanels) {
     EXPECT_EQ(nullptr, m.plan.FindChainElementById(6));
     EXPECT_EQ(&m.plan.Accessories().front(), m.translator.FindElementById(5));
     EXPECT_EQ(nullptr, m.box.GetElementById(-1));
+}
+
+TEST(To18Chains, AnIdSharedByElementsFindsTheFirstOfTheWalk) {
+    // The pages in list order, situation plans before boxes before panels;
+    // on a plan accessories, switches, plugs, inverters; in a box switches,
+    // protection devices, components by their own or their contact's id.
+    struct Case {
+        const char* shows;
+        // Places the elements with id 5 and answers the one the look-up
+        // finds and the one that enters a chain through it.
+        std::function<std::pair<CSituatieschemaObject*, CSituatieschemaObject*>(Model&)> place;
+    };
+    const auto same = [](CSituatieschemaObject& element) { return std::make_pair(&element, &element); };
+    const auto secondPlan = [](Model& m) -> SituatieSchemaData& {
+        return m.translator.SituationPages().emplace_back();
+    };
+    const auto secondBox = [](Model& m) -> BoxData& { return m.translator.Boxes().emplace_back(); };
+    const auto secondPanel = [](Model& m) -> SELVData& { return m.translator.SelvPages().emplace_back(); };
+    const Case cases[] = {
+        {"an earlier plan's inverter before a later plan's accessory",
+         [&](Model& m) {
+             CSituatieschemaObject& first = Add(m.plan.Inverters(), 5, L"");
+             Add(secondPlan(m).Accessories(), 5, L"");
+             return same(first);
+         }},
+        {"accessories before switches, plugs and inverters",
+         [&](Model& m) {
+             Add(m.plan.Inverters(), 5, L"");
+             Add(m.plan.Plugs(), 5, L"");
+             Add(m.plan.Switches(), 5, L"");
+             return same(Add(m.plan.Accessories(), 5, L""));
+         }},
+        {"switches before plugs",
+         [&](Model& m) {
+             Add(m.plan.Plugs(), 5, L"");
+             return same(Add(m.plan.Switches(), 5, L""));
+         }},
+        {"plugs before inverters",
+         [&](Model& m) {
+             Add(m.plan.Inverters(), 5, L"");
+             return same(Add(m.plan.Plugs(), 5, L""));
+         }},
+        {"a light point is never looked at, a later plan's plug is",
+         [&](Model& m) {
+             Add(m.plan.LightPoints(), 5, L"");
+             Device(m, 5);
+             return same(Add(secondPlan(m).Plugs(), 5, L""));
+         }},
+        {"the last plan's inverter before the first box's switch",
+         [&](Model& m) {
+             Add(m.box.Switches(), 5, L"");
+             return same(Add(secondPlan(m).Inverters(), 5, L""));
+         }},
+        {"box switches before protection devices before components",
+         [&](Model& m) {
+             Add(m.box.OtherComponents(), 5, L"").SetKindId(537);
+             Device(m, 5);
+             return same(Add(m.box.Switches(), 5, L""));
+         }},
+        {"a component by its contact's id in an earlier box, entering as its contact",
+         [&](Model& m) {
+             ExternalElement& component = Add(m.box.OtherComponents(), 4, L"");
+             component.SetKindId(630);
+             component.GetContact().SetId(5);
+             Add(secondBox(m).Switches(), 5, L"");
+             return std::make_pair<CSituatieschemaObject*, CSituatieschemaObject*>(&component, &component.GetContact());
+         }},
+        {"the first of two components",
+         [&](Model& m) {
+             ExternalElement& first = Add(m.box.OtherComponents(), 5, L"");
+             first.SetKindId(537);
+             ExternalElement& second = Add(m.box.OtherComponents(), 6, L"");
+             second.GetContact().SetId(5);
+             return same(first);
+         }},
+        {"the last box's component before the first panel's module",
+         [&](Model& m) {
+             Add(m.panel.Modules(), 5, L"");
+             ExternalElement& component = Add(secondBox(m).OtherComponents(), 5, L"");
+             component.SetKindId(540);
+             return same(component);
+         }},
+        {"an earlier panel's supply before a later panel's module",
+         [&](Model& m) {
+             ExternalElement& supply = Add(m.panel.Supplies(), 5, L"");
+             Add(secondPanel(m).Modules(), 5, L"");
+             return same(supply);
+         }},
+        {"modules before supplies",
+         [&](Model& m) {
+             Add(m.panel.Supplies(), 5, L"");
+             return same(Add(m.panel.Modules(), 5, L""));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Model m;
+        const auto [found, entered] = c.place(m);
+        EXPECT_EQ(found, m.translator.FindElementById(5));
+        LightPoint& light = Add(m.plan.LightPoints(), 99, L"5_");
+        m.translator.RebuildAllConnectionChains();
+        ASSERT_EQ(2u, light.GetConnectionChain().size());
+        EXPECT_EQ(entered, light.GetConnectionChain()[1]);
+    }
+    // A component is never found by -1; a box switch or a device is.
+    Model m;
+    ExternalElement& component = Add(m.box.OtherComponents(), -1, L"");
+    component.GetContact().SetId(-1);
+    EXPECT_EQ(nullptr, m.translator.FindElementById(-1));
+    CProtectObject& device = Device(m, -1);
+    m.translator.RebuildAllConnectionChains();
+    EXPECT_EQ(&device, m.translator.FindElementById(-1));
 }
 
 TEST(To18Chains, PushButtonsOnABoxDimmerOrAGateway) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,85 @@ TEST(To18Repairs, ALooseSwitchKeepsOnlyADirectSupply) {
         texts.push_back(s.GetSwitchedBy());
     }
     EXPECT_EQ((std::vector<std::wstring>{L"", L"60_", L"", L"70_"}), texts);
+}
+
+TEST(To18Repairs, ALooseSwitchIsOneThatStandsUpstreamOfNothingThatCounts) {
+    // Switch 12, without a circuit, keeps its text only where it stands
+    // upstream of what counts; alone and among all the repairs alike.
+    struct Case {
+        const char* shows;
+        std::function<void(ProjectTranslator&, Switch&)> place;
+        bool kept;
+    };
+    const auto box = [](ProjectTranslator& t) -> BoxData& { return t.Boxes().front(); };
+    const auto plan = [](ProjectTranslator& t) -> SituatieSchemaData& { return t.SituationPages().front(); };
+    const auto panel = [](ProjectTranslator& t) -> SELVData& { return t.SelvPages().front(); };
+    const Case cases[] = {
+        {"in a protection device's chain",
+         [&](ProjectTranslator& t, Switch&) { Add(box(t).ProtectionDevices(), 8, L"12_").SetKindId(432); }, true},
+        {"in a light point's chain", [&](ProjectTranslator& t, Switch&) { Add(plan(t).LightPoints(), 30, L"12_"); },
+         true},
+        {"in a contactor's chain",
+         [&](ProjectTranslator& t, Switch&) { Add(box(t).OtherComponents(), 40, L"12_").SetKindId(635); }, true},
+        {"switched by a controller",
+         [&](ProjectTranslator& t, Switch& s) {
+             Add(box(t).OtherComponents(), 40, L"").SetKindId(537);
+             s.SetSwitchedBy(L"40_");
+         },
+         true},
+        {"in a controller's chain only",
+         [&](ProjectTranslator& t, Switch&) { Add(box(t).OtherComponents(), 40, L"12_").SetKindId(537); }, false},
+        {"a push button on a box dimmer",
+         [&](ProjectTranslator& t, Switch& s) {
+             Add(box(t).Switches(), 50, L"").SetKindId(813);
+             s.SetTypeName(L"Drukknop");
+             s.SetSwitchedBy(L"50_");
+         },
+         true},
+        {"in a 230 V input module's chain",
+         [&](ProjectTranslator& t, Switch&) {
+             SELVElement& module = Add(panel(t).Modules(), 60, L"12_");
+             module.SetKindId(656);
+             module.SetInputType(L"230V");
+         },
+         true},
+        {"in a voltage-free input module's chain",
+         [&](ProjectTranslator& t, Switch&) {
+             SELVElement& module = Add(panel(t).Modules(), 60, L"12_");
+             module.SetKindId(656);
+             module.SetInputType(L"Spanningsloos");
+         },
+         false},
+        {"in a kWh meter's chain",
+         [&](ProjectTranslator& t, Switch&) { AddAccessory(plan(t), 70, L"kWh Teller", kPlaced, L"12_"); }, false},
+        {"in a bell's chain",
+         [&](ProjectTranslator& t, Switch&) {
+             AddAccessory(plan(t), 70, L"Deurbel", kPlaced, L"12_").SetCircuitName(L"A1");
+         },
+         true},
+        {"in nothing", [](ProjectTranslator&, Switch&) {}, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool alone : {true, false}) {
+            SCOPED_TRACE(std::string(c.shows) + (alone ? ", alone" : ", among all the repairs"));
+            ProjectTranslator translator;
+            translator.SituationPages().emplace_back();
+            translator.Boxes().emplace_back();
+            translator.SelvPages().emplace_back();
+            Add(box(translator).ProtectionDevices(), 7, L"").SetKindId(432);
+            Switch& loose = Add(plan(translator).Switches(), 12, L"7_");
+            loose.SetKindId(476);
+            c.place(translator, loose);
+            const std::wstring text = loose.GetSwitchedBy();
+            translator.RebuildAllConnectionChains();
+            if (alone) {
+                translator.ClearLooseSituationSwitches();
+            } else {
+                translator.RunRepairs();
+            }
+            EXPECT_EQ(loose.GetSwitchedBy(), c.kept ? text : L"");
+        }
+    }
 }
 
 TEST(To18Repairs, ContactsAndModulesThatSwitchNothingLoseTheirTexts) {

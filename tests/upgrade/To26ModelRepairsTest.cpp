@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace TranslateTo26;
 
 namespace {
@@ -84,6 +87,120 @@ TEST(To26ModelRepairs, BuildChainsUpstreamAlongTheSwitchedByPaths) {
     EXPECT_EQ(m.ChainIds(zero), (Ids{0, 1}));
     EXPECT_TRUE(m.translator.IsChainComplete(plug));
     EXPECT_FALSE(m.translator.IsChainComplete(onLoop));
+}
+
+TEST(To26ModelRepairs, AnIdSharedByRecordsFindsTheFirstOfTheWalk) {
+    // The pages in list order, situation plans before boxes before panels;
+    // on a plan accessories, switches, socket outlets, inverters; in a box
+    // switches, protection devices, components by their own or their
+    // contact's id; on a panel modules, supplies.
+    using Found = std::pair<CSituatieschemaObject*, CSituatieschemaObject*>;
+    struct Case {
+        const char* shows;
+        // Places the records with id 5 and answers the one the look-up finds
+        // and the one that enters a chain through it.
+        std::function<Found(Model&)> place;
+    };
+    const auto same = [](CSituatieschemaObject& record) { return Found{&record, &record}; };
+    const auto box = [](Model& m, std::size_t index) -> BoxData& {
+        while (m.translator.BoxPages().size() <= index) {
+            m.translator.BoxPages().emplace_back();
+        }
+        return *std::next(m.translator.BoxPages().begin(), static_cast<std::ptrdiff_t>(index));
+    };
+    const auto panel = [](Model& m, std::size_t index) -> SELVData& {
+        while (m.translator.SELVPages().size() <= index) {
+            m.translator.SELVPages().emplace_back();
+        }
+        return *std::next(m.translator.SELVPages().begin(), static_cast<std::ptrdiff_t>(index));
+    };
+    const Case cases[] = {
+        {"an earlier plan's inverter before a later plan's accessory",
+         [&](Model& m) {
+             m.Add(m.Plan(1).Accessories(), 5, 531, L"");
+             return same(m.Add(m.Plan(0).Inverters(), 5, 613, L""));
+         }},
+        {"accessories before switches, socket outlets and inverters",
+         [&](Model& m) {
+             m.Add(m.Plan().Inverters(), 5, 613, L"");
+             m.Add(m.Plan().Plugs(), 5, 406, L"");
+             m.Add(m.Plan().Switches(), 5, 476, L"");
+             return same(m.Add(m.Plan().Accessories(), 5, 531, L""));
+         }},
+        {"switches before socket outlets",
+         [&](Model& m) {
+             m.Add(m.Plan().Plugs(), 5, 406, L"");
+             return same(m.Add(m.Plan().Switches(), 5, 476, L""));
+         }},
+        {"socket outlets before inverters",
+         [&](Model& m) {
+             m.Add(m.Plan().Inverters(), 5, 613, L"");
+             return same(m.Add(m.Plan().Plugs(), 5, 406, L""));
+         }},
+        {"a light point is never looked at, a later plan's socket outlet is",
+         [&](Model& m) {
+             m.Add(m.Plan(0).LightPoints(), 5, 405, L"");
+             m.Add(m.Box().ProtectionDevices(), 5, 432, L"");
+             return same(m.Add(m.Plan(1).Plugs(), 5, 406, L""));
+         }},
+        {"the last plan's inverter before the first box's switch",
+         [&](Model& m) {
+             m.Add(m.Box().Switches(), 5, 800, L"");
+             return same(m.Add(m.Plan(1).Inverters(), 5, 613, L""));
+         }},
+        {"box switches before protection devices before components",
+         [&](Model& m) {
+             m.Add(m.Box().OtherComponents(), 5, 537, L"");
+             m.Add(m.Box().ProtectionDevices(), 5, 432, L"");
+             return same(m.Add(m.Box().Switches(), 5, 800, L""));
+         }},
+        {"a component by its contact's id in an earlier box, entering as its contact",
+         [&](Model& m) {
+             ExternalElement& component = m.Add(m.Box().OtherComponents(), 4, 635, L"");
+             component.Contact().SetId(5);
+             m.Add(box(m, 1).Switches(), 5, 800, L"");
+             return Found{&component, &component.Contact()};
+         }},
+        {"the first of two components",
+         [&](Model& m) {
+             ExternalElement& first = m.Add(m.Box().OtherComponents(), 5, 537, L"");
+             m.Add(m.Box().OtherComponents(), 6, 537, L"").Contact().SetId(5);
+             return same(first);
+         }},
+        {"the last box's component before the first panel's module",
+         [&](Model& m) {
+             m.Add(m.Panel().Modules(), 5, 662, L"");
+             return same(m.Add(box(m, 1).OtherComponents(), 5, 540, L""));
+         }},
+        {"an earlier panel's supply before a later panel's module",
+         [&](Model& m) {
+             m.Add(panel(m, 1).Modules(), 5, 662, L"");
+             return same(m.Add(m.Panel().Supplies(), 5, 648, L""));
+         }},
+        {"modules before supplies",
+         [&](Model& m) {
+             m.Add(m.Panel().Supplies(), 5, 648, L"");
+             return same(m.Add(m.Panel().Modules(), 5, 662, L""));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Model m;
+        const auto [found, entered] = c.place(m);
+        EXPECT_EQ(m.translator.FindElementById(5), found);
+        LightPoint& light = m.Add(m.Plan().LightPoints(), 99, 405, L"5_");
+        m.translator.RebuildAllConnectionChains();
+        ASSERT_GE(light.Chain().size(), 2u);
+        EXPECT_EQ(light.Chain()[1], entered);
+    }
+    // A component is never found by -1; a box switch or a device is.
+    Model m;
+    m.Add(m.Box().OtherComponents(), -1, 537, L"").Contact().SetId(-1);
+    EXPECT_EQ(m.translator.FindElementById(-1), nullptr);
+    Model withDevice;
+    withDevice.Add(withDevice.Box().OtherComponents(), -1, 537, L"");
+    CProtectObject& device = withDevice.Add(withDevice.Box().ProtectionDevices(), -1, 432, L"");
+    EXPECT_EQ(withDevice.translator.FindElementById(-1), &device);
 }
 
 TEST(To26ModelRepairs, CompleteAControlChainAtItsGatewayOrController) {
@@ -197,6 +314,83 @@ TEST(To26ModelRepairs, SyncEveryFirstSwitchOfALinkedGroup) {
     EXPECT_EQ(member.GetLabel(), L"K1");
     EXPECT_EQ(member.GetSwitchedBy(), L"1_");
     EXPECT_EQ(m.ChainIds(member), (Ids{15, 1}));
+}
+
+TEST(To26ModelRepairs, ALeadDecidesOnItsChainAsTheGroupsBeforeItLeftIt) {
+    // A lead without a circuit fed straight from a supply gives its group its
+    // label; whether it is fed so is read from its chain as a rebuild after
+    // every earlier group would leave it.
+    struct Case {
+        const char* shows;
+        std::function<void(Model&)> place;
+        bool fedDirectly;
+    };
+    const auto linked = [](Model& m, SituatieSchemaData& page, std::int32_t lead, std::int32_t kind,
+                           const std::wstring& by) -> Switch& {
+        const std::wstring links = std::to_wstring(lead) + L"_" + std::to_wstring(lead + 1) + L"_";
+        Switch& source = m.Add(page.Switches(), lead, kind, by);
+        source.SetLinks(links);
+        source.SetLabel(L"lead " + std::to_wstring(lead));
+        Switch& member = m.Add(page.Switches(), lead + 1, 476, L"");
+        member.SetLinks(links);
+        member.SetLabel(L"own");
+        return source;
+    };
+    const Case cases[] = {
+        {"an earlier group gave the switch it hangs on a feed of its own",
+         [&](Model& m) {
+             m.Add(m.Panel().Supplies(), 5, 648, L"");
+             linked(m, m.Plan(0), 10, 662, L"5_").SetCircuitName(L"K1:1");
+             linked(m, m.Plan(0), 20, 476, L"11_");
+         },
+         false},
+        {"an accessory moved to the first page after a group changed is not yet what its id finds",
+         [&](Model& m) {
+             m.Add(m.Plan(0).Switches(), 7, 540, L"");
+             linked(m, m.Plan(0), 30, 476, L"1_").SetCircuitName(L"K1:1");
+             m.Add(m.Plan(1).Accessories(), 7, 531, L"").SetPoints({-1, -1}, {-1, -1});
+             linked(m, m.Plan(2), 20, 476, L"7_");
+         },
+         true},
+        {"an accessory moved to the first page before a group changed is what its id finds after that group",
+         [&](Model& m) {
+             m.Add(m.Plan(0).Switches(), 7, 540, L"");
+             m.Add(m.Plan(1).Accessories(), 7, 531, L"").SetPoints({-1, -1}, {-1, -1});
+             linked(m, m.Plan(2), 30, 476, L"1_").SetCircuitName(L"K1:1");
+             linked(m, m.Plan(2), 20, 476, L"7_");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Model m;
+        c.place(m);
+        m.translator.RebuildAllConnectionChains();
+        m.translator.SyncLinkedSwitchesAndMoveAccessories();
+        const Switch* member = nullptr;
+        for (SituatieSchemaData& page : m.translator.SituationPages()) {
+            for (const Switch& s : page.Switches()) {
+                member = s.GetId() == 21 ? &s : member;
+            }
+        }
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->GetLabel(), c.fedDirectly ? L"lead 20" : L"own");
+        // The chains are those of a rebuild at the end.
+        std::vector<Ids> synced;
+        std::vector<Ids> rebuilt;
+        for (SituatieSchemaData& page : m.translator.SituationPages()) {
+            for (const Switch& s : page.Switches()) {
+                synced.push_back(m.ChainIds(s));
+            }
+        }
+        m.translator.RebuildAllConnectionChains();
+        for (SituatieSchemaData& page : m.translator.SituationPages()) {
+            for (const Switch& s : page.Switches()) {
+                rebuilt.push_back(m.ChainIds(s));
+            }
+        }
+        EXPECT_EQ(synced, rebuilt);
+    }
 }
 
 TEST(To26ModelRepairs, MoveAccessoriesWithoutAPlaceToTheFirstPage) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using to26_testing::Crlf;
 using to26_testing::StepProject;
 
@@ -257,6 +260,49 @@ TEST(To26SituationPage, ReadsItsNineSectionsWithOneRecordEach) {
                   Section("Schakelaar", {}) + Section("Telecom", {}) +
                   Section("Overig", {"-1;-1;-1;-1;0;5;Tellerkast;;Tellerkast;;;;;;;;;;;"}) + Section("Fire Alarm", {}) +
                   Section("Omvormer", {inverter, second}) + Section("Solar Panel", {}));
+}
+
+TEST(To26SituationPage, AGroupIsTheSwitchesWhoseTokensTheLinksHold) {
+    // A token is the id as "%ld_" writes it, at the start of the links or
+    // after a "_".
+    struct Case {
+        const char* shows;
+        std::wstring links;
+        std::vector<std::int32_t> members;
+    };
+    const Case cases[] = {
+        {"tokens after the first", L"9_50_5_", {50, 5}},
+        {"a token at the start", L"5_9_", {5}},
+        {"a negative id and id 0", L"-3_0_", {-3, 0}},
+        {"a number written otherwise is no token", L"05_+5_5 _", {}},
+        {"a number without its \"_\" is no token", L"9_5", {}},
+        {"a token twice", L"5_5_", {5}},
+        {"every switch of a shared id", L"7_", {7, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        TranslateTo26::SituatieSchemaData page;
+        TranslateTo26::Switch& source = page.Switches().emplace_back();
+        source.SetId(9);
+        source.SetLinks(c.links);
+        source.SetKindId(480);
+        for (std::int32_t id : {5, -3, 50, 0, 7, 7, 55}) {
+            TranslateTo26::Switch& other = page.Switches().emplace_back();
+            other.SetId(id);
+            other.SetKindId(476);
+        }
+        EXPECT_EQ(page.SyncLinkedSwitches(source, false), !c.members.empty());
+        std::vector<std::int32_t> synced;
+        for (const TranslateTo26::Switch& s : page.Switches()) {
+            if (&s != &source && s.GetKindId() == 480) {
+                synced.push_back(s.GetId());
+            }
+        }
+        std::vector<std::int32_t> expected = c.members;
+        std::sort(expected.begin(), expected.end());
+        std::sort(synced.begin(), synced.end());
+        EXPECT_EQ(synced, expected);
+    }
 }
 
 TEST(To26SituationPage, SyncsTheSwitchesOfALinkedGroup) {

@@ -4,6 +4,7 @@
 
 #include "upgrade/to11/ProjectTranslator.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -294,11 +295,44 @@ bool ProjectTranslator::ResolveModuleOutputReference(std::wstring& reference) {
     return true;
 }
 
-CSituatieschemaObject* ProjectTranslator::FindElementByName(std::wstring_view name) {
+void ProjectTranslator::IndexSituationNames() {
+    auto& index = situationNames_.emplace();
+    auto add = [&](auto& list) {
+        for (CSituatieschemaObject& element : list) {
+            if (!element.name.empty()) {
+                index[element.name].push_back(&element);
+            }
+        }
+    };
+    for (SituatieSchemaData& page : situationPages) {
+        add(page.plugs);
+        add(page.lightPoints);
+        add(page.machines);
+        add(page.accessories);
+    }
+}
+
+CSituatieschemaObject* ProjectTranslator::FindSituationElementByName(std::wstring_view name) {
+    if (situationNames_ && !name.empty()) {
+        const auto found = situationNames_->find(name);
+        if (found == situationNames_->end()) {
+            return nullptr;
+        }
+        const auto bearer = std::find_if(found->second.begin(), found->second.end(),
+                                         [&](const CSituatieschemaObject* element) { return element->name == name; });
+        return bearer == found->second.end() ? nullptr : *bearer;
+    }
     for (SituatieSchemaData& page : situationPages) {
         if (CSituatieschemaObject* element = page.FindElementByName(name)) {
             return element;
         }
+    }
+    return nullptr;
+}
+
+CSituatieschemaObject* ProjectTranslator::FindElementByName(std::wstring_view name) {
+    if (CSituatieschemaObject* element = FindSituationElementByName(name)) {
+        return element;
     }
     for (BoxData& box : boxes) {
         if (name.starts_with(box.GetBoxName() + L":")) {

@@ -6,6 +6,7 @@
 #include "upgrade/UpgradeChain.h"
 #include "upgrade/to11/LaterLayouts.h"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <vector>
@@ -23,6 +24,7 @@ constexpr std::wstring_view kSituationPrefix = L"Situatieschema_";
 constexpr std::int32_t kResidualCurrentDevice = 430;
 constexpr std::int32_t kBoxPowerSupply = 540;
 constexpr std::int32_t kSelvPowerSupply = 648;
+constexpr std::wstring_view kThermostat = L"Thermostaat";
 // An appliance taken off its outlet lies this far below and beside it.
 constexpr std::int32_t kDetachOffset = 12;
 
@@ -187,16 +189,14 @@ bool ProjectTranslator::IsUpstreamOf(const std::wstring& name, const std::wstrin
 }
 
 bool ProjectTranslator::IsSwitchedByThermostat(const std::wstring& elementName) {
-    std::vector<const Switch*> found;
-    for (const SituatieSchemaData& page : situationPages) {
-        page.CollectSwitchesLinkedTo(elementName, found);
+    if (thermostats_) {
+        return !elementName.empty() && std::any_of(thermostats_->begin(), thermostats_->end(), [&](const Switch* part) {
+            return SituatieSchemaData::SwitchLinksTo(*part, elementName);
+        });
     }
-    for (const Switch* part : found) {
-        if (part->typeName == L"Thermostaat") {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(situationPages.begin(), situationPages.end(), [&](const SituatieSchemaData& page) {
+        return page.HasSwitchLinkedTo(elementName, kThermostat);
+    });
 }
 
 void ProjectTranslator::ConvertSwitchedBy(CSituatieschemaObject& element, const std::wstring& linkText, bool channels) {
@@ -225,6 +225,16 @@ void ProjectTranslator::ResetUnnamed(CSituatieschemaObject& element, bool direct
 }
 
 void ProjectTranslator::RunFixUps() {
+    IndexSituationNames();
+    // No fix-up adds a switch or changes a type name.
+    thermostats_.emplace();
+    for (const SituatieSchemaData& page : situationPages) {
+        for (const Switch& part : page.switches) {
+            if (part.typeName == kThermostat) {
+                thermostats_->push_back(&part);
+            }
+        }
+    }
     // 1. What hangs on residual-current devices, and labels for unnamed box switches.
     std::int32_t boxIndex = 0;
     for (BoxData& box : boxes) {
@@ -434,6 +444,8 @@ void ProjectTranslator::RunFixUps() {
             CSwitchingObject::SortLinks(part.links);
         }
     }
+    situationNames_.reset();
+    thermostats_.reset();
 }
 
 } // namespace TranslateTo11Data

@@ -15,6 +15,7 @@
 // names it visited and stops on a repeat, so damaged or looping supply data
 // ends the walk.
 
+#include "platform/Text.h"
 #include "upgrade/UpgradeStep.h"
 #include "upgrade/to11/BoxData.h"
 #include "upgrade/to11/FloorplanData.h"
@@ -22,9 +23,13 @@
 #include "upgrade/to11/SituatieSchemaData.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace TranslateTo11Data {
 
@@ -97,6 +102,18 @@ private:
     // and an element without a name is reset.
     void ConvertSwitchedBy(CSituatieschemaObject& element, const std::wstring& linkText, bool channels);
     void ResetUnnamed(CSituatieschemaObject& element, bool direct);
+
+    // The situation plans' socket outlets, light points, appliances and
+    // accessories by name, in the order FindElementByName walks them. Made
+    // for the fix-ups, in which a name only ever goes empty, so a look-up
+    // takes the first that still bears the name; the empty name is walked.
+    void IndexSituationNames();
+    CSituatieschemaObject* FindSituationElementByName(std::wstring_view name);
+    std::optional<
+        std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>, platform::TextHash, std::equal_to<>>>
+        situationNames_;
+    // The situation plans' thermostats in page order, for the fix-ups.
+    std::optional<std::vector<const Switch*>> thermostats_;
 };
 
 // The step as the chain calls it: a translator on the stack, run on the working copy.

@@ -2,6 +2,7 @@
 
 #include "upgrade/to11/PageLines.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace TranslateTo11Data {
@@ -239,10 +240,21 @@ void SituatieSchemaData::CollectSwitchesLinkedTo(std::wstring_view name, std::ve
         return;
     }
     for (const Switch& part : switches) {
-        if (part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0) {
+        if (SwitchLinksTo(part, name)) {
             found.push_back(&part);
         }
     }
+}
+
+bool SituatieSchemaData::SwitchLinksTo(const Switch& part, std::wstring_view name) {
+    return part.links.find(L'_') != std::wstring::npos && part.FindOutputOf(name) != 0;
+}
+
+bool SituatieSchemaData::HasSwitchLinkedTo(std::wstring_view name, std::wstring_view typeName) const {
+    // The type name first: it is cheap, and few switches have the one asked for.
+    return !name.empty() && std::any_of(switches.begin(), switches.end(), [&](const Switch& part) {
+        return part.typeName == typeName && SwitchLinksTo(part, name);
+    });
 }
 
 void SituatieSchemaData::RemoveLinkFromSwitches(std::wstring_view name, bool all) {

@@ -57,6 +57,10 @@ public:
                                bool blindsOnly, bool linkedOnly);
     // Appends the switches whose links (holding "_") link the name.
     void CollectSwitchesLinkedTo(std::wstring_view name, std::vector<const Switch*>& switches) const;
+    // Whether a switch of that type name is among those.
+    bool HasSwitchLinkedTo(std::wstring_view name, std::wstring_view typeName) const;
+    // Whether the switch is one of those for a name that is not empty.
+    static bool SwitchLinksTo(const Switch& part, std::wstring_view name);
     void RemoveLinkFromSwitches(std::wstring_view name, bool all);
     // The light points of the element's name take its supply.
     void CopySupplyToLightPoints(const CSituatieschemaObject& element);

@@ -332,6 +332,8 @@ bool ProjectTranslator::RunFixUps() {
         SplitModules(page);
     }
 
+    // From here on no element is added and no name changes.
+    IndexSituationNames();
     for (SituatieSchemaData& page : situationPages) {
         for (Switch& element : page.switches) {
             KeepOneCircuitPerSwitch(element.links);
@@ -351,6 +353,8 @@ bool ProjectTranslator::RunFixUps() {
         }
     }
 
+    // From here on no links change and no switching element is added.
+    IndexSwitching();
     for (SituatieSchemaData& page : situationPages) {
         for (Plug& plug : page.plugs) {
             BuildSwitchingChain(plug, -1);
@@ -393,6 +397,8 @@ bool ProjectTranslator::RunFixUps() {
         }
         ++boxIndex;
     }
+    switching_.reset();
+    situationNames_.reset();
     return true;
 }
 

@@ -25,6 +25,7 @@
 // node list, so the pointers the look-ups hand out stay valid while lists
 // grow; they are used only while no element is removed.
 
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "upgrade/UpgradeStep.h"
 #include "upgrade/to13/BoxData.h"
@@ -33,11 +34,13 @@
 #include "upgrade/to13/SituatieSchemaData.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace TranslateTo12Data {
@@ -114,6 +117,31 @@ public:
     std::int32_t meterCounter = 0;
 
 private:
+    // The switching elements whose links name an element, by that name, in
+    // the order a walk over the lists meets them: a name is the whole links
+    // or a token followed by "_" in them. Made once the links are final (fix-
+    // up g), so that finding an element's switches reads no links; a name
+    // that itself holds "_" may span tokens, and only the walk finds it.
+    struct LinkIndex {
+        void Add(std::wstring_view links, CSituatieschemaObject* entry);
+        // Appends what the name finds; false when only a walk can tell.
+        bool Collect(std::wstring_view name, std::vector<CSituatieschemaObject*>& list) const;
+        std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>, platform::TextHash, std::equal_to<>>
+            byName;
+    };
+    // The box switches, the box components' contacts and the modules but
+    // input modules (looked up by the element's name), and the situation
+    // switches (by its link name).
+    struct SwitchingIndex {
+        LinkIndex boxesAndPanels;
+        LinkIndex plans;
+    };
+    void IndexSwitching();
+    // The first situation element of each name, as FindElementByReference
+    // walks the plans: made once the names and lists are final (fix-ups f
+    // and g).
+    void IndexSituationNames();
+    CSituatieschemaObject* FindSituationElementByName(std::wstring_view name);
     // The next label "TR<n>" (transformer) or "KWH<n>" (kWh meter) that
     // names nothing yet: the counter is raised past every number whose label
     // a transformer or kWh meter of the project bears, or that an element
@@ -136,6 +164,10 @@ private:
     std::vector<CSituatieschemaObject*> CollectSwitching(const CSituatieschemaObject& element, std::int32_t boxIndex);
     void ShowMessage(const std::wstring& text) const;
 
+    // Only while fix-up g runs, and f and g.
+    std::optional<SwitchingIndex> switching_;
+    std::optional<std::unordered_map<std::wstring, CSituatieschemaObject*, platform::TextHash, std::equal_to<>>>
+        situationNames_;
     std::optional<std::set<std::wstring>> transformerLabels_;
     std::optional<std::set<std::wstring>> meterLabels_;
 };

@@ -274,12 +274,39 @@ std::optional<std::int32_t> ProjectTranslator::GetSupplyDeviceId(std::wstring_vi
     return std::nullopt;
 }
 
+void ProjectTranslator::IndexSituationNames() {
+    auto& index = situationNames_.emplace();
+    auto add = [&](auto& list) {
+        for (CSituatieschemaObject& element : list) {
+            index.try_emplace(element.name, &element);
+        }
+    };
+    for (SituatieSchemaData& page : situationPages) {
+        add(page.plugs);
+        add(page.lightPoints);
+        add(page.machines);
+        add(page.accessories);
+        add(page.inverters);
+    }
+}
+
+CSituatieschemaObject* ProjectTranslator::FindSituationElementByName(std::wstring_view name) {
+    if (situationNames_) {
+        const auto found = situationNames_->find(name);
+        return found == situationNames_->end() ? nullptr : found->second;
+    }
+    for (SituatieSchemaData& page : situationPages) {
+        if (CSituatieschemaObject* found = page.FindElementByName(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 CSituatieschemaObject* ProjectTranslator::FindElementByReference(std::wstring_view reference, std::int32_t mode) {
     if (mode == 0 || mode == -2) {
-        for (SituatieSchemaData& page : situationPages) {
-            if (CSituatieschemaObject* found = page.FindElementByName(reference)) {
-                return found;
-            }
+        if (CSituatieschemaObject* found = FindSituationElementByName(reference)) {
+            return found;
         }
         if (mode == 0) {
             return nullptr;

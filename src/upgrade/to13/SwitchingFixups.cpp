@@ -265,6 +265,56 @@ void ProjectTranslator::KeepOneCircuitPerSwitch(std::wstring& links) {
     }
 }
 
+void ProjectTranslator::LinkIndex::Add(std::wstring_view links, CSituatieschemaObject* entry) {
+    std::vector<std::wstring_view> names{links};
+    for (std::size_t start = 0, end = links.find(L'_'); end != std::wstring_view::npos;
+         start = end + 1, end = links.find(L'_', start)) {
+        names.push_back(links.substr(start, end - start));
+    }
+    // Once per name, however often the links hold it.
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (std::wstring_view name : names) {
+        if (!name.empty()) {
+            byName.try_emplace(std::wstring(name)).first->second.push_back(entry);
+        }
+    }
+}
+
+bool ProjectTranslator::LinkIndex::Collect(std::wstring_view name, std::vector<CSituatieschemaObject*>& list) const {
+    if (name.find(L'_') != std::wstring_view::npos) {
+        return false;
+    }
+    if (const auto found = byName.find(name); found != byName.end()) {
+        list.insert(list.end(), found->second.begin(), found->second.end());
+    }
+    return true;
+}
+
+void ProjectTranslator::IndexSwitching() {
+    SwitchingIndex& index = switching_.emplace();
+    for (BoxData& box : boxes) {
+        for (Switch& element : box.switches) {
+            index.boxesAndPanels.Add(element.links, &element);
+        }
+        for (ExternalElement& component : box.components) {
+            index.boxesAndPanels.Add(component.links, &component.Contact);
+        }
+    }
+    for (SELVData& page : selvPages) {
+        for (SELVElement& module : page.modules) {
+            if (module.kind != kInputModule) {
+                index.boxesAndPanels.Add(module.links, &module);
+            }
+        }
+    }
+    for (SituatieSchemaData& page : situationPages) {
+        for (Switch& element : page.switches) {
+            index.plans.Add(element.links, &element);
+        }
+    }
+}
+
 std::vector<CSituatieschemaObject*> ProjectTranslator::CollectSwitching(const CSituatieschemaObject& element,
                                                                         std::int32_t boxIndex) {
     ChainList list;
@@ -276,11 +326,13 @@ std::vector<CSituatieschemaObject*> ProjectTranslator::CollectSwitching(const CS
         (accessory && element.IsAccessoryKind() && !accessory->controller.empty())) {
         return list;
     }
-    for (BoxData& box : boxes) {
-        box.CollectSwitchesLinkedTo(element.name, list, 0);
-    }
-    for (SELVData& page : selvPages) {
-        page.CollectModulesByJunctionPath(element.name, list);
+    if (!switching_ || !switching_->boxesAndPanels.Collect(element.name, list)) {
+        for (BoxData& box : boxes) {
+            box.CollectSwitchesLinkedTo(element.name, list, 0);
+        }
+        for (SELVData& page : selvPages) {
+            page.CollectModulesByJunctionPath(element.name, list);
+        }
     }
     // Situation switches name an internally controlled dimmer by its box and
     // label, an input module's output by the module and its number.
@@ -291,8 +343,10 @@ std::vector<CSituatieschemaObject*> ProjectTranslator::CollectSwitching(const CS
     } else if (module && element.kind == kInputModule) {
         linkName = element.name + L" : " + module->GetChannelNumber();
     }
-    for (SituatieSchemaData& page : situationPages) {
-        page.CollectSwitchesLinkedTo(linkName, list);
+    if (!switching_ || !switching_->plans.Collect(linkName, list)) {
+        for (SituatieSchemaData& page : situationPages) {
+            page.CollectSwitchesLinkedTo(linkName, list);
+        }
     }
     return list;
 }

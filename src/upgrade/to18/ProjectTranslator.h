@@ -12,9 +12,11 @@
 // A connection chain is an element followed by what switches or feeds it,
 // found by following the id tokens of the switched-by texts upstream over the
 // situation plans, boxes and panels. Chains borrow pointers into the page
-// lists: a removal rebuilds every chain before one is read again. Switched-by
-// texts that lead in a circle end the chain where an element would enter it a
-// second time, and a chain being built is not rebuilt inside itself.
+// lists: a removal rebuilds every chain before one is read again, and so does
+// any other change of the lists, since the look-up by id the chains walk with
+// is made anew with each rebuild of all chains. Switched-by texts that lead in
+// a circle end the chain where an element would enter it a second time, and a
+// chain being built is not rebuilt inside itself.
 
 #include "upgrade/to18/BoxData.h"
 #include "upgrade/to18/FloorplanData.h"
@@ -23,7 +25,9 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace TranslateTo18 {
@@ -83,7 +87,43 @@ public:
     std::list<SELVData>& SelvPages() { return selvPages_; }
 
 private:
+    // What a look-up by id finds: the element, and the box component it is
+    // when it is one, whose contact may enter a chain for it.
+    struct IndexEntry {
+        CSituatieschemaObject* element = nullptr;
+        ExternalElement* component = nullptr;
+    };
+
     bool LoadPages();
+    // The look-up by id of the chains and FindElementById: the first hit of
+    // the situation pages' look-ups in list order, then the boxes', then the
+    // panels'. Built on first use and again after every rebuild of all
+    // chains or removal of an element, so a walk costs one pass over the
+    // project, not one per token.
+    const IndexEntry* FindIndexEntry(std::int32_t id);
+    void BuildIndex();
+    void InvalidateIndex() { indexed_ = false; }
+
+    // Where an id stands upstream, for IsInOtherChain: the kinds of element
+    // whose chains hold it at their second place or later, the ids of the
+    // controllers and of the box dimmers that answer a push button. Made for
+    // the repairs that only clear switched-by texts, in which no chain but a
+    // situation switch's and an input module's is rebuilt; the modules' are
+    // still read as they stand.
+    struct UpstreamIndex {
+        static constexpr std::uint8_t kController = 1;
+        static constexpr std::uint8_t kOtherComponent = 2;
+        static constexpr std::uint8_t kDevice = 4;
+        static constexpr std::uint8_t kPlanSymbol = 8;
+        std::unordered_map<std::int32_t, std::uint8_t> holders;
+        std::unordered_set<std::int32_t> controllers;
+        std::unordered_set<std::int32_t> buttonDimmers;
+    };
+    void IndexUpstream();
+    std::uint8_t UpstreamHolders(const CSituatieschemaObject& element) const;
+    // The parts of IsInOtherChain over the boxes and over the plans.
+    bool IsUpstreamInABox(const CSituatieschemaObject& element, bool controller);
+    bool IsUpstreamOnAPlan(const CSituatieschemaObject& element);
 
     std::list<FloorplanData> plans_;
     std::list<SituatieSchemaData> situationPages_;
@@ -92,6 +132,9 @@ private:
     std::wstring projectName_;
     std::wstring language_;
     std::wstring boxLetters_ = L"ABCDEFGHIJKLMNO";
+    std::unordered_map<std::int32_t, IndexEntry> index_;
+    bool indexed_ = false;
+    std::optional<UpstreamIndex> upstream_;
 
     // The chains being built, innermost last, and the elements whose chain the
     // outermost build has already made: a build inside another returns those

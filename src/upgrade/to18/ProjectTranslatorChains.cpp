@@ -43,7 +43,13 @@ bool InChainOf(const CSituatieschemaObject& x, const CSituatieschemaObject& e) {
     return HoldsIdUpstream(e, x.GetId());
 }
 
-template <typename List> bool AnyHolds(List& list, const CSituatieschemaObject& x) {
+// The transformer (796) and the kWh meter (534): what they supply is not
+// switched through them.
+bool IsSupplyAccessoryKind(std::int32_t kind) {
+    return kind == 796 || kind == 534;
+}
+
+template <typename List> bool AnyHolds(const List& list, const CSituatieschemaObject& x) {
     return std::any_of(list.begin(), list.end(), [&](const auto& e) { return InChainOf(x, e); });
 }
 
@@ -51,6 +57,7 @@ template <typename List> bool AnyHolds(List& list, const CSituatieschemaObject& 
 
 void ProjectTranslator::RebuildAllConnectionChains() {
     // Every chain goes first: after a removal an entry may point at an element that is gone.
+    InvalidateIndex();
     auto clear = [](CSituatieschemaObject& element) { element.GetConnectionChain().clear(); };
     for (BoxData& box : boxes_) {
         std::for_each(box.ProtectionDevices().begin(), box.ProtectionDevices().end(), clear);
@@ -126,34 +133,15 @@ void ProjectTranslator::BuildConnectionChain(CSituatieschemaObject& element, Cha
         while (!rest.empty()) {
             const std::int32_t id = TakeIdToken(rest);
             extended = false;
-            CSituatieschemaObject* found = nullptr;
-            for (SituatieSchemaData& page : situationPages_) {
-                if ((found = page.FindChainElementById(id)) != nullptr) {
-                    break;
-                }
-            }
-            if (!found) {
-                for (BoxData& box : boxes_) {
-                    if ((found = box.GetElementById(id)) != nullptr) {
-                        // A component that switches through its contact enters as its contact.
-                        const std::int32_t kind = found->GetKindId();
-                        auto* component = dynamic_cast<ExternalElement*>(found);
-                        if (component && found->IsExternalElementKind() && kind != 537 && kind != 540 && kind != 648) {
-                            found = &component->GetContact();
-                        }
-                        break;
-                    }
-                }
-            }
-            if (!found) {
-                for (SELVData& page : selvPages_) {
-                    if ((found = page.GetElementById(id)) != nullptr) {
-                        break;
-                    }
-                }
-            }
-            if (!found) {
+            const IndexEntry* entry = FindIndexEntry(id);
+            if (!entry) {
                 continue;
+            }
+            CSituatieschemaObject* found = entry->element;
+            // A component that switches through its contact enters as its contact.
+            if (const std::int32_t kind = found->GetKindId();
+                entry->component && found->IsExternalElementKind() && kind != 537 && kind != 540 && kind != 648) {
+                found = &entry->component->GetContact();
             }
             // Texts that lead round in a circle end the chain where an element comes up again.
             if (std::find(own.begin(), own.end(), found) != own.end()) {
@@ -224,32 +212,54 @@ SELVElement* ProjectTranslator::FindInputModuleOfElement(std::int32_t id) {
     return nullptr;
 }
 
-bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool controller) {
-    const bool switched = !element.GetSwitchedBy().empty();
-    if (switched) {
-        for (BoxData& box : boxes_) {
-            for (ExternalElement& component : box.OtherComponents()) {
-                if (!controller && component.GetKindId() == kControllerKind) {
-                    if (HoldsIdUpstream(element, component.GetId())) {
-                        return true;
-                    }
-                } else if (InChainOf(element, component)) {
-                    return true;
-                }
-            }
-            if (AnyHolds(box.ProtectionDevices(), element)) {
-                return true;
-            }
-            if (element.GetTypeName() == L"Drukknop") {
-                const Chain& chain = element.GetConnectionChain();
-                for (const Switch& boxSwitch : box.Switches()) {
-                    if (boxSwitch.GetKindId() == kButtonDimmerKind && chain.size() == 2 &&
-                        boxSwitch.GetId() == chain[1]->GetId()) {
-                        return true;
-                    }
-                }
+void ProjectTranslator::IndexUpstream() {
+    UpstreamIndex& index = upstream_.emplace();
+    auto hold = [&](const CSituatieschemaObject& holder, std::uint8_t kind) {
+        const Chain& chain = holder.GetConnectionChain();
+        for (std::size_t place = 1; place < chain.size(); ++place) {
+            index.holders[chain[place]->GetId()] |= kind;
+        }
+    };
+    for (BoxData& box : boxes_) {
+        for (const ExternalElement& component : box.OtherComponents()) {
+            const bool isController = component.GetKindId() == kControllerKind;
+            hold(component, isController ? UpstreamIndex::kController : UpstreamIndex::kOtherComponent);
+            if (isController) {
+                index.controllers.insert(component.GetId());
             }
         }
+        for (const CProtectObject& device : box.ProtectionDevices()) {
+            hold(device, UpstreamIndex::kDevice);
+        }
+        for (const Switch& boxSwitch : box.Switches()) {
+            if (boxSwitch.GetKindId() == kButtonDimmerKind) {
+                index.buttonDimmers.insert(boxSwitch.GetId());
+            }
+        }
+    }
+    auto holdAll = [&](const auto& list) {
+        for (const CSituatieschemaObject& holder : list) {
+            hold(holder, UpstreamIndex::kPlanSymbol);
+        }
+    };
+    for (SituatieSchemaData& page : situationPages_) {
+        holdAll(page.Plugs());
+        holdAll(page.LightPoints());
+        holdAll(page.Machines());
+        holdAll(page.Inverters());
+        holdAll(page.SolarPanels());
+        for (const Accessory& accessory : page.Accessories()) {
+            if (!IsSupplyAccessoryKind(accessory.GetKindId())) {
+                hold(accessory, UpstreamIndex::kPlanSymbol);
+            }
+        }
+    }
+}
+
+bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool controller) {
+    const bool switched = !element.GetSwitchedBy().empty();
+    if (switched && IsUpstreamInABox(element, controller)) {
+        return true;
     }
     for (SELVData& page : selvPages_) {
         for (const SELVElement& module : page.Modules()) {
@@ -259,17 +269,67 @@ bool ProjectTranslator::IsInOtherChain(CSituatieschemaObject& element, bool cont
             }
         }
     }
-    if (switched) {
-        for (SituatieSchemaData& page : situationPages_) {
-            if (AnyHolds(page.Plugs(), element) || AnyHolds(page.LightPoints(), element) ||
-                AnyHolds(page.Machines(), element) || AnyHolds(page.Inverters(), element) ||
-                AnyHolds(page.SolarPanels(), element)) {
-                return true;
-            }
-            for (const Accessory& accessory : page.Accessories()) {
-                if (accessory.GetKindId() != 796 && accessory.GetKindId() != 534 && InChainOf(element, accessory)) {
+    return switched && IsUpstreamOnAPlan(element);
+}
+
+std::uint8_t ProjectTranslator::UpstreamHolders(const CSituatieschemaObject& element) const {
+    const auto found = upstream_->holders.find(element.GetId());
+    return found == upstream_->holders.end() ? 0 : found->second;
+}
+
+bool ProjectTranslator::IsUpstreamInABox(const CSituatieschemaObject& element, bool controller) {
+    const Chain& chain = element.GetConnectionChain();
+    const bool button = element.GetTypeName() == L"Drukknop";
+    if (upstream_) {
+        // Without the controller flag a controller counts where it stands
+        // upstream of the element, not where the element stands in its chain.
+        const std::uint8_t components =
+            controller ? UpstreamIndex::kController | UpstreamIndex::kOtherComponent : UpstreamIndex::kOtherComponent;
+        return (UpstreamHolders(element) & (components | UpstreamIndex::kDevice)) != 0 ||
+               (!controller && std::any_of(chain.begin() + std::min<std::ptrdiff_t>(1, std::ssize(chain)), chain.end(),
+                                           [&](const CSituatieschemaObject* entry) {
+                                               return upstream_->controllers.contains(entry->GetId());
+                                           })) ||
+               (button && chain.size() == 2 && upstream_->buttonDimmers.contains(chain[1]->GetId()));
+    }
+    for (BoxData& box : boxes_) {
+        for (const ExternalElement& component : box.OtherComponents()) {
+            if (!controller && component.GetKindId() == kControllerKind) {
+                if (HoldsIdUpstream(element, component.GetId())) {
                     return true;
                 }
+            } else if (InChainOf(element, component)) {
+                return true;
+            }
+        }
+        if (AnyHolds(box.ProtectionDevices(), element)) {
+            return true;
+        }
+        if (button) {
+            for (const Switch& boxSwitch : box.Switches()) {
+                if (boxSwitch.GetKindId() == kButtonDimmerKind && chain.size() == 2 &&
+                    boxSwitch.GetId() == chain[1]->GetId()) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool ProjectTranslator::IsUpstreamOnAPlan(const CSituatieschemaObject& element) {
+    if (upstream_) {
+        return (UpstreamHolders(element) & UpstreamIndex::kPlanSymbol) != 0;
+    }
+    for (SituatieSchemaData& page : situationPages_) {
+        if (AnyHolds(page.Plugs(), element) || AnyHolds(page.LightPoints(), element) ||
+            AnyHolds(page.Machines(), element) || AnyHolds(page.Inverters(), element) ||
+            AnyHolds(page.SolarPanels(), element)) {
+            return true;
+        }
+        for (const Accessory& accessory : page.Accessories()) {
+            if (!IsSupplyAccessoryKind(accessory.GetKindId()) && InChainOf(element, accessory)) {
+                return true;
             }
         }
     }
@@ -297,22 +357,65 @@ bool ProjectTranslator::ChainHoldsId(const CSituatieschemaObject& element, std::
 }
 
 CSituatieschemaObject* ProjectTranslator::FindElementById(std::int32_t id) {
+    const IndexEntry* entry = FindIndexEntry(id);
+    return entry ? entry->element : nullptr;
+}
+
+const ProjectTranslator::IndexEntry* ProjectTranslator::FindIndexEntry(std::int32_t id) {
+    if (!indexed_) {
+        BuildIndex();
+    }
+    const auto found = index_.find(id);
+    return found == index_.end() ? nullptr : &found->second;
+}
+
+void ProjectTranslator::BuildIndex() {
+    index_.clear();
+    // The first element to claim an id keeps it, as the walk over the pages
+    // stops at its first hit.
+    auto add = [&](std::int32_t id, CSituatieschemaObject& element, ExternalElement* component = nullptr) {
+        index_.emplace(id, IndexEntry{&element, component});
+    };
     for (SituatieSchemaData& page : situationPages_) {
-        if (CSituatieschemaObject* found = page.FindChainElementById(id)) {
-            return found;
+        for (Accessory& accessory : page.Accessories()) {
+            add(accessory.GetId(), accessory);
+        }
+        for (Switch& planSwitch : page.Switches()) {
+            add(planSwitch.GetId(), planSwitch);
+        }
+        for (Plug& plug : page.Plugs()) {
+            add(plug.GetId(), plug);
+        }
+        for (Omvormer& inverter : page.Inverters()) {
+            add(inverter.GetId(), inverter);
         }
     }
     for (BoxData& box : boxes_) {
-        if (CSituatieschemaObject* found = box.GetElementById(id)) {
-            return found;
+        for (Switch& boxSwitch : box.Switches()) {
+            add(boxSwitch.GetId(), boxSwitch);
+        }
+        for (CProtectObject& device : box.ProtectionDevices()) {
+            add(device.GetId(), device);
+        }
+        // A component is found by its own id or its contact's, never by -1.
+        for (ExternalElement& component : box.OtherComponents()) {
+            if (component.GetId() != -1) {
+                add(component.GetId(), component, &component);
+            }
+            if (component.GetContact().GetId() != -1) {
+                add(component.GetContact().GetId(), component, &component);
+            }
         }
     }
     for (SELVData& page : selvPages_) {
-        if (CSituatieschemaObject* found = page.GetElementById(id)) {
-            return found;
+        for (SELVElement& module : page.Modules()) {
+            add(module.GetId(), module);
+        }
+        for (ExternalElement& supply : page.Supplies()) {
+            add(supply.GetId(), supply);
         }
     }
-    return nullptr;
+    indexed_ = true;
 }
 
 std::wstring ProjectTranslator::GetDesignationPrefix(const std::wstring& designation) {

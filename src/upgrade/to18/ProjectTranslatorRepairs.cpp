@@ -30,10 +30,13 @@ bool TextLess(std::wstring_view a, std::wstring_view b) {
 
 void ProjectTranslator::RunRepairs() {
     RemoveMeterCabinetFeedingNothing();
+    // Up to the rebuild these only clear switched-by texts.
+    IndexUpstream();
     ClearLooseSituationSwitches();
     ClearLooseContacts();
     ClearLooseModules();
     ClearLooseAccessories();
+    upstream_.reset();
     RebuildAllConnectionChains();
     RemoveUnplacedMetersOnNothing();
     ResetUnconnectedInverters();
@@ -61,6 +64,7 @@ void ProjectTranslator::RemoveMeterCabinetFeedingNothing() {
         }
     }
     first.Accessories().erase(std::next(first.Accessories().begin(), index));
+    InvalidateIndex();
     RebuildAllConnectionChains();
 }
 
@@ -120,6 +124,7 @@ void ProjectTranslator::RemoveUnplacedMetersOnNothing() {
     for (auto at = accessories.begin(); at != accessories.end();) {
         if (IsMeterOrTransformer(*at) && IsUnplaced(*at) && at->GetSwitchedBy().empty()) {
             at = accessories.erase(at);
+            InvalidateIndex();
             RebuildAllConnectionChains();
         } else {
             ++at;

@@ -54,7 +54,10 @@ bool HoldsIdAfterFirst(const std::vector<CSituatieschemaObject*>& chain, std::in
 
 void ProjectTranslator::BuildIndex() {
     index_.clear();
-    auto add = [&](std::int32_t id, CSituatieschemaObject& record) { index_.emplace(id, &record); };
+    // The first record to claim an id keeps it.
+    auto add = [&](std::int32_t id, CSituatieschemaObject& record, ExternalElement* component = nullptr) {
+        index_.emplace(id, IndexEntry{&record, component});
+    };
     for (SituatieSchemaData& page : situationPages_) {
         for (Accessory& record : page.Accessories()) {
             add(record.GetId(), record);
@@ -79,10 +82,10 @@ void ProjectTranslator::BuildIndex() {
         for (ExternalElement& record : page.OtherComponents()) {
             // A component is never found by the id -1, by its own or its contact's.
             if (record.GetId() != -1) {
-                add(record.GetId(), record);
+                add(record.GetId(), record, &record);
             }
             if (record.Contact().GetId() != -1) {
-                add(record.Contact().GetId(), record);
+                add(record.Contact().GetId(), record, &record);
             }
         }
     }
@@ -91,18 +94,28 @@ void ProjectTranslator::BuildIndex() {
             add(record.GetId(), record);
         }
         for (ExternalElement& record : page.Supplies()) {
-            add(record.GetId(), record);
+            add(record.GetId(), record, &record);
         }
     }
     indexed_ = true;
 }
 
-CSituatieschemaObject* ProjectTranslator::FindElementById(std::int32_t id) {
+const ProjectTranslator::IndexEntry* ProjectTranslator::FindIndexEntry(std::int32_t id) {
+    if (catchingUp_) {
+        if (const auto earlier = hitsBeforeMoves_.find(id); earlier != hitsBeforeMoves_.end()) {
+            return earlier->second.record ? &earlier->second : nullptr;
+        }
+    }
     if (!indexed_) {
         BuildIndex();
     }
     const auto found = index_.find(id);
-    return found == index_.end() ? nullptr : found->second;
+    return found == index_.end() ? nullptr : &found->second;
+}
+
+CSituatieschemaObject* ProjectTranslator::FindElementById(std::int32_t id) {
+    const IndexEntry* entry = FindIndexEntry(id);
+    return entry ? entry->record : nullptr;
 }
 
 // --- connection chains ---------------------------------------------------------
@@ -166,13 +179,13 @@ void ProjectTranslator::BuildConnectionChain(CSituatieschemaObject& record) {
             const std::wstring_view token = end == std::wstring_view::npos ? std::wstring_view() : path.substr(0, end);
             path.remove_prefix(end == std::wstring_view::npos ? 1 : end + 1);
             found = false;
-            CSituatieschemaObject* upstream = FindElementById(platform::Atol(token));
-            if (!upstream) {
+            const IndexEntry* entry = FindIndexEntry(platform::Atol(token));
+            if (!entry) {
                 continue;
             }
-            if (auto* component = dynamic_cast<ExternalElement*>(upstream);
-                component && SwitchesThroughContact(component->GetKindId())) {
-                upstream = &component->Contact();
+            CSituatieschemaObject* upstream = entry->record;
+            if (entry->component && SwitchesThroughContact(entry->component->GetKindId())) {
+                upstream = &entry->component->Contact();
             }
             buffer.chain.push_back(upstream);
             found = true;
@@ -377,23 +390,79 @@ bool ProjectTranslator::DetachAccessory(Accessory& accessory) {
 
 // --- linked switches and unplaced accessories -------------------------------------
 
+void ProjectTranslator::SyncLinkedSwitchesAndMoveAccessories() {
+    bool first = true;
+    for (SituatieSchemaData& page : situationPages_) {
+        SyncGroupsOf(page);
+        if (!first) {
+            MoveUnplacedAccessories(page);
+        }
+        first = false;
+    }
+    CatchUpChains();
+}
+
 void ProjectTranslator::SyncLinkedSwitchesOf(SituatieSchemaData& page) {
+    SyncGroupsOf(page);
+    CatchUpChains();
+}
+
+void ProjectTranslator::SyncGroupsOf(SituatieSchemaData& page) {
+    const SituatieSchemaData::SwitchesById switchesById = page.IndexSwitchesById();
     for (Switch& source : page.Switches()) {
         if (source.GetPositionInLinks() != L"1") {
             continue;
         }
-        const std::vector<CSituatieschemaObject*>& chain = source.Chain();
+        const auto onGatewayOrSupply = [&] {
+            const std::vector<CSituatieschemaObject*>& chain = LeadChainOf(source);
+            return chain.size() == 2 && IsGatewayOrSupplyKind(chain[1]->GetKindId());
+        };
         const bool fedDirectly = std::count(source.GetSwitchedBy().begin(), source.GetSwitchedBy().end(), L'_') == 1 &&
-                                 chain.size() == 2 && IsGatewayOrSupplyKind(chain[1]->GetKindId()) &&
-                                 !FindInputModuleOfElement(source.GetId());
-        page.SyncLinkedSwitches(source, fedDirectly);
-        RebuildAllConnectionChains();
+                                 onGatewayOrSupply() && !FindInputModuleOfElement(source.GetId());
+        if (page.SyncLinkedSwitches(source, fedDirectly, switchesById)) {
+            // The rebuild this group calls for is the state from here on.
+            chainsBehind_ = true;
+            hitsBeforeMoves_.clear();
+        }
     }
+}
+
+const std::vector<CSituatieschemaObject*>& ProjectTranslator::LeadChainOf(Switch& lead) {
+    // A chain is built of the records' fields and the look-ups alone, never
+    // of other stored chains, so building this one chain now gives what a
+    // rebuild of every chain would give it.
+    if (chainsBehind_) {
+        catchingUp_ = true;
+        BuildConnectionChain(lead);
+        catchingUp_ = false;
+    }
+    return lead.Chain();
+}
+
+void ProjectTranslator::CatchUpChains() {
+    if (!chainsBehind_) {
+        return;
+    }
+    catchingUp_ = true;
+    RebuildAllConnectionChains();
+    catchingUp_ = false;
+    chainsBehind_ = false;
+    hitsBeforeMoves_.clear();
 }
 
 void ProjectTranslator::MoveUnplacedAccessories(SituatieSchemaData& page) {
     std::list<Accessory>& first = situationPages_.front().Accessories();
     std::list<Accessory>& own = page.Accessories();
+    // A moved accessory may become what its id finds; the chains left behind
+    // keep finding what it found before.
+    if (chainsBehind_) {
+        for (const Accessory& accessory : own) {
+            if (accessory.GetStart() == Point{-1, -1} && !hitsBeforeMoves_.contains(accessory.GetId())) {
+                const IndexEntry* hit = FindIndexEntry(accessory.GetId());
+                hitsBeforeMoves_.emplace(accessory.GetId(), hit ? *hit : IndexEntry{});
+            }
+        }
+    }
     for (auto it = own.begin(); it != own.end();) {
         const auto next = std::next(it);
         if (it->GetStart() == Point{-1, -1}) {

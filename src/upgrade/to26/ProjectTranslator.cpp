@@ -37,14 +37,7 @@ bool ProjectTranslator::TranslateProject(const UpgradeStepContext& context) {
     }
     RebuildAllConnectionChains();
     RepairInputModules();
-    bool first = true;
-    for (SituatieSchemaData& page : situationPages_) {
-        SyncLinkedSwitchesOf(page);
-        if (!first) {
-            MoveUnplacedAccessories(page);
-        }
-        first = false;
-    }
+    SyncLinkedSwitchesAndMoveAccessories();
     SnapComponentsToGrid();
     RepairProtectionDevices();
     // A page that cannot be written fails the step: the chain keeps the

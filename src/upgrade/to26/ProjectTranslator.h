@@ -36,6 +36,14 @@ public:
     // --- the repairs, in the order the step runs them -----------------------
     void RebuildAllConnectionChains();
     void RepairInputModules();
+    // Page by page in list order: the linked switches of the page brought in
+    // line with their lead switch, then (every page but the first) its
+    // accessories without a place moved to the first page. The chains are
+    // rebuilt once at the end, not after every group: each lead's chain is
+    // brought up to date when it is read, so every decision is the one a
+    // rebuild after every group would give.
+    void SyncLinkedSwitchesAndMoveAccessories();
+    // The linked switches of one page; the chains are up to date afterwards.
     void SyncLinkedSwitchesOf(SituatieSchemaData& page);
     void MoveUnplacedAccessories(SituatieSchemaData& page);
     void SnapComponentsToGrid();
@@ -70,6 +78,14 @@ public:
     void SetLanguage(const std::wstring& language) { language_ = language; }
 
 private:
+    // What a look-up by id finds: the record, and the external component it
+    // is when it is one (a box component or a panel's supply), whose contact
+    // may stand in the chain for it.
+    struct IndexEntry {
+        CSituatieschemaObject* record = nullptr;
+        ExternalElement* component = nullptr;
+    };
+
     bool LoadPages(const UpgradeStepContext& context);
     bool IsChainComplete(CSituatieschemaObject& record, const std::vector<CSituatieschemaObject*>& chain);
     // The look-up by id, as FindElementById answers it: the first record the
@@ -78,6 +94,16 @@ private:
     // look-up.
     void InvalidateIndex() { indexed_ = false; }
     void BuildIndex();
+    const IndexEntry* FindIndexEntry(std::int32_t id);
+
+    // The groups of one page; a group whose sync changed what a chain is
+    // built of leaves the chains behind.
+    void SyncGroupsOf(SituatieSchemaData& page);
+    // The lead's chain as the rebuild after the last group would have left
+    // it.
+    const std::vector<CSituatieschemaObject*>& LeadChainOf(Switch& lead);
+    // Rebuilds the chains when a group left them behind.
+    void CatchUpChains();
 
     std::list<FloorplanData> floorplanPages_;
     std::list<SituatieSchemaData> situationPages_;
@@ -85,8 +111,17 @@ private:
     std::list<SELVData> selvPages_;
     std::wstring projectName_;
     std::wstring language_;
-    std::unordered_map<std::int32_t, CSituatieschemaObject*> index_;
+    std::unordered_map<std::int32_t, IndexEntry> index_;
     bool indexed_ = false;
+    // True when a group's sync changed a switch's kind, type name or
+    // switched-by text since the chains were last rebuilt.
+    bool chainsBehind_ = false;
+    // While the chains are behind, an accessory moved to the first page may
+    // change what its id finds; a chain brought up to date must find what
+    // the id found when they fell behind. Those earlier answers (none is an
+    // entry without a record), looked up only while catching up.
+    std::unordered_map<std::int32_t, IndexEntry> hitsBeforeMoves_;
+    bool catchingUp_ = false;
     bool findingInputModule_ = false;
     // The chains being built, one buffer per nesting level (a chain's
     // completeness may build the chains of the input modules), kept between

@@ -2,6 +2,9 @@
 
 #include "upgrade/to26/SectionText.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace TranslateTo26 {
@@ -80,9 +83,24 @@ template <typename List> CSituatieschemaObject* FirstWithId(List& list, std::int
     return nullptr;
 }
 
-// A token counts at the start of the links or after a "_".
-bool InGroup(const std::wstring& links, const std::wstring& token) {
-    return links.starts_with(token) || links.find(L"_" + token) != std::wstring::npos;
+// The id whose token ("%ld_") a part of links before a "_" is: only a
+// number written as the token writes it counts, so "05" or "+5" is none.
+std::optional<std::int32_t> IdOfTokenPart(std::wstring_view part) {
+    const bool negative = part.starts_with(L'-');
+    const std::wstring_view digits = part.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 10 || (digits.front() == L'0' && (digits.size() > 1 || negative)) ||
+        !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const wchar_t digit : digits) {
+        value = value * 10 + (digit - L'0');
+    }
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
 } // namespace
@@ -198,13 +216,41 @@ Accessory* SituatieSchemaData::FindUnplacedMeterCabinet(std::int32_t& index) {
     return nullptr;
 }
 
-void SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy) {
-    const std::wstring& links = source.GetLinks();
-    const bool takesLabel = !source.GetCircuitName().empty() || copyLabelAndSwitchedBy;
+bool SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy) {
+    return SyncLinkedSwitches(source, copyLabelAndSwitchedBy, IndexSwitchesById());
+}
+
+SituatieSchemaData::SwitchesById SituatieSchemaData::IndexSwitchesById() {
+    SwitchesById byId;
     for (Switch& member : switches_) {
-        if (&member == &source || !InGroup(links, member.GetIdPrefix())) {
+        byId[member.GetId()].push_back(&member);
+    }
+    return byId;
+}
+
+bool SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy,
+                                            const SwitchesById& switchesById) {
+    // A member's token stands at the start of the links or after a "_": it
+    // is a part of the links that a "_" ends.
+    const std::wstring& links = source.GetLinks();
+    std::vector<Switch*> members;
+    for (std::size_t start = 0, end = links.find(L'_'); end != std::wstring::npos;
+         start = end + 1, end = links.find(L'_', start)) {
+        const std::optional<std::int32_t> id = IdOfTokenPart(std::wstring_view(links).substr(start, end - start));
+        if (const auto found = id ? switchesById.find(*id) : switchesById.end(); found != switchesById.end()) {
+            members.insert(members.end(), found->second.begin(), found->second.end());
+        }
+    }
+    const bool takesLabel = !source.GetCircuitName().empty() || copyLabelAndSwitchedBy;
+    bool chainsChange = false;
+    for (Switch* memberOfGroup : members) {
+        Switch& member = *memberOfGroup;
+        if (&member == &source) {
             continue;
         }
+        chainsChange = chainsChange || member.GetKindId() != source.GetKindId() ||
+                       member.GetTypeName() != source.GetTypeName() ||
+                       (takesLabel && member.GetSwitchedBy() != source.GetSwitchedBy());
         member.SetCircuitName(source.GetCircuitName());
         member.SetManufacturer(source.GetManufacturer());
         member.SetModel(source.GetModel());
@@ -230,6 +276,7 @@ void SituatieSchemaData::SyncLinkedSwitches(const Switch& source, bool copyLabel
             member.SetSwitchedBy(source.GetSwitchedBy());
         }
     }
+    return chainsChange;
 }
 
 } // namespace TranslateTo26

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace TranslateTo26 {
 
@@ -53,8 +55,15 @@ public:
     // Gives every switch of the source's group (its token at the start of
     // the source's links or after a "_") the group's shared attributes, and,
     // when the source has a circuit or copyLabelAndSwitchedBy is set, its
-    // label and switched-by text.
-    void SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy);
+    // label and switched-by text. True when a member's kind, type name or
+    // switched-by text changed: what the connection chains are built of.
+    bool SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy);
+    // The same for many sources: the switches by id, made once while the
+    // list and the ids stay as they are, find a group's members from the
+    // source's links without a look at every switch.
+    using SwitchesById = std::unordered_map<std::int32_t, std::vector<Switch*>>;
+    SwitchesById IndexSwitchesById();
+    bool SyncLinkedSwitches(const Switch& source, bool copyLabelAndSwitchedBy, const SwitchesById& switchesById);
 
     std::list<Plug>& Plugs() { return plugs_; }
     std::list<LightPoint>& LightPoints() { return lightPoints_; }
