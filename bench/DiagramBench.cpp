@@ -1,77 +1,87 @@
 // Generating the single-line diagram at scale 100 of a project of 6 boxes,
-// 120 circuits, 1,500 plan symbols and 40 home-automation modules, beside
-// filling and AND-copying as many sheet-sized surfaces as it makes.
+// 120 circuits, 1,500 plan symbols and 40 home-automation modules, as the
+// program does when the sheet is shown after an edit: in the view that holds
+// the project, answering the elements' questions, the chains rebuilt from
+// the switched-by texts and the texts measured with pango. Beside it, filling
+// and AND-copying as many sheet-sized surfaces as it makes.
 
 #include "PrivateHome.h"
+#include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
-#include "diagram/EendraadschemaManager.h"
-#include "model/Accessory.h"
-#include "model/CProtectObject.h"
-#include "model/Plug.h"
-#include "platform/TextMeasurer.h"
+#include "platform/WindowMessages.h"
+#include "view/view/CQuorvantelixView.h"
 
-#include <list>
 #include <string>
+#include <vector>
 
 namespace {
 
+std::wstring Token(std::int32_t id) {
+    return std::to_wstring(id) + L"_";
+}
+
 struct DiagramProject {
-    std::list<SituatieSchemaData> plans;
-    std::list<BoxData> boxes;
-    std::list<SELVData> panels;
-    EendraadschemaManager manager;
-    platform::FixedTextMeasurer measurer{0.5};
+    platform::MainFrameMessages frame;
+    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
+    CQuorvantelixView view;
+    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
 
     template <typename T>
-    static T& Set(T& e, std::int32_t id, std::int32_t kind, const std::wstring& type, const std::wstring& circuit) {
+    static T& Set(T& e, std::int32_t id, std::int32_t kind, const std::wstring& type, const std::wstring& circuit,
+                  const std::wstring& switchedBy) {
         e.SetId(id, false);
         e.SetKindId(kind, false, false);
         e.SetTypeName(type, false);
         e.SetCircuitName(circuit, false);
+        e.SetSwitchedBy(switchedBy, false);
         return e;
     }
 
     DiagramProject() {
-        SituatieSchemaData& plan = plans.emplace_back();
-        Accessory& meter = Set(plan.Accessories().emplace_back(), 1, 534, L"Tellerkast", L"");
+        view.OnInitialUpdate(1450, 850);
+        SituatieSchemaData& plan = view.SituatieSchemaPages.emplace_back();
+        Accessory& meter = Set(plan.Accessories().emplace_back(), 1, 534, L"Tellerkast", L"", L"");
         meter.SetLabel(L"Tellerkast", false);
         meter.SetPoints({-1, -1}, {-1, -1}, false, false);
         std::int32_t id = 10;
-        CProtectObject* mainDevice = nullptr;
-        std::vector<CProtectObject*> circuits;
+        std::int32_t mainDevice = meter.GetId();
+        std::vector<const CProtectObject*> circuits;
         for (std::int32_t b = 0; b < 6; ++b) {
-            BoxData& box = boxes.emplace_back();
+            BoxData& box = view.BoxPages.emplace_back();
             const std::wstring name = L"K" + std::to_wstring(b + 1);
-            CProtectObject& head =
-                Set(box.ProtectionDevices().emplace_back(), id++, 430, L"Differentieel", name + L":diff");
-            head.SetConnectionChain({&head, mainDevice ? static_cast<CSituatieschemaObject*>(mainDevice) : &meter});
-            if (!mainDevice) {
-                mainDevice = &head;
+            const CProtectObject& head = Set(box.ProtectionDevices().emplace_back(), id++, 430, L"Differentieel",
+                                             name + L":diff", Token(mainDevice));
+            if (b == 0) {
+                mainDevice = head.GetId();
             }
             for (std::int32_t c = 0; c < 20; ++c) {
-                CProtectObject& breaker = Set(box.ProtectionDevices().emplace_back(), id++, 432,
-                                              L"Automatische Schakelaar", name + L":" + std::wstring(1, L'A' + c));
-                breaker.SetConnectionChain({&breaker, &head});
-                circuits.push_back(&breaker);
+                circuits.push_back(&Set(box.ProtectionDevices().emplace_back(), id++, 432, L"Automatische Schakelaar",
+                                        name + L":" + std::wstring(1, L'A' + c), Token(head.GetId())));
             }
         }
         for (std::int32_t s = 0; s < 1500; ++s) {
-            CProtectObject& breaker = *circuits[static_cast<std::size_t>(s % 120)];
+            const CProtectObject& breaker = *circuits[static_cast<std::size_t>(s % 120)];
             Plug& plug = Set(plan.Plugs().emplace_back(), id++, 406, L"Contactdoos",
-                             breaker.GetCircuitName() + std::to_wstring(s / 120 + 1));
+                             breaker.GetCircuitName() + std::to_wstring(s / 120 + 1), Token(breaker.GetId()));
             plug.SetPoints({100, 100}, {100, 100}, false, false);
-            plug.SetConnectionChain({&plug, &breaker});
         }
-        SELVData& panel = panels.emplace_back();
+        SELVData& panel = view.SELVPages.emplace_back();
         for (std::int32_t m = 0; m < 40; ++m) {
             SELVElement& module =
-                Set(panel.Modules().emplace_back(), id++, 645, L"Schakelmodule", L"D1:" + std::to_wstring(m + 1));
-            module.SetChannelList(std::to_wstring(module.GetId()) + L"_", false);
-            module.SetConnectionChain({&module});
+                Set(panel.Modules().emplace_back(), id++, 645, L"Schakelmodule", L"D1:" + std::to_wstring(m + 1), L"");
+            module.SetChannelList(Token(module.GetId()), false);
         }
-        manager.SetTextMeasurer(&measurer);
-        manager.SetupPageSurface(plans, boxes, panels, {15, 15, 1415, 815}, {0, 0, 1430, 830});
+        CurrentPageIndices[kCurrentEendraadSheet] = 0;
         SetDeferredTextPageKind(DeferredTextPageKind::Eendraad);
+        Generate();
+    }
+    ~DiagramProject() { view.ClearProject(false); }
+
+    // What a full redraw of the sheet after an edit does up to the sheets.
+    void Generate() {
+        ClearDeferredTexts();
+        view.DiagramManager.ClearPages(true);
+        view.EnsureDiagramSheets();
     }
 };
 
@@ -79,27 +89,33 @@ struct DiagramProject {
 // sheets whose surfaces it reuses.
 void BM_Generate(benchmark::State& state) {
     DiagramProject project;
-    project.manager.Generate(false);
     std::int32_t sheets = 0;
     for (auto _ : state) {
-        DeferredTexts().clear();
-        project.manager.Generate(false);
-        sheets = project.manager.PageCount();
+        project.Generate();
+        sheets = project.view.DiagramManager.PageCount();
         benchmark::DoNotOptimize(sheets);
     }
     state.counters["sheets"] = sheets;
 }
 BENCHMARK(BM_Generate)->Unit(benchmark::kMillisecond);
 
-// The floor: as many sheets filled white and a work surface ANDed onto each.
+// The floor: as many sheets of the generation's size filled white and a work
+// surface ANDed onto each.
 void BM_FillAndAndCopySheets(benchmark::State& state) {
-    DiagramProject project;
-    project.manager.Generate(false);
-    const std::int32_t sheets = std::max(project.manager.PageCount(), 1);
-    const platform::Bitmap work(1430, 830);
+    std::int32_t sheets = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    {
+        const DiagramProject project;
+        const EendraadschemaManager& manager = project.view.DiagramManager;
+        sheets = std::max(manager.PageCount(), 1);
+        width = manager.GetPageWidth(0);
+        height = manager.GetPageHeight(0);
+    }
+    const platform::Bitmap work(width, height);
     for (auto _ : state) {
         for (std::int32_t i = 0; i < sheets; ++i) {
-            platform::Bitmap sheet(1430, 830);
+            platform::Bitmap sheet(width, height);
             platform::DeviceContext dc(sheet);
             dc.Copy(0, 0, work, platform::RasterOp::And);
             benchmark::DoNotOptimize(sheet.GetPixel(1, 1));

@@ -152,23 +152,10 @@ std::int32_t EendraadschemaManager::FindContinuationSheet(const std::wstring& pr
     return last;
 }
 
-bool EendraadschemaManager::IsCircuitInUse(const std::wstring& circuit) {
-    if (generating_) {
-        if (auto known = circuitInUse_.find(circuit); known != circuitInUse_.end()) {
-            return known->second;
-        }
-        generating_ = false;
-        const bool inUse = IsCircuitInUse(circuit);
-        generating_ = true;
-        circuitInUse_.emplace(circuit, inUse);
-        return inUse;
-    }
-    auto matches = [&circuit](const CSituatieschemaObject& element) {
-        return GetCircuitReference(element.GetCircuitName()) == circuit;
-    };
-    auto any = [&matches](const auto& list) {
+template <typename Visit> bool EendraadschemaManager::VisitCircuitReferences(Visit&& visit) {
+    auto any = [&visit](const auto& list) {
         for (const auto& element : list) {
-            if (matches(element)) {
+            if (visit(GetCircuitReference(element.GetCircuitName()))) {
                 return true;
             }
         }
@@ -195,13 +182,29 @@ bool EendraadschemaManager::IsCircuitInUse(const std::wstring& circuit) {
                 return true;
             }
             for (const SELVElement& module : page.Modules()) {
-                if (GetCircuitReference(module.GetExtraSupplyCircuit()) == circuit ||
+                if (visit(GetCircuitReference(module.GetExtraSupplyCircuit())) ||
                     (module.GetKindId() == 656 && module.GetInputType() == L"230V" &&
-                     GetCircuitReference(module.GetSupplyText()) == circuit)) {
+                     visit(GetCircuitReference(module.GetSupplyText())))) {
                     return true;
                 }
             }
         }
     }
     return false;
+}
+
+bool EendraadschemaManager::IsCircuitInUse(const std::wstring& circuit) {
+    if (generating_) {
+        // Asked per committed piece: the references are gathered once.
+        if (!circuitsInUseKnown_) {
+            circuitsInUse_.clear();
+            VisitCircuitReferences([this](std::wstring reference) {
+                circuitsInUse_.insert(std::move(reference));
+                return false;
+            });
+            circuitsInUseKnown_ = true;
+        }
+        return circuitsInUse_.contains(circuit);
+    }
+    return VisitCircuitReferences([&circuit](const std::wstring& reference) { return reference == circuit; });
 }

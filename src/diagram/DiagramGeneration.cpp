@@ -121,7 +121,7 @@ void EendraadschemaManager::Generate(bool interactive) {
         ShowMessage(L"EendraadschemaManager", 4, false, L"");
     }
 
-    circuitInUse_.clear();
+    circuitsInUseKnown_ = false;
     planComponentsKnown_ = false;
     generating_ = true;
     // The kept answers hold pointers into the page lists: none outlives the generation.
@@ -131,6 +131,9 @@ void EendraadschemaManager::Generate(bool interactive) {
             manager.generating_ = false;
             manager.planComponentsKnown_ = false;
             manager.planComponentsByCircuit_.clear();
+            manager.circuitsInUseKnown_ = false;
+            manager.circuitsInUse_.clear();
+            manager.textCache_.DropUnusedExtents();
         }
     } generationEnd{*this};
     std::int32_t r = sheetHeight_;

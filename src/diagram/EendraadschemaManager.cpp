@@ -58,6 +58,7 @@ void EendraadschemaManager::MakeWorkSurface() {
     if (!workDc_) {
         workDc_ = std::make_unique<platform::DeviceContext>(workBitmap_);
         workDc_->SetTextMeasurer(measurer_);
+        workDc_->SetTextLayoutCache(&textCache_);
     }
     workDc_->ResetDrawnBox();
     workInk_ = {};
@@ -121,6 +122,7 @@ std::int32_t EendraadschemaManager::AddSheet(const std::wstring& prefix, std::in
     }
     sheet->dc = std::make_unique<platform::DeviceContext>(*sheet->bitmap);
     sheet->dc->SetTextMeasurer(measurer_);
+    sheet->dc->SetTextLayoutCache(&textCache_);
     sheet->flag = flag;
     sheet->name = prefix + L"_" + std::to_wstring(number + 1);
     sheets_.push_back(std::move(sheet));

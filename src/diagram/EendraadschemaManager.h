@@ -20,15 +20,16 @@
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "platform/Region.h"
+#include "platform/TextLayoutCache.h"
 #include "project/InstallationDataRecord.h"
 
 #include <cstdint>
 #include <list>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -57,7 +58,8 @@ public:
                           std::list<SELVData>& selvPages, const platform::Rect& frameRect,
                           const platform::Rect& pageRect);
     // The measurer of texts on the work surface and every sheet (null: the
-    // platform's own). Tests use fixed metrics.
+    // platform's own, through the manager's text cache). Tests use fixed
+    // metrics.
     void SetTextMeasurer(const platform::TextMeasurer* measurer);
 
     // --- sheets ---
@@ -221,6 +223,9 @@ private:
     // The plans' circuit components by circuit reference, each list in plan
     // and list order; made once per generation, while the model stands still.
     const std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>>& PlanComponentsByCircuit();
+    // Hands visit the circuit reference of every element that can hold a
+    // circuit in use, page by page, until it answers true; answers whether it did.
+    template <typename Visit> bool VisitCircuitReferences(Visit&& visit);
     void OffsetPendingTexts(std::int32_t dx, std::int32_t dy, std::int32_t sheet);
     std::int32_t SheetPixelIsBlack(std::int32_t sheet, std::int32_t x, std::int32_t y) const;
 
@@ -229,6 +234,11 @@ private:
     std::list<SELVData>* selvPages_ = nullptr;
     platform::Rect frameRect_;
     platform::Rect pageRect_;
+    // The extents the platform measured for the work surface and the sheets:
+    // a generation and every one after it measure the same labels again, and
+    // measuring a text with pango costs more than drawing a device. A
+    // generation's end drops what it did not measure.
+    platform::TextLayoutCache textCache_;
     std::int32_t sheetWidth_ = 0;
     std::int32_t sheetHeight_ = 0;
     platform::Bitmap workBitmap_;
@@ -257,7 +267,10 @@ private:
     std::set<std::int32_t> drawnDevices_;
     // While a generation runs the model stands still, so answers are kept.
     bool generating_ = false;
-    std::map<std::wstring, bool> circuitInUse_;
+    // The circuit references every element of the pages carries, gathered
+    // on the generation's first question.
+    bool circuitsInUseKnown_ = false;
+    std::unordered_set<std::wstring> circuitsInUse_;
     bool planComponentsKnown_ = false;
     std::unordered_map<std::wstring, std::vector<CSituatieschemaObject*>> planComponentsByCircuit_;
 };

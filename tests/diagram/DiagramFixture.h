@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class DiagramFrame : public OpenProjectFixture {
@@ -62,6 +63,17 @@ public:
     std::vector<std::pair<std::int32_t, CSituatieschemaObject*>> switched;
     std::wstring fedThrough;
     std::vector<std::int32_t> fedThroughAsked;
+};
+
+// What a generation leaves behind: the sheets, their pixels, the queued
+// texts and the diagram positions filed on the components.
+struct GeneratedSheets {
+    std::vector<std::wstring> names;
+    std::vector<std::vector<std::uint8_t>> pixels;
+    std::vector<platform::Size> sizes;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::wstring, bool, double>> texts;
+    std::vector<std::tuple<std::int32_t, std::vector<platform::Rect>, std::vector<std::wstring>>> positions;
+    bool operator==(const GeneratedSheets&) const = default;
 };
 
 class DiagramTest : public ::testing::Test {
@@ -149,6 +161,53 @@ protected:
         }
         return nullptr;
     }
+    // What the manager's last generation left on its sheets and the page lists.
+    GeneratedSheets Capture(const EendraadschemaManager& from) {
+        GeneratedSheets g;
+        for (std::int32_t i = 0; i < from.PageCount(); ++i) {
+            g.names.push_back(from.GetPageName(i));
+            g.pixels.push_back(from.GetPageBitmap(i)->ToRgb());
+            g.sizes.push_back({from.GetPageWidth(i), from.GetPageHeight(i)});
+        }
+        for (const DeferredText& t : DeferredTexts()) {
+            g.texts.emplace_back(t.x, t.y, t.pageNumber, t.text, t.bold, t.angle);
+        }
+        auto file = [&g](const auto& list) {
+            for (const auto& element : list) {
+                g.positions.emplace_back(element.GetId(), element.GetPositionRects(), element.GetPositionSheets());
+            }
+        };
+        for (const SituatieSchemaData& plan : plans) {
+            file(plan.Plugs());
+            file(plan.LightPoints());
+            file(plan.Machines());
+            file(plan.Switches());
+            file(plan.Accessories());
+        }
+        for (const BoxData& box : boxes) {
+            file(box.ProtectionDevices());
+            file(box.OtherComponents());
+        }
+        for (const SELVData& page : selvPages) {
+            file(page.Modules());
+            file(page.Supplies());
+        }
+        return g;
+    }
+    // The positions a manager files stay on the model until its sheets are
+    // dropped: a manager that never generated before starts from none.
+    void ClearFiledPositions() {
+        for (SituatieSchemaData& plan : plans) {
+            plan.ClearDiagramPositions();
+        }
+        for (BoxData& box : boxes) {
+            box.ClearDiagramPositions();
+        }
+        for (SELVData& page : selvPages) {
+            page.ClearElementPositions();
+        }
+    }
+
     // The diagram's messages shown, by number (the log-only ones are shown nowhere).
     std::vector<std::int32_t> Notices() const {
         const std::pair<std::int32_t, std::wstring> starts[] = {{1, L"Er kan geen"},

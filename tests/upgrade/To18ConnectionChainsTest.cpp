@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -204,6 +205,19 @@ TEST(To18Chains, AnIdSharedByElementsFindsTheFirstOfTheWalk) {
         Model m;
         const auto [found, entered] = c.place(m);
         EXPECT_EQ(found, m.translator.FindElementById(5));
+        // Each plan's own look-up, asked plan by plan, finds the index's
+        // answer when that stands on a plan, and nothing otherwise.
+        CSituatieschemaObject* onPlans = nullptr;
+        bool foundOnAPlan = false;
+        for (SituatieSchemaData& plan : m.translator.SituationPages()) {
+            onPlans = onPlans ? onPlans : plan.FindChainElementById(5);
+            const auto holds = [&, found = found](auto& list) {
+                return std::any_of(list.begin(), list.end(), [&](const auto& element) { return &element == found; });
+            };
+            foundOnAPlan = foundOnAPlan || holds(plan.Accessories()) || holds(plan.Switches()) || holds(plan.Plugs()) ||
+                           holds(plan.Inverters());
+        }
+        EXPECT_EQ(foundOnAPlan ? found : nullptr, onPlans);
         LightPoint& light = Add(m.plan.LightPoints(), 99, L"5_");
         m.translator.RebuildAllConnectionChains();
         ASSERT_EQ(2u, light.GetConnectionChain().size());

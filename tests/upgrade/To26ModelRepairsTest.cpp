@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -188,6 +189,19 @@ TEST(To26ModelRepairs, AnIdSharedByRecordsFindsTheFirstOfTheWalk) {
         Model m;
         const auto [found, entered] = c.place(m);
         EXPECT_EQ(m.translator.FindElementById(5), found);
+        // Each plan's own look-up, asked plan by plan, finds the index's
+        // answer when that stands on a plan, and nothing otherwise.
+        CSituatieschemaObject* onPlans = nullptr;
+        bool foundOnAPlan = false;
+        for (SituatieSchemaData& plan : m.translator.SituationPages()) {
+            onPlans = onPlans ? onPlans : plan.FindChainElementById(5);
+            const auto holds = [&, found = found](auto& list) {
+                return std::any_of(list.begin(), list.end(), [&](const auto& record) { return &record == found; });
+            };
+            foundOnAPlan = foundOnAPlan || holds(plan.Accessories()) || holds(plan.Switches()) || holds(plan.Plugs()) ||
+                           holds(plan.Inverters());
+        }
+        EXPECT_EQ(onPlans, foundOnAPlan ? found : nullptr);
         LightPoint& light = m.Add(m.Plan().LightPoints(), 99, 405, L"5_");
         m.translator.RebuildAllConnectionChains();
         ASSERT_GE(light.Chain().size(), 2u);
