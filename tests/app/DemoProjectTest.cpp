@@ -11,6 +11,7 @@
 #include "dialogs/PrintPreview.h"
 #include "model/SELVElement.h"
 #include "model/Switch.h"
+#include "pages/Obstruction.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
 #include "platform/Picture.h"
@@ -154,6 +155,16 @@ TEST_F(DemoProjectTest, TheDemoShowsEveryFeatureItOffers) {
     std::set<std::int32_t> planKinds;
     for (const FloorplanData& plan : view.FloorplanPages) {
         planKinds.insert(plan.GetPlanKind());
+        if (plan.GetPlanKind() != FloorplanData::kCableRoute) {
+            continue;
+        }
+        // The house's outline is drawn as the polyline through its points: it closes on its first corner.
+        for (const Obstruction& block : plan.Obstructions()) {
+            if (block.GetBlockType() == Obstruction::kBuildingBlock) {
+                ASSERT_GE(block.GetPointCount(), 4);
+                EXPECT_EQ(block.GetPoint(block.GetPointCount() - 1), block.GetPoint(0)) << "the building is closed";
+            }
+        }
     }
     EXPECT_EQ(planKinds, (std::set<std::int32_t>{0, 1, 2})) << "a floor plan, a cable route and a block diagram";
     ASSERT_FALSE(view.TablePages.empty());

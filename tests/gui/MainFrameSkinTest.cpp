@@ -306,8 +306,8 @@ TEST_F(MainFrameSkinTest, AModalWindowTakesTheLitButtonAndItsTooltipOffTheRibbon
 }
 
 // A button whose command opened a menu or a dialog is not left lit once that
-// has closed with the pointer elsewhere: the ribbon heard nothing of the
-// pointer while the menu or the dialog had it.
+// has closed with the pointer elsewhere, nor the title of any panel: the
+// ribbon heard nothing of the pointer while the menu or the dialog had it.
 TEST_F(MainFrameSkinTest, NoButtonStaysLitAfterTheMenuOrDialogItOpenedHasClosed) {
     struct Case {
         const char* name;
@@ -355,6 +355,16 @@ TEST_F(MainFrameSkinTest, NoButtonStaysLitAfterTheMenuOrDialogItOpenedHasClosed)
         menuOpen.Stop();
         EXPECT_EQ(bar->GetHoveredItem(), nullptr) << c.name << ": a button stays lit";
         EXPECT_EQ(bar->GetActiveItem(), nullptr) << c.name << ": a button stays pressed";
+        // Nor is a panel's title left lit, on this tab or another.
+        for (std::int32_t category = 0; category < static_cast<std::int32_t>(frame->Core().Ribbon().categories.size());
+             ++category) {
+            for (wxWindow* child : frame->RibbonBar()->GetPage(category)->GetChildren()) {
+                if (auto* panel = wxDynamicCast(child, wxRibbonPanel)) {
+                    EXPECT_FALSE(panel->IsHovered()) << c.name << ": the title of panel " << panel->GetLabel()
+                                                     << " of tab " << category << " stays lit";
+                }
+            }
+        }
         mouse.MouseMove(elsewhere);
         Settle();
     }

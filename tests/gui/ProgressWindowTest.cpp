@@ -1,7 +1,7 @@
 // The windows a project's load shows over the main window: the progress window
 // belongs to the main window (centred on it, in front of it, with its icons and
-// no buttons of its own), and a short message box that follows is wide enough
-// for its title.
+// no buttons of its own), and a short message box that follows, or a narrow
+// dialog, is wide enough for its title.
 #include "FrameTestSupport.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/gui/MainFrame.h"
@@ -9,10 +9,12 @@
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/iconbndl.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/timer.h>
 
 #include <cstdlib>
@@ -179,6 +181,50 @@ TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {
     screen.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
     const int title = screen.GetTextExtent("Quorvantelix").GetWidth();
     EXPECT_GE(width, title + frame->FromDIP(100)) << "the box is " << width << " pixels wide";
+}
+
+// A dialog of the program whose controls are narrower than its title (the
+// French question after the parts list, "Elements Lâches ou Nomenclature") is
+// made wide enough for the title, lays its controls out over that width and
+// stays centred on the main window.
+TEST_F(ProgressWindowTest, ANarrowDialogIsWideEnoughForItsTitle) {
+    const wxString title = wxString::FromUTF8("Elements L\u00e2ches ou Nomenclature");
+    int width = 0;
+    int clientWidth = 0;
+    int buttonRight = 0;
+    int centre = 0;
+    platform::gui::RegisterDialogSkin("NarrowProbe", [&](platform::DialogForm&, wxWindow* parent) {
+        wxDialog dialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->AddStretchSpacer();
+        auto* ok = new wxButton(&dialog, wxID_OK, "Ok");
+        row->Add(ok, 0, wxALL, 4);
+        dialog.SetSizerAndFit(row);
+        dialog.CentreOnParent();
+        wxTimer whileOpen;
+        whileOpen.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const wxRect shown = dialog.GetScreenRect();
+            width = shown.width;
+            centre = shown.x + shown.width / 2;
+            clientWidth = dialog.GetClientSize().GetWidth();
+            buttonRight = ok->GetRect().GetRight();
+            dialog.EndModal(wxID_OK);
+        });
+        whileOpen.StartOnce(300);
+        dialog.ShowModal();
+        return platform::DialogResult::Ok;
+    });
+    struct Probe : platform::DialogForm {
+        std::string FormName() const override { return "NarrowProbe"; }
+    } probe;
+    ui.ShowDialog(probe);
+    wxScreenDC screen;
+    screen.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    const int needed = screen.GetTextExtent(title).GetWidth() + frame->FromDIP(100);
+    EXPECT_GE(width, needed) << "the dialog is " << width << " pixels wide";
+    EXPECT_GE(buttonRight, clientWidth - frame->FromDIP(12)) << "its controls are laid out over the width";
+    const wxRect main = frame->GetScreenRect();
+    EXPECT_LE(std::abs(centre - (main.x + main.width / 2)), frame->FromDIP(12)) << "it stays centred";
 }
 
 } // namespace

@@ -243,9 +243,19 @@ TEST_F(DialogSkins, EveryTextFitsItsControlAndTheArrowsStayInsideTheirGroupInEve
         expectFits(orderSkin, "print order " + code);
         EXPECT_TRUE(orderSkin.FindWindow(D::kPrintGroup)->GetRect().Contains(orderSkin.UpDown()->GetRect())) << code;
 
+        // The longest component names of the parts list, the French one of a
+        // meter cabinet with its load-breaking switch among them, fit their column.
         PartsListDlg parts;
+        const std::wstring meterCabinet = L"Coffret de Comptage avec interrupteur-sectionneur";
+        parts.SetPartsList(meterCabinet + L"_4P_1;BLANK;Prise_Monophas\u00E9_12;");
         PartsListDlgSkin partsSkin(parts, nullptr);
         expectFits(partsSkin, "parts list " + code);
+        auto* rows = Find<wxListCtrl>(partsSkin, PartsListDlg::kList);
+        ASSERT_NE(rows, nullptr);
+        int nameWidth = 0;
+        rows->GetTextExtent(meterCabinet, &nameWidth, nullptr);
+        EXPECT_GE(rows->GetColumnWidth(0), nameWidth + 8) << "parts list " << code;
+        EXPECT_GE(rows->GetColumnWidth(0), PartsListDlg::kComponentColumnWidth) << "parts list " << code;
 
         PrintPreview preview;
         preview.SetPages({&page}, PrintPreview::kConfirmPrint);

@@ -247,7 +247,10 @@ void CableRoutes(DemoSession& s) {
     for (const platform::Point corner : corners) {
         s.Click(corner);
     }
-    s.Click(corners[3]); // the last corner again closes the block
+    // Back at the first corner the outline is closed; a click on that corner
+    // again ends the block.
+    s.Click(corners[0]);
+    s.Click(corners[0]);
     s.Key(kEscape);
     s.Snapshot("cable-route");
     user.QueueChoice(L"Woning");

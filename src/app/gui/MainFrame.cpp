@@ -201,6 +201,17 @@ public:
     }
 };
 
+// Tells a button bar that the pointer left it: no button stays lit or
+// pressed. Its panel hears the leave too and takes the event's point to tell
+// whether the pointer is still over it, so the point given lies just outside
+// the panel, and the panel's title is not lit by it either.
+void TellPointerLeft(wxRibbonButtonBar& bar) {
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(&bar);
+    leave.SetPosition(wxPoint(-1, -1) - bar.GetPosition());
+    bar.GetEventHandler()->ProcessEvent(leave);
+}
+
 // The picture a folded panel shows: its first tool's that has one.
 wxBitmap FoldedPanelIcon(const RibbonPanel& panel) {
     for (const RibbonElement& element : panel.elements) {
@@ -450,9 +461,7 @@ void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
         return;
     }
     built.buttonsShown = shown;
-    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
-    leave.SetEventObject(built.bar);
-    built.bar->GetEventHandler()->ProcessEvent(leave);
+    TellPointerLeft(*built.bar);
     built.bar->ClearButtons();
     for (const RibbonElement& element : panel.elements) {
         if (element.kind == RibbonElementKind::Combo) {
@@ -499,9 +508,7 @@ void MainFrame::LeaveRibbon() {
             if (!built.bar) {
                 continue;
             }
-            wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
-            leave.SetEventObject(built.bar);
-            built.bar->GetEventHandler()->ProcessEvent(leave);
+            TellPointerLeft(*built.bar);
             built.bar->UnsetToolTip();
         }
     }

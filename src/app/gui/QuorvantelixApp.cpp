@@ -73,6 +73,13 @@ int QuorvantelixApp::OnExit() {
 }
 
 void QuorvantelixApp::CloseOnSignal() {
+    // A logout sends one signal: the dialogs up are cancelled and the close
+    // tried again once their callers have gone on, a few times over.
+    constexpr int kCloseRetries = 4;
+    CloseForSignal(kCloseRetries);
+}
+
+void QuorvantelixApp::CloseForSignal(int retriesLeft) {
     // The signal reaches the program outside the toolkit's own events, so
     // nothing else would wake the idle processing that destroys the closed
     // window (and so ends the main loop) before the next timer or input.
@@ -83,6 +90,9 @@ void QuorvantelixApp::CloseOnSignal() {
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
+            if (retriesLeft > 0) {
+                CallAfter([this, retriesLeft] { CloseForSignal(retriesLeft - 1); });
+            }
             return;
         }
     }

@@ -29,6 +29,9 @@ private:
     // Closes the main frame through its normal close path once SIGTERM or SIGINT has arrived
     // (a modal dialog first, as a refusal would end it).
     void CloseOnSignal();
+    // The close, or the cancelling of the modal dialog up and then, so many
+    // times more at most, the close again once the dialog's caller has gone on.
+    void CloseForSignal(int retriesLeft);
 
     platform::gui::WxUiServices ui_;
     wxWeakRef<MainFrame> frame_;

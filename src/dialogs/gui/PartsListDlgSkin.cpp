@@ -7,6 +7,8 @@
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
+
 using D = PartsListDlg;
 using platform::gui::ToWx;
 
@@ -66,6 +68,18 @@ void PartsListDlgSkin::FillRows() {
     if (!rows.empty()) {
         list_->SetItemFont(0, titleFont_);
     }
+    // The component column is as wide as its longest text needs (a French
+    // name such as "Coffret de Comptage avec interrupteur-sectionneur" is
+    // longer than its usual width), and never narrower than that width.
+    constexpr int kCellPadding = 16;
+    int widest = D::kComponentColumnWidth;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const wxFont font = i == 0 ? titleFont_ : list_->GetFont();
+        int width = 0;
+        list_->GetTextExtent(ToWx(rows[i].component), &width, nullptr, nullptr, nullptr, &font);
+        widest = std::max(widest, width + FromDIP(kCellPadding));
+    }
+    list_->SetColumnWidth(0, widest);
     list_->Thaw();
 }
 

@@ -218,23 +218,15 @@ private:
     wxPoint dragOffset_;
 };
 
-// The toolkit sizes a message box by its text alone, so a short text
-// ("Gedaan!") leaves too little room for the title beside the window
-// manager's icon and buttons, which cut it off. Every message box, as it is
-// made, is given at least the width its title needs: the title in bold, as
-// title bars show it, and room for the window manager's icon, its three
-// buttons and the margins between them.
-gboolean WidenForTitle(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
-    GObject* made = static_cast<GObject*>(g_value_get_object(&parameters[0]));
-    if (!made || !GTK_IS_MESSAGE_DIALOG(made)) {
-        return TRUE;
-    }
-    GtkWidget* box = GTK_WIDGET(made);
-    const gchar* title = gtk_window_get_title(GTK_WINDOW(box));
+// The width a window's title takes in the bold font title bars show it in,
+// with room for the window manager's icon, its three buttons and the margins
+// between them; 0 for a window without a title.
+int TitleBarWidth(GtkWidget* window) {
+    const gchar* title = gtk_window_get_title(GTK_WINDOW(window));
     if (!title || !*title) {
-        return TRUE;
+        return 0;
     }
-    PangoLayout* layout = gtk_widget_create_pango_layout(box, title);
+    PangoLayout* layout = gtk_widget_create_pango_layout(window, title);
     PangoFontDescription* bold =
         pango_font_description_copy(pango_context_get_font_description(pango_layout_get_context(layout)));
     pango_font_description_set_weight(bold, PANGO_WEIGHT_BOLD);
@@ -244,17 +236,53 @@ gboolean WidenForTitle(GSignalInvocationHint*, guint, const GValue* parameters, 
     pango_font_description_free(bold);
     g_object_unref(layout);
     constexpr int kTitleBarRoom = 150;
-    int width = -1;
-    gtk_widget_get_size_request(box, &width, nullptr);
-    if (width < titleWidth + kTitleBarRoom) {
-        gtk_widget_set_size_request(box, titleWidth + kTitleBarRoom, -1);
+    return titleWidth + kTitleBarRoom;
+}
+
+// The toolkit sizes a message box by its text alone, and a dialog of the
+// program by its controls, so a short text ("Gedaan!") or a narrow dialog
+// under a long title ("Elements Lâches ou Nomenclature") leaves too little
+// room for the title beside the window manager's icon and buttons, which cut
+// it off. Every message box and dialog, as it is made, is given at least the
+// width its title needs; a dialog of the program grows on both sides, so it
+// stays centred where it was placed, and lays its controls out again.
+gboolean WidenForTitle(GSignalInvocationHint*, guint, const GValue* parameters, gpointer) {
+    GObject* made = static_cast<GObject*>(g_value_get_object(&parameters[0]));
+    if (!made || !GTK_IS_WINDOW(made)) {
+        return TRUE;
+    }
+    GtkWidget* window = GTK_WIDGET(made);
+    if (GTK_IS_MESSAGE_DIALOG(made)) {
+        const int needed = TitleBarWidth(window);
+        int width = -1;
+        gtk_widget_get_size_request(window, &width, nullptr);
+        if (width < needed) {
+            gtk_widget_set_size_request(window, needed, -1);
+        }
+        return TRUE;
+    }
+    if (gtk_window_get_type_hint(GTK_WINDOW(made)) != GDK_WINDOW_TYPE_HINT_DIALOG) {
+        return TRUE;
+    }
+    for (wxWindow* shown : wxTopLevelWindows) {
+        auto* dialog = wxDynamicCast(shown, wxDialog);
+        if (!dialog || dialog->GetHandle() != window) {
+            continue;
+        }
+        const int needed = TitleBarWidth(window);
+        const wxRect now = dialog->GetRect();
+        if (now.width < needed) {
+            dialog->SetSize(now.x - (needed - now.width) / 2, now.y, needed, now.height);
+            dialog->Layout();
+        }
+        break;
     }
     return TRUE;
 }
 
-// Installed with the first box, once the toolkit stands; the widget class
-// is kept, so its signals stay known.
-void WidenMessageBoxesForTheirTitles() {
+// Installed with the first box or dialog, once the toolkit stands; the
+// widget class is kept, so its signals stay known.
+void WidenDialogsForTheirTitles() {
     static const bool installed = [] {
         g_type_class_ref(GTK_TYPE_WIDGET);
         const guint realize = g_signal_lookup("realize", GTK_TYPE_WIDGET);
@@ -297,7 +325,7 @@ void WxUiServices::ShowMessageBox(const std::wstring& caption, const std::wstrin
         }
         return;
     }
-    WidenMessageBoxesForTheirTitles();
+    WidenDialogsForTheirTitles();
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxOK | IconStyle(icon));
     dialog.ShowModal();
 }
@@ -307,7 +335,7 @@ Answer WxUiServices::AskYesNo(const std::wstring& caption, const std::wstring& t
     if (!OpensModal()) {
         return Answer::No;
     }
-    WidenMessageBoxesForTheirTitles();
+    WidenDialogsForTheirTitles();
     wxMessageDialog dialog(ParentWindow(), ToWx(text), ToWx(caption), wxYES_NO | IconStyle(icon));
     // The toolkit's own captions are English whatever the program's language.
     dialog.SetYesNoLabels(ToWx(labels.yes), ToWx(labels.no));
@@ -371,6 +399,7 @@ DialogResult WxUiServices::ShowDialog(DialogForm& form) {
         std::fprintf(stderr, "No dialog is registered for form %s\n", name.c_str());
         return DialogResult::Cancel;
     }
+    WidenDialogsForTheirTitles();
     // A copy, so a skin that registers another one while it is shown stays valid.
     const DialogSkin show = skin->second;
     return show(form, ParentWindow());
