@@ -9,6 +9,7 @@
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -28,7 +29,8 @@ std::function<bool()>& BeforeSwapHook() {
     return hook;
 }
 
-// The temporary folder's lock and path; nothing when another holds the lock.
+// The temporary folder's lock and path; nothing when another holds the lock,
+// or when a file or a link lies under the name.
 struct HeldFolder {
     platform::NamedLock lock{L""};
     platform::Path path;
@@ -42,10 +44,14 @@ std::optional<HeldFolder> HoldTempFolder(const std::wstring& tempName) {
         return std::nullopt;
     }
     held.path = *path;
-    // A left-over of an interrupted import of the same name; its maker is gone.
-    if (platform::StampOf(held.path).exists ||
-        std::filesystem::is_symlink(std::filesystem::symlink_status(held.path))) {
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(held.path, ec).type();
+    if (type == std::filesystem::file_type::directory) {
+        // A left-over of an interrupted import of the same name; its maker is gone.
         platform::DeleteFolder(held.path);
+    } else if (type != std::filesystem::file_type::not_found) {
+        // A file or a link the user keeps there: start-up leaves it, and so does this.
+        return std::nullopt;
     }
     return held;
 }

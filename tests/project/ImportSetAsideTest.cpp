@@ -8,7 +8,9 @@
 #include "support/TestHome.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -75,6 +77,34 @@ TEST_F(ImportSetAside, AReplacingImportLeavesNoTemporaryFolderAndNothingOfTheOld
     for (const auto& entry : fs::directory_iterator(home_.Projects())) {
         EXPECT_NE(entry.path().filename().string().rfind("QuorvantelixTemp_", 0), 0u) << entry.path();
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+}
+
+// The import unpacks under a name of its own; a file or link the user keeps
+// under that name is not the import's to remove: the import is refused and
+// everything stays as it was.
+TEST_F(ImportSetAside, AnImportRemovesNoFileOrLinkUnderTheNameItUnpacksUnder) {
+    const fs::path source = Project("Bron", "new page");
+    const fs::path archives = home_.Root() / "archives";
+    fs::create_directories(archives);
+    ASSERT_TRUE(platform::PackFolder(source, archives / "Bron.tar.gz", false).Ok());
+    const fs::path outside = home_.Root() / "outside";
+    fs::create_directories(outside);
+    WriteBytes(outside / "keep.txt", "outside");
+    const fs::path temp = home_.Projects() / "QuorvantelixTemp_Villa";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a file", [&] { WriteBytes(temp, "a file of the user's"); }},
+        {"a link to a folder elsewhere", [&] { fs::create_directory_symlink(outside, temp); }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        arrange();
+        EXPECT_EQ(ImportArchiveAsProject(archives / "Bron.tar.gz", L"Villa"), ImportOutcome::Failed);
+        EXPECT_FALSE(fs::exists(home_.Projects() / "Villa"));
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(temp)), std::string(name) != "a file");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(temp)));
+        EXPECT_EQ(ReadBytes(outside / "keep.txt"), "outside");
+        fs::remove(temp);
     }
 }
 

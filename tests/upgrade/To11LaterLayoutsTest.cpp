@@ -67,6 +67,16 @@ TEST(To11LaterLayouts, OnlyWhatLaterVersionsWriteMarksAPage) {
          false},
         {"a power supply with its ids", "SELV_P.txt", Section("Voeding", "300;40;15;16;Voeding;Dom:V;\r\n"), true},
         {"a pre-11 power supply", "SELV_P.txt", Section("Voeding", "0;0;Voeding;V1;;;;true;false;\r\n"), false},
+        {"a module with its id and its list of parts", "SELV_P.txt",
+         Section("SELV Componeneten", "500;100;50;50_51_;Inputmodule;D2:1;;;;20;KNX;Spanningsloos;;;;;;;\r\n"), true},
+        {"a module with its id and no list of parts", "SELV_P.txt",
+         Section("SELV Componeneten", "600;100;52;;Relaismodule;D2:3;;;;;;;;;;;;;\r\n"), true},
+        {"a pre-11 module", "SELV_P.txt",
+         Section("SELV Componeneten", "0;0;1;Relaismodule;M1;;;;;;;230V;;K1:K1_;;;;false;false;\r\n"), false},
+        {"a pre-11 module with its dropped pair", "SELV_P.txt",
+         Section("SELV Componeneten", "0;0;0;;2;Relaismodule;M1;;;;;;;;;;;\r\n"), false},
+        {"a pre-11 module without a type name", "SELV_P.txt",
+         Section("SELV Componeneten", "0;0;1;;M1;;;;;;;230V;;K1:K1_;;;;false;\r\n"), false},
         // What is no page is not looked at.
         {"a table", "Table_1.txt", Section("Walls", "0;0;10;20;30;40;1;true;\r\n"), false},
     };

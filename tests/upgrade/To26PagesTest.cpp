@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using to26_testing::Crlf;
@@ -260,6 +261,70 @@ TEST(To26SituationPage, ReadsItsNineSectionsWithOneRecordEach) {
                   Section("Schakelaar", {}) + Section("Telecom", {}) +
                   Section("Overig", {"-1;-1;-1;-1;0;5;Tellerkast;;Tellerkast;;;;;;;;;;;"}) + Section("Fire Alarm", {}) +
                   Section("Omvormer", {inverter, second}) + Section("Solar Panel", {}));
+}
+
+TEST(To26SituationPage, AnIdSharedByRecordsOfAPageFindsTheFirstInItsListOrder) {
+    // Accessories, then switches, socket outlets and inverters; the other
+    // lists are never looked at.
+    using Page = TranslateTo26::SituatieSchemaData;
+    struct Case {
+        const char* shows;
+        // Places the records with id 5 and answers the one the look-up finds.
+        std::function<TranslateTo26::CSituatieschemaObject*(Page&)> place;
+    };
+    const auto with5 = [](auto& list) -> TranslateTo26::CSituatieschemaObject* {
+        auto& record = list.emplace_back();
+        record.SetId(5);
+        return &record;
+    };
+    const Case cases[] = {
+        {"an accessory before a switch, a socket outlet and an inverter",
+         [&](Page& page) {
+             with5(page.Inverters());
+             with5(page.Plugs());
+             with5(page.Switches());
+             return with5(page.Accessories());
+         }},
+        {"a switch before a socket outlet and an inverter",
+         [&](Page& page) {
+             with5(page.Inverters());
+             with5(page.Plugs());
+             return with5(page.Switches());
+         }},
+        {"a socket outlet before an inverter",
+         [&](Page& page) {
+             with5(page.Inverters());
+             return with5(page.Plugs());
+         }},
+        {"the first of two switches",
+         [&](Page& page) {
+             TranslateTo26::CSituatieschemaObject* first = with5(page.Switches());
+             with5(page.Switches());
+             return first;
+         }},
+        {"an inverter past every list that is not looked at",
+         [&](Page& page) {
+             with5(page.LightPoints());
+             with5(page.Machines());
+             with5(page.Alarms());
+             with5(page.SolarPanels());
+             return with5(page.Inverters());
+         }},
+        {"a light point, an appliance, an alarm and a solar panel are never found",
+         [&](Page& page) -> TranslateTo26::CSituatieschemaObject* {
+             with5(page.LightPoints());
+             with5(page.Machines());
+             with5(page.Alarms());
+             with5(page.SolarPanels());
+             return nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Page page;
+        TranslateTo26::CSituatieschemaObject* expected = c.place(page);
+        EXPECT_EQ(page.FindChainElementById(5), expected);
+    }
 }
 
 TEST(To26SituationPage, AGroupIsTheSwitchesWhoseTokensTheLinksHold) {

@@ -227,9 +227,21 @@ TEST_F(UpgradeChainFixtures, AVersionThePagesBelieIsNeverReadAsTheOldest) {
             projects.push_back(Fixtures() / "chain" / start.upgraded);
         }
     }
+    // The smallest: the home-automation page of the version-24 project alone,
+    // with modules and no power supply.
+    testing_support::TempDir smallest;
+    const fs::path panelOnly = smallest.Path() / "panel only";
+    fs::create_directories(panelOnly);
+    fs::copy(Fixtures() / "to26" / "project21" / "ProjectData.log", panelOnly);
+    std::string panel = testing_support::ReadBytes(Fixtures() / "to26" / "project21" / "SELV_Q.txt");
+    const std::string supplies = "Voeding\r\n=======\r\n";
+    panel.erase(panel.find(supplies) + supplies.size());
+    testing_support::WriteBytes(panelOnly / "SELV_Q.txt", panel + "\r\n\r\n\r\n");
+    projects.push_back(panelOnly);
     for (const fs::path& fixture : projects) {
         for (const LogDamage& damage : damages) {
-            SCOPED_TRACE(fixture.lexically_relative(Fixtures()).string() + ", its settings file " + damage.name);
+            SCOPED_TRACE(fixture.filename().string() + " of " + fixture.parent_path().filename().string() +
+                         ", its settings file " + damage.name);
             fs::remove_all(project.Folder());
             fs::copy(fixture, project.Folder(), fs::copy_options::recursive);
             damage.apply(project.Folder() / "ProjectData.log");

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -341,6 +342,40 @@ TEST_F(UpgradeChainTest, TheCopyTakesANameOfItsOwnAndRemovesNothingItFindsUnderO
                 fs::remove_all(entry.path());
             }
         }
+    }
+}
+
+// Where copy and project cannot be swapped in one step, the project is first
+// set aside under a name of its own; a copy gone before the swap takes that
+// way too. What the user keeps under that name stays, and the upgrade is
+// refused with one box.
+TEST_F(UpgradeChainTest, TheSwapRemovesNothingItFindsUnderTheNameItSetsTheProjectAsideUnder) {
+    testing_support::TempDir outside;
+    WriteBytes(outside.Path() / "keep.txt", "outside");
+    const fs::path aside = project.Projects() / "QuorvantelixTemp_Woning_Replaced";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a file", [&] { WriteBytes(aside, "a file of the user's"); }},
+        {"a link to a folder elsewhere", [&] { fs::create_directory_symlink(outside.Path(), aside); }},
+    };
+    for (const auto& [name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        Log() = StepLog();
+        ui.shown.clear();
+        arrange();
+        testing_hooks::SetUpgradeChainHook([](testing_hooks::UpgradeMoment moment, const platform::Path& copy) {
+            if (moment == testing_hooks::UpgradeMoment::BeforeSwap) {
+                fs::remove_all(copy);
+            }
+        });
+        EXPECT_FALSE(Run({{11, &StandInStep<11>}}).upgraded);
+        EXPECT_EQ(Contents(project.Folder()), before);
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0], UpgradeFailureText(L"EN"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        EXPECT_EQ(fs::is_symlink(fs::symlink_status(aside)), std::string(name) != "a file");
+        EXPECT_EQ(ReadBytes(outside.Path() / "keep.txt"), "outside");
+        testing_hooks::SetUpgradeChainHook(nullptr);
+        fs::remove(aside);
     }
 }
 

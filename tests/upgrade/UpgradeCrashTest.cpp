@@ -130,11 +130,12 @@ TEST_P(UpgradeCrash, AtAnyMomentTheProjectIsTheOriginalOrTheWholeUpgradeAndOpens
             EXPECT_FALSE(platform::IsHiddenWorkName(entry.path().filename().string())) << entry.path();
         }
         const auto after = Contents(project.Folder());
-        if (after == original) {
-            continue;
+        if (after != original) {
+            EXPECT_EQ(after, upgraded);
         }
-        EXPECT_EQ(after, upgraded);
-        // A fresh open finds a current project and writes nothing.
+        // A fresh open upgrades the original as an uninterrupted open does,
+        // whatever the killed one left in the backups folder, or finds the
+        // current project and writes nothing.
         ResetProjectGlobals();
         CQuorvantelixView view;
         EXPECT_TRUE(view.LoadProjectPages(L"Woning"));

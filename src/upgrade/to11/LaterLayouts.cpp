@@ -19,8 +19,13 @@ constexpr std::wstring_view kObstructions = L"Vaste Constructie";
 constexpr std::wstring_view kDevices = L"Beveiligingscomponeneten";
 constexpr std::wstring_view kComponents = L"Overige Componenten";
 constexpr std::wstring_view kSupplies = L"Voeding";
+constexpr std::wstring_view kModules = L"SELV Componeneten";
 constexpr std::array<std::wstring_view, 10> kFittings{L"Deur",   L"Poort",  L"Raam",   L"Rechte Trap", L"Bad",
                                                       L"Douche", L"Lavabo", L"Toilet", L"Draaitrap",   L"Hoektrap"};
+// The type names of home-automation modules, the general module under both its names.
+constexpr std::array<std::wstring_view, 11> kModuleTypes{
+    L"Rolluikmodule",           L"Ventielsturing", L"Relaismodule", L"Inputmodule",       L"DALIGateway",    L"Gateway",
+    L"0-10V/1-10V Stuurmodule", L"Server/PC",      L"Dimmermodule", L"Module (Algemeen)", L"Algemeen Module"};
 
 // The fields of a line that a ';' ends; what follows the last ';' is none.
 void SplitFields(std::wstring_view line, std::vector<std::wstring_view>& fields) {
@@ -46,6 +51,33 @@ bool IsFlag(std::wstring_view field) {
 bool LeadingIntegers(const std::vector<std::wstring_view>& fields, std::size_t count) {
     return fields.size() >= count && std::all_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(count),
                                                  [](std::wstring_view field) { return IsInteger(field); });
+}
+
+// Ids, each ended by '_', and at least one.
+bool IsIdList(std::wstring_view field) {
+    if (field.empty() || field.back() != L'_') {
+        return false;
+    }
+    for (std::size_t end = field.find(L'_'); end != std::wstring_view::npos; end = field.find(L'_')) {
+        const std::wstring_view id = field.substr(0, end);
+        if (id.empty() || !std::all_of(id.begin(), id.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+            return false;
+        }
+        field.remove_prefix(end + 1);
+    }
+    return true;
+}
+
+// A home-automation module as later versions write it: its position and its
+// id, then its list of parts (its own id and those of the other parts of its
+// group; empty for some) and its type name. A pre-11 module line holds its
+// output count and then at once its type name there, never a list of ids.
+bool IsLaterModule(const std::vector<std::wstring_view>& fields) {
+    if (!LeadingIntegers(fields, 3) || fields.size() < 5 || fields[4].empty() || IsInteger(fields[4])) {
+        return false;
+    }
+    return IsIdList(fields[3]) ||
+           (fields[3].empty() && std::find(kModuleTypes.begin(), kModuleTypes.end(), fields[4]) != kModuleTypes.end());
 }
 
 // A fixed construction as later versions write it: its corners, then the
@@ -87,6 +119,9 @@ bool IsLaterBodyLine(PageFileKind kind, std::wstring_view section, const std::ve
         return fields.size() >= 5 && !IsInteger(fields[0]) && IsInteger(fields[1]) && IsInteger(fields[2]) &&
                IsInteger(fields[3]) && fields[4].find(L':') != std::wstring_view::npos;
     }
+    if (section == kModules) {
+        return IsLaterModule(fields);
+    }
     // Components and supplies: the position, then two ids, the first never 0.
     return LeadingIntegers(fields, 4) && fields[2] != L"0";
 }
@@ -100,7 +135,7 @@ bool IsSectionLookedAt(PageFileKind kind, std::wstring_view title) {
     case kBoxPage:
         return title == kDevices || title == kComponents;
     case kSelvPage:
-        return title == kSupplies;
+        return title == kSupplies || title == kModules;
     default:
         return false;
     }

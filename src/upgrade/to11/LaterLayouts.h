@@ -15,7 +15,10 @@
 // - in a box, a protection-device line with an element id before a circuit
 //   designation (a name holding ':'), and in a box or on a home-automation
 //   page an other-component line with two ids after its position (pre-11
-//   lines hold a type name there, or a dropped pair beginning with 0).
+//   lines hold a type name there, or a dropped pair beginning with 0);
+// - on a home-automation page, a module line with an id after its position and
+//   then a list of parts (ids ended by '_'), or an empty one before a module's
+//   type name, where pre-11 lines hold the output count and the type name.
 //
 // A genuine pre-11 project writes none of these, also where the line ends
 // of two of its records fall together.
