@@ -1,6 +1,7 @@
 // Turning what the user or another element refers to into a live element of
-// the open project: the selection, an element id, a displayed name. Every
-// look-up is a linear scan over the pages in list order; nothing is indexed.
+// the open project: the selection, an element id, a displayed name. A look-up
+// by id is answered from the view's id index while it is current; otherwise,
+// and for names, the pages are scanned in list order.
 
 #include "common/CurrentPageIndices.h"
 #include "platform/Text.h"
@@ -58,6 +59,14 @@ CQuorvantelixDraw* CQuorvantelixView::GetSelectedElement() {
 }
 
 CSituatieschemaObject* CQuorvantelixView::FindElementById(std::int32_t id) {
+    if (ElementIdIndexAnswers()) {
+        const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+        return entry ? entry->element : nullptr;
+    }
+    return WalkForElementById(id);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForElementById(std::int32_t id) {
     for (SituatieSchemaData& plan : SituatieSchemaPages) {
         if (CSituatieschemaObject* found = plan.FindChainElementById(id)) {
             return found;
@@ -70,6 +79,23 @@ CSituatieschemaObject* CQuorvantelixView::FindElementById(std::int32_t id) {
     }
     for (SELVData& page : SELVPages) {
         if (CBoxObject* found = page.GetElementById(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+CSituatieschemaObject* CQuorvantelixView::FindPlanElementById(std::int32_t id) {
+    if (ElementIdIndexAnswers()) {
+        const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+        return entry ? entry->planElement : nullptr;
+    }
+    return WalkForPlanElementById(id);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForPlanElementById(std::int32_t id) {
+    for (SituatieSchemaData& plan : SituatieSchemaPages) {
+        if (CSituatieschemaObject* found = plan.GetElementById(id)) {
             return found;
         }
     }
