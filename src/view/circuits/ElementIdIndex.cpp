@@ -16,6 +16,20 @@ bool ElementIdIndex::IsCurrent() const {
 void ElementIdIndex::Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes,
                           std::list<SELVData>& selvPages) {
     entries_.clear();
+    // Room for every id at once: at most one entry per element (and per contact).
+    std::size_t elements = 0;
+    for (const SituatieSchemaData& plan : plans) {
+        elements += plan.Plugs().size() + plan.LightPoints().size() + plan.Machines().size() +
+                    plan.Accessories().size() + plan.Inverters().size() + plan.Alarms().size() +
+                    plan.Switches().size() + plan.SolarPanels().size();
+    }
+    for (const BoxData& box : boxes) {
+        elements += box.Switches().size() + box.ProtectionDevices().size() + 2 * box.OtherComponents().size();
+    }
+    for (const SELVData& page : selvPages) {
+        elements += page.Modules().size() + page.Supplies().size();
+    }
+    entries_.reserve(elements);
     for (SituatieSchemaData& plan : plans) {
         // SituatieSchemaData::FindChainElementById's order.
         AddElements(plan.Accessories());

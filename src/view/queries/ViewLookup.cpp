@@ -9,6 +9,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -108,6 +109,25 @@ CSituatieschemaObject* CQuorvantelixView::FindElementByName(const std::wstring& 
     if (name.empty()) {
         return nullptr;
     }
+    // A paint asks the same names again and again (every module of a page
+    // the name of the supply it is connected to): the answer is kept for the
+    // paint, unless the machine option has the machines' chains built first.
+    PaintAnswers* kept = machineOption ? nullptr : KeptPaintAnswers();
+    if (kept) {
+        const auto key = std::tuple{name, scope, machinesOnly, mode};
+        if (const auto known = kept->named.find(key); known != kept->named.end()) {
+            return known->second;
+        }
+        CSituatieschemaObject* found = WalkForElementByName(name, scope, machinesOnly, mode, false, machineId);
+        kept->named.emplace(key, found);
+        return found;
+    }
+    return WalkForElementByName(name, scope, machinesOnly, mode, machineOption, machineId);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForElementByName(const std::wstring& name, std::int32_t scope,
+                                                               bool machinesOnly, std::int32_t mode, bool machineOption,
+                                                               std::int32_t machineId) {
     if (scope == 0 || scope == -2) {
         std::vector<CSituatieschemaObject*> chain;
         for (SituatieSchemaData& plan : SituatieSchemaPages) {

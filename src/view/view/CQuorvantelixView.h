@@ -34,10 +34,12 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -413,9 +415,13 @@ public:
     // values nothing. The options go to the situation plan's search by
     // designation; the machine option also has the plans' machines build
     // their chains first.
+    // Kept for the length of a paint when asked without the machine option.
     CSituatieschemaObject* FindElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly = false,
                                              std::int32_t mode = -1, bool machineOption = false,
                                              std::int32_t machineId = -1);
+    // The same by walking the pages, every time.
+    CSituatieschemaObject* WalkForElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly,
+                                                std::int32_t mode, bool machineOption, std::int32_t machineId);
     // The protection device of a circuit designation ("box:circuit"): takes
     // its next circuit number and writes the designation followed by it.
     // Null, the text unchanged, when no box holds the device.
@@ -657,11 +663,15 @@ private:
         // The appliances of one plan by the id of the outlet they are plugged into, in the plan's order.
         const SituatieSchemaData* pluggedPlan = nullptr;
         std::unordered_map<std::int32_t, std::vector<Machine*>> pluggedByOutlet;
+        // FindElementByName's answers to a name, scope, machines-only flag and
+        // mode, asked without the machine option (which builds chains).
+        std::map<std::tuple<std::wstring, std::int32_t, bool, std::int32_t>, CSituatieschemaObject*> named;
 
         void Clear() {
             feedingSockets.clear();
             pluggedPlan = nullptr;
             pluggedByOutlet.clear();
+            named.clear();
         }
     };
     PaintAnswers paintAnswers_;
