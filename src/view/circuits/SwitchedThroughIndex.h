@@ -23,8 +23,9 @@
 // only while neither the element generation nor the link generation has moved
 // (model/ElementGeneration.h). Making it costs about one walk, so the view
 // makes it for the first question after a change. As the walk does, making it
-// brings the chain of every stop up to date (the view does that, in the
-// walk's order, unless every chain stands as the last rebuild of all left it).
+// brings the chains of the stops the walk builds up to date (the view does
+// that, in the walk's order, unless every chain stands as the last rebuild of
+// all left it).
 
 #include "pages/BoxData.h"
 #include "pages/SELVData.h"
