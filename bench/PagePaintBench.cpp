@@ -4,7 +4,19 @@
 // loop on a client-sized bitmap that fills it, strokes 500 lines, draws
 // 2,000 rectangle and line pairs and the page's texts from layouts made
 // beforehand; for the repaint one plain copy and stretch of a page bitmap to
-// the same client size, with and without the same texts.
+// the same client size, with and without the same texts. The view is the
+// elements' receiver, as the drawing canvas installs it, so that what the
+// symbols ask while they are drawn is answered.
+//
+// The same on the block-of-flats project (bench/support/BlockOfFlats.h),
+// opened with the view answering: the full rebuild of its biggest situation
+// plan over its floor plan, against a cairo loop of as many primitives as
+// the two pages hold (a stroke per wall, a rectangle and a line per fixture
+// and per symbol) and the texts the plan draws, laid out beforehand; and the
+// first display of that plan on a tab switch (the composition of the page and
+// the full redraw, with the texts laid out anew as after another page was
+// shown), against the same primitives after the page's grid and the texts of
+// the composed page each laid out where it is drawn.
 
 #include "PrivateHome.h"
 #include "SituationPlanBench.h"
@@ -12,6 +24,7 @@
 #include "common/DeferredText.h"
 #include "model/Wall.h"
 #include "platform/PangoText.h"
+#include "support/BlockOfFlats.h"
 #include "view/view/CQuorvantelixView.h"
 
 #include <cairo.h>
@@ -19,6 +32,9 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -28,6 +44,7 @@ constexpr std::int32_t kClientHeight = 850;
 
 struct PaintFixture {
     CQuorvantelixView view;
+    platform::ScopedReceiver<platform::ViewMessages> receiver{&view};
     platform::Bitmap screen{kClientWidth, kClientHeight};
 
     PaintFixture() {
@@ -92,36 +109,29 @@ void BM_PlainCopyAndStretch(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCopyAndStretch)->Unit(benchmark::kMillisecond);
 
-// The texts the fixture's page draws over the stretch, each laid out once
-// beforehand, as the device context lays them out, at its screen point and
-// in its screen font.
+// The texts a page drew in a paint of the view, at their screen points in
+// their screen fonts, as the device context draws them: laid out once
+// beforehand (Draw), or each laid out anew where it is drawn (LayOutAndDraw),
+// as a page shown for the first time must.
 class PreparedTexts {
 public:
-    explicit PreparedTexts(cairo_t* cr) {
-        std::vector<DeferredText> texts;
-        platform::Point origin;
-        double scale = 1.0;
-        {
-            PaintFixture fixture;
-            texts = DeferredTexts();
-            origin = fixture.view.PageOrigin;
-            scale = fixture.view.Zoom * fixture.view.FitFactor;
-        }
+    PreparedTexts(cairo_t* cr, const CQuorvantelixView& view) {
+        const platform::Point origin = view.PageOrigin;
+        const double scale = view.Zoom * view.FitFactor;
         platform::Bitmap scratch(1, 1);
         platform::DeviceContext fonts(scratch);
-        for (const DeferredText& t : texts) {
+        for (const DeferredText& t : DeferredTexts()) {
             SelectTextFont(fonts, static_cast<std::int32_t>(scale * t.height + 0.5), t.bold, t.angle);
-            const platform::Font& font = fonts.GetFont();
             Text& text = texts_.emplace_back();
+            text.text = t.text;
+            text.font = fonts.GetFont();
             text.x = origin.x + static_cast<std::int32_t>(scale * t.x + 0.5);
             text.y = origin.y + static_cast<std::int32_t>(scale * t.y + 0.5);
-            text.radians = -font.escapement * std::numbers::pi / 1800.0;
+            text.radians = -text.font.escapement * std::numbers::pi / 1800.0;
             text.colour = t.colour;
             cairo_save(cr);
-            cairo_translate(cr, text.x, text.y);
-            cairo_rotate(cr, text.radians);
-            text.layout = platform::detail::NewTextLayout(cr, t.text, font, true);
-            pango_layout_get_extents(text.layout, nullptr, nullptr);
+            Place(cr, text);
+            text.layout = NewLayout(cr, text);
             cairo_restore(cr);
         }
     }
@@ -136,12 +146,18 @@ public:
     void Draw(cairo_t* cr) const {
         for (const Text& text : texts_) {
             cairo_save(cr);
-            cairo_translate(cr, text.x, text.y);
-            cairo_rotate(cr, text.radians);
-            cairo_move_to(cr, 0.0, 0.0);
-            cairo_set_source_rgb(cr, platform::GetR(text.colour) / 255.0, platform::GetG(text.colour) / 255.0,
-                                 platform::GetB(text.colour) / 255.0);
+            Place(cr, text);
             pango_cairo_show_layout(cr, text.layout);
+            cairo_restore(cr);
+        }
+    }
+    void LayOutAndDraw(cairo_t* cr) const {
+        for (const Text& text : texts_) {
+            cairo_save(cr);
+            Place(cr, text);
+            PangoLayout* layout = NewLayout(cr, text);
+            pango_cairo_show_layout(cr, layout);
+            g_object_unref(layout);
             cairo_restore(cr);
         }
     }
@@ -149,14 +165,36 @@ public:
 
 private:
     struct Text {
+        std::wstring text;
+        platform::Font font;
         std::int32_t x = 0;
         std::int32_t y = 0;
         double radians = 0.0;
         platform::Colour colour = 0;
         PangoLayout* layout = nullptr;
     };
+    static void Place(cairo_t* cr, const Text& text) {
+        cairo_translate(cr, text.x, text.y);
+        cairo_rotate(cr, text.radians);
+        cairo_move_to(cr, 0.0, 0.0);
+        cairo_set_source_rgb(cr, platform::GetR(text.colour) / 255.0, platform::GetG(text.colour) / 255.0,
+                             platform::GetB(text.colour) / 255.0);
+    }
+    static PangoLayout* NewLayout(cairo_t* cr, const Text& text) {
+        PangoLayout* layout = platform::detail::NewTextLayout(cr, text.text, text.font, true);
+        pango_layout_get_extents(layout, nullptr, nullptr);
+        return layout;
+    }
     std::vector<Text> texts_;
 };
+
+// The texts the bench plan draws in a full rebuild with the view answering.
+std::unique_ptr<PreparedTexts> BenchPlanTexts(cairo_t* cr) {
+    PaintFixture fixture;
+    fixture.view.DrawMode = 3;
+    fixture.Paint();
+    return std::make_unique<PreparedTexts>(cr, fixture.view);
+}
 
 // The floor of the repaint: the copy and the stretch, then the page's texts.
 void BM_CopyStretchAndTexts(benchmark::State& state) {
@@ -166,55 +204,226 @@ void BM_CopyStretchAndTexts(benchmark::State& state) {
     platform::DeviceContext copyDc(copy);
     platform::DeviceContext screenDc(screen);
     cairo_t* cr = cairo_create(screen.CairoSurfaceForWriting());
-    const PreparedTexts texts(cr);
+    const std::unique_ptr<PreparedTexts> texts = BenchPlanTexts(cr);
     for (auto _ : state) {
         CopyAndStretch(copyDc, screenDc, page, copy);
-        texts.Draw(cr);
+        texts->Draw(cr);
         cairo_surface_flush(cairo_get_target(cr));
         benchmark::ClobberMemory();
     }
     cairo_destroy(cr);
-    state.counters["texts"] = static_cast<double>(texts.Count());
+    state.counters["texts"] = static_cast<double>(texts->Count());
 }
 BENCHMARK(BM_CopyStretchAndTexts)->Unit(benchmark::kMillisecond);
+
+// A stroke per wall, then a filled rectangle and a line per symbol, in rows over the page.
+void DrawWallsAndSymbols(cairo_t* cr, std::int32_t walls, std::int32_t symbols) {
+    cairo_set_source_rgb(cr, 0.4, 0.4, 1.0);
+    for (std::int32_t i = 0; i < walls; ++i) {
+        const double x = 50.5 + (i % 25) * 54;
+        const double y = 50.5 + (i / 25 % 20) * 38;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 40, y);
+        cairo_stroke(cr);
+    }
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    for (std::int32_t i = 0; i < symbols; ++i) {
+        const double x = 50 + (i % 50) * 27;
+        const double y = 50 + (i / 50 % 40) * 19;
+        cairo_rectangle(cr, x, y, 12, 8);
+        cairo_fill(cr);
+        cairo_move_to(cr, x + 0.5, y + 8.5);
+        cairo_line_to(cr, x + 20.5, y + 8.5);
+        cairo_stroke(cr);
+    }
+}
+
+// The primitives of a rebuild's floor on the client bitmap filled white.
+void DrawPrimitives(cairo_t* cr, std::int32_t walls, std::int32_t symbols) {
+    cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+    cairo_paint(cr);
+    DrawWallsAndSymbols(cr, walls, symbols);
+}
+
+void PrimitivesAndTexts(benchmark::State& state, std::int32_t walls, std::int32_t symbols, const PreparedTexts& texts,
+                        cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, 1.0);
+    for (auto _ : state) {
+        DrawPrimitives(cr, walls, symbols);
+        texts.Draw(cr);
+        cairo_surface_flush(cairo_get_target(cr));
+        benchmark::ClobberMemory();
+    }
+    state.counters["walls"] = walls;
+    state.counters["symbols"] = symbols;
+    state.counters["texts"] = static_cast<double>(texts.Count());
+}
 
 // The floor of the rebuild: the client bitmap filled, 500 wall strokes,
 // 2,000 symbols of a filled rectangle and a line, then the page's texts.
 void BM_PrimitivesAndTexts(benchmark::State& state) {
     platform::Bitmap screen(kClientWidth, kClientHeight);
     cairo_t* cr = cairo_create(screen.CairoSurfaceForWriting());
-    const PreparedTexts texts(cr);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_line_width(cr, 1.0);
+    const std::unique_ptr<PreparedTexts> texts = BenchPlanTexts(cr);
+    PrimitivesAndTexts(state, 500, situation_plan_bench::kSymbols, *texts, cr);
+    cairo_destroy(cr);
+}
+BENCHMARK(BM_PrimitivesAndTexts)->Unit(benchmark::kMillisecond);
+
+// --- the block-of-flats project ---
+
+// The project opened in a view that answers the elements, as the program has it.
+struct FlatsFixture {
+    const std::wstring& name = block_of_flats::MakeProject();
+    block_of_flats::ProjectFrame frame{name};
+    platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver{&frame};
+    CQuorvantelixView view;
+    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
+    platform::Bitmap screen{kClientWidth, kClientHeight};
+    block_of_flats::PlanPages biggest;
+
+    FlatsFixture() {
+        view.OnInitialUpdate(kClientWidth, kClientHeight);
+        Open();
+    }
+    ~FlatsFixture() { view.ClearProject(false); }
+    FlatsFixture(const FlatsFixture&) = delete;
+    FlatsFixture& operator=(const FlatsFixture&) = delete;
+
+    void Open() {
+        if (!view.LoadProjectPages(name)) {
+            std::abort();
+        }
+        biggest = block_of_flats::BiggestPlan(view);
+    }
+    void Paint() {
+        platform::DeviceContext dc(screen);
+        view.OnPaint(dc, kClientWidth, kClientHeight);
+    }
+    // The tab switch to the biggest plan: it is selected, composed and drawn.
+    void ShowBiggestPlan() {
+        view.SelectPlanPage(biggest.floorPlan, biggest.situationPlan);
+        Paint();
+    }
+    // The floor plan's walls, and its fixtures with the plan's symbols.
+    std::int32_t Walls() const {
+        return std::next(view.FloorplanPages.begin(), biggest.floorPlan)->GetWalls().GetCount();
+    }
+    std::int32_t Symbols() {
+        FloorplanData& floor = *std::next(view.FloorplanPages.begin(), biggest.floorPlan);
+        std::int32_t fixtures = static_cast<std::int32_t>(floor.Obstructions().size());
+        for (std::int32_t kind : {377, 379, 381, 384, 395, 386, 388, 389, 391, 397}) {
+            if (const std::list<CQuorvantelixDraw>* list = floor.FixtureList(kind)) {
+                fixtures += static_cast<std::int32_t>(list->size());
+            }
+        }
+        return fixtures + block_of_flats::SymbolCount(view, biggest.situationPlan);
+    }
+};
+
+// A full rebuild of the biggest plan over its floor plan, as every placement and most edits redraw it.
+void BM_FullRebuildBlockOfFlats(benchmark::State& state) {
+    FlatsFixture fixture;
+    fixture.ShowBiggestPlan();
+    fixture.view.DrawMode = 3;
     for (auto _ : state) {
-        cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0.4, 0.4, 1.0);
-        for (std::int32_t i = 0; i < 500; ++i) {
-            const double x = 50.5 + (i % 25) * 54;
-            const double y = 50.5 + (i / 25) * 38;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 40, y);
-            cairo_stroke(cr);
+        fixture.Paint();
+        benchmark::ClobberMemory();
+    }
+    state.counters["symbols"] = fixture.Symbols();
+}
+BENCHMARK(BM_FullRebuildBlockOfFlats)->Unit(benchmark::kMillisecond);
+
+// The first display of the biggest plan on a tab switch: another page (the
+// first box) is shown before it, unmeasured, so that the plan's texts are
+// laid out anew, as when the installer comes back to the plan.
+void BM_FirstDisplayBlockOfFlats(benchmark::State& state) {
+    FlatsFixture fixture;
+    fixture.ShowBiggestPlan();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.view.SelectDiagramPage(0, -1, -1);
+        fixture.Paint();
+        state.ResumeTiming();
+        fixture.ShowBiggestPlan();
+        benchmark::ClobberMemory();
+    }
+    state.counters["symbols"] = fixture.Symbols();
+}
+BENCHMARK(BM_FirstDisplayBlockOfFlats)->Unit(benchmark::kMillisecond);
+
+// The floor of the full rebuild: the primitives of the two pages and the texts the plan draws in a full rebuild.
+void BM_BlockOfFlatsPrimitivesAndTexts(benchmark::State& state) {
+    platform::Bitmap screen(kClientWidth, kClientHeight);
+    cairo_t* cr = cairo_create(screen.CairoSurfaceForWriting());
+    std::unique_ptr<PreparedTexts> texts;
+    std::int32_t walls = 0;
+    std::int32_t symbols = 0;
+    {
+        FlatsFixture fixture;
+        fixture.ShowBiggestPlan();
+        fixture.view.DrawMode = 3;
+        fixture.Paint();
+        texts = std::make_unique<PreparedTexts>(cr, fixture.view);
+        walls = fixture.Walls();
+        symbols = fixture.Symbols();
+    }
+    PrimitivesAndTexts(state, walls, symbols, *texts, cr);
+    cairo_destroy(cr);
+}
+BENCHMARK(BM_BlockOfFlatsPrimitivesAndTexts)->Unit(benchmark::kMillisecond);
+
+// The floor of the first display: the same primitives after the page's grid
+// (a line every 10 units over the frame, a wide one every 100), and the
+// texts the composed page draws, each laid out where it is drawn.
+void BM_BlockOfFlatsFirstDisplayFloor(benchmark::State& state) {
+    platform::Bitmap screen(kClientWidth, kClientHeight);
+    cairo_t* cr = cairo_create(screen.CairoSurfaceForWriting());
+    std::unique_ptr<PreparedTexts> texts;
+    std::int32_t walls = 0;
+    std::int32_t symbols = 0;
+    platform::Rect frame;
+    {
+        FlatsFixture fixture;
+        fixture.ShowBiggestPlan();
+        texts = std::make_unique<PreparedTexts>(cr, fixture.view);
+        walls = fixture.Walls();
+        symbols = fixture.Symbols();
+        frame = fixture.view.FrameRect;
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    std::int32_t lines = 0;
+    for (auto _ : state) {
+        DrawPrimitives(cr, 0, 0);
+        lines = 0;
+        for (const auto& [step, width] : {std::pair{10, 1.0}, std::pair{100, 2.0}}) {
+            cairo_set_source_rgb(cr, 0.9, 0.9, 0.95);
+            cairo_set_line_width(cr, width);
+            for (std::int32_t x = frame.left; x <= frame.right; x += step, ++lines) {
+                cairo_move_to(cr, x + 0.5, frame.top);
+                cairo_line_to(cr, x + 0.5, frame.bottom);
+                cairo_stroke(cr);
+            }
+            for (std::int32_t y = frame.top; y <= frame.bottom; y += step, ++lines) {
+                cairo_move_to(cr, frame.left, y + 0.5);
+                cairo_line_to(cr, frame.right, y + 0.5);
+                cairo_stroke(cr);
+            }
         }
-        cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-        for (std::int32_t i = 0; i < situation_plan_bench::kSymbols; ++i) {
-            const double x = 50 + (i % 50) * 27;
-            const double y = 50 + (i / 50) * 19;
-            cairo_rectangle(cr, x, y, 12, 8);
-            cairo_fill(cr);
-            cairo_move_to(cr, x + 0.5, y + 8.5);
-            cairo_line_to(cr, x + 20.5, y + 8.5);
-            cairo_stroke(cr);
-        }
-        texts.Draw(cr);
+        cairo_set_line_width(cr, 1.0);
+        DrawWallsAndSymbols(cr, walls, symbols);
+        texts->LayOutAndDraw(cr);
         cairo_surface_flush(cairo_get_target(cr));
         benchmark::ClobberMemory();
     }
     cairo_destroy(cr);
-    state.counters["texts"] = static_cast<double>(texts.Count());
+    state.counters["grid lines"] = lines;
+    state.counters["walls"] = walls;
+    state.counters["symbols"] = symbols;
+    state.counters["texts"] = static_cast<double>(texts->Count());
 }
-BENCHMARK(BM_PrimitivesAndTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlockOfFlatsFirstDisplayFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

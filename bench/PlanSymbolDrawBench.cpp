@@ -2,9 +2,11 @@
 // appliances, telecom outlets and switches at the default symbol size of 70 %,
 // each with a designation and a label. Measured: every symbol's bitmap ANDed
 // into a 1430 by 830 page and its plan texts laid out with the pango
-// measurer, as the view draws a plan; against it, in the same run, the same
-// blits alone. The ratio of the two is what the texts cost.
+// measurer, as the view draws a plan, with the view answering what the
+// symbols ask; against it, in the same run, the same blits alone. The ratio
+// of the two is what the texts cost.
 #include "PrivateHome.h"
+#include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/Geometry.h"
 #include "common/SymbolResources.h"
@@ -16,6 +18,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/TextMeasurer.h"
 #include "project/ProjectData.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,13 +36,17 @@ constexpr std::int32_t kPageWidth = 1430;
 constexpr std::int32_t kPageHeight = 830;
 constexpr std::int32_t kSymbolSize = 70;
 
-// Every symbol on a grid over the page, one in four turned upright.
+// Every symbol on a grid over the page, one in four turned upright, on the
+// one situation plan of a view, which answers what the symbols ask while
+// they are drawn.
 struct Plan {
-    std::list<Plug> plugs;
-    std::list<LightPoint> lights;
-    std::list<Machine> machines;
-    std::list<Telecom> telecoms;
-    std::list<Switch> switches;
+    CQuorvantelixView view;
+    SituatieSchemaData& page = view.SituatieSchemaPages.emplace_back();
+    std::list<Plug>& plugs = page.Plugs();
+    std::list<LightPoint>& lights = page.LightPoints();
+    std::list<Machine>& machines = page.Machines();
+    std::list<Telecom>& telecoms = page.Telecoms();
+    std::list<Switch>& switches = page.Switches();
 
     Plan() {
         ProjectData().SetFormat(kSymbolSize);
@@ -172,6 +179,9 @@ void BM_BlitsAndPlanTexts(benchmark::State& state) {
     dc.SetTextMeasurer(&measurer);
     SetDeferredTextPageKind(DeferredTextPageKind::Situatieschema);
     const platform::Rect frame{0, 0, kPageWidth, kPageHeight};
+    // The view answers the symbols, as the drawing canvas has it installed, with the plan shown.
+    const platform::ScopedReceiver<platform::ViewMessages> receiver(&plan.view);
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
     std::size_t texts = 0;
     for (auto _ : state) {
         // Each redraw queues the page's texts afresh.
@@ -205,6 +215,7 @@ void BM_BlitsAndPlanTexts(benchmark::State& state) {
     state.counters["texts"] = static_cast<double>(texts);
     state.SetItemsProcessed(state.iterations() * kSymbols);
     DeferredTexts().clear();
+    CurrentPageIndices[kCurrentSituationPlan] = -1;
 }
 
 } // namespace

@@ -20,6 +20,8 @@ constexpr std::int32_t kPages = kPlans + kTables + kRoutes;
 
 void BM_CaptureDocument(benchmark::State& state) {
     CQuorvantelixView view;
+    // The view answers what the symbols ask, as the drawing canvas has it installed.
+    const platform::ScopedReceiver<platform::ViewMessages> receiver(&view);
     view.OnInitialUpdate(1450, 850);
     for (std::int32_t i = 0; i < kPlans; ++i) {
         situation_plan_bench::FillPlan(view.SituatieSchemaPages.emplace_back(), 500);

@@ -160,6 +160,9 @@ void CQuorvantelixDraw::SendElementChanged() {
 
 void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
     SendUndoSnapshot();
+    if (typeName_ != typeName) {
+        AdvanceLinkGeneration();
+    }
     typeName_ = typeName;
     if (notify) {
         SendElementChanged();

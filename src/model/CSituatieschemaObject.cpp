@@ -1,6 +1,7 @@
 #include "model/CSituatieschemaObject.h"
 
 #include "common/Geometry.h"
+#include "model/ElementGeneration.h"
 #include "model/ElementQueries.h"
 #include "model/UndoRecording.h"
 
@@ -55,6 +56,9 @@ void CSituatieschemaObject::SetLabel(std::wstring_view label, bool notify) {
 
 void CSituatieschemaObject::SetSwitchedBy(std::wstring_view switchedBy, bool notify) {
     SendUndoSnapshot();
+    if (switchedBy_ != switchedBy) {
+        AdvanceLinkGeneration();
+    }
     switchedBy_ = switchedBy;
     if (switchedBy_.empty()) {
         SetJunctionPath(L"");

@@ -13,3 +13,11 @@
 
 std::uint64_t ElementGeneration();
 void AdvanceElementGeneration();
+
+// A second count, for what connection chains read of an element beyond its
+// id and kind: it moves on whenever an element's switched-by text, type name
+// or home-automation input type changes. A look-up made from the chains
+// (what switches through an element, say) notes both counts and is current
+// only while both stand where they stood then.
+std::uint64_t LinkGeneration();
+void AdvanceLinkGeneration();

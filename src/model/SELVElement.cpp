@@ -2,6 +2,7 @@
 
 #include "common/LanguageStrings.h"
 #include "common/SymbolResources.h"
+#include "model/ElementGeneration.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/UndoManager.h"
@@ -143,6 +144,9 @@ void SELVElement::SetBusType(const std::wstring& value) {
 }
 
 void SELVElement::SetInputType(const std::wstring& value, bool notify) {
+    if (inputType_ != value) {
+        AdvanceLinkGeneration();
+    }
     RecordedAssign(*this, inputType_, value);
     if (notify) {
         SendElementChanged();

@@ -157,7 +157,10 @@ void Switch::DrawTexts(std::int32_t x0, std::int32_t y0, platform::DeviceContext
     // its group, or what the view says it is tied to.
     const std::int32_t count = GetLinkCount();
     std::wstring group;
-    std::wstring supply;
+    // Only whether a home-automation supply feeds it directly counts here;
+    // a text given asks no more than that (an empty one also asks whether an
+    // input module reads it).
+    std::wstring supply = L"false";
     if (model_detail::View().OnQueryDirectSupply(id_, supply) == 1) {
         group = count > 1 ? platform::Format(L"SELV %ldx", count) : std::wstring(L"SELV");
     } else if (count > 1) {

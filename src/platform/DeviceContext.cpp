@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <span>
@@ -441,9 +442,71 @@ struct DeviceContext::Impl {
             }
             return true;
         };
+        // Only the pixels that the bitmap and the clip let through are kept;
+        // the others are walked all the same, so that the dash pattern runs on
+        // over them, and the drawn box still holds every pixel walked.
+        std::int64_t keepLeft = std::numeric_limits<std::int64_t>::min();
+        std::int64_t keepTop = keepLeft;
+        std::int64_t keepRight = std::numeric_limits<std::int64_t>::max();
+        std::int64_t keepBottom = keepRight;
+        if (bitmap != nullptr) {
+            // Crisp: the world only moves by whole pixels over the bitmap's own.
+            Rect device{0, 0, bitmap->Width(), bitmap->Height()};
+            if (state.clip) {
+                device = device.Intersected(state.clip->BoundingBox());
+            }
+            const auto tx = static_cast<std::int64_t>(state.world.dx);
+            const auto ty = static_cast<std::int64_t>(state.world.dy);
+            keepLeft = device.left - tx;
+            keepTop = device.top - ty;
+            keepRight = device.right - tx;
+            keepBottom = device.bottom - ty;
+        }
+        std::int32_t minX = std::numeric_limits<std::int32_t>::max();
+        std::int32_t minY = minX;
+        std::int32_t maxX = std::numeric_limits<std::int32_t>::min();
+        std::int32_t maxY = maxX;
         std::vector<Point>& pixels = pixelBuffer;
         pixels.clear();
         for (const auto& [a, b] : segments) {
+            if (period == 0 && a != b && (a.x == b.x || a.y == b.y)) {
+                // A solid run along one axis: every pixel from its start up to,
+                // not including, its end, of which only those inside the kept
+                // box need walking.
+                const bool across = a.y == b.y;
+                const std::int64_t from = across ? a.x : a.y;
+                const std::int64_t to = across ? b.x : b.y;
+                const std::int64_t last = from < to ? to - 1 : to + 1;
+                const std::int64_t at = across ? a.y : a.x;
+                const std::int64_t low = std::min(from, last);
+                const std::int64_t high = std::max(from, last);
+                minX = std::min<std::int32_t>(minX, across ? static_cast<std::int32_t>(low) : a.x);
+                maxX = std::max<std::int32_t>(maxX, across ? static_cast<std::int32_t>(high) : a.x);
+                minY = std::min<std::int32_t>(minY, across ? a.y : static_cast<std::int32_t>(low));
+                maxY = std::max<std::int32_t>(maxY, across ? a.y : static_cast<std::int32_t>(high));
+                dashPos += high - low + 1;
+                const bool inside = across ? at >= keepTop && at < keepBottom : at >= keepLeft && at < keepRight;
+                const std::int64_t first = std::max(low, across ? keepLeft : keepTop);
+                const std::int64_t end = std::min(high + 1, across ? keepRight : keepBottom);
+                if (segments.size() == 1) {
+                    // The run alone is one rectangle.
+                    if (inside && first < end) {
+                        const auto c = static_cast<double>(first);
+                        const auto length = static_cast<double>(end - first);
+                        if (across) {
+                            cairo_rectangle(cr, c, a.y, length, 1.0);
+                        } else {
+                            cairo_rectangle(cr, a.x, c, 1.0, length);
+                        }
+                    }
+                    break;
+                }
+                for (std::int64_t v = first; inside && v < end; ++v) {
+                    const auto c = static_cast<std::int32_t>(v);
+                    pixels.push_back(across ? Point{c, a.y} : Point{a.x, c});
+                }
+                continue;
+            }
             const std::int64_t dx = std::llabs(std::int64_t{b.x} - a.x);
             const std::int64_t dy = -std::llabs(std::int64_t{b.y} - a.y);
             const std::int32_t sx = a.x < b.x ? 1 : -1;
@@ -452,7 +515,13 @@ struct DeviceContext::Impl {
             Point p = a;
             while (p != b) {
                 if (on()) {
-                    pixels.push_back(p);
+                    minX = std::min(minX, p.x);
+                    minY = std::min(minY, p.y);
+                    maxX = std::max(maxX, p.x);
+                    maxY = std::max(maxY, p.y);
+                    if (p.x >= keepLeft && p.x < keepRight && p.y >= keepTop && p.y < keepBottom) {
+                        pixels.push_back(p);
+                    }
                 }
                 ++dashPos;
                 const std::int64_t e2 = 2 * err;
@@ -466,7 +535,15 @@ struct DeviceContext::Impl {
                 }
             }
         }
-        std::sort(pixels.begin(), pixels.end(), [](Point l, Point r) { return l.y != r.y ? l.y < r.y : l.x < r.x; });
+        // Row by row, left to right; one straight line comes out in that order or in the reverse one.
+        const auto rowOrder = [](Point l, Point r) { return l.y != r.y ? l.y < r.y : l.x < r.x; };
+        if (!std::is_sorted(pixels.begin(), pixels.end(), rowOrder)) {
+            if (std::is_sorted(pixels.begin(), pixels.end(), [&](Point l, Point r) { return rowOrder(r, l); })) {
+                std::reverse(pixels.begin(), pixels.end());
+            } else {
+                std::sort(pixels.begin(), pixels.end(), rowOrder);
+            }
+        }
         // The pixels become the runs of each row, and a run with the same ends as one in the row above
         // lengthens that one's rectangle: a vertical line is one rectangle, not one per pixel. The
         // rectangles cover exactly the walked pixels, each once, so the fill sets just those.
@@ -505,7 +582,10 @@ struct DeviceContext::Impl {
             emit(r);
         }
         SetSourceColour(cr, state.pen.colour);
-        NoteFill();
+        // What the rectangles of every walked pixel would cover: the box around those pixels.
+        if (minX <= maxX) {
+            NoteUserBox(minX, minY, static_cast<double>(maxX) + 1.0, static_cast<double>(maxY) + 1.0, 1.0);
+        }
         cairo_fill(cr);
     }
 
@@ -861,6 +941,10 @@ void DeviceContext::ResetClip() {
 
 bool DeviceContext::HasClip() const {
     return impl_->state.clip.has_value();
+}
+
+Rect DeviceContext::ClipBox() const {
+    return impl_->state.clip ? impl_->state.clip->BoundingBox() : Rect{};
 }
 
 Rect DeviceContext::DrawnBox() const {

@@ -171,6 +171,8 @@ public:
     void SetClipRegion(const Region& deviceRegion);
     void ResetClip();
     bool HasClip() const;
+    // The box of the clip in device pixels; only while HasClip.
+    Rect ClipBox() const;
 
     // A box of target pixels (the bitmap's, for a memory context) holding every pixel that drawing
     // through this context changed since it was made or last reset: strokes with their width, caps

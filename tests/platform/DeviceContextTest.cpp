@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace platform;
@@ -141,6 +143,10 @@ TEST_F(DeviceContextTest, CrispPolylinesSetExactlyTheirWalkedPixels) {
     const Case cases[] = {
         {"vertical", {{7, 1}, {7, 29}}, false},
         {"vertical upwards", {{7, 29}, {7, 0}}, false},
+        {"horizontal", {{0, 4}, {39, 4}}, false},
+        {"horizontal leftwards", {{39, 6}, {-5, 6}}, false},
+        {"one pixel", {{5, 5}, {6, 5}}, false},
+        {"dashed horizontal", {{1, 8}, {40, 8}}, true},
         {"dashed vertical", {{3, 0}, {3, 30}}, true},
         {"steep", {{2, 0}, {9, 29}}, false},
         {"shallow", {{0, 3}, {39, 10}}, false},
@@ -151,22 +157,56 @@ TEST_F(DeviceContextTest, CrispPolylinesSetExactlyTheirWalkedPixels) {
         {"dashed box", {{2, 2}, {37, 2}, {37, 27}, {2, 27}, {2, 2}}, true},
         {"staircase", {{0, 0}, {0, 4}, {4, 4}, {4, 8}, {8, 8}, {8, 12}, {12, 12}}, false},
     };
+    // Under a clip, the walked pixels within it; what the drawn box holds is
+    // the walked pixels whatever the clip lets through.
+    const std::pair<const char*, std::optional<Region>> clips[] = {
+        {"no clip", std::nullopt},
+        {"a band", Region::FromRect({0, 5, 40, 12})},
+        {"two boxes",
+         Region::FromRect({2, 0, 9, 30}).Combined(Region::FromRect({20, 10, 40, 20}), RegionCombine::Union)},
+        {"a pixel", Region::FromRect({7, 4, 8, 5})},
+        {"beside the bitmap", Region::FromRect({50, 0, 60, 30})},
+    };
     for (const Case& c : cases) {
         for (const Point move : {Point{0, 0}, Point{3, -2}}) {
-            bitmap.Fill(kWhite);
-            dc.SetWorldTransform(Transform::Translation(move.x, move.y));
-            dc.SetPen(c.dashed ? Pen::Dashed(kRed) : Pen::Solid(kRed));
-            dc.Polyline(c.points);
-            PixelSet expected;
-            for (const auto& [x, y] : walk(c.points, c.dashed ? 18 : 1, c.dashed ? 24 : 1)) {
-                if (x + move.x >= 0 && x + move.x < 40 && y + move.y >= 0 && y + move.y < 30) {
-                    expected.emplace(x + move.x, y + move.y);
+            Rect unclippedBox;
+            for (const auto& [clipName, clip] : clips) {
+                bitmap.Fill(kWhite);
+                dc.ResetDrawnBox();
+                dc.SetWorldTransform(Transform::Translation(move.x, move.y));
+                if (clip) {
+                    dc.SetClipRegion(*clip);
+                } else {
+                    dc.ResetClip();
                 }
+                dc.SetPen(c.dashed ? Pen::Dashed(kRed) : Pen::Solid(kRed));
+                if (c.points.size() == 2) {
+                    dc.MoveTo(c.points[0].x, c.points[0].y);
+                    dc.LineTo(c.points[1].x, c.points[1].y);
+                } else {
+                    dc.Polyline(c.points);
+                }
+                PixelSet expected;
+                for (const auto& [x, y] : walk(c.points, c.dashed ? 18 : 1, c.dashed ? 24 : 1)) {
+                    const int px = x + move.x;
+                    const int py = y + move.y;
+                    if (px >= 0 && px < 40 && py >= 0 && py < 30 && (!clip || clip->Contains(px, py))) {
+                        expected.emplace(px, py);
+                    }
+                }
+                const std::string name = std::string(c.name) + " moved by " + std::to_string(move.x) + "," +
+                                         std::to_string(move.y) + ", " + clipName;
+                EXPECT_EQ(PixelsOf(bitmap, kRed), expected) << name;
+                EXPECT_EQ(PixelsOf(bitmap, kRed).size() + PixelsOf(bitmap, kWhite).size(), 40u * 30u) << name;
+                if (!clip) {
+                    unclippedBox = dc.DrawnBox();
+                }
+                EXPECT_EQ(dc.DrawnBox(), unclippedBox) << name;
             }
-            EXPECT_EQ(PixelsOf(bitmap, kRed), expected) << c.name << " moved by " << move.x << "," << move.y;
-            EXPECT_EQ(PixelsOf(bitmap, kRed).size() + PixelsOf(bitmap, kWhite).size(), 40u * 30u) << c.name;
         }
     }
+    dc.ResetWorldTransform();
+    dc.ResetClip();
     // Under a clip, the walked pixels within it.
     bitmap.Fill(kWhite);
     dc.ResetWorldTransform();

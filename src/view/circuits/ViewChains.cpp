@@ -2,6 +2,7 @@
 // in the element, revalidated from the texts and ids of the stored entries
 // alone (never by searching the pages).
 
+#include "model/ElementGeneration.h"
 #include "model/ExternalElement.h"
 #include "view/circuits/ChainText.h"
 #include "view/view/CQuorvantelixView.h"
@@ -60,14 +61,20 @@ template <typename Visit> void ForEachChainElement(CQuorvantelixView& view, Visi
 
 } // namespace
 
+bool CQuorvantelixView::ElementIdIndexAnswers() {
+    if (!shortcutsUsed_) {
+        return false;
+    }
+    if (!elementIds_.IsCurrent() && elementIds_.NoteWalk()) {
+        elementIds_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+    }
+    return elementIds_.IsCurrent();
+}
+
 CSituatieschemaObject* CQuorvantelixView::FindChainMember(std::int32_t id) {
-    if (chainMemberIndexUsed_) {
-        if (!chainMembers_.IsCurrent() && chainMembers_.NoteWalk()) {
-            chainMembers_.Make(SituatieSchemaPages, BoxPages, SELVPages);
-        }
-        if (chainMembers_.IsCurrent()) {
-            return chainMembers_.Find(id);
-        }
+    if (ElementIdIndexAnswers()) {
+        const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+        return entry ? entry->member : nullptr;
     }
     return WalkForChainMember(id);
 }
@@ -342,9 +349,10 @@ void CQuorvantelixView::RebuildAllConnectionChains() {
     ForEachChainElement(*this, [](CSituatieschemaObject& element) { element.SetConnectionChain({}); });
     // Building a chain makes, changes and destroys no element: the index,
     // made now unless the lists are as it knows them, serves every look-up.
-    if (chainMemberIndexUsed_ && !chainMembers_.IsCurrent()) {
-        chainMembers_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+    if (shortcutsUsed_ && !elementIds_.IsCurrent()) {
+        elementIds_.Make(SituatieSchemaPages, BoxPages, SELVPages);
     }
     Chain chain;
     ForEachChainElement(*this, [&](CSituatieschemaObject& element) { BuildConnectionChain(element, chain, true); });
+    chainsRebuiltAt_ = {ElementGeneration(), LinkGeneration()};
 }

@@ -2,7 +2,10 @@
 // upstream of it, in the displayed form of component names; built from the
 // connection chains.
 
+#include "model/ElementGeneration.h"
+#include "model/ExternalElement.h"
 #include "model/Machine.h"
+#include "model/SELVElement.h"
 #include "model/SolarPanel.h"
 #include "project/ComponentNames.h"
 #include "view/view/CQuorvantelixView.h"
@@ -38,9 +41,238 @@ std::wstring DisplayedName(const std::wstring& circuit, bool namesOnly) {
 
 } // namespace
 
+bool CQuorvantelixView::SwitchedThroughIndexAnswers() {
+    if (!shortcutsUsed_) {
+        return false;
+    }
+    if (!switchedThrough_.IsCurrent()) {
+        switchedThrough_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+        // The walk builds the chain of every element it reads, in its order;
+        // so does the index once, so that later answers find the chains as the
+        // walk would have left them, unless nothing has changed since every
+        // chain was built anew. Building a chain changes no list and no text.
+        if (chainsRebuiltAt_ != std::pair{ElementGeneration(), LinkGeneration()}) {
+            Chain chain;
+            for (const SwitchedThroughIndex::Stop& stop : switchedThrough_.Stops()) {
+                using Role = SwitchedThroughIndex::Role;
+                if (stop.role == Role::Controller || stop.role == Role::Dimmer ||
+                    (stop.role == Role::Input &&
+                     static_cast<SELVElement*>(stop.element)->GetInputType() == SELVElement::kVoltageFree)) {
+                    continue;
+                }
+                BuildConnectionChain(*stop.element, chain, false);
+            }
+        }
+    }
+    return switchedThrough_.IsCurrent();
+}
+
 CSituatieschemaObject* CQuorvantelixView::FindSwitchingModule(std::int32_t id, std::wstring& text, bool firstOnly,
                                                               bool namesOnly, std::int32_t& kind,
                                                               std::int32_t& referenceId) {
+    if (!SwitchedThroughIndexAnswers()) {
+        return WalkForSwitchingModule(id, text, firstOnly, namesOnly, kind, referenceId);
+    }
+    using Role = SwitchedThroughIndex::Role;
+    CSituatieschemaObject* e = FindElementById(id);
+    // An id that names nothing switches nothing.
+    if (!e) {
+        text.clear();
+        kind = 1;
+        return nullptr;
+    }
+    if (auto* component = dynamic_cast<ExternalElement*>(e); component && IsSwitchingComponentKind(e->GetKindId())) {
+        e = &component->GetContact();
+        id = e->GetId();
+    }
+    std::wstring list;
+    Chain chain;
+    // The walk's reads, in its order, but only of the elements that may
+    // answer; each step as the walk takes it.
+    auto foundFirst = [&](std::int32_t foundKind) {
+        if (!firstOnly || list.empty()) {
+            return false;
+        }
+        text = WithoutLastCharacter(list);
+        kind = foundKind;
+        return true;
+    };
+    auto listed = [&](CSituatieschemaObject& element) {
+        AddIfSwitchedThrough(element, id, list, namesOnly, referenceId);
+        return foundFirst(1);
+    };
+    auto listedInput = [&](SELVElement& module) {
+        BuildConnectionChain(module, chain, false);
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            if (chain[i]->GetId() != id) {
+                continue;
+            }
+            InsertComponentNameSorted(list, module.GetCircuitName() + L"#" + module.GetChannelNumber() + L";");
+            if (referenceId > 1) {
+                const std::wstring& group = chain[i]->GetSwitchedBy();
+                if (std::any_of(chain.begin(), chain.end(), [&](const CSituatieschemaObject* entry) {
+                        return entry->GetId() == referenceId && entry->GetSwitchedBy() == group;
+                    })) {
+                    referenceId = 1;
+                }
+            }
+            break;
+        }
+        return foundFirst(1);
+    };
+    const std::vector<SwitchedThroughIndex::Stop>& stops = switchedThrough_.Stops();
+    auto boxAt = [&](std::int32_t page) -> BoxData& { return *std::next(BoxPages.begin(), page); };
+
+    if (e->GetSwitchedBy().empty()) {
+        // A top element, such as a voltage-free contact: only the inputs that read it.
+        for (const std::int32_t position : switchedThrough_.Inputs()) {
+            auto& module = static_cast<SELVElement&>(*stops[static_cast<std::size_t>(position)].element);
+            if (module.GetInputType() == SELVElement::kVoltageFree && listedInput(module)) {
+                return &module;
+            }
+        }
+    } else {
+        text.clear();
+        // Borrowed for the question, so that a question asked on the way makes its own.
+        std::vector<std::int32_t> positions;
+        positions.swap(switchedThroughStops_);
+        struct GiveBack {
+            std::vector<std::int32_t>& from;
+            std::vector<std::int32_t>& to;
+            ~GiveBack() { to.swap(from); }
+        } giveBack{positions, switchedThroughStops_};
+        switchedThrough_.Visit(id, positions);
+        const bool pushButton = e->GetTypeName() == L"Drukknop";
+        // The plan whose appliances, and whose solar panels, are being read.
+        std::int32_t machinesPlan = -1;
+        bool plugged = false;
+        std::int32_t panelsPlan = -1;
+        bool panelsRead = false;
+        auto leaveMachines = [&] {
+            // An appliance found first, plugged into a socket outlet, is marked ";;".
+            if (plugged && !list.empty()) {
+                list += L";;";
+            }
+            machinesPlan = -1;
+        };
+        auto leavePanels = [&] {
+            if (panelsRead && !list.empty()) {
+                kind = 4;
+            }
+            panelsPlan = -1;
+        };
+        for (const std::int32_t position : positions) {
+            const SwitchedThroughIndex::Stop& stop = stops[static_cast<std::size_t>(position)];
+            if (machinesPlan != -1 && (stop.role != Role::Machine || stop.page != machinesPlan)) {
+                leaveMachines();
+            }
+            if (panelsPlan != -1 && (stop.role != Role::SolarPanel || stop.page != panelsPlan)) {
+                leavePanels();
+            }
+            switch (stop.role) {
+            case Role::Controller: {
+                BuildConnectionChain(*e, chain, false);
+                for (std::size_t i = 1; i < chain.size(); ++i) {
+                    if (chain[i]->GetId() == stop.element->GetId()) {
+                        text = DisplayedName(chain[i]->GetCircuitName(), namesOnly);
+                        kind = 3;
+                        return stop.element;
+                    }
+                }
+                break;
+            }
+            case Role::Dimmer: {
+                if (!pushButton) {
+                    break;
+                }
+                BuildConnectionChain(*e, chain, false);
+                if (chain.size() == 2 && chain[1]->GetId() == stop.element->GetId()) {
+                    const BoxData& box = boxAt(stop.page);
+                    const std::wstring& letter = box.GetIdentification();
+                    if (namesOnly) {
+                        text = box.GetName() + L":" + stop.element->GetLabel();
+                    } else if (letter != L"A") {
+                        text = letter + L":" + stop.element->GetLabel();
+                    } else {
+                        text = stop.element->GetLabel();
+                    }
+                    kind = 2;
+                    return stop.element;
+                }
+                break;
+            }
+            case Role::Input: {
+                auto& module = static_cast<SELVElement&>(*stop.element);
+                if (module.GetInputType() != SELVElement::kVoltageFree && listedInput(module)) {
+                    return &module;
+                }
+                break;
+            }
+            case Role::Machine: {
+                if (machinesPlan == -1) {
+                    machinesPlan = stop.page;
+                    plugged = list.empty();
+                }
+                auto& machine = static_cast<Machine&>(*stop.element);
+                const bool wasEmpty = list.empty();
+                AddIfSwitchedThrough(machine, id, list, namesOnly, referenceId);
+                if (plugged && wasEmpty && !list.empty()) {
+                    plugged = machine.IsPluggedInto(nullptr);
+                }
+                if (firstOnly && !list.empty()) {
+                    text = WithoutLastCharacter(list) + (plugged ? L";;" : L"");
+                    kind = 1;
+                    return &machine;
+                }
+                break;
+            }
+            case Role::SolarPanel: {
+                // Solar panels count only when nothing else switches through the element.
+                if (panelsPlan == -1) {
+                    panelsPlan = stop.page;
+                    panelsRead = list.empty() || kind == 4;
+                }
+                if (panelsRead) {
+                    AddIfSwitchedThrough(*stop.element, id, list, namesOnly, referenceId);
+                    if (foundFirst(4)) {
+                        return stop.element;
+                    }
+                }
+                break;
+            }
+            case Role::Component:
+            case Role::Device:
+            case Role::Plug:
+            case Role::LightPoint:
+            case Role::Accessory:
+            case Role::Switch:
+                if (listed(*stop.element)) {
+                    return stop.element;
+                }
+                break;
+            }
+        }
+        if (machinesPlan != -1) {
+            leaveMachines();
+        }
+        if (panelsPlan != -1) {
+            leavePanels();
+        }
+    }
+    list = WithoutLastCharacter(list);
+    if (referenceId == 1) {
+        list = L"Parallel:" + list;
+    }
+    text = list;
+    if (kind != 4) {
+        kind = 1;
+    }
+    return nullptr;
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForSwitchingModule(std::int32_t id, std::wstring& text, bool firstOnly,
+                                                                 bool namesOnly, std::int32_t& kind,
+                                                                 std::int32_t& referenceId) {
     CSituatieschemaObject* e = FindElementById(id);
     // An id that names nothing switches nothing.
     if (!e) {

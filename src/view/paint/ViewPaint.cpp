@@ -5,6 +5,7 @@
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "model/Alarm.h"
+#include "model/ElementGeneration.h"
 #include "model/ExternalElement.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
@@ -18,6 +19,7 @@
 #include "pages/Obstruction.h"
 #include "platform/Picture.h"
 #include "platform/UiServices.h"
+#include "platform/WindowMessages.h"
 #include "project/ProjectPaths.h"
 #include "view/view/CQuorvantelixView.h"
 
@@ -52,12 +54,70 @@ void CQuorvantelixView::RedrawWithMode(std::int32_t drawMode) {
     RepaintNow();
 }
 
+CQuorvantelixView::PaintAnswers* CQuorvantelixView::KeptPaintAnswers() {
+    if (paintAnswers_.depth == 0 || !shortcutsUsed_) {
+        return nullptr;
+    }
+    if (paintAnswers_.generation != ElementGeneration() || paintAnswers_.linkGeneration != LinkGeneration()) {
+        paintAnswers_.Clear();
+        paintAnswers_.generation = ElementGeneration();
+        paintAnswers_.linkGeneration = LinkGeneration();
+    }
+    return &paintAnswers_;
+}
+
+const std::vector<Machine*>& CQuorvantelixView::AppliancesPluggedInto(SituatieSchemaData& plan, const Plug& outlet) {
+    pluggedScratch_.clear();
+    // No appliance is plugged into an outlet without an id: -1 is the answer "none".
+    if (outlet.GetId() == -1) {
+        return pluggedScratch_;
+    }
+    if (PaintAnswers* kept = KeptPaintAnswers()) {
+        if (kept->pluggedPlan != &plan) {
+            // Each appliance asked once, as Machine::IsPluggedInto asks it.
+            kept->pluggedByOutlet.clear();
+            platform::ViewMessages* messages = platform::View();
+            for (Machine& appliance : plan.Machines()) {
+                const std::int32_t socket = messages ? messages->OnQueryFeedingSocketId(appliance) : -1;
+                if (socket != -1) {
+                    kept->pluggedByOutlet[socket].push_back(&appliance);
+                }
+            }
+            kept->pluggedPlan = &plan;
+        }
+        const auto found = kept->pluggedByOutlet.find(outlet.GetId());
+        return found == kept->pluggedByOutlet.end() ? pluggedScratch_ : found->second;
+    }
+    for (Machine& appliance : plan.Machines()) {
+        if (appliance.IsPluggedInto(&outlet)) {
+            pluggedScratch_.push_back(&appliance);
+        }
+    }
+    return pluggedScratch_;
+}
+
 void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     if (FrameRect.Height() == 0 || (PrintRendering && !PrintRenderAllowed)) {
         return;
     }
     // A paint records nothing, however it ends.
     const UndoRecordingSwitch gate(false);
+    // The answers the paint keeps go with the outermost paint.
+    struct PaintScope {
+        PaintAnswers& answers;
+        explicit PaintScope(PaintAnswers& kept) : answers(kept) {
+            if (answers.depth++ == 0) {
+                answers.Clear();
+            }
+        }
+        ~PaintScope() {
+            if (--answers.depth == 0) {
+                answers.Clear();
+            }
+        }
+        PaintScope(const PaintScope&) = delete;
+        PaintScope& operator=(const PaintScope&) = delete;
+    } scope(paintAnswers_);
 
     if (DrawMode == 2) {
         if (!MultiSelection.empty()) {
@@ -81,12 +141,22 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     }
 
     if (!PrintRendering) {
-        // The page copy takes the overlays, so that they never reach CompositionDC.
-        paintPage_ = CompositionBitmap;
-        platform::DeviceContext pageCopy(paintPage_);
-        if (DrawMode > -2) {
+        // The page copy takes the overlays, so that they never reach
+        // CompositionDC. Without overlays the composition itself is shown: no
+        // draw mode from -2 down draws any, nor a situation plan without a
+        // selection, a multi-selection or a drag.
+        const bool plan = Current(kCurrentSituationPlan) != -1;
+        const bool overlaid =
+            DrawMode > -2 && !(shortcutsUsed_ && plan && SelectedId == -1 && Current(kCurrentOntwerp) == -1 &&
+                               MultiSelection.empty() && !DraggingSelection);
+        const bool copied = overlaid || !shortcutsUsed_;
+        const platform::Bitmap& shown = copied ? paintPage_ : CompositionBitmap;
+        if (copied) {
+            paintPage_ = CompositionBitmap;
+        }
+        if (overlaid) {
+            platform::DeviceContext pageCopy(paintPage_);
             const bool floorplan = Current(kCurrentFloorplan) != -1;
-            const bool plan = Current(kCurrentSituationPlan) != -1;
             if (floorplan && !plan) {
                 DrawFloorplanOverlay(pageCopy);
             } else if (plan) {
@@ -122,7 +192,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
                                     PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
                                     PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
         if (!target.IsEmpty()) {
-            buffer.StretchCopy(target, paintPage_, PageRect, platform::StretchMode::Halftone);
+            buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
         }
 
         const double scale = Zoom * FitFactor;
@@ -346,15 +416,17 @@ void CQuorvantelixView::DrawElement(CQuorvantelixDraw* element, std::int32_t ind
                         leftOut = selected;
                     }
                 }
-                for (const Machine& appliance : plan->Machines()) {
-                    if (&appliance != leftOut && appliance.IsPluggedInto(plug)) {
+                // A copy: drawing them may leave the paint's answers stale.
+                pluggedHere_ = AppliancesPluggedInto(*plan, *plug);
+                for (const Machine* appliance : pluggedHere_) {
+                    if (appliance != leftOut) {
                         ++count;
                     }
                 }
                 std::int32_t slot = 0;
-                for (Machine& appliance : plan->Machines()) {
-                    if (&appliance != leftOut && appliance.IsPluggedInto(plug)) {
-                        appliance.DrawPluggedOnPlan(slot, count, m, dc);
+                for (Machine* appliance : pluggedHere_) {
+                    if (appliance != leftOut) {
+                        appliance->DrawPluggedOnPlan(slot, count, m, dc);
                     }
                 }
             }
@@ -394,19 +466,25 @@ void CQuorvantelixView::DrawWallOpening(const CQuorvantelixDraw& element, platfo
     }
     // A straight wall opens where the fitting's region meets the walls; a
     // round one over the part of its band beside the fitting.
-    platform::Region inside;
-    if (wall->GetArcCenter() != platform::Point{0, 0}) {
+    const bool round = wall->GetArcCenter() != platform::Point{0, 0};
+    if (round) {
         openingRegion_ = RoundWallOpeningRegion(element, *wall);
-        inside = openingRegion_;
     } else {
         element.CopyRegionTo(openingRegion_);
-        inside = openingRegion_.Combined(walls.GetUnionRegion(), platform::RegionCombine::Intersect);
     }
+    // All that is drawn lies inside the opening: of the walls only what lies
+    // in its box takes part, which keeps the regions combined and clipped small.
+    const platform::Region nearby =
+        shortcutsUsed_ ? walls.GetUnionRegion().Combined(platform::Region::FromRect(openingRegion_.BoundingBox()),
+                                                         platform::RegionCombine::Intersect)
+                       : walls.GetUnionRegion();
+    const platform::Region inside =
+        round ? openingRegion_ : openingRegion_.Combined(nearby, platform::RegionCombine::Intersect);
     dc.SaveState();
     dc.SetClipRegion(inside);
     dc.FillRegion(openingRegion_, WhiteBrush);
     DrawBackgroundImage(dc, !PrintRendering, false);
-    dc.SetClipRegion(walls.GetUnionRegion());
+    dc.SetClipRegion(nearby);
     const bool alone = Current(kCurrentSituationPlan) == -1;
     dc.FrameRegion(openingRegion_, alone ? DarkBlueBrush : LightBlueBrush, 2, 2);
     dc.RestoreState();
@@ -445,14 +523,35 @@ void CQuorvantelixView::DrawBackgroundImage(platform::DeviceContext& dc, bool dr
         }
     }
     if (drawGrid) {
+        // Under a clip (a wall's area, an opening in a wall) a line that
+        // cannot reach it changes no pixel and is left out: the pens are at
+        // most 2 wide, so one more than 2 pixels beside the clip's box never
+        // does. Only on a bitmap drawn in its own pixels, where the page's
+        // units are the clip's.
+        const bool clipped = shortcutsUsed_ && dc.HasClip() && dc.TargetBitmap() &&
+                             dc.GetWorldTransform() == platform::Transform::Identity();
+        const platform::Rect box = clipped ? dc.ClipBox() : platform::Rect{};
+        auto reaches = [&](std::int32_t at, std::int32_t low, std::int32_t high) {
+            return !clipped || (at >= low - 2 && at < high + 2);
+        };
         auto lines = [&](std::int32_t step) {
             for (std::int32_t x = FrameRect.left; x <= FrameRect.right; x += step) {
-                dc.MoveTo(x, FrameRect.top);
-                dc.LineTo(x, FrameRect.bottom);
+                if (reaches(x, box.left, box.right)) {
+                    dc.MoveTo(x, FrameRect.top);
+                    dc.LineTo(x, FrameRect.bottom);
+                }
             }
             for (std::int32_t y = FrameRect.top; y <= FrameRect.bottom; y += step) {
-                dc.MoveTo(FrameRect.left, y);
-                dc.LineTo(FrameRect.right, y);
+                if (reaches(y, box.top, box.bottom)) {
+                    dc.MoveTo(FrameRect.left, y);
+                    dc.LineTo(FrameRect.right, y);
+                }
+            }
+            // The pen stands where the last line of the whole grid ends, drawn or not.
+            if (FrameRect.top <= FrameRect.bottom) {
+                dc.MoveTo(FrameRect.right, FrameRect.top + (FrameRect.bottom - FrameRect.top) / step * step);
+            } else if (FrameRect.left <= FrameRect.right) {
+                dc.MoveTo(FrameRect.left + (FrameRect.right - FrameRect.left) / step * step, FrameRect.bottom);
             }
         };
         dc.SetPen(LightGreyPen);

@@ -183,7 +183,8 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     TablePages.clear();
     OntwerpPages.clear();
     // Stale now and never read again; emptied at once rather than at the next look-up.
-    chainMembers_ = {};
+    elementIds_ = {};
+    switchedThrough_ = {};
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
     TextCache.Clear();

@@ -134,19 +134,24 @@ void CQuorvantelixView::OnQueryBoxBuilding(std::wstring& boxName) {
 std::int32_t CQuorvantelixView::OnQueryFeedingSocketId(const CSituatieschemaObject& appliance) {
     // The live element of that id has its chain brought up to date; a copy
     // that is on no page answers from the chain it carries.
-    CSituatieschemaObject* live = nullptr;
-    for (SituatieSchemaData& plan : SituatieSchemaPages) {
-        if (!live && appliance.GetId() >= 0) {
-            live = plan.GetElementById(appliance.GetId());
+    const std::int32_t id = appliance.GetId();
+    // A paint asks this of every appliance once per outlet it draws.
+    PaintAnswers* kept = id >= 0 ? KeptPaintAnswers() : nullptr;
+    if (kept) {
+        if (const auto known = kept->feedingSockets.find(id); known != kept->feedingSockets.end()) {
+            return known->second;
         }
     }
+    CSituatieschemaObject* live = id >= 0 ? FindPlanElementById(id) : nullptr;
     const std::vector<CSituatieschemaObject*>* chain = &appliance.GetConnectionChain();
     if (live) {
         BuildConnectionChain(*live, upkeepChain_, false);
         chain = &upkeepChain_;
     }
-    if (chain->size() < 2 || !chain->back()->IsPlugKind()) {
-        return -1;
+    const std::int32_t socket = chain->size() < 2 || !chain->back()->IsPlugKind() ? -1 : chain->back()->GetId();
+    // Only the live element's answer stands for its id.
+    if (kept && live) {
+        kept->feedingSockets.emplace(id, socket);
     }
-    return chain->back()->GetId();
+    return socket;
 }

@@ -1,6 +1,7 @@
 // Turning what the user or another element refers to into a live element of
-// the open project: the selection, an element id, a displayed name. Every
-// look-up is a linear scan over the pages in list order; nothing is indexed.
+// the open project: the selection, an element id, a displayed name. A look-up
+// by id is answered from the view's id index while it is current; otherwise,
+// and for names, the pages are scanned in list order.
 
 #include "common/CurrentPageIndices.h"
 #include "platform/Text.h"
@@ -8,6 +9,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -58,6 +60,14 @@ CQuorvantelixDraw* CQuorvantelixView::GetSelectedElement() {
 }
 
 CSituatieschemaObject* CQuorvantelixView::FindElementById(std::int32_t id) {
+    if (ElementIdIndexAnswers()) {
+        const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+        return entry ? entry->element : nullptr;
+    }
+    return WalkForElementById(id);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForElementById(std::int32_t id) {
     for (SituatieSchemaData& plan : SituatieSchemaPages) {
         if (CSituatieschemaObject* found = plan.FindChainElementById(id)) {
             return found;
@@ -76,12 +86,48 @@ CSituatieschemaObject* CQuorvantelixView::FindElementById(std::int32_t id) {
     return nullptr;
 }
 
+CSituatieschemaObject* CQuorvantelixView::FindPlanElementById(std::int32_t id) {
+    if (ElementIdIndexAnswers()) {
+        const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+        return entry ? entry->planElement : nullptr;
+    }
+    return WalkForPlanElementById(id);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForPlanElementById(std::int32_t id) {
+    for (SituatieSchemaData& plan : SituatieSchemaPages) {
+        if (CSituatieschemaObject* found = plan.GetElementById(id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 CSituatieschemaObject* CQuorvantelixView::FindElementByName(const std::wstring& name, std::int32_t scope,
                                                             bool machinesOnly, std::int32_t mode, bool machineOption,
                                                             std::int32_t machineId) {
     if (name.empty()) {
         return nullptr;
     }
+    // A paint asks the same names again and again (every module of a page
+    // the name of the supply it is connected to): the answer is kept for the
+    // paint, unless the machine option has the machines' chains built first.
+    PaintAnswers* kept = machineOption ? nullptr : KeptPaintAnswers();
+    if (kept) {
+        const auto key = std::tuple{name, scope, machinesOnly, mode};
+        if (const auto known = kept->named.find(key); known != kept->named.end()) {
+            return known->second;
+        }
+        CSituatieschemaObject* found = WalkForElementByName(name, scope, machinesOnly, mode, false, machineId);
+        kept->named.emplace(key, found);
+        return found;
+    }
+    return WalkForElementByName(name, scope, machinesOnly, mode, machineOption, machineId);
+}
+
+CSituatieschemaObject* CQuorvantelixView::WalkForElementByName(const std::wstring& name, std::int32_t scope,
+                                                               bool machinesOnly, std::int32_t mode, bool machineOption,
+                                                               std::int32_t machineId) {
     if (scope == 0 || scope == -2) {
         std::vector<CSituatieschemaObject*> chain;
         for (SituatieSchemaData& plan : SituatieSchemaPages) {

@@ -26,17 +26,22 @@
 #include "platform/TextMeasurer.h"
 
 #include "platform/WindowMessages.h"
-#include "view/circuits/ChainMemberIndex.h"
+#include "view/circuits/ElementIdIndex.h"
+#include "view/circuits/SwitchedThroughIndex.h"
 #include "view/circuits/ViewConnections.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -394,17 +399,29 @@ public:
     CQuorvantelixDraw* GetSelectedElement();
     // The element with the id as far as chains reach it: situation-plan
     // accessories, switches, plugs and inverters, then box components, then
-    // home-automation modules and supplies.
+    // home-automation modules and supplies. Answered from the id index while
+    // it is current, else by the walk.
     CSituatieschemaObject* FindElementById(std::int32_t id);
+    // The same by walking the pages in that order: what the index must answer.
+    CSituatieschemaObject* WalkForElementById(std::int32_t id);
+    // The symbol with the id on the first situation plan that holds one
+    // (SituatieSchemaData::GetElementById), from the id index while it is current.
+    CSituatieschemaObject* FindPlanElementById(std::int32_t id);
+    // The same by walking the plans: what the index must answer.
+    CSituatieschemaObject* WalkForPlanElementById(std::int32_t id);
     // The element a displayed name refers to. Scope 0 situation plans, 1 boxes,
     // 2 home-automation pages, -1 boxes then home-automation pages, -2 all
     // three, other negative values home-automation pages, other positive
     // values nothing. The options go to the situation plan's search by
     // designation; the machine option also has the plans' machines build
     // their chains first.
+    // Kept for the length of a paint when asked without the machine option.
     CSituatieschemaObject* FindElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly = false,
                                              std::int32_t mode = -1, bool machineOption = false,
                                              std::int32_t machineId = -1);
+    // The same by walking the pages, every time.
+    CSituatieschemaObject* WalkForElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly,
+                                                std::int32_t mode, bool machineOption, std::int32_t machineId);
     // The protection device of a circuit designation ("box:circuit"): takes
     // its next circuit number and writes the designation followed by it.
     // Null, the text unchanged, when no box holds the device.
@@ -443,8 +460,12 @@ public:
     CSituatieschemaObject* FindChainMember(std::int32_t id);
     // The same by walking the pages in that order: what the index must answer.
     CSituatieschemaObject* WalkForChainMember(std::int32_t id);
-    // With false every look-up walks the pages (tests hold the index against the walk).
-    void UseChainMemberIndex(bool use) { chainMemberIndexUsed_ = use; }
+    // With false every look-up walks the pages, every question what switches
+    // through an element reads every chain, and a paint keeps no answer and
+    // takes no short cut (every grid line drawn, the page copied for its
+    // overlays): what the indexes and short cuts must give, which tests hold
+    // them against.
+    void UseIndexesAndShortcuts(bool use) { shortcutsUsed_ = use; }
 
     // --- queries on connection chains ---
     // Protection devices, supplies, socket outlets, the meter cabinet, inverters.
@@ -541,8 +562,14 @@ public:
     // Kind (preset by the caller): 1 a list or first element, 2 a box dimmer,
     // 3 a controller, 4 solar panels. Answers the controller, the dimmer or,
     // with firstOnly, the first element found; null otherwise.
+    // Answered from the index of what switches through an element while it
+    // is current (only the elements whose chains may hold the id are read),
+    // else by the walk.
     CSituatieschemaObject* FindSwitchingModule(std::int32_t id, std::wstring& text, bool firstOnly, bool namesOnly,
                                                std::int32_t& kind, std::int32_t& referenceId);
+    // The same by reading every element the question lists: what the index must answer.
+    CSituatieschemaObject* WalkForSwitchingModule(std::int32_t id, std::wstring& text, bool firstOnly, bool namesOnly,
+                                                  std::int32_t& kind, std::int32_t& referenceId);
     // Appends the element's designation and the designations of the chain
     // ends upstream of it, from the stored chains.
     void AppendUpstreamPathText(bool includeAll, CSituatieschemaObject& element, std::wstring& text);
@@ -619,6 +646,42 @@ private:
     ViewConnections noConnections_;
     // Reused by the queries that the drawing code asks per element.
     std::vector<CSituatieschemaObject*> upkeepChain_;
+    // What a paint asks of the model again and again, kept from the first
+    // question to the end of the paint (OnDraw): a paint adds, removes,
+    // renumbers and relinks nothing (it only moves a plugged-in appliance's
+    // hit region to where it is drawn), so an answer stays true while it
+    // lasts. Kept only while neither generation moves (a copy of a dragged
+    // appliance drawn under the pointer moves the element generation) and
+    // while the indexes are used.
+    struct PaintAnswers {
+        // Paints under way: a paint inside a paint keeps the answers.
+        std::int32_t depth = 0;
+        std::uint64_t generation = 0;
+        std::uint64_t linkGeneration = 0;
+        // The socket outlet each appliance of a live id is plugged into (-1 none).
+        std::unordered_map<std::int32_t, std::int32_t> feedingSockets;
+        // The appliances of one plan by the id of the outlet they are plugged into, in the plan's order.
+        const SituatieSchemaData* pluggedPlan = nullptr;
+        std::unordered_map<std::int32_t, std::vector<Machine*>> pluggedByOutlet;
+        // FindElementByName's answers to a name, scope, machines-only flag and
+        // mode, asked without the machine option (which builds chains).
+        std::map<std::tuple<std::wstring, std::int32_t, bool, std::int32_t>, CSituatieschemaObject*> named;
+
+        void Clear() {
+            feedingSockets.clear();
+            pluggedPlan = nullptr;
+            pluggedByOutlet.clear();
+            named.clear();
+        }
+    };
+    PaintAnswers paintAnswers_;
+    // The paint's answers when they may be kept now, emptied first when a generation moved; null outside a paint.
+    PaintAnswers* KeptPaintAnswers();
+    // The plan's appliances that are plugged into the outlet, in the plan's
+    // order, as each answers Machine::IsPluggedInto; reused storage.
+    const std::vector<Machine*>& AppliancesPluggedInto(SituatieSchemaData& plan, const Plug& outlet);
+    std::vector<Machine*> pluggedScratch_;
+    std::vector<Machine*> pluggedHere_;
 
 public:
     // --- attribute-pane edits, choice filters, device removal, box links, PV strings ---
@@ -1502,9 +1565,21 @@ private:
     void MoveBlocksIntoFloorBands(FloorplanData& plan, const std::wstring& meterCabinetOnly);
     // Reused by the chain queries.
     std::vector<CSituatieschemaObject*> queryChain_;
-    // FindChainMember's index of the page lists, and whether it is used.
-    ChainMemberIndex chainMembers_;
-    bool chainMemberIndexUsed_ = true;
+    // Whether the id index answers now, made first when enough walks came
+    // at one generation; false when the look-up must walk.
+    bool ElementIdIndexAnswers();
+    // Whether the index of what switches through an element answers now,
+    // made first when it is stale (the chains of what it lists brought up to
+    // date, as the walk does).
+    bool SwitchedThroughIndexAnswers();
+    // The id index of the page lists, the index of what switches through an
+    // element, and whether they and the paint's short cuts are used.
+    ElementIdIndex elementIds_;
+    SwitchedThroughIndex switchedThrough_;
+    std::vector<std::int32_t> switchedThroughStops_;
+    bool shortcutsUsed_ = true;
+    // The element and link generations when every chain was last built anew.
+    std::pair<std::uint64_t, std::uint64_t> chainsRebuiltAt_{~std::uint64_t{0}, ~std::uint64_t{0}};
 
     // --- mouse editing on every page kind (private) ---
     // One inner deletion of a page kind; false when it was refused (nothing more changes).

@@ -1,10 +1,14 @@
 #include "model/AtomicUndo.h"
+#include "model/Machine.h"
+#include "model/UndoManager.h"
+#include "model/UndoRecording.h"
 #include "view/ChainFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -133,11 +137,14 @@ TEST_F(ViewChainsTest, ForcedBuildAndRebuildFollowChangedLists) {
     EXPECT_EQ(chain.size(), 2u);
 }
 
-// The view looks chain members up in an id index that it keeps while the
-// lists stay as they were; the walk over the pages is what the index must
-// answer. After every kind of change, made straight after the index was (no
-// rebuild between), and also where two elements share an id, the look-ups,
-// the rebuilt chains and the input modules' answers are the walk's.
+// The view looks chain members, elements and plan symbols up in an id index
+// that it keeps while the lists stay as they were, and asks what switches
+// through an element from an index of the chains that it keeps while the
+// lists and texts do; the walks over the pages are what the indexes must
+// answer. After every kind of change, made straight after the indexes were
+// (no rebuild between), and also where two elements share an id, the
+// look-ups, the switching answers, the questions the drawn elements ask, the
+// rebuilt chains and the input modules' answers are the walks'.
 TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
     using Edit = void (*)(FreshChainProject&);
     const std::pair<const char*, Edit> edits[] = {
@@ -243,6 +250,45 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
              t.view.RebuildAllConnectionChains();
              t.view.MoveSELVPage(0, 1);
          }},
+        {"a pasted breaker is undone",
+         [](FreshChainProject& t) {
+             const platform::ScopedReceiver<platform::ViewMessages> receiver(&t.view);
+             UndoManager::Instance()->ClearHistory();
+             UndoRecordingEnabled = true;
+             CurrentPageIndices[kCurrentBox] = 0;
+             t.view.CopiedDevice = t.k1().ProtectionDevices().front();
+             t.view.CopiedDevice.SetPageIndex(0);
+             const std::size_t before = t.k1().ProtectionDevices().size();
+             t.view.OnPasteCommand();
+             ASSERT_EQ(t.k1().ProtectionDevices().size(), before + 1);
+             UndoManager::Instance()->Undo(false);
+             UndoRecordingEnabled = false;
+             UndoManager::Instance()->ClearHistory();
+             ASSERT_EQ(t.k1().ProtectionDevices().size(), before);
+         }},
+        {"appliances are plugged into the plug, one of them twice over by id",
+         [](FreshChainProject& t) {
+             FreshChainProject::Set(t.plan().Machines().emplace_back(), 303, 441, L"Machine", L"", L"100_");
+             FreshChainProject::Set(t.plan().Machines().emplace_back(), 304, 441, L"Machine", L"", L"110_");
+             FreshChainProject::Set(t.plan().Machines().emplace_back(), 303, 441, L"Machine", L"", L"110_");
+         }},
+        // Texts, types and input types changed with no rebuild of the chains.
+        {"a light point is switched by another switch",
+         [](FreshChainProject& t) { t.plan().GetElementById(203)->SetSwitchedBy(L"104_", false); }},
+        {"a switch becomes a push button on the gateway",
+         [](FreshChainProject& t) {
+             CSituatieschemaObject* pushButton = t.plan().GetElementById(103);
+             pushButton->SetTypeName(L"Drukknop", false);
+             pushButton->SetSwitchedBy(L"40_", false);
+         }},
+        {"the input module takes a 230 V input",
+         [](FreshChainProject& t) {
+             for (SELVElement& module : t.d1().Modules()) {
+                 if (module.GetId() == 41) {
+                     module.SetInputType(L"230V", false);
+                 }
+             }
+         }},
         {"the project is closed", [](FreshChainProject& t) { t.view.ClearProject(false); }},
     };
     for (const auto& [name, edit] : edits) {
@@ -254,8 +300,57 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
         for (int round = 0; round < 2; ++round) {
             for (std::int32_t id = -1; id < 600; ++id) {
                 EXPECT_EQ(t.view.FindChainMember(id), t.view.WalkForChainMember(id)) << name << ": id " << id;
+                EXPECT_EQ(t.view.FindElementById(id), t.view.WalkForElementById(id)) << name << ": id " << id;
+                EXPECT_EQ(t.view.FindPlanElementById(id), t.view.WalkForPlanElementById(id)) << name << ": id " << id;
             }
         }
+        // What switches through each element, as every asker asks it: the
+        // index, made for the first question after the change, and the walk;
+        // the view answers the appliances whether they are plugged in.
+        const platform::ScopedReceiver<platform::ViewMessages> receiver(&t.view);
+        using Answer = std::tuple<CSituatieschemaObject*, std::wstring, std::int32_t, std::int32_t>;
+        auto ask = [&](bool indexed, std::int32_t id, bool firstOnly, bool namesOnly, std::int32_t reference) {
+            std::wstring text = L"asked";
+            std::int32_t kind = 1;
+            CSituatieschemaObject* found =
+                indexed ? t.view.FindSwitchingModule(id, text, firstOnly, namesOnly, kind, reference)
+                        : t.view.WalkForSwitchingModule(id, text, firstOnly, namesOnly, kind, reference);
+            return Answer{found, text, kind, reference};
+        };
+        for (std::int32_t id = -1; id < 600; ++id) {
+            for (const bool firstOnly : {false, true}) {
+                for (const bool namesOnly : {false, true}) {
+                    for (const std::int32_t reference : {0, 101, 200}) {
+                        EXPECT_EQ(ask(true, id, firstOnly, namesOnly, reference),
+                                  ask(false, id, firstOnly, namesOnly, reference))
+                            << name << ": id " << id << (firstOnly ? ", first only" : "")
+                            << (namesOnly ? ", names only" : "") << ", reference " << reference;
+                    }
+                }
+            }
+        }
+        // The questions the drawn elements ask, with the indexes and the paint's answers and without.
+        auto questions = [&] {
+            std::vector<std::wstring> answers;
+            for (std::int32_t id = -1; id < 600; ++id) {
+                for (const wchar_t* asked : {L"", L"false"}) {
+                    std::wstring text = asked;
+                    answers.push_back(std::to_wstring(t.view.OnQueryDirectSupply(id, text)) + L" " + text);
+                }
+                std::wstring names;
+                answers.push_back(std::to_wstring(t.view.OnQuerySwitchingElements(id, names)) + L" " + names);
+            }
+            for (SituatieSchemaData& page : t.view.SituatieSchemaPages) {
+                for (const Machine& machine : page.Machines()) {
+                    answers.push_back(std::to_wstring(t.view.OnQueryFeedingSocketId(machine)));
+                }
+            }
+            return answers;
+        };
+        const std::vector<std::wstring> indexed = questions();
+        t.view.UseIndexesAndShortcuts(false);
+        EXPECT_EQ(indexed, questions()) << name;
+        t.view.UseIndexesAndShortcuts(true);
         t.view.RebuildAllConnectionChains();
         std::vector<SELVElement*> inputs;
         for (std::int32_t id = -1; id < 600; ++id) {
@@ -285,7 +380,7 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
         for (SELVData& page : t.view.SELVPages) {
             add(page.Modules());
         }
-        t.view.UseChainMemberIndex(false);
+        t.view.UseIndexesAndShortcuts(false);
         for (CSituatieschemaObject* element : elements) {
             const Chain rebuilt = element->GetConnectionChain();
             Chain walked;

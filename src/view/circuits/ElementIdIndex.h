@@ -1,0 +1,66 @@
+#pragma once
+
+// The id index behind the view's look-ups by element id. For every id it
+// holds what each of three walks over the pages answers first, so that where
+// two elements share an id the index answers as the walk does:
+//
+// - the chain member (CQuorvantelixView::FindChainMember): situation plans'
+//   accessories, switches, plugs and inverters, then boxes (a switch before a
+//   protection device before an other component, found by its own id or its
+//   contact's, a switching component standing as the contact it embeds), then
+//   home-automation modules and supplies;
+// - the element of that id (CQuorvantelixView::FindElementById): the same
+//   walk, an other component of a box answered as itself;
+// - the plan element (CQuorvantelixView::FindPlanElementById): the first
+//   situation plan's SituatieSchemaData::GetElementById, every list but the
+//   telecom outlets.
+//
+// It is made from the page lists and answers only while the element
+// generation stands where it stood then (model/ElementGeneration.h): an
+// element made, copied, destroyed, renumbered or given another kind, or a
+// list put in another order, leaves it stale, and a stale index is emptied,
+// never read.
+//
+// Making it is a pass over every page. After a change the view walks the
+// pages for the first look-ups and makes the index once enough of them come
+// at one generation, so that edits taking turns with single look-ups cost
+// no more than the walk did.
+
+#include "pages/BoxData.h"
+#include "pages/SELVData.h"
+#include "pages/SituatieSchemaData.h"
+
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+class ElementIdIndex {
+public:
+    struct Entry {
+        CSituatieschemaObject* member = nullptr;
+        CSituatieschemaObject* element = nullptr;
+        CSituatieschemaObject* planElement = nullptr;
+    };
+
+    // Whether the index answers for the lists as they are now.
+    bool IsCurrent() const;
+    // Made anew from the pages as they are now.
+    void Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes, std::list<SELVData>& selvPages);
+    // What the walks answer for the id, nullptr when none finds it; only while IsCurrent.
+    const Entry* Find(std::int32_t id) const;
+    // Notes a look-up that the index did not answer, emptying a stale index;
+    // true when so many came at one generation that making the index pays.
+    bool NoteWalk();
+
+private:
+    // The first element of an id met by the walk of chain members and elements.
+    void AddElement(std::int32_t id, CSituatieschemaObject& element, CSituatieschemaObject& member);
+    template <typename List> void AddElements(List& list);
+    template <typename List> void AddPlanElements(List& list);
+
+    std::unordered_map<std::int32_t, Entry> entries_;
+    bool made_ = false;
+    std::uint64_t generation_ = 0;
+    std::uint64_t walkGeneration_ = 0;
+    std::int32_t walks_ = 0;
+};
