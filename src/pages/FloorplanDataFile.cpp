@@ -124,12 +124,20 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         if (!section(fixtures.title)) {
             return false;
         }
+        // The fixtures' pictures and regions are made when first drawn or hit;
+        // the scratch fixture borrows the one it left in the list rather than
+        // make it for the next record, which builds its own.
+        const SymbolDeferral deferral;
         CQuorvantelixDraw scratch;
         scratch.SetKindId(fixtures.kind, false, false);
         scratch.SetTypeName(std::wstring(fixtures.title), false);
         std::list<CQuorvantelixDraw>& list = *FixtureList(fixtures.kind);
         return reader.ReadRecords(
-            text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); }, [&] { list.push_back(scratch); });
+            text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+            [&] {
+                list.push_back(scratch);
+                scratch.BorrowSymbol(list.back());
+            });
     };
     for (const FixtureSection& fixtures : kSectionsBeforeObstructions) {
         if (!readFixtures(fixtures)) {

@@ -25,7 +25,9 @@ constexpr std::array<std::wstring_view, 9> kSectionTitles{kPlugsTitle,    kLight
 
 // Reads one section's records with one scratch element of the family, a
 // copy of it appended per record; after reads the scratch element's state
-// that must not carry over to the next record.
+// that must not carry over to the next record. The symbols are made when
+// first drawn or hit, and the scratch element borrows the one it left in the
+// list rather than make it for the next record, which builds its own.
 template <typename T, typename AfterRead>
 bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements,
                 AfterRead afterRead) {
@@ -33,12 +35,14 @@ bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& t
     if (!reader.ReadSection(title, text)) {
         return false;
     }
+    const SymbolDeferral deferral;
     T scratch;
     return reader.ReadRecords(
         text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
         [&] {
             elements.push_back(scratch);
             afterRead(scratch);
+            scratch.BorrowSymbol(elements.back());
         });
 }
 
