@@ -142,6 +142,36 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     }
 }
 
+void CQuorvantelixDraw::TakeRecordState(const CQuorvantelixDraw& previous) {
+    start_ = previous.start_;
+    end_ = previous.end_;
+    kind_ = previous.kind_;
+    typeName_ = previous.typeName_;
+    mirrored_ = previous.mirrored_;
+    colour_ = previous.colour_;
+    textSize_ = previous.textSize_;
+    groupNumber_ = previous.groupNumber_;
+    bitmapHeight_ = previous.bitmapHeight_;
+    bitmapWidth_ = previous.bitmapWidth_;
+    BorrowSymbol(previous);
+}
+
+void CQuorvantelixDraw::SettleRecord() {
+    CopyDecimal(designWidth_, designWidth_);
+    CopyDecimal(designRow_, designRow_);
+    CopyDecimal(designColumn_, designColumn_);
+    if (symbolState_ == SymbolState::kBorrowed) {
+        // Its line rebuilt nothing: the symbol it shows becomes its own.
+        MakeSymbolNow();
+    }
+    if (symbolState_ == SymbolState::kPending) {
+        keepsIconAnchor_ = true;
+        iconAnchor_ = {};
+    } else {
+        iconBitmap_.SetAnchor({});
+    }
+}
+
 std::wstring CQuorvantelixDraw::GetIdPrefix() const {
     return platform::Format(L"%ld_", id_);
 }

@@ -285,13 +285,19 @@ public:
     // holds no entry other than an addition in the undo step being built.
     bool NeedsUndoSnapshot() const;
 
-    // For the page readers, whose one scratch element reads every record of a
-    // section and is copied into the list after each: the element shows the
-    // source's symbol, moved as its own region is moved, until it is rebuilt
-    // (as it was when the source was copied from it), so that a record the
-    // reader rebuilds never makes the symbol the record before it left. The
-    // source must stay as it is, and alive, while the element borrows.
-    void BorrowSymbol(const CQuorvantelixDraw& source);
+    // For the page readers, which read each record of a section into a new
+    // element of the list. A record read on from the one before it finds
+    // what that one left, as if one element had read them all: its points,
+    // kind, type, mirror, tint, text size and group, the sizes of its picture
+    // and its symbol, shown as the one before it shows it, moved as its own
+    // region is moved, until it is rebuilt. Every other field a record reads
+    // whole, or no record changes. The previous element must stay as it is,
+    // and alive, until the record is read and settled.
+    void TakeRecordState(const CQuorvantelixDraw& previous);
+    // The element as a copy of the one that read the record would be: its
+    // design numbers as the numbers write them, its icon at the anchor a new
+    // element's icon has, and its symbol its own.
+    void SettleRecord();
 
 protected:
     // Asks the view for a snapshot when one is due; call before every change.
@@ -361,6 +367,8 @@ private:
         }
     }
     void MakeSymbolNow() const;
+    // Shows the source's symbol, moved as this element's region is moved, until the next rebuild.
+    void BorrowSymbol(const CQuorvantelixDraw& source);
     // Moves the hit region; a borrowed region takes its first move without being made.
     void ShiftRegion(std::int32_t dx, std::int32_t dy);
     // The anchor an icon that a make attaches keeps.

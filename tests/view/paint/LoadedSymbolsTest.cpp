@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,70 @@ TEST_F(LoadedSymbolsTest, APageDrawsHitsAndSavesAsBuiltAfterAColdAndAWarmLoad) {
         view.ClearProject(false);
         std::filesystem::remove(planFile);
         std::filesystem::remove(floorplanFile);
+    }
+}
+
+// What an element shows and where it is hit.
+struct Symbol {
+    std::vector<std::uint8_t> pixels;
+    Point anchor;
+    std::vector<std::uint8_t> icon;
+    std::vector<platform::Rect> region;
+    bool operator==(const Symbol&) const = default;
+};
+
+Symbol SymbolOf(const CQuorvantelixDraw& e) {
+    return {e.GetDisplayedBitmap().ToRgb(), e.GetBitmapSize(), e.GetIconBitmap().ToRgb(), e.GetRegion().Rectangles()};
+}
+
+TEST_F(LoadedSymbolsTest, AChangeThatRebuildsNothingLeavesALoadedSymbolAsItsLoadMadeIt) {
+    UndoRecordingEnabled = false;
+    ProjectData().SetFormat(70);
+    EXPECT_TRUE(view.FloorplanPages.emplace_back().Load(kProject, kPage, FloorplanData::kFloorPlan));
+    EXPECT_TRUE(view.SituatieSchemaPages.emplace_back().Load(kProject, kPage, false));
+    BuildFloorplan(Floorplan());
+    BuildPlan(Plan());
+    EXPECT_TRUE(Plan().Save());
+    EXPECT_TRUE(Floorplan().Save());
+    struct Case {
+        const char* name;
+        std::function<CQuorvantelixDraw&()> element;
+        std::function<void(CQuorvantelixDraw&)> change;
+    };
+    auto plug = [this]() -> CQuorvantelixDraw& { return Plan().Plugs().front(); };
+    auto sw = [this]() -> CQuorvantelixDraw& { return Plan().Switches().front(); };
+    auto door = [this]() -> CQuorvantelixDraw& { return Floorplan().FixtureList(377)->front(); };
+    const std::vector<Case> cases = {
+        {"tint", plug, [](CQuorvantelixDraw& e) { e.SetColour(platform::Rgb(0, 0, 255)); }},
+        {"type", plug, [](CQuorvantelixDraw& e) { e.SetTypeName(L"Aardingsonderbreker", false); }},
+        {"kind", plug, [](CQuorvantelixDraw& e) { e.SetKindId(433, false, false); }},
+        {"move", plug,
+         [](CQuorvantelixDraw& e) {
+             e.SetPoints({300, 300}, {325, 300}, false, false);
+         }},
+        {"turn", plug,
+         [](CQuorvantelixDraw& e) {
+             e.SetPoints(e.GetStart(), {e.GetStart().x, 0}, false, false);
+         }},
+        {"sockets", plug, [](CQuorvantelixDraw& e) { static_cast<Plug&>(e).SetSocketCount(3, false); }},
+        {"control", plug, [](CQuorvantelixDraw& e) { static_cast<Plug&>(e).SetWirelessControl(true, false, false); }},
+        {"frame", plug, [](CQuorvantelixDraw& e) { static_cast<Plug&>(e).SetInDistributionBox(true, false); }},
+        {"lamp", sw, [](CQuorvantelixDraw& e) { static_cast<Switch&>(e).SetStatusLamp(L"", false); }},
+        {"switch frame", sw,
+         [](CQuorvantelixDraw& e) { static_cast<Switch&>(e).SetInDistributionBox(true, false, false); }},
+        {"mirror", door, [](CQuorvantelixDraw& e) { e.SetMirrored(true, false); }},
+    };
+    for (const Case& c : cases) {
+        // Made before the change, as a symbol drawn after its load is.
+        Load();
+        c.element().GetRegionBox();
+        c.change(c.element());
+        const Symbol made = SymbolOf(c.element());
+        // Made when first asked for, after the change.
+        DropSharedSymbolPictures();
+        Load();
+        c.change(c.element());
+        EXPECT_EQ(SymbolOf(c.element()), made) << c.name;
     }
 }
 
