@@ -128,9 +128,9 @@ void Blit(const CQuorvantelixDraw& e, const platform::Bitmap& bitmap, platform::
     dc.Copy(start.x - anchor.x, start.y - anchor.y, bitmap, platform::RasterOp::And);
 }
 
-// The displayed bitmaps are protected: the view's drawing reaches them as the element's own.
-struct Displayed : CQuorvantelixDraw {
-    static const platform::Bitmap& Of(const CQuorvantelixDraw& e) { return e.*(&Displayed::displayedBitmap_); }
+// The displayed bitmap, as the view's drawing reaches it.
+struct Displayed {
+    static const platform::Bitmap& Of(const CQuorvantelixDraw& e) { return e.GetDisplayedBitmap(); }
 };
 
 void BlitAll(Plan& plan, platform::DeviceContext& dc) {

@@ -4,9 +4,11 @@
 // alarm elements and solar panels, each with a designation and a label.
 // Measured: loading and saving its page file, against reading and writing the
 // same bytes in the same run (what the parsing, the symbols and the section
-// layout cost on top of the file itself); and a hit test at a point that hits
-// nothing, so that every region is tried, against a loop over the same
-// symbols' region boxes.
+// layout cost on top of the file itself); copying the loaded page, its
+// symbols not yet made, and freeing the copy (what making and freeing its
+// 2,000 elements with their texts costs, which no load can go below); and a
+// hit test at a point that hits nothing, so that every region is tried,
+// against a loop over the same symbols' region boxes.
 #include "PrivateHome.h"
 #include "SituationPlanBench.h"
 #include "pages/SituatieSchemaData.h"
@@ -55,6 +57,18 @@ void BM_LoadPage(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kSymbols);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(plan.bytes.size()));
+}
+
+// A page as loaded, its symbols not yet made: copied and freed.
+void BM_CopyLoadedPage(benchmark::State& state) {
+    ThePlan();
+    SituatieSchemaData loaded;
+    loaded.Load(kProject, kPage, false);
+    for (auto _ : state) {
+        SituatieSchemaData copy(loaded);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations() * kSymbols);
 }
 
 void BM_ReadFileBytes(benchmark::State& state) {
@@ -135,6 +149,7 @@ void BM_RegionBoxLoop(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyLoadedPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kMaxEntries = 4096;
 
 using ScaledKey = std::tuple<SymbolPictureKey, double, bool, bool>;
-using TurnedKey = std::tuple<SymbolPictureKey, double, bool, bool, double>;
+using TurnedKey = std::tuple<SymbolPictureKey, double, bool, bool, bool, double>;
 
 struct Cache {
     std::map<SymbolPictureKey, CDisplayedBitmap> pictures;
@@ -47,17 +47,22 @@ template <typename Map> void MakeRoom(Map& map) {
 
 } // namespace
 
-CDisplayedBitmap SharedSymbolPicture(SymbolPictureKey key, const std::function<CDisplayedBitmap()>& compose) {
+const CDisplayedBitmap* FindSharedSymbolPicture(SymbolPictureKey key) {
     auto& pictures = TheCache().pictures;
-    if (auto it = pictures.find(key); it != pictures.end()) {
-        return it->second;
-    }
-    MakeRoom(pictures);
-    return pictures.emplace(key, compose()).first->second;
+    const auto it = pictures.find(key);
+    return it == pictures.end() ? nullptr : &it->second;
 }
 
-CDisplayedBitmap SharedScaledSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
-                                    bool keepHeight, bool greyWhenSmall) {
+const CDisplayedBitmap& ShareSymbolPicture(SymbolPictureKey key, CDisplayedBitmap picture) {
+    auto& pictures = TheCache().pictures;
+    MakeRoom(pictures);
+    return pictures.insert_or_assign(key, std::move(picture)).first->second;
+}
+
+namespace {
+
+const CDisplayedBitmap& ScaledCopy(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
+                                   bool keepHeight, bool greyWhenSmall) {
     auto& scaled = SizedCache().scaled;
     const ScaledKey at{key, factor, keepHeight, greyWhenSmall};
     if (auto it = scaled.find(at); it != scaled.end()) {
@@ -73,18 +78,42 @@ CDisplayedBitmap SharedScaledSymbol(SymbolPictureKey key, const platform::Bitmap
     return scaled.emplace(at, std::move(copy)).first->second;
 }
 
+} // namespace
+
+CDisplayedBitmap SharedScaledSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
+                                    bool keepHeight, bool greyWhenSmall) {
+    return ScaledCopy(key, picture, factor, keepHeight, greyWhenSmall);
+}
+
+platform::Size SharedScaledSymbolSize(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
+                                      bool keepHeight, bool greyWhenSmall) {
+    const CDisplayedBitmap& copy = ScaledCopy(key, picture, factor, keepHeight, greyWhenSmall);
+    return {copy.Width(), copy.Height()};
+}
+
 CDisplayedBitmap SharedTurnedSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
-                                    bool keepHeight, bool greyWhenSmall, double angle) {
-    const TurnedKey at{key, factor, keepHeight, greyWhenSmall, angle};
+                                    bool keepHeight, bool greyWhenSmall, bool mirrored, double angle) {
+    if (angle == 0.0 && !mirrored) {
+        return ScaledCopy(key, picture, factor, keepHeight, greyWhenSmall);
+    }
+    const TurnedKey at{key, factor, keepHeight, greyWhenSmall, mirrored, angle};
     {
         auto& turned = SizedCache().turned;
         if (auto it = turned.find(at); it != turned.end()) {
             return it->second;
         }
     }
-    const CDisplayedBitmap scaled = SharedScaledSymbol(key, picture, factor, keepHeight, greyWhenSmall);
+    const CDisplayedBitmap scaled = ScaledCopy(key, picture, factor, keepHeight, greyWhenSmall);
+    CDisplayedBitmap flipped;
+    if (mirrored) {
+        flipped.CreateFlippedCopy(scaled);
+    }
     CDisplayedBitmap copy;
-    copy.CreateRotatedCopy(scaled, angle);
+    if (angle == 0.0) {
+        copy = std::move(flipped);
+    } else {
+        copy.CreateRotatedCopy(mirrored ? flipped : scaled, angle);
+    }
     auto& turned = SizedCache().turned;
     MakeRoom(turned);
     return turned.emplace(at, std::move(copy)).first->second;

@@ -2,7 +2,8 @@
 
 // The pictures the symbols are drawn with, made once and shared by every
 // element that shows the same one: a plan of two thousand outlets holds its
-// outlet picture, and its copy at the project's symbol size, once. A picture
+// outlet picture, and its copy at the project's symbol size, once, and every
+// door of one width on a floor plan its door stretched to that width. A picture
 // is named by its key: the resource it is made from and, for the symbols that
 // compose theirs (stacked sockets, control marks, a frame, a signal lamp), the
 // composition, in bits the composing symbol chooses. Every picture handed out
@@ -19,7 +20,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <functional>
 
 struct SymbolPictureKey {
     std::int32_t resource = 0;
@@ -35,18 +35,33 @@ inline constexpr std::uint32_t kSwitchPictures = 2u << 28;
 inline constexpr std::uint32_t kLightPointPictures = 3u << 28;
 inline constexpr std::uint32_t kUprightIconPicture = 1u << 31;
 
+// The shared picture of the key, or nullptr when there is none yet; and the
+// picture shared from now on (valid until the next call here).
+const CDisplayedBitmap* FindSharedSymbolPicture(SymbolPictureKey key);
+const CDisplayedBitmap& ShareSymbolPicture(SymbolPictureKey key, CDisplayedBitmap picture);
+
 // The picture of the key: made by `compose` the first time, shared from then on.
-CDisplayedBitmap SharedSymbolPicture(SymbolPictureKey key, const std::function<CDisplayedBitmap()>& compose);
+template <typename Compose> CDisplayedBitmap SharedSymbolPicture(SymbolPictureKey key, Compose&& compose) {
+    if (const CDisplayedBitmap* picture = FindSharedSymbolPicture(key)) {
+        return *picture;
+    }
+    return ShareSymbolPicture(key, compose());
+}
 
 // The key's picture scaled as CDisplayedBitmap::CreateScaledCopy scales it; at
 // a factor of 1 the picture itself, anchored at its bottom left, as a symbol
 // of full size takes it.
 CDisplayedBitmap SharedScaledSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
                                     bool keepHeight, bool greyWhenSmall);
+// The size of that copy, which is made and shared when it is not yet.
+platform::Size SharedScaledSymbolSize(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
+                                      bool keepHeight, bool greyWhenSmall);
 
-// That scaled copy turned by the angle as CDisplayedBitmap::CreateRotatedCopy turns it.
+// That scaled copy flipped when mirrored (CDisplayedBitmap::CreateFlippedCopy),
+// then turned by the angle as CDisplayedBitmap::CreateRotatedCopy turns it
+// (at an angle of 0 it stays as it is).
 CDisplayedBitmap SharedTurnedSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
-                                    bool keepHeight, bool greyWhenSmall, double angle);
+                                    bool keepHeight, bool greyWhenSmall, bool mirrored, double angle);
 
 // Forgets every shared picture (the elements keep the ones they hold).
 void DropSharedSymbolPictures();

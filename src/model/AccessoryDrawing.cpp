@@ -83,10 +83,10 @@ void Accessory::DrawInDiagram(Point start, Rect& bounds, platform::DeviceContext
     const std::int64_t x = std::int64_t{pen.x} + 12;
     Line(dc, pen.x, y, kind_ == kChargingPoint ? x + 2 : x, y);
 
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const std::int64_t top = y - h / 2;
-    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
     GrowTop(bounds, top);
     GrowRight(bounds, x + w);
@@ -144,14 +144,14 @@ void Accessory::DrawInSupplyChain(Point& pen, Rect& bounds, platform::DeviceCont
     if (lower.empty() && !linkedName_.empty()) {
         lower = FormatComponentReference(linkedName_);
     }
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const std::int32_t wu = Width(upper, dc);
     const std::int32_t wl = Width(lower, dc);
     const std::int64_t pad = std::max((std::max(wu, wl) - w) / 2, 0);
     Line(dc, x, y, x + pad, y);
     const std::int64_t top = y - h / 2;
-    dc.Copy(ClampCoordinate(x + pad), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x + pad), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x + pad), ClampCoordinate(top)}, w, h);
     Queue(x + pad + (w - wu) / 2, top - 14, upper);
     GrowTop(bounds, top - 12);
@@ -196,11 +196,11 @@ void Accessory::DrawJunctionBox(Point& pen, Rect& bounds, platform::DeviceContex
 void Accessory::DrawAboveDevice(Rect& bounds, platform::DeviceContext& dc) {
     const std::int64_t x = bounds.left;
     const std::int64_t b = bounds.bottom;
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const std::int64_t top = b - h + 1;
     // The meter stands on the component's supply line, centred on it.
-    dc.Copy(ClampCoordinate(x - w / 2), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x - w / 2), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x - w / 2), ClampCoordinate(top)}, w, h);
     bounds.left = ClampCoordinate(x - w / 2);
     GrowTop(bounds, top);

@@ -52,7 +52,7 @@ public:
     // A battery's capacity in kWh.
     std::wstring GetBatteryPower() const { return batteryPower_; }
     // The symbol as the single-line diagram draws it.
-    const CDisplayedBitmap& GetDiagramIcon() const { return iconBitmap_; }
+    const CDisplayedBitmap& GetDiagramIcon() const { return GetIconBitmap(); }
 
     void SetCableType(std::wstring_view cableType);
     void SetSoundLevelOrExpiry(std::wstring_view soundLevelOrExpiry);

@@ -96,10 +96,10 @@ void Alarm::DrawInDiagram(Rect& bounds, platform::DeviceContext& dc) {
     const std::int64_t x = std::int64_t{pen.x} + 12;
     dc.LineTo(ClampCoordinate(x), pen.y);
 
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const std::int64_t top = y - h / 2;
-    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
     bounds.left = ClampCoordinate(std::int64_t{bounds.left} - nw - 2);
     bounds.top = std::min(bounds.top, ClampCoordinate(top));

@@ -48,11 +48,6 @@ void CBoxObject::LoadSymbolBitmap() {
     const platform::Bitmap loaded = LoadSymbolResource(kind_);
     const std::int32_t width = loaded.Width();
     const std::int32_t height = loaded.Height();
-    displayedBitmap_ = CDisplayedBitmap(loaded, {width / 2, height});
-    bitmapWidth_ = width;
-    bitmapHeight_ = height;
-    RebuildHitRegion();
-
     std::int32_t icon = -1;
     if (IsProtectionKind()) {
         icon = kind_ == 431 ? 620 : kind_ == 706 ? 708 : 535;
@@ -63,15 +58,19 @@ void CBoxObject::LoadSymbolBitmap() {
             icon = 609;
         }
     }
-    iconBitmap_ = icon == -1 ? CDisplayedBitmap() : CDisplayedBitmap(LoadSymbolResource(icon));
+    SetSymbolBitmaps(CDisplayedBitmap(loaded, {width / 2, height}),
+                     icon == -1 ? CDisplayedBitmap() : CDisplayedBitmap(LoadSymbolResource(icon)));
+    bitmapWidth_ = width;
+    bitmapHeight_ = height;
+    RebuildHitRegion();
 }
 
 void CBoxObject::RebuildHitRegion() {
     const std::int64_t width = static_cast<std::int64_t>(bitmapWidth_);
-    const platform::Point anchor = displayedBitmap_.GetAnchor();
+    const platform::Point anchor = GetBitmapSize();
     const std::int64_t left = std::int64_t{start_.x} - anchor.x;
-    region_ = platform::Region::FromRect({ClampCoordinate(left), ClampCoordinate(std::int64_t{start_.y} - anchor.y),
-                                          ClampCoordinate(left + width), start_.y});
+    SetRegion(platform::Region::FromRect({ClampCoordinate(left), ClampCoordinate(std::int64_t{start_.y} - anchor.y),
+                                          ClampCoordinate(left + width), start_.y}));
 }
 
 void CBoxObject::RebuildLinkRegion(const CQuorvantelixDraw* feeding, const std::wstring& linkText, bool linked) {

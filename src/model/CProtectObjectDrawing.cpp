@@ -210,10 +210,10 @@ void CProtectObject::DrawInDiagram(Point& pen, Rect& bounds, platform::DeviceCon
     bounds.top = ClampCoordinate(y);
     y -= 26;
 
-    const std::int32_t bw = iconBitmap_.Width();
-    const std::int32_t bh = iconBitmap_.Height();
+    const std::int32_t bw = GetIconBitmap().Width();
+    const std::int32_t bh = GetIconBitmap().Height();
     const std::int64_t sx = kind_ == kFuse ? x - 6 : x - 12;
-    dc.Copy(ClampCoordinate(sx), ClampCoordinate(y), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(sx), ClampCoordinate(y), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(sx), ClampCoordinate(y)}, bw, bh);
     GrowLeft(bounds, sx);
     GrowTop(bounds, y);
@@ -283,8 +283,8 @@ void CProtectObject::DrawSurgeProtectorInDiagram(Rect& bounds, platform::DeviceC
     const std::int64_t x = bounds.left;
     const std::int64_t y = bounds.bottom;
     Line(dc, x, y, x, y + 10);
-    dc.Copy(ClampCoordinate(x - 12), ClampCoordinate(y + 10), iconBitmap_, platform::RasterOp::And);
-    AddPosition({ClampCoordinate(x - 12), ClampCoordinate(y + 10)}, iconBitmap_.Width(), iconBitmap_.Height());
+    dc.Copy(ClampCoordinate(x - 12), ClampCoordinate(y + 10), GetIconBitmap(), platform::RasterOp::And);
+    AddPosition({ClampCoordinate(x - 12), ClampCoordinate(y + 10)}, GetIconBitmap().Width(), GetIconBitmap().Height());
     bounds.left = ClampCoordinate(std::int64_t{bounds.left} - 14);
     bounds.right = ClampCoordinate(std::int64_t{bounds.right} + 14);
 

@@ -97,6 +97,9 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     // their texts as the numbers write them.
     const UndoRecordingSuspension suspension;
     AdvanceElementGeneration();
+    // The copy's icon keeps the anchor its own had, taken before any field
+    // changes (and first: the source may be this element).
+    const platform::Point iconAnchor = IconAnchorBeforeRebuild();
     id_ = source.id_;
     typeName_ = source.typeName_;
     mirrored_ = source.mirrored_;
@@ -111,12 +114,61 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     CopyDecimal(designRow_, source.designRow_);
     CopyDecimal(designColumn_, source.designColumn_);
     designName_ = source.designName_;
-    region_ = source.region_;
     if (kind_ != kKindFixedConstruction) {
         bitmapHeight_ = source.bitmapHeight_;
         bitmapWidth_ = source.bitmapWidth_;
+    }
+    if (source.symbolState_ == SymbolState::kPending) {
+        // A symbol still to be made is made for the copy when it is first
+        // asked for, from the same state: the copy takes no picture to share.
+        symbolState_ = SymbolState::kPending;
+        symbolScale_ = source.symbolScale_;
+        symbolAngle_ = source.symbolAngle_;
+        keepsIconAnchor_ = true;
+        iconAnchor_ = iconAnchor;
+        return;
+    }
+    source.EnsureSymbol();
+    if (kind_ == kKindFixedConstruction) {
+        // Its copies carry no bitmaps: the copy's own stay.
+        EnsureSymbol();
+    }
+    symbolState_ = SymbolState::kMade;
+    region_ = source.region_;
+    if (kind_ != kKindFixedConstruction) {
         displayedBitmap_ = source.displayedBitmap_;
-        iconBitmap_.Attach(source.iconBitmap_);
+        iconBitmap_ = source.iconBitmap_;
+        iconBitmap_.SetAnchor(iconAnchor);
+    }
+}
+
+void CQuorvantelixDraw::TakeRecordState(const CQuorvantelixDraw& previous) {
+    start_ = previous.start_;
+    end_ = previous.end_;
+    kind_ = previous.kind_;
+    typeName_ = previous.typeName_;
+    mirrored_ = previous.mirrored_;
+    colour_ = previous.colour_;
+    textSize_ = previous.textSize_;
+    groupNumber_ = previous.groupNumber_;
+    bitmapHeight_ = previous.bitmapHeight_;
+    bitmapWidth_ = previous.bitmapWidth_;
+    BorrowSymbol(previous);
+}
+
+void CQuorvantelixDraw::SettleRecord() {
+    CopyDecimal(designWidth_, designWidth_);
+    CopyDecimal(designRow_, designRow_);
+    CopyDecimal(designColumn_, designColumn_);
+    if (symbolState_ == SymbolState::kBorrowed) {
+        // Its line rebuilt nothing: the symbol it shows becomes its own.
+        MakeSymbolNow();
+    }
+    if (symbolState_ == SymbolState::kPending) {
+        keepsIconAnchor_ = true;
+        iconAnchor_ = {};
+    } else {
+        iconBitmap_.SetAnchor({});
     }
 }
 
@@ -162,6 +214,7 @@ void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
     SendUndoSnapshot();
     if (typeName_ != typeName) {
         AdvanceLinkGeneration();
+        BeforeSymbolInputChange();
     }
     typeName_ = typeName;
     if (notify) {
@@ -171,6 +224,9 @@ void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
 
 void CQuorvantelixDraw::SetMirrored(bool mirrored, bool rebuild) {
     SendUndoSnapshot();
+    if (mirrored_ != mirrored) {
+        BeforeSymbolInputChange();
+    }
     mirrored_ = mirrored;
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
@@ -189,12 +245,18 @@ void CQuorvantelixDraw::SetGroupNumber(std::int32_t groupNumber) {
 
 void CQuorvantelixDraw::SetColour(platform::Colour colour) {
     SendUndoSnapshot();
+    if (colour_ != colour) {
+        BeforeSymbolInputChange();
+    }
     colour_ = colour;
 }
 
 void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) {
     SendUndoSnapshot();
     AdvanceElementGeneration();
+    if (kind_ != kind) {
+        BeforeSymbolInputChange();
+    }
     kind_ = kind;
     if (rebuild && kind_ != kKindNone && kind_ != kKindFixedConstruction) {
         if (kind_ == kKindText) {
@@ -226,6 +288,9 @@ void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bo
     const double oldLength = measured ? PointDistance(start_, end_) : 0.0;
     const platform::Point oldStart = start_;
     SendUndoSnapshot();
+    if (start != start_ || end != end_) {
+        BeforeSymbolInputChange();
+    }
     start_ = start;
     end_ = end;
     if (kind_ != kKindNone) {
@@ -243,8 +308,8 @@ void CQuorvantelixDraw::SetPoints(platform::Point start, platform::Point end, bo
             }
         }
         if (moveRegion) {
-            region_.Offset(ClampCoordinate(std::int64_t{start_.x} - oldStart.x),
-                           ClampCoordinate(std::int64_t{start_.y} - oldStart.y));
+            ShiftRegion(ClampCoordinate(std::int64_t{start_.x} - oldStart.x),
+                        ClampCoordinate(std::int64_t{start_.y} - oldStart.y));
         }
     }
     if (notify) {

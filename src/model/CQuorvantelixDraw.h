@@ -18,6 +18,17 @@
 // Each element stores itself as one line of ";"-ended fields. The readers
 // take their fields from the front of a line (a view they advance), so that
 // a derived class reads its own fields and hands the rest on; they never fail.
+//
+// A symbol's rebuild sets its sizes and length at once (the length is saved)
+// but, while a page is read (SymbolDeferral), leaves its picture, icon and
+// hit region to be made when they are first asked for: a page of two
+// thousand symbols opens without making what it may never draw. They are
+// made from the state the element holds then, and the scale and angle the
+// rebuild fixed; a change to anything they are made from (the points, kind,
+// mirror, tint, type, the control flags and what a family composes its
+// picture from) makes them first. Every reader goes through the getters
+// below, so none sees an unmade symbol, and what it sees is what a rebuild
+// made at once would have shown.
 
 #include "common/CDisplayedBitmap.h"
 #include "platform/Bitmap.h"
@@ -53,14 +64,16 @@ public:
     // Assignment is CopyDrawAttributes, which derived classes override.
     CQuorvantelixDraw& operator=(const CQuorvantelixDraw&) = delete;
 
-    // The fourteen virtual operations, in their slot order. Wherever the base
-    // rebuilds its symbol or its band it calls slots 3 and 4 virtually.
+    // The fourteen virtual operations, in their slot order, and the make of a
+    // symbol (MakeSymbol, below). Wherever the base rebuilds its symbol or its
+    // band it calls slots 3 and 4 virtually.
     virtual ~CQuorvantelixDraw();
     // Angle of the start-to-end line in radians, in [0, 2π), counter-clockwise on screen.
     virtual double GetAngle() const;
     // (end.y − start.y) / (end.x − start.x): infinite for a vertical line.
     virtual double GetSlope() const;
-    // Rebuilds both bitmaps, their sizes and the hit region from the kind.
+    // Rebuilds both bitmaps, their sizes and the hit region from the kind
+    // (the bitmaps and region when first asked for, while a page is read).
     virtual void LoadSymbolBitmap();
     // The hit region as a band along the line, a units to one side and b to the other.
     virtual void BuildLineRegion(std::int32_t a, std::int32_t b);
@@ -102,9 +115,17 @@ public:
     bool IsMirrored() const { return mirrored_; }
     platform::Colour GetColour() const { return colour_; }
     // Where the start point lies within the displayed bitmap.
-    platform::Point GetBitmapSize() const { return displayedBitmap_.GetAnchor(); }
-    // The symbol as drawn on the page, and the height of the kind's resource bitmap.
-    const CDisplayedBitmap& GetDisplayedBitmap() const { return displayedBitmap_; }
+    platform::Point GetBitmapSize() const { return GetDisplayedBitmap().GetAnchor(); }
+    // The symbol as drawn on the page, its icon as the single-line diagram
+    // draws it, and the height of the kind's resource bitmap.
+    const CDisplayedBitmap& GetDisplayedBitmap() const {
+        EnsureSymbol();
+        return displayedBitmap_;
+    }
+    const CDisplayedBitmap& GetIconBitmap() const {
+        EnsureSymbol();
+        return iconBitmap_;
+    }
     double GetResourceBitmapHeight() const { return bitmapHeight_; }
     // The design numbers as integers from their texts' leading digits (0 when none).
     std::int32_t GetDesignRow() const;
@@ -113,11 +134,18 @@ public:
     const std::wstring& GetDesignName() const { return designName_; }
     // The hit region, a band around the line in page units. Its box and its
     // tests treat right and bottom as outside, as platform::Rect does.
-    void SetRegion(const platform::Region& region) { region_ = region; }
-    void CopyRegionTo(platform::Region& region) const { region = region_; }
+    const platform::Region& GetRegion() const {
+        EnsureSymbol();
+        return region_;
+    }
+    void SetRegion(const platform::Region& region) {
+        EnsureSymbol();
+        region_ = region;
+    }
+    void CopyRegionTo(platform::Region& region) const { region = GetRegion(); }
     // The bounding box of the hit region; all zero for an empty region.
-    platform::Rect GetRegionBox() const { return region_.BoundingBox(); }
-    bool HitTest(platform::Point point) const { return region_.Contains(point); }
+    platform::Rect GetRegionBox() const { return GetRegion().BoundingBox(); }
+    bool HitTest(platform::Point point) const { return GetRegion().Contains(point); }
     // Moves the hit region only (the points stay), after the undo snapshot.
     void OffsetRegion(std::int32_t dx, std::int32_t dy);
     // Widens the given bounds to take in the region's box.
@@ -257,20 +285,64 @@ public:
     // holds no entry other than an addition in the undo step being built.
     bool NeedsUndoSnapshot() const;
 
+    // For the page readers, which read each record of a section into a new
+    // element of the list. A record read on from the one before it finds
+    // what that one left, as if one element had read them all: its points,
+    // kind, type, mirror, tint, text size and group, the sizes of its picture
+    // and its symbol, shown as the one before it shows it, moved as its own
+    // region is moved, until it is rebuilt. Every other field a record reads
+    // whole, or no record changes. The previous element must stay as it is,
+    // and alive, until the record is read and settled.
+    void TakeRecordState(const CQuorvantelixDraw& previous);
+    // The element as a copy of the one that read the record would be: its
+    // design numbers as the numbers write them, its icon at the anchor a new
+    // element's icon has, and its symbol its own.
+    void SettleRecord();
+
 protected:
     // Asks the view for a snapshot when one is due; call before every change.
     void SendUndoSnapshot();
     // Tells the view that the element's shared attributes changed.
     void SendElementChanged();
 
-    CDisplayedBitmap displayedBitmap_; // as drawn on the page: scaled, mirrored, turned, tinted
-    CDisplayedBitmap iconBitmap_;      // as the single-line diagram draws it
-    double bitmapHeight_ = -1.0;       // of the kind's resource bitmap
+    // Called before anything the symbol is made from changes: a symbol still
+    // to be made is made first, from the state it was rebuilt with.
+    void BeforeSymbolInputChange() {
+        if (symbolState_ == SymbolState::kPending) {
+            MakeSymbolNow();
+        }
+    }
+    // The end of a rebuild, once the sizes and the length are set: the
+    // picture, icon and band are made (now, or while a page is read when first
+    // asked for) with the scale and angle given. replacesRegion: the make
+    // builds the band; otherwise the region stays as it was.
+    void FinishSymbolRebuild(double scale, double angle, bool replacesRegion);
+    // The make of a rebuild (FinishSymbolRebuild), run once per rebuild: the
+    // picture, icon and band from the element's state, the scale and angle the
+    // rebuild fixed (SymbolScale, SymbolAngle), through ShowSymbol and
+    // MakeBand only; the sizes and the length were set by the rebuild.
+    virtual void MakeSymbol() const;
+    double SymbolScale() const { return symbolScale_; }
+    double SymbolAngle() const { return symbolAngle_; }
+    // The made picture and icon. attachIcon: the icon keeps the anchor the
+    // element's icon had, as CDisplayedBitmap::Attach keeps it.
+    void ShowSymbol(CDisplayedBitmap displayed, CDisplayedBitmap icon, bool attachIcon) const;
+    // The band of BuildLineRegion as the made region; mirrored gives its side.
+    void MakeBand(std::int32_t a, std::int32_t b, bool mirrored) const;
+    // The region to change in place (a wall, a panel, a block builds its own).
+    platform::Region& RegionForWriting() {
+        EnsureSymbol();
+        return region_;
+    }
+    // Both bitmaps of a symbol rebuilt at once (the box components).
+    void SetSymbolBitmaps(CDisplayedBitmap displayed, CDisplayedBitmap icon);
+    void SetIconBitmap(CDisplayedBitmap icon);
+
+    double bitmapHeight_ = -1.0; // of the kind's resource bitmap
     double bitmapWidth_ = -1.0;
     platform::Point start_;
     platform::Point end_;
     bool mirrored_ = false;
-    platform::Region region_;
     std::int32_t kind_ = kKindNone;
     std::wstring typeName_;
     std::int32_t textSize_ = 10;
@@ -284,6 +356,24 @@ protected:
     std::wstring designWidth_;
 
 private:
+    // Made (the bitmaps and region hold the symbol), pending (made when first
+    // asked for, from the element's state), or borrowed (the symbol of
+    // borrowedFrom_, its region moved by borrowedShift_).
+    enum class SymbolState : std::uint8_t { kMade, kPending, kBorrowed };
+
+    void EnsureSymbol() const {
+        if (symbolState_ != SymbolState::kMade) {
+            MakeSymbolNow();
+        }
+    }
+    void MakeSymbolNow() const;
+    // Shows the source's symbol, moved as this element's region is moved, until the next rebuild.
+    void BorrowSymbol(const CQuorvantelixDraw& source);
+    // Moves the hit region; a borrowed region takes its first move without being made.
+    void ShiftRegion(std::int32_t dx, std::int32_t dy);
+    // The anchor an icon that a make attaches keeps.
+    platform::Point IconAnchorBeforeRebuild() const;
+
     // Walls build their region from their own shape.
     void RebuildWallRegion();
 
@@ -301,4 +391,31 @@ private:
     void QueueSymbolText(const std::wstring& text, std::int32_t x, std::int32_t y) const;
     // Moves both points by (dx, dy) through SetPoints.
     void MoveBy(std::int64_t dx, std::int64_t dy, bool rebuild, bool notify);
+
+    mutable CDisplayedBitmap displayedBitmap_; // as drawn on the page: scaled, mirrored, turned, tinted
+    mutable CDisplayedBitmap iconBitmap_;      // as the single-line diagram draws it
+    mutable platform::Region region_;
+    mutable SymbolState symbolState_ = SymbolState::kMade;
+    // A pending icon shows at iconAnchor_ (a copy keeps its own anchor, an
+    // attached icon the one it had) when keepsIconAnchor_.
+    bool keepsIconAnchor_ = false;
+    platform::Point iconAnchor_;
+    // Fixed by the last rebuild: the scale its picture is made at and the
+    // angle of the line it was turned to.
+    double symbolScale_ = 1.0;
+    double symbolAngle_ = 0.0;
+    const CQuorvantelixDraw* borrowedFrom_ = nullptr;
+    platform::Point borrowedShift_;
+};
+
+// While one lives, the rebuilds of the symbols leave their pictures, icons and
+// hit regions to be made when first asked for (the page readers hold one while
+// they read a page's records). Nested scopes are allowed.
+class SymbolDeferral {
+public:
+    SymbolDeferral();
+    ~SymbolDeferral();
+    SymbolDeferral(const SymbolDeferral&) = delete;
+    SymbolDeferral& operator=(const SymbolDeferral&) = delete;
+    static bool Active();
 };

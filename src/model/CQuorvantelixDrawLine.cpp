@@ -24,6 +24,9 @@ void CQuorvantelixDraw::ReadLine(std::wstring_view& line) {
     // Set when the rest of the line begins with "true", whether ";" ends it or not.
     const bool mirrored = TakeLeadingFlag(line);
     SendUndoSnapshot();
+    if (mirrored_ != mirrored) {
+        BeforeSymbolInputChange();
+    }
     mirrored_ = mirrored;
     // Built once, with the final points and flag.
     if (kind_ != kKindNone) {
@@ -56,6 +59,9 @@ void CQuorvantelixDraw::ReadFloorplanLine(std::wstring_view& line) {
     id_ = TakeLineId(line);
     const std::wstring_view typeName = TakeLineField(line);
     SendUndoSnapshot();
+    if (typeName_ != typeName) {
+        BeforeSymbolInputChange();
+    }
     typeName_ = typeName;
 }
 
@@ -73,6 +79,9 @@ void CQuorvantelixDraw::WriteDesignLine(std::wstring& line) const {
 void CQuorvantelixDraw::ReadDesignLine(std::wstring_view& line) {
     const std::wstring_view typeName = TakeLineField(line);
     SendUndoSnapshot();
+    if (typeName_ != typeName) {
+        BeforeSymbolInputChange();
+    }
     typeName_ = typeName;
     AdvanceElementGeneration();
     id_ = TakeLineId(line);

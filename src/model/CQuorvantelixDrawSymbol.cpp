@@ -47,7 +47,27 @@ Point Minus(Point p, Point q) {
     return {ClampCoordinate(std::int64_t{p.x} - q.x), ClampCoordinate(std::int64_t{p.y} - q.y)};
 }
 
+// The gates and windows keep their picture's height when stretched to their line.
+bool KeepsHeight(std::int32_t kind) {
+    return kind == 379 || kind == 381;
+}
+
+// How many page readers defer the symbols they rebuild (SymbolDeferral).
+thread_local std::int32_t gDeferrals = 0;
+
 } // namespace
+
+SymbolDeferral::SymbolDeferral() {
+    ++gDeferrals;
+}
+
+SymbolDeferral::~SymbolDeferral() {
+    --gDeferrals;
+}
+
+bool SymbolDeferral::Active() {
+    return gDeferrals > 0;
+}
 
 void CQuorvantelixDraw::LoadSymbolBitmap() {
     if (IsWallKind(kind_)) {
@@ -57,10 +77,14 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
     }
     const double angle = GetAngle();
     double scale = GetSymbolScale();
-    const platform::Bitmap loaded = LoadSymbolResource(kind_);
-    bitmapHeight_ = loaded.Height();
-    bitmapWidth_ = loaded.Width();
-    const bool hasSymbol = !loaded.IsEmpty();
+    // The sizes of the picture, without making it: an unknown kind has none.
+    platform::Size size = SymbolResourceSize(kind_);
+    if (size.cx <= 0 || size.cy <= 0) {
+        size = {};
+    }
+    bitmapHeight_ = size.cy;
+    bitmapWidth_ = size.cx;
+    const bool hasSymbol = size.cx > 0;
     // A kind without a picture keeps empty bitmaps and is not stretched: its
     // width of 0 would give an infinite factor.
     if (!IsSizedSymbol() && hasSymbol) {
@@ -73,68 +97,163 @@ void CQuorvantelixDraw::LoadSymbolBitmap() {
         scale = 0.0;
     }
 
-    // A symbol at the project's symbol size shares its pictures with every
-    // symbol of its kind; one stretched to its own line has its own.
-    const bool shared = IsSizedSymbol();
+    // The line takes the width of a symbol at the project's symbol size.
+    // Without a picture (no resource, or a factor of 0) there is no width to
+    // take, and the element keeps its length rather than shrink onto its
+    // start. A symbol stretched to its line already has the line's length:
+    // its picture's whole pixels would only shorten a slanted line, again at
+    // every load of its page.
+    if (IsPlaced(start_) && hasSymbol && IsSizedSymbol()) {
+        platform::Size scaled = size;
+        if (scale != 1.0) {
+            scaled = SharedScaledSymbolSize({kind_, kResourcePicture}, LoadSymbolResource(kind_), scale,
+                                            KeepsHeight(kind_), true);
+        }
+        if (scaled.cx > 0 && scaled.cy > 0) {
+            SetLength(scaled.cx, false);
+        }
+    }
+    // The band is built for a placed symbol and always for the doors, gates
+    // and windows; an unplaced one keeps its region.
+    FinishSymbolRebuild(scale, angle, kind_ == 377 || KeepsHeight(kind_) || IsPlaced(start_));
+}
+
+void CQuorvantelixDraw::MakeSymbol() const {
+    const platform::Bitmap loaded = LoadSymbolResource(kind_);
+    // Every symbol shares its pictures with every symbol of its kind that
+    // shows the same: at the project's symbol size, or stretched to a line of
+    // the same length (each door of one width), mirrored and turned alike.
     const SymbolPictureKey key{kind_, kResourcePicture};
-    const bool keepHeight = kind_ == 379 || kind_ == 381;
-    CDisplayedBitmap scaled;
-    if (scale == 1.0) {
-        scaled = CDisplayedBitmap(loaded, Point{0, static_cast<std::int32_t>(bitmapHeight_)});
-    } else if (shared) {
-        scaled = SharedScaledSymbol(key, loaded, scale, keepHeight, true);
-    } else {
-        scaled.CreateScaledCopy(loaded, scale, keepHeight, true);
-    }
-    const std::int32_t h = scaled.GetAnchor().y;
-    // The line takes the symbol's width. Without a picture (no resource, or a
-    // factor of 0) there is no width to take, and the element keeps its length
-    // rather than shrink onto its start. A symbol stretched to its line already
-    // has the line's length: its picture's whole pixels would only shorten a
-    // slanted line, again at every load of its page.
-    if (IsPlaced(start_) && !scaled.IsEmpty() && shared) {
-        SetLength(scaled.Width(), false);
-    }
-
-    CDisplayedBitmap mirrored;
-    if (mirrored_) {
-        mirrored.CreateFlippedCopy(scaled);
-    } else {
-        mirrored = std::move(scaled);
-    }
-    if (angle == 0.0) {
-        displayedBitmap_ = std::move(mirrored);
-    } else if (shared && !mirrored_) {
-        displayedBitmap_ = SharedTurnedSymbol(key, loaded, scale, keepHeight, true, angle);
-    } else {
-        displayedBitmap_.CreateRotatedCopy(mirrored, angle);
-    }
+    const bool keepHeight = KeepsHeight(kind_);
+    const double scale = SymbolScale();
+    const std::int32_t h = SharedScaledSymbol(key, loaded, scale, keepHeight, true).GetAnchor().y;
+    CDisplayedBitmap displayed = SharedTurnedSymbol(key, loaded, scale, keepHeight, true, mirrored_, SymbolAngle());
     if (colour_ != 0) {
-        displayedBitmap_.TintNonWhitePixels(colour_);
-    }
-
-    if (kind_ == 379 || kind_ == 381) {
-        BuildLineRegion(14, 14);
-    } else if (kind_ == 377) {
-        BuildLineRegion(std::max(h, 16), 16);
-    } else if (IsPlaced(start_)) {
-        BuildLineRegion(std::max(h, 6), 0);
+        displayed.TintNonWhitePixels(colour_);
     }
 
     if (kind_ == 405 || kind_ == 521 || kind_ == 524) {
-        iconBitmap_ = SharedSymbolPicture({kind_, kUprightIconPicture}, [&] {
-            CDisplayedBitmap icon;
-            icon.CreateRotatedCopy(CDisplayedBitmap(loaded), kThreeQuarterTurn);
-            return icon;
-        });
+        ShowSymbol(std::move(displayed),
+                   SharedSymbolPicture({kind_, kUprightIconPicture},
+                                       [&] {
+                                           CDisplayedBitmap icon;
+                                           icon.CreateRotatedCopy(CDisplayedBitmap(loaded), kThreeQuarterTurn);
+                                           return icon;
+                                       }),
+                   false);
     } else if (kind_ == 796) {
-        iconBitmap_.Attach(LoadSymbolResource(kIconOf796));
+        ShowSymbol(std::move(displayed), CDisplayedBitmap(LoadSymbolResource(kIconOf796)), true);
     } else {
-        iconBitmap_.Attach(loaded);
+        ShowSymbol(std::move(displayed), CDisplayedBitmap(loaded), true);
+    }
+
+    if (KeepsHeight(kind_)) {
+        MakeBand(14, 14, mirrored_);
+    } else if (kind_ == 377) {
+        MakeBand(std::max(h, 16), 16, mirrored_);
+    } else if (IsPlaced(start_)) {
+        MakeBand(std::max(h, 6), 0, mirrored_);
     }
 }
 
+void CQuorvantelixDraw::FinishSymbolRebuild(double scale, double angle, bool replacesRegion) {
+    const bool defer = replacesRegion && SymbolDeferral::Active();
+    if (!defer) {
+        // The symbol as it stands, for the region that stays and the anchor
+        // an attached icon keeps.
+        EnsureSymbol();
+    }
+    iconAnchor_ = IconAnchorBeforeRebuild();
+    keepsIconAnchor_ = false;
+    symbolScale_ = scale;
+    symbolAngle_ = angle;
+    if (defer) {
+        symbolState_ = SymbolState::kPending;
+        return;
+    }
+    symbolState_ = SymbolState::kMade;
+    MakeSymbol();
+}
+
+void CQuorvantelixDraw::MakeSymbolNow() const {
+    if (symbolState_ == SymbolState::kBorrowed) {
+        const CQuorvantelixDraw& source = *borrowedFrom_;
+        source.EnsureSymbol();
+        symbolState_ = SymbolState::kMade;
+        displayedBitmap_ = source.displayedBitmap_;
+        iconBitmap_ = source.iconBitmap_;
+        region_ = source.region_;
+        region_.Offset(borrowedShift_.x, borrowedShift_.y);
+        return;
+    }
+    // Made before the make runs: nothing the make asks can start it again.
+    symbolState_ = SymbolState::kMade;
+    MakeSymbol();
+}
+
+void CQuorvantelixDraw::ShowSymbol(CDisplayedBitmap displayed, CDisplayedBitmap icon, bool attachIcon) const {
+    if (attachIcon || keepsIconAnchor_) {
+        icon.SetAnchor(iconAnchor_);
+    }
+    displayedBitmap_ = std::move(displayed);
+    iconBitmap_ = std::move(icon);
+}
+
+platform::Point CQuorvantelixDraw::IconAnchorBeforeRebuild() const {
+    switch (symbolState_) {
+    case SymbolState::kMade:
+        return iconBitmap_.GetAnchor();
+    case SymbolState::kBorrowed:
+        return borrowedFrom_->IconAnchorBeforeRebuild();
+    case SymbolState::kPending:
+        break;
+    }
+    if (keepsIconAnchor_) {
+        return iconAnchor_;
+    }
+    EnsureSymbol();
+    return iconBitmap_.GetAnchor();
+}
+
+void CQuorvantelixDraw::BorrowSymbol(const CQuorvantelixDraw& source) {
+    // The source's own symbol, never one it borrows.
+    if (source.symbolState_ == SymbolState::kBorrowed) {
+        source.EnsureSymbol();
+    }
+    symbolState_ = SymbolState::kBorrowed;
+    borrowedFrom_ = &source;
+    borrowedShift_ = {};
+}
+
+void CQuorvantelixDraw::ShiftRegion(std::int32_t dx, std::int32_t dy) {
+    if (dx == 0 && dy == 0) {
+        return;
+    }
+    if (symbolState_ == SymbolState::kBorrowed && borrowedShift_ == Point{}) {
+        borrowedShift_ = {dx, dy};
+        return;
+    }
+    EnsureSymbol();
+    region_.Offset(dx, dy);
+}
+
+void CQuorvantelixDraw::SetSymbolBitmaps(CDisplayedBitmap displayed, CDisplayedBitmap icon) {
+    EnsureSymbol();
+    displayedBitmap_ = std::move(displayed);
+    iconBitmap_ = std::move(icon);
+}
+
+void CQuorvantelixDraw::SetIconBitmap(CDisplayedBitmap icon) {
+    EnsureSymbol();
+    iconBitmap_ = std::move(icon);
+}
+
 void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
+    EnsureSymbol();
+    MakeBand(a, b, mirrored_);
+}
+
+void CQuorvantelixDraw::MakeBand(std::int32_t a, std::int32_t b, bool mirrored) const {
     Point p0 = start_;
     Point p1 = end_;
     static constexpr std::wstring_view kEarthDisconnector = L"Aardingsonderbreker";
@@ -144,14 +263,14 @@ void CQuorvantelixDraw::BuildLineRegion(std::int32_t a, std::int32_t b) {
         p1.x = ClampCoordinate(std::int64_t{p1.x} + 2);
     }
     const double angle = GetAngle();
-    const Point side = Across(angle, mirrored_ ? -a : a);
+    const Point side = Across(angle, mirrored ? -a : a);
     // The four corners go into a buffer kept for the next band: every symbol
     // read builds one, and none needs a fresh allocation for its corners.
     thread_local std::vector<Point> corners;
     if (b == 0) {
         corners.assign({p0, p1, Minus(p1, side), Minus(p0, side)});
     } else {
-        const Point other = Across(angle, mirrored_ ? b : -b);
+        const Point other = Across(angle, mirrored ? b : -b);
         corners.assign({Minus(p0, side), Minus(p1, side), Minus(p1, other), Minus(p0, other)});
     }
     region_ = platform::Region::FromPolygon(corners);
@@ -195,12 +314,12 @@ void CQuorvantelixDraw::RebuildWallRegion() {
     Wall wall;
     wall.SetPoints(start_, end_, false, false);
     wall.RebuildRegion();
-    wall.CopyRegionTo(region_);
+    wall.CopyRegionTo(RegionForWriting());
 }
 
 void CQuorvantelixDraw::OffsetRegion(std::int32_t dx, std::int32_t dy) {
     SendUndoSnapshot();
-    region_.Offset(dx, dy);
+    ShiftRegion(dx, dy);
 }
 
 void CQuorvantelixDraw::ExtendBounds(std::int32_t& left, std::int32_t& right, std::int32_t& top,

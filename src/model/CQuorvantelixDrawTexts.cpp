@@ -114,7 +114,7 @@ void CQuorvantelixDraw::SlideTextOffRegion(std::int32_t& x, std::int32_t y, std:
         // Beyond the region's box the probe cannot meet the region any more;
         // the test also ends the slide at the edge of the coordinate range.
         const bool beyond = left ? probe.right <= box.left : probe.left >= box.right;
-        if (!region_.Intersects(probe) || beyond) {
+        if (!GetRegion().Intersects(probe) || beyond) {
             x = ClampCoordinate(at);
             return;
         }

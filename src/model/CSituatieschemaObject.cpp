@@ -96,6 +96,9 @@ void CSituatieschemaObject::SetModel(std::wstring_view model, bool notify) {
 
 void CSituatieschemaObject::SetControlFlag(bool& flag, bool value, bool rebuild, bool notify) {
     SendUndoSnapshot();
+    if (flag != value) {
+        BeforeSymbolInputChange();
+    }
     flag = value;
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
@@ -148,6 +151,9 @@ void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& source) {
                                std::pair{&detectionControl_, source.detectionControl_},
                                std::pair{&buttonExtensionControl_, source.buttonExtensionControl_}}) {
         SendUndoSnapshot();
+        if (*flag != value) {
+            BeforeSymbolInputChange();
+        }
         *flag = value;
     }
     for (auto [field, value] :

@@ -30,10 +30,10 @@ void CSituatieschemaObject::DrawSwitchedInDiagram(platform::Point point, platfor
     const std::int64_t x = std::int64_t{point.x} + 12;
     dc.MoveTo(point.x, point.y);
     dc.LineTo(ClampCoordinate(x), point.y);
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const std::int64_t top = std::int64_t{point.y} - h / 2;
-    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
     GrowTop(bounds, top);
     GrowRight(bounds, x + w);

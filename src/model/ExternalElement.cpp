@@ -284,10 +284,10 @@ void ExternalElement::DrawInDiagram(Point& point, Rect& bounds, const std::wstri
 
     const std::wstring& label = GetLabel();
     if (kind_ == 537 || kind_ == 540 || kind_ == 648) {
-        const std::int32_t w = iconBitmap_.Width();
-        const std::int32_t h = iconBitmap_.Height();
+        const std::int32_t w = GetIconBitmap().Width();
+        const std::int32_t h = GetIconBitmap().Height();
         const std::int64_t top = y - h / 2;
-        dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+        dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
         AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
         GrowTop(bounds, top);
         GrowRight(bounds, x + w);

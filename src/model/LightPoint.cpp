@@ -160,14 +160,15 @@ void LightPoint::ReadLine(std::wstring_view& line) {
     }
 }
 
-void LightPoint::LoadSymbolBitmap() {
-    const bool controlled = HasControlFlag();
+SymbolPictureKey LightPoint::PictureKey() const {
     // The picture is the kind's, marked when the light is controlled: the key names both.
-    const std::uint32_t composition = kLightPointPictures | (controlled ? ControlMarkBits() | 32u : 0u);
-    const SymbolPictureKey key{kind_, composition};
-    const CDisplayedBitmap marked = SharedSymbolPicture(key, [&] {
+    return {kind_, kLightPointPictures | (HasControlFlag() ? ControlMarkBits() | 32u : 0u)};
+}
+
+CDisplayedBitmap LightPoint::ComposedPicture(SymbolPictureKey key) const {
+    return SharedSymbolPicture(key, [&] {
         CDisplayedBitmap picture;
-        if (controlled) {
+        if (HasControlFlag()) {
             picture.CreateCopyWithMarks(LoadSymbolResource(kind_), HasLocalButtonControl(), HasWirelessControl(),
                                         HasProgrammedControl(), HasDetectionControl(), HasButtonExtensionControl());
         } else {
@@ -175,39 +176,48 @@ void LightPoint::LoadSymbolBitmap() {
         }
         return picture;
     });
+}
+
+void LightPoint::LoadSymbolBitmap() {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap marked = ComposedPicture(key);
     bitmapHeight_ = marked.Height();
     bitmapWidth_ = marked.Width();
 
     const double scale = GetSymbolScale();
-    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
+    const platform::Size scaled = SharedScaledSymbolSize(key, marked, scale, false, true);
     // Without a picture there is no width to take: the light keeps its length.
-    if (!scaled.IsEmpty()) {
-        SetLength(scaled.Width(), false);
+    if (scaled.cx > 0 && scaled.cy > 0) {
+        SetLength(scaled.cx, false);
     }
+    FinishSymbolRebuild(scale, 0.0, true);
+}
+
+void LightPoint::MakeSymbol() const {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap marked = ComposedPicture(key);
+    const double scale = SymbolScale();
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
     const double angle = GetAngle();
-    if (angle == 0.0) {
-        displayedBitmap_ = scaled;
-    } else {
-        displayedBitmap_ = SharedTurnedSymbol(key, marked, scale, false, true, angle);
-    }
+    CDisplayedBitmap displayed =
+        angle == 0.0 ? scaled : SharedTurnedSymbol(key, marked, scale, false, true, false, angle);
     if (colour_ != 0) {
-        displayedBitmap_.TintNonWhitePixels(colour_);
+        displayed.TintNonWhitePixels(colour_);
+    }
+    if (kind_ == kWallLight && !HasControlFlag()) {
+        ShowSymbol(std::move(displayed),
+                   SharedSymbolPicture({kind_, key.composition | kUprightIconPicture},
+                                       [&] {
+                                           CDisplayedBitmap icon;
+                                           icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+                                           return icon;
+                                       }),
+                   false);
+    } else {
+        ShowSymbol(std::move(displayed), CDisplayedBitmap(marked), false);
     }
     // Even a tiny symbol can be hit; a light is never drawn mirrored.
-    const bool mirrored = mirrored_;
-    mirrored_ = false;
-    BuildLineRegion(std::max(scaled.Height(), 6), 0);
-    mirrored_ = mirrored;
-
-    if (kind_ == kWallLight && !controlled) {
-        iconBitmap_ = SharedSymbolPicture({kind_, composition | kUprightIconPicture}, [&] {
-            CDisplayedBitmap icon;
-            icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
-            return icon;
-        });
-    } else {
-        iconBitmap_ = CDisplayedBitmap(marked);
-    }
+    MakeBand(std::max(scaled.Height(), 6), 0, false);
 }
 
 void LightPoint::DrawPlanTexts(platform::DeviceContext& dc) {

@@ -13,6 +13,7 @@
 // what they have in common, and lights identical in everything the diagram
 // shows are drawn once with their number ("3x").
 
+#include "common/SymbolPictures.h"
 #include "model/CSituatieschemaObject.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ public:
     // and tinted; the band at least 6 units; the icon is an uncontrolled wall
     // light turned upright, any other light as composed.
     void LoadSymbolBitmap() override;
+    void MakeSymbol() const override;
 
     // The texts beside the symbol on a situation plan: the circuit, the tube
     // count (when not 1) and "h" for a waterproof fitting.
@@ -105,6 +107,10 @@ public:
                             platform::DeviceContext& dc);
 
 private:
+    // The shared picture's key, and the picture: the kind's, marked when the light is controlled.
+    SymbolPictureKey PictureKey() const;
+    CDisplayedBitmap ComposedPicture(SymbolPictureKey key) const;
+
     std::int32_t tubeCount_ = 1;
     bool waterproof_ = false;
     std::int32_t chainSplitIndex_ = 0;

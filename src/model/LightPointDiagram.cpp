@@ -189,8 +189,8 @@ void LightPoint::DrawGroupInDiagram(std::vector<Point>& branchPoints, std::int32
     using namespace model_detail;
     DrawSeriesChain(pen, bounds, dc, branchPoints, sharedLength, branch);
 
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     const bool controlled = HasControlFlag();
     dc.MoveTo(pen.x, pen.y);
     pen.x = ClampCoordinate(std::int64_t{pen.x} + 12);
@@ -202,7 +202,7 @@ void LightPoint::DrawGroupInDiagram(std::vector<Point>& branchPoints, std::int32
     if (kind_ == kLed) {
         top -= 3;
     }
-    dc.Copy(pen.x, ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(pen.x, ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({pen.x, ClampCoordinate(top)}, w, h);
     GrowTop(bounds, top);
     GrowRight(bounds, x + w);

@@ -34,7 +34,7 @@ void Machine::DrawOnPlan(Point pointer, std::int32_t left, std::int32_t top, boo
         return;
     }
     if (!plugged) {
-        dc.Copy(left, top, displayedBitmap_, platform::RasterOp::And);
+        dc.Copy(left, top, GetDisplayedBitmap(), platform::RasterOp::And);
     } else {
         // Dragged off its outlet: drawn level under the pointer. The copy is
         // on no page, so moving it records nothing.
@@ -44,9 +44,9 @@ void Machine::DrawOnPlan(Point pointer, std::int32_t left, std::int32_t top, boo
         dragged.SetPoints({ClampCoordinate(std::int64_t{pointer.x} - 12), y},
                           {ClampCoordinate(std::int64_t{pointer.x} + 12), y}, true, false);
         const Point start = dragged.GetStart();
-        dc.Copy(ClampCoordinate(std::int64_t{start.x} - dragged.displayedBitmap_.GetAnchor().x),
-                ClampCoordinate(std::int64_t{start.y} - displayedBitmap_.GetAnchor().y), dragged.displayedBitmap_,
-                platform::RasterOp::And);
+        dc.Copy(ClampCoordinate(std::int64_t{start.x} - dragged.GetDisplayedBitmap().GetAnchor().x),
+                ClampCoordinate(std::int64_t{start.y} - GetDisplayedBitmap().GetAnchor().y),
+                dragged.GetDisplayedBitmap(), platform::RasterOp::And);
     }
     if (!GetCircuitName().empty() && !plugged) {
         PlaceCircuitText(FormatComponentReference(GetCircuitName()), true, dc, {});
@@ -69,15 +69,15 @@ void Machine::DrawPluggedOnPlan(std::int32_t& counter, std::int32_t count, Point
     const double C = std::cos(theta);
     const double S = std::sin(theta);
     const double k = GetSymbolScale();
-    const Point a = displayedBitmap_.GetAnchor();
-    const std::int32_t w = displayedBitmap_.Width();
-    const std::int32_t h = displayedBitmap_.Height();
+    const Point a = GetDisplayedBitmap().GetAnchor();
+    const std::int32_t w = GetDisplayedBitmap().Width();
+    const std::int32_t h = GetDisplayedBitmap().Height();
 
     const double m = static_cast<double>(count) - counter;
     const std::int64_t dx = TruncateCoordinate(C * 13 * m * k + S * 3 * k + 0.5);
     const std::int64_t dy = TruncateCoordinate(C * 3 * k - S * 13 * m * k + 0.5);
     dc.Copy(ClampCoordinate(std::int64_t{anchor.x} - a.x - dx), ClampCoordinate(std::int64_t{anchor.y} - a.y - dy),
-            displayedBitmap_, platform::RasterOp::And);
+            GetDisplayedBitmap(), platform::RasterOp::And);
 
     // A click on the drawn symbol finds the appliance, once: the region moves
     // while it still lies on the appliance's own line.
@@ -85,7 +85,7 @@ void Machine::DrawPluggedOnPlan(std::int32_t& counter, std::int32_t count, Point
                     ClampCoordinate(std::int64_t{std::min(start_.y, end_.y)} - 2),
                     ClampCoordinate(std::int64_t{std::max(start_.x, end_.x)} + 2),
                     ClampCoordinate(std::int64_t{std::max(start_.y, end_.y)} + 2)};
-    if (region_.Intersects(line)) {
+    if (GetRegion().Intersects(line)) {
         OffsetRegion(ClampCoordinate(std::int64_t{anchor.x} - dx - start_.x),
                      ClampCoordinate(std::int64_t{anchor.y} - dy - start_.y));
     }
@@ -107,8 +107,8 @@ void Machine::DrawInDiagram(Point point, Rect& bounds, platform::DeviceContext& 
     if (pen.x == 0 && pen.y == 0) {
         pen = {bounds.left, bounds.bottom};
     }
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
 
     // A plugged-in appliance's circuit number stands by its outlet.
     if (GetFeedingSocketId() == -1) {
@@ -130,7 +130,7 @@ void Machine::DrawInDiagram(Point point, Rect& bounds, platform::DeviceContext& 
     dc.LineTo(ClampCoordinate(x), pen.y);
 
     const std::int64_t top = y - h / 2;
-    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
     GrowTop(bounds, top);
     GrowRight(bounds, x + w);

@@ -95,6 +95,9 @@ bool Plug::IsThreePhase() const {
 }
 
 void Plug::SetSocketCount(std::int32_t count, bool rebuild) {
+    if (socketCount_ != count) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, socketCount_, count);
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
@@ -122,6 +125,9 @@ void Plug::SetBuiltInTransformer(bool value) {
 }
 
 void Plug::SetInDistributionBox(bool value, bool rebuild) {
+    if (inDistributionBox_ != value) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, inDistributionBox_, value);
     if (rebuild && kind_ != kKindNone) {
         LoadSymbolBitmap();
@@ -268,7 +274,7 @@ void Plug::ReadLine(std::wstring_view& line) {
     SetKindId(GetKindFromAttributes(), true, false);
 }
 
-void Plug::LoadSymbolBitmap() {
+SymbolPictureKey Plug::PictureKey() const {
     // A count from a damaged file would size the stack by its thousands of
     // sockets: the symbol shows at most kMaxDrawnSockets, the count stays as read.
     const std::int32_t sockets = std::clamp(socketCount_, 1, kMaxDrawnSockets);
@@ -277,13 +283,17 @@ void Plug::LoadSymbolBitmap() {
     const std::uint32_t composition = kPlugPictures | static_cast<std::uint32_t>(sockets) |
                                       (controlled ? (ControlMarkBits() | 32u) << 8 : 0u) |
                                       (!controlled && inDistributionBox_ ? 1u << 14 : 0u);
-    const SymbolPictureKey key{kind_, composition};
-    const CDisplayedBitmap marked = SharedSymbolPicture(key, [&] {
+    return {kind_, composition};
+}
+
+CDisplayedBitmap Plug::ComposedPicture(SymbolPictureKey key) const {
+    return SharedSymbolPicture(key, [&] {
+        const std::int32_t sockets = std::clamp(socketCount_, 1, kMaxDrawnSockets);
         CDisplayedBitmap stack;
         stack.CreateStackedCopy(LoadSymbolResource(kind_), LoadSymbolResource(FurtherSocketResource(kind_)), sockets,
                                 HasLead(kind_));
         CDisplayedBitmap picture;
-        if (controlled) {
+        if (HasControlFlag()) {
             picture.CreateCopyWithMarks(stack, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
                                         HasDetectionControl(), HasButtonExtensionControl());
         } else if (inDistributionBox_) {
@@ -293,36 +303,45 @@ void Plug::LoadSymbolBitmap() {
         }
         return picture;
     });
+}
+
+void Plug::LoadSymbolBitmap() {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap marked = ComposedPicture(key);
     bitmapHeight_ = marked.Height();
     bitmapWidth_ = marked.Width();
 
     const double scale = GetSymbolScale();
-    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
+    const platform::Size scaled = SharedScaledSymbolSize(key, marked, scale, false, true);
     // Without a picture there is no width to take: the outlet keeps its
     // length rather than shrink onto its start, where it would lose its angle.
-    if (!scaled.IsEmpty()) {
-        SetLength(scaled.Width(), false);
+    if (scaled.cx > 0 && scaled.cy > 0) {
+        SetLength(scaled.cx, false);
     }
     // The appliances plugged into the outlet follow its new size.
     model_detail::View().OnRepositionPlugAppliances(*this);
+    FinishSymbolRebuild(scale, 0.0, true);
+}
 
+void Plug::MakeSymbol() const {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap marked = ComposedPicture(key);
+    const double scale = SymbolScale();
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, marked, scale, false, true);
     const double angle = GetAngle();
-    if (angle == 0.0) {
-        displayedBitmap_ = scaled;
-    } else {
-        displayedBitmap_ = SharedTurnedSymbol(key, marked, scale, false, true, angle);
-    }
+    CDisplayedBitmap displayed =
+        angle == 0.0 ? scaled : SharedTurnedSymbol(key, marked, scale, false, true, false, angle);
     if (colour_ != 0) {
-        displayedBitmap_.TintNonWhitePixels(colour_);
+        displayed.TintNonWhitePixels(colour_);
     }
-    iconBitmap_ = SharedSymbolPicture({kind_, composition | kUprightIconPicture}, [&] {
-        CDisplayedBitmap icon;
-        icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
-        return icon;
-    });
+    ShowSymbol(std::move(displayed),
+               SharedSymbolPicture({kind_, key.composition | kUprightIconPicture},
+                                   [&] {
+                                       CDisplayedBitmap icon;
+                                       icon.CreateRotatedCopy(marked, model_detail::kThreeQuarterTurn);
+                                       return icon;
+                                   }),
+               false);
     // The band lies where the symbol is drawn, and an outlet is never drawn mirrored.
-    const bool mirrored = mirrored_;
-    mirrored_ = false;
-    BuildLineRegion(scaled.Height(), 0);
-    mirrored_ = mirrored;
+    MakeBand(scaled.Height(), 0, false);
 }

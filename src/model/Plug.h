@@ -15,6 +15,7 @@
 // Appliances can be plugged into an outlet (their connection chain ends at
 // it); when the outlet's symbol changes size the view lays them on it again.
 
+#include "common/SymbolPictures.h"
 #include "model/CSituatieschemaObject.h"
 
 #include <cstdint>
@@ -94,6 +95,7 @@ public:
     // symbol turned upright. Tells the view, so that plugged-in appliances
     // follow the new size.
     void LoadSymbolBitmap() override;
+    void MakeSymbol() const override;
 
     // --- drawings ---
     // The texts beside the symbol on a situation plan: the circuit above the
@@ -114,6 +116,9 @@ public:
     static constexpr std::int32_t kMaxDrawnSockets = 20;
 
 private:
+    // The shared picture's key, and the picture: the kind's sockets stacked, marked or framed.
+    SymbolPictureKey PictureKey() const;
+    CDisplayedBitmap ComposedPicture(SymbolPictureKey key) const;
     // Sets the kind the attributes give, rebuilding the symbol, when it differs.
     void UpdateKindFromAttributes();
     // The surface-mounting mark ("Opb", "En", "On") and the three-phase mark.

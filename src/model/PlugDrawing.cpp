@@ -171,13 +171,13 @@ std::int32_t Plug::DrawInDiagram(Rect& bounds, bool withLabel, platform::DeviceC
         GrowRight(bounds, x + 12 + w);
     }
 
-    const std::int32_t w = iconBitmap_.Width();
-    const std::int32_t h = iconBitmap_.Height();
+    const std::int32_t w = GetIconBitmap().Width();
+    const std::int32_t h = GetIconBitmap().Height();
     std::int64_t top = std::int64_t{y} - h / 2;
     if (HasButtonExtensionControl()) {
         top += builtInSwitch_ ? 10 : 11;
     }
-    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(x), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(x), ClampCoordinate(top)}, w, h);
     GrowTop(bounds, top);
     GrowRight(bounds, x + w);

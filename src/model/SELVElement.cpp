@@ -86,7 +86,7 @@ SELVElement::~SELVElement() = default;
 void SELVElement::LoadSymbolBitmap() {
     CBoxObject::LoadSymbolBitmap();
     const ModuleKind* k = KindOfTypeName(typeName_);
-    iconBitmap_ = k ? CDisplayedBitmap(LoadSymbolResource(k->typeBitmap)) : CDisplayedBitmap();
+    SetIconBitmap(k ? CDisplayedBitmap(LoadSymbolResource(k->typeBitmap)) : CDisplayedBitmap());
 }
 
 // --- element line ---------------------------------------------------------------

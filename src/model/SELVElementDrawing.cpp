@@ -208,7 +208,7 @@ void SELVElement::DrawModuleInDiagram(const ModuleBox& box, platform::DeviceCont
         put(x - 62, a - 10, typeText, true);
         put(x - 48, a - (a - n - j - 35) / 2 - 35, number, false);
         Line(dc, x - 25, a - 10, x - 25, box.lineEndY);
-        dc.Copy(ClampCoordinate(x - 44), ClampCoordinate(a - iconBitmap_.Height() - 15), iconBitmap_,
+        dc.Copy(ClampCoordinate(x - 44), ClampCoordinate(a - GetIconBitmap().Height() - 15), GetIconBitmap(),
                 platform::RasterOp::And);
     } else {
         put(x - 48, a - (a - n - j - 10) / 2 - 10, number, false);
@@ -227,11 +227,11 @@ void SELVElement::DrawModuleInDiagram(const ModuleBox& box, platform::DeviceCont
 void SELVElement::DrawSymbolInDiagram(Rect& bounds, platform::DeviceContext& dc) {
     const std::int64_t x = bounds.left;
     const std::int64_t y = bounds.bottom;
-    const std::int64_t w = iconBitmap_.Width();
-    const std::int64_t h = iconBitmap_.Height();
+    const std::int64_t w = GetIconBitmap().Width();
+    const std::int64_t h = GetIconBitmap().Height();
     const std::int64_t left = x - w / 2;
     const std::int64_t top = y - h + 1;
-    dc.Copy(ClampCoordinate(left), ClampCoordinate(top), iconBitmap_, platform::RasterOp::And);
+    dc.Copy(ClampCoordinate(left), ClampCoordinate(top), GetIconBitmap(), platform::RasterOp::And);
     AddPosition({ClampCoordinate(left), ClampCoordinate(top)}, ClampCoordinate(w), ClampCoordinate(h));
 
     const std::wstring number = ModuleNumber();

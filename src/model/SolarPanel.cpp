@@ -149,7 +149,7 @@ void SolarPanel::ClearCorners() {
 }
 
 void SolarPanel::RebuildRegion() {
-    region_ = platform::Region::FromPolygon({corners_.begin(), corners_.end()});
+    SetRegion(platform::Region::FromPolygon({corners_.begin(), corners_.end()}));
 }
 
 void SolarPanel::AcceptRelaid(SolarPanel& copy, const Rect& page) {

@@ -151,6 +151,9 @@ void Switch::CopyFrom(const Switch& source) {
     const UndoRecordingSuspension suspension;
     SetDelayedOpening(source.delayedOpening_, false);
     SetShielded(source.shielded_, false);
+    if (inDistributionBox_ != source.inDistributionBox_) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, inDistributionBox_, source.inDistributionBox_);
     SetWaterproof(source.waterproof_, false);
     SetPullCord(source.pullCord_);
@@ -193,6 +196,9 @@ void Switch::SetShielded(bool shielded, bool notify) {
 }
 
 void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool notify) {
+    if (inDistributionBox_ != inDistributionBox) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, inDistributionBox_, inDistributionBox);
     if (reload && kind_ != kKindNone) {
         LoadSymbolBitmap();
@@ -203,6 +209,9 @@ void Switch::SetInDistributionBox(bool inDistributionBox, bool reload, bool noti
 }
 
 void Switch::SetStatusLamp(std::wstring_view statusLamp, bool notify) {
+    if (statusLamp_ != statusLamp) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, statusLamp_, statusLamp);
     if (notify) {
         SendElementChanged();
@@ -471,6 +480,9 @@ void Switch::ReadLine(std::wstring_view& line) {
     SetDelayedOpening(TakeLineFlag(line), false);
     SetWaterproof(TakeLineFlag(line), false);
     const bool inBox = TakeLineFlag(line);
+    if (inDistributionBox_ != inBox) {
+        BeforeSymbolInputChange();
+    }
     RecordedAssign(*this, inDistributionBox_, inBox);
     SetLocalButtonControl(TakeLineFlag(line), false, false);
     SetWirelessControl(TakeLineFlag(line), false, false);
@@ -482,31 +494,32 @@ void Switch::ReadLine(std::wstring_view& line) {
     UpdateKind();
 }
 
-void Switch::LoadSymbolBitmap() {
-    const bool lamp = statusLamp_ == kSignalLamp;
-    const bool controlled = HasControlFlag();
+SymbolPictureKey Switch::PictureKey() const {
     // The picture is the kind's, with a lamp placed by the type, then marked
     // or framed: the key names all of it.
     std::uint32_t composition = kSwitchPictures;
-    if (lamp) {
+    if (statusLamp_ == kSignalLamp) {
         const bool leftLamp = typeName_ == L"Gewoon" || typeName_ == L"Dimmer";
         composition |= 1u | (leftLamp ? 2u : 0u) | (leftLamp || typeName_ == L"Serie" ? 4u : 0u);
     }
-    if (controlled) {
+    if (HasControlFlag()) {
         composition |= (ControlMarkBits() | 32u) << 3;
     } else if (inDistributionBox_) {
         composition |= 1u << 9;
     }
-    const SymbolPictureKey key{kind_, composition};
-    const CDisplayedBitmap composed = SharedSymbolPicture(key, [&] {
+    return {kind_, composition};
+}
+
+CDisplayedBitmap Switch::ComposedPicture(SymbolPictureKey key) const {
+    return SharedSymbolPicture(key, [&] {
         CDisplayedBitmap withLamp;
-        if (lamp) {
+        if (statusLamp_ == kSignalLamp) {
             withLamp.CreateCopyWithLamp(LoadSymbolResource(kind_), LoadSymbolResource(kSignalLampSymbol), typeName_);
         } else {
             withLamp.Attach(LoadSymbolResource(kind_));
         }
         CDisplayedBitmap picture;
-        if (controlled) {
+        if (HasControlFlag()) {
             picture.CreateCopyWithMarks(withLamp, HasLocalButtonControl(), HasWirelessControl(), HasProgrammedControl(),
                                         HasDetectionControl(), HasButtonExtensionControl());
         } else if (inDistributionBox_) {
@@ -516,30 +529,37 @@ void Switch::LoadSymbolBitmap() {
         }
         return picture;
     });
+}
+
+void Switch::LoadSymbolBitmap() {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap composed = ComposedPicture(key);
     bitmapWidth_ = composed.Width();
     bitmapHeight_ = composed.Height();
 
     const double scale = GetSymbolScale();
-    const CDisplayedBitmap scaled = SharedScaledSymbol(key, composed, scale, false, true);
+    const platform::Size scaled = SharedScaledSymbolSize(key, composed, scale, false, true);
     // Without a picture there is no width to take: the switch keeps its
     // length rather than shrink onto its start, where it would lose its angle.
-    if (!scaled.IsEmpty()) {
-        SetLength(scaled.Width(), false);
+    if (scaled.cx > 0 && scaled.cy > 0) {
+        SetLength(scaled.cx, false);
     }
+    FinishSymbolRebuild(scale, 0.0, true);
+}
+
+void Switch::MakeSymbol() const {
+    const SymbolPictureKey key = PictureKey();
+    const CDisplayedBitmap composed = ComposedPicture(key);
+    const double scale = SymbolScale();
+    const CDisplayedBitmap scaled = SharedScaledSymbol(key, composed, scale, false, true);
     const double angle = GetAngle();
-    if (angle == 0.0) {
-        displayedBitmap_ = scaled;
-    } else {
-        displayedBitmap_ = SharedTurnedSymbol(key, composed, scale, false, true, angle);
-    }
+    CDisplayedBitmap displayed =
+        angle == 0.0 ? scaled : SharedTurnedSymbol(key, composed, scale, false, true, false, angle);
     if (colour_ != 0) {
-        displayedBitmap_.TintNonWhitePixels(colour_);
+        displayed.TintNonWhitePixels(colour_);
     }
-    iconBitmap_ = CDisplayedBitmap(composed);
+    ShowSymbol(std::move(displayed), CDisplayedBitmap(composed), false);
     // The band lies where the symbol is drawn: on the unmirrored side, since
     // a switch is never drawn mirrored.
-    const bool mirrored = mirrored_;
-    mirrored_ = false;
-    BuildLineRegion(scaled.Height(), 0);
-    mirrored_ = mirrored;
+    MakeBand(scaled.Height(), 0, false);
 }

@@ -19,6 +19,7 @@
 // SetMaxCurrent, SetPoles) or as a copy of the switch itself, and compare
 // nothing. The page files hold a switch as one line of 33 fields (WriteLine).
 
+#include "common/SymbolPictures.h"
 #include "model/CSituatieschemaObject.h"
 #include "model/ConcreteSymbolCalls.h"
 
@@ -111,6 +112,7 @@ public:
     // frame; scaled, laid along the line, turned and tinted; the diagram icon
     // is the composed symbol at its own size.
     void LoadSymbolBitmap() override;
+    void MakeSymbol() const override;
 
     // --- drawings ---
     // The texts beside the symbol on a situation plan, the symbol's start
@@ -145,6 +147,9 @@ public:
     }
 
 private:
+    // The shared picture's key, and the picture: the kind's with its lamp, marked or framed.
+    SymbolPictureKey PictureKey() const;
+    CDisplayedBitmap ComposedPicture(SymbolPictureKey key) const;
     // The side position of a plan text of the width, by the symbol's angle.
     platform::Point SideTextPosition(std::int32_t x0, std::int32_t y0, std::int32_t width) const;
 

@@ -248,7 +248,7 @@ Point Switch::DrawInDiagram(Point& pen, Rect& bounds, bool centreLabel, bool cou
     // A box switch has a diagram symbol of its own; every other switch is
     // drawn as composed for the plan, with its lamp, marks or frame.
     const std::int32_t symbolId = GetDiagramSymbolId();
-    const platform::Bitmap symbol = symbolId == -1 ? platform::Bitmap(iconBitmap_) : LoadSymbolResource(symbolId);
+    const platform::Bitmap symbol = symbolId == -1 ? platform::Bitmap(GetIconBitmap()) : LoadSymbolResource(symbolId);
     const std::int32_t W = symbol.Width();
     const std::int32_t H = symbol.Height();
 

@@ -181,7 +181,7 @@ void Wall::BuildRegion(Region& region, std::int32_t halfWidth) const {
 }
 
 void Wall::RebuildRegion() {
-    BuildRegion(region_, thin_ ? 6 : 10);
+    BuildRegion(RegionForWriting(), thin_ ? 6 : 10);
 }
 
 bool Wall::ContainsPoint(Point point) const {

@@ -124,12 +124,34 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         if (!section(fixtures.title)) {
             return false;
         }
-        CQuorvantelixDraw scratch;
-        scratch.SetKindId(fixtures.kind, false, false);
-        scratch.SetTypeName(std::wstring(fixtures.title), false);
+        // Each record into a new fixture of the list, which finds what the
+        // record before it left (the first the section's kind and type), as
+        // one fixture reading them all would; their pictures and regions are
+        // made when first drawn or hit.
+        const SymbolDeferral deferral;
+        CQuorvantelixDraw first;
+        first.SetKindId(fixtures.kind, false, false);
+        first.SetTypeName(fixtures.title, false);
         std::list<CQuorvantelixDraw>& list = *FixtureList(fixtures.kind);
-        return reader.ReadRecords(
-            text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); }, [&] { list.push_back(scratch); });
+        const CQuorvantelixDraw* previous = &first;
+        CQuorvantelixDraw* reading = nullptr;
+        const bool read = reader.ReadRecords(
+            text,
+            [&](std::wstring_view& rest) {
+                reading = &list.emplace_back();
+                reading->TakeRecordState(*previous);
+                reading->ReadLine(rest);
+            },
+            [&] {
+                reading->SettleRecord();
+                previous = reading;
+                reading = nullptr;
+            });
+        // A record that could not be read is not kept.
+        if (reading != nullptr) {
+            list.pop_back();
+        }
+        return read;
     };
     for (const FixtureSection& fixtures : kSectionsBeforeObstructions) {
         if (!readFixtures(fixtures)) {

@@ -144,13 +144,13 @@ void Obstruction::RebuildRegion() {
     if (blockType_ == kBoxBlock) {
         // A block without its corners has no rectangle to be hit in.
         if (points_.size() < 3) {
-            region_ = Region();
+            SetRegion(Region());
             return;
         }
         const Point p0 = points_[0];
         const Point p2 = points_[2];
-        region_ = Region::FromRect(
-            {p0.x, p0.y, ClampCoordinate(std::int64_t{p2.x} + 1), ClampCoordinate(std::int64_t{p2.y} + 1)});
+        SetRegion(Region::FromRect(
+            {p0.x, p0.y, ClampCoordinate(std::int64_t{p2.x} + 1), ClampCoordinate(std::int64_t{p2.y} + 1)}));
         return;
     }
     Region region;
@@ -165,7 +165,7 @@ void Obstruction::RebuildRegion() {
         region.Combine(Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]}),
                        platform::RegionCombine::Union);
     }
-    region_ = std::move(region);
+    SetRegion(region);
 }
 
 void Obstruction::MovePoints(std::int64_t dx, std::int64_t dy) {

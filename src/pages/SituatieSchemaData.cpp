@@ -23,28 +23,39 @@ constexpr std::array<std::wstring_view, 9> kSectionTitles{kPlugsTitle,    kLight
                                                           kSwitchesTitle, kTelecomsTitle,    kAccessoriesTitle,
                                                           kAlarmsTitle,   kInvertersTitle,   kSolarPanelsTitle};
 
-// Reads one section's records with one scratch element of the family, a
-// copy of it appended per record; after reads the scratch element's state
-// that must not carry over to the next record.
-template <typename T, typename AfterRead>
-bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements,
-                AfterRead afterRead) {
+// Reads one section's records, each into a new element of the list that
+// finds what the record before it left (CQuorvantelixDraw::TakeRecordState),
+// as one element reading them all would; the first record starts from a new
+// element. Nothing else carries over: an inverter starts without the PV
+// strings of the one before it. The symbols are made when first drawn or hit.
+template <typename T>
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements) {
     text.clear();
     if (!reader.ReadSection(title, text)) {
         return false;
     }
-    T scratch;
-    return reader.ReadRecords(
-        text, [&](std::wstring_view& rest) { scratch.ReadLine(rest); },
+    const SymbolDeferral deferral;
+    const T* previous = nullptr;
+    T* reading = nullptr;
+    const bool read = reader.ReadRecords(
+        text,
+        [&](std::wstring_view& rest) {
+            reading = &elements.emplace_back();
+            if (previous != nullptr) {
+                reading->TakeRecordState(*previous);
+            }
+            reading->ReadLine(rest);
+        },
         [&] {
-            elements.push_back(scratch);
-            afterRead(scratch);
+            reading->SettleRecord();
+            previous = reading;
+            reading = nullptr;
         });
-}
-
-template <typename T>
-bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements) {
-    return ReadFamily(reader, title, text, elements, [](T&) {});
+    // A record that could not be read is not kept.
+    if (reading != nullptr) {
+        elements.pop_back();
+    }
+    return read;
 }
 
 } // namespace
@@ -108,14 +119,7 @@ bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstrin
            ReadFamily(reader, kMachinesTitle, text, machines_) && ReadFamily(reader, kSwitchesTitle, text, switches_) &&
            ReadFamily(reader, kTelecomsTitle, text, telecoms_) &&
            ReadFamily(reader, kAccessoriesTitle, text, accessories_) &&
-           ReadFamily(reader, kAlarmsTitle, text, alarms_) &&
-           // No PV string of one inverter may carry over to the next.
-           ReadFamily(reader, kInvertersTitle, text, inverters_,
-                      [](Omvormer& scratch) {
-                          while (scratch.GetStringCount() > 0) {
-                              scratch.RemoveLastString();
-                          }
-                      }) &&
+           ReadFamily(reader, kAlarmsTitle, text, alarms_) && ReadFamily(reader, kInvertersTitle, text, inverters_) &&
            ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_) && reader.ReadEnd();
 }
 

@@ -203,7 +203,7 @@ bool Wall::AlignElementToRoundWall(CQuorvantelixDraw& element, Point cursor, std
     const Point startRay = RayEnd(centre, element.GetStart(), radius);
     const Point endRay = RayEnd(centre, element.GetEnd(), radius);
     Region piece = Region::FromPolygon({centre, startRay, endRay});
-    piece.Combine(region_, platform::RegionCombine::Intersect);
+    piece.Combine(GetRegion(), platform::RegionCombine::Intersect);
     const platform::Rect box = piece.BoundingBox();
 
     const double ms = RaySlope(centre, element.GetStart());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 
 using platform::Point;
@@ -166,12 +167,97 @@ void Walls::Clear() {
     unionRegion_ = Region();
 }
 
-void Walls::RebuildRegion() {
-    Region region;
-    for (std::int32_t i = 0; i < GetCount(); ++i) {
-        AddWallToUnion(i, region);
+namespace {
+
+// The walls whose neighbour band can hold a point of a square of the page,
+// for the look-ups of one rebuild of the union: the box test of
+// Walls::FindNearestWall passes only for the walls of the point's square,
+// and a round wall, or one too long for a few squares, stands in every one.
+// Each square lists its walls in the page's order.
+class NeighbourGrid {
+public:
+    NeighbourGrid(const std::vector<const Wall*>& walls, std::int64_t reach) {
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            const Wall& wall = *walls[i];
+            const std::int32_t index = static_cast<std::int32_t>(i);
+            const Point s = wall.GetStart();
+            const Point e = wall.GetEnd();
+            const std::int64_t x0 = Square(std::int64_t{std::min(s.x, e.x)} - reach);
+            const std::int64_t x1 = Square(std::int64_t{std::max(s.x, e.x)} + reach);
+            const std::int64_t y0 = Square(std::int64_t{std::min(s.y, e.y)} - reach);
+            const std::int64_t y1 = Square(std::int64_t{std::max(s.y, e.y)} + reach);
+            if (IsRound(wall) || x1 - x0 >= kMaxSpan || y1 - y0 >= kMaxSpan) {
+                everywhere_.push_back(index);
+                continue;
+            }
+            for (std::int64_t y = y0; y <= y1; ++y) {
+                for (std::int64_t x = x0; x <= x1; ++x) {
+                    squares_[Key(x, y)].push_back(index);
+                }
+            }
+        }
     }
-    unionRegion_ = std::move(region);
+    // The walls to try for the point, in the page's order.
+    const std::vector<std::int32_t>& At(Point point) {
+        const auto it = squares_.find(Key(Square(point.x), Square(point.y)));
+        if (it == squares_.end()) {
+            return everywhere_;
+        }
+        merged_.clear();
+        std::merge(it->second.begin(), it->second.end(), everywhere_.begin(), everywhere_.end(),
+                   std::back_inserter(merged_));
+        return merged_;
+    }
+
+private:
+    static constexpr std::int64_t kSide = 128;
+    static constexpr std::int64_t kMaxSpan = 8;
+    static std::int64_t Square(std::int64_t v) { return v >= 0 ? v / kSide : (v + 1) / kSide - 1; }
+    static std::int64_t Key(std::int64_t x, std::int64_t y) { return x * 0x100000000 + y; }
+
+    std::map<std::int64_t, std::vector<std::int32_t>> squares_;
+    std::vector<std::int32_t> everywhere_;
+    std::vector<std::int32_t> merged_;
+};
+
+} // namespace
+
+void Walls::RebuildRegion() {
+    std::vector<const Wall*> walls;
+    walls.reserve(wallList_.size());
+    for (const Wall& wall : wallList_) {
+        walls.push_back(&wall);
+    }
+    NeighbourGrid grid(walls, kNeighbourReach);
+    // Each wall's piece on its own, then joined two by two: a union does not
+    // depend on the order it is taken in, and joining pieces of like size
+    // keeps the work near the size of the result, where adding each piece to
+    // the whole grew with the square of the walls.
+    std::vector<Region> pieces(walls.size());
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const Wall& wall = *walls[i];
+        const std::int32_t index = static_cast<std::int32_t>(i);
+        Region& piece = pieces[i];
+        if (IsRound(wall)) {
+            wall.BuildRegion(piece, wall.IsThin() ? 5 : 10);
+        } else if (wall.IsThin()) {
+            wall.AddStripToRegion(piece, 5, false, false);
+        } else if (HasThickNeighbourAtEnds(wall, index, walls, grid)) {
+            // Lengthened into the corner it shares with a thick neighbour.
+            Wall longer;
+            wall.MakeExtendedCopy(4, longer, true);
+            longer.AddStripToRegion(piece, 10, false, true);
+        } else {
+            wall.AddStripToRegion(piece, 10, false, true);
+        }
+    }
+    for (std::size_t step = 1; step < pieces.size(); step *= 2) {
+        for (std::size_t i = 0; i + step < pieces.size(); i += 2 * step) {
+            pieces[i].Combine(pieces[i + step], platform::RegionCombine::Union);
+            pieces[i + step] = Region();
+        }
+    }
+    unionRegion_ = pieces.empty() ? Region() : std::move(pieces.front());
 }
 
 std::int32_t Walls::FindById(std::int32_t id) const {
@@ -392,27 +478,35 @@ bool Walls::NeighbourBandHolds(const Wall& wall, Point point) const {
     return band.Contains(point);
 }
 
+void Walls::ConsiderNeighbour(const Wall& wall, std::int32_t i, Point point, std::int32_t excluded,
+                              const WallDirection& direction, Nearest& nearest) const {
+    // The box test of the band first: it turns away nearly every wall of a
+    // plan before the slope is worked out.
+    const bool round = IsRound(wall);
+    if (i == excluded || (!round && (!IsNear(wall, point, kNeighbourReach) || wall.IsParallelTo(direction))) ||
+        !NeighbourBandHolds(wall, point)) {
+        return;
+    }
+    double distance = 0.0;
+    if (IsVertical(wall)) {
+        distance = std::fabs(static_cast<double>(point.x) - wall.GetEnd().x);
+    } else {
+        const double m = wall.GetSlope();
+        distance = std::fabs(m * (static_cast<double>(point.x) - wall.GetStart().x) -
+                             (static_cast<double>(point.y) - wall.GetStart().y)) /
+                   std::sqrt(m * m + 1);
+    }
+    if (distance < nearest.distance) {
+        nearest.distance = distance;
+        nearest.index = i;
+    }
+}
+
 Walls::Nearest Walls::FindNearestWall(Point point, std::int32_t excluded, const WallDirection& direction) const {
     Nearest nearest;
     std::int32_t index = 0;
     for (const Wall& wall : wallList_) {
-        const std::int32_t i = index++;
-        if (i == excluded || (!IsRound(wall) && wall.IsParallelTo(direction)) || !NeighbourBandHolds(wall, point)) {
-            continue;
-        }
-        double distance = 0.0;
-        if (IsVertical(wall)) {
-            distance = std::fabs(static_cast<double>(point.x) - wall.GetEnd().x);
-        } else {
-            const double m = wall.GetSlope();
-            distance = std::fabs(m * (static_cast<double>(point.x) - wall.GetStart().x) -
-                                 (static_cast<double>(point.y) - wall.GetStart().y)) /
-                       std::sqrt(m * m + 1);
-        }
-        if (distance < nearest.distance) {
-            nearest.distance = distance;
-            nearest.index = i;
-        }
+        ConsiderNeighbour(wall, index++, point, excluded, direction, nearest);
     }
     return nearest;
 }
@@ -607,29 +701,16 @@ void Walls::MoveSharedEnds(Point from, Point to) {
     }
 }
 
-void Walls::AddWallToUnion(std::int32_t index, Region& region) const {
-    const Wall& wall = *GetWall(index);
-    if (IsRound(wall)) {
-        Region ring;
-        wall.BuildRegion(ring, wall.IsThin() ? 5 : 10);
-        region.Combine(ring, platform::RegionCombine::Union);
-    } else if (wall.IsThin()) {
-        wall.AddStripToRegion(region, 5, false, false);
-    } else if (HasThickNeighbourAtEnds(index)) {
-        // Lengthened into the corner it shares with a thick neighbour.
-        Wall longer;
-        wall.MakeExtendedCopy(4, longer, true);
-        longer.AddStripToRegion(region, 10, false, true);
-    } else {
-        wall.AddStripToRegion(region, 10, false, true);
-    }
-}
-
-bool Walls::HasThickNeighbourAtEnds(std::int32_t index) const {
-    const Wall& wall = *GetWall(index);
+template <typename Grid>
+bool Walls::HasThickNeighbourAtEnds(const Wall& wall, std::int32_t index, const std::vector<const Wall*>& walls,
+                                    Grid& grid) const {
+    const WallDirection direction = wall.GetDirection();
     for (const Point end : {wall.GetStart(), wall.GetEnd()}) {
-        const Nearest nearest = FindNearestWall(end, index, wall.GetDirection());
-        if (nearest.index != -1 && !GetWall(nearest.index)->IsThin()) {
+        Nearest nearest;
+        for (std::int32_t i : grid.At(end)) {
+            ConsiderNeighbour(*walls[static_cast<std::size_t>(i)], i, end, index, direction, nearest);
+        }
+        if (nearest.index != -1 && !walls[static_cast<std::size_t>(nearest.index)]->IsThin()) {
             return true;
         }
     }

@@ -91,8 +91,17 @@ private:
     void SnapRoundWall(std::int32_t a);
     platform::Point ProjectPointOntoWall(const Wall& wall, platform::Point point) const;
     void MoveSharedEnds(platform::Point from, platform::Point to);
-    void AddWallToUnion(std::int32_t index, platform::Region& region) const;
-    bool HasThickNeighbourAtEnds(std::int32_t index) const;
+    // The reach of a neighbour's band around its points, which its box test takes.
+    static constexpr std::int64_t kNeighbourReach = 42;
+    // One wall's step of FindNearestWall: the wall becomes the nearest when
+    // its band holds the point nearer than the nearest so far.
+    void ConsiderNeighbour(const Wall& wall, std::int32_t i, platform::Point point, std::int32_t excluded,
+                           const WallDirection& direction, Nearest& nearest) const;
+    // Whether the nearest wall at either end of the wall at the index is
+    // thick, trying only the walls the grid gives for each end.
+    template <typename Grid>
+    bool HasThickNeighbourAtEnds(const Wall& wall, std::int32_t index, const std::vector<const Wall*>& walls,
+                                 Grid& grid) const;
     // Removes a wall during a merge: the candidates follow the indexes.
     void RemoveMergedWall(std::int32_t index);
     void DropCandidate(std::int32_t index);

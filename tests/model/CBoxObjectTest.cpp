@@ -14,7 +14,7 @@ using platform::Rect;
 // A box component that shows its diagram icon.
 class TestBox : public CBoxObject {
 public:
-    platform::Size IconSize() const { return {iconBitmap_.Width(), iconBitmap_.Height()}; }
+    platform::Size IconSize() const { return {GetIconBitmap().Width(), GetIconBitmap().Height()}; }
     double BitmapWidth() const { return bitmapWidth_; }
     double BitmapHeight() const { return bitmapHeight_; }
 };

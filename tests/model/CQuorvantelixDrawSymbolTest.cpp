@@ -23,8 +23,8 @@ constexpr platform::Colour kGrey = platform::Rgb(175, 175, 175);
 // The base's own symbol code, with its results in view.
 class SymbolElement : public CQuorvantelixDraw {
 public:
-    const CDisplayedBitmap& Displayed() const { return displayedBitmap_; }
-    const CDisplayedBitmap& Icon() const { return iconBitmap_; }
+    const CDisplayedBitmap& Displayed() const { return GetDisplayedBitmap(); }
+    const CDisplayedBitmap& Icon() const { return GetIconBitmap(); }
     double BitmapWidth() const { return bitmapWidth_; }
     double BitmapHeight() const { return bitmapHeight_; }
 };

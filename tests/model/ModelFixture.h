@@ -35,23 +35,22 @@ public:
         loadedAt = {start_, end_};
         loadedMirrored = mirrored_;
         if (regionFromLine) {
-            region_ = platform::Region::FromRect({std::min(start_.x, end_.x), std::min(start_.y, end_.y),
-                                                  std::max(start_.x, end_.x) + 1, std::max(start_.y, end_.y) + 1});
+            SetRegion(platform::Region::FromRect({std::min(start_.x, end_.x), std::min(start_.y, end_.y),
+                                                  std::max(start_.x, end_.x) + 1, std::max(start_.y, end_.y) + 1}));
         }
     }
     void BuildLineRegion(std::int32_t a, std::int32_t b) override { bands.push_back({a, b}); }
 
-    void SetRegionRect(const platform::Rect& rect) { region_ = platform::Region::FromRect(rect); }
-    const platform::Region& Region() const { return region_; }
-    const CDisplayedBitmap& Displayed() const { return displayedBitmap_; }
-    const CDisplayedBitmap& Icon() const { return iconBitmap_; }
+    void SetRegionRect(const platform::Rect& rect) { SetRegion(platform::Region::FromRect(rect)); }
+    const platform::Region& Region() const { return GetRegion(); }
+    const CDisplayedBitmap& Displayed() const { return GetDisplayedBitmap(); }
+    const CDisplayedBitmap& Icon() const { return GetIconBitmap(); }
     double BitmapWidth() const { return bitmapWidth_; }
     double BitmapHeight() const { return bitmapHeight_; }
     const std::wstring& DesignWidthText() const { return designWidth_; }
     const std::wstring& DesignRowText() const { return designRow_; }
     void SetBitmaps(CDisplayedBitmap displayed, CDisplayedBitmap icon, double width, double height) {
-        displayedBitmap_ = std::move(displayed);
-        iconBitmap_ = std::move(icon);
+        SetSymbolBitmaps(std::move(displayed), std::move(icon));
         bitmapWidth_ = width;
         bitmapHeight_ = height;
     }

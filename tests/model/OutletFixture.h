@@ -63,8 +63,8 @@ public:
 template <typename Symbol> class Probe : public Symbol {
 public:
     using Symbol::Symbol;
-    const CDisplayedBitmap& Displayed() const { return this->displayedBitmap_; }
-    const CDisplayedBitmap& Icon() const { return this->iconBitmap_; }
+    const CDisplayedBitmap& Displayed() const { return this->GetDisplayedBitmap(); }
+    const CDisplayedBitmap& Icon() const { return this->GetIconBitmap(); }
     double BitmapHeight() const { return this->bitmapHeight_; }
     double BitmapWidth() const { return this->bitmapWidth_; }
     bool Mirrored() const { return this->mirrored_; }

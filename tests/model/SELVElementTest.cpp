@@ -89,8 +89,8 @@ protected:
 // The type bitmap's width, which tells the bitmaps of the table above apart.
 class IconProbe : public SELVElement {
 public:
-    std::int32_t IconWidth() const { return iconBitmap_.Width(); }
-    std::int32_t SymbolWidth() const { return displayedBitmap_.Width(); }
+    std::int32_t IconWidth() const { return GetIconBitmap().Width(); }
+    std::int32_t SymbolWidth() const { return GetDisplayedBitmap().Width(); }
 };
 
 } // namespace

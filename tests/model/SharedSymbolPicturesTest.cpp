@@ -1,7 +1,8 @@
 // The symbols of elements that share their pictures: whatever the shared
 // pictures already hold (nothing, or every other symbol of the page), an
 // element shows the same pixels, and its own mirror, turn or tint never
-// reaches another element's picture.
+// reaches another element's picture. Floor-plan fixtures, stretched to their
+// own line, share by what makes the picture too: every door of one width.
 #include "common/SymbolPictures.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
@@ -178,6 +179,92 @@ TEST_F(SharedSymbolPicturesTest, AnElementsTintNeverReachesAnotherElementsPictur
     again.SetKindId(406, false, false);
     again.LoadSymbolBitmap();
     EXPECT_EQ(Show(again), before);
+}
+
+} // namespace
+
+namespace {
+
+// The floor-plan fixtures, with the program's own artwork.
+class FixturePicturesTest : public ModelTest {
+protected:
+    static void Place(CQuorvantelixDraw& fixture, std::int32_t kind, Point start, Point end) {
+        fixture.SetKindId(kind, false, false);
+        fixture.SetPoints(start, end, false, false);
+        fixture.LoadSymbolBitmap();
+    }
+};
+
+struct FixtureShown {
+    std::vector<std::uint8_t> pixels;
+    Point size;
+    Point anchor;
+    std::vector<platform::Rect> region;
+    bool operator==(const FixtureShown&) const = default;
+};
+
+FixtureShown ShowFixture(const CQuorvantelixDraw& fixture) {
+    const CDisplayedBitmap& shown = fixture.GetDisplayedBitmap();
+    return {shown.ToRgb(), {shown.Width(), shown.Height()}, shown.GetAnchor(), fixture.GetRegion().Rectangles()};
+}
+
+TEST_F(FixturePicturesTest, FixturesOfOneWidthShareOnePictureAndATintedMirroredTurnedOrEditedOneHasItsOwn) {
+    struct Case {
+        const char* name;
+        std::function<void(CQuorvantelixDraw&)> change;
+        bool shares;
+    };
+    const std::vector<Case> cases = {
+        {"elsewhere, as wide",
+         [](CQuorvantelixDraw& f) {
+             f.SetPoints({300, 200}, {330, 200}, false, false);
+             f.LoadSymbolBitmap();
+         },
+         true},
+        {"tinted",
+         [](CQuorvantelixDraw& f) {
+             f.SetColour(platform::Rgb(200, 0, 0));
+             f.LoadSymbolBitmap();
+         },
+         false},
+        {"mirrored", [](CQuorvantelixDraw& f) { f.SetMirrored(true, true); }, false},
+        {"turned",
+         [](CQuorvantelixDraw& f) {
+             f.SetPoints({100, 100}, {100, 70}, true, false);
+         },
+         false},
+        {"widened",
+         [](CQuorvantelixDraw& f) {
+             f.SetPoints({100, 100}, {140, 100}, true, false);
+         },
+         false},
+    };
+    // A door, and a window, which keeps its height.
+    for (std::int32_t kind : {377, 381}) {
+        for (std::int32_t format : {70, 100, 130}) {
+            ProjectData().SetFormat(format);
+            DropSharedSymbolPictures();
+            CQuorvantelixDraw plain;
+            Place(plain, kind, {100, 100}, {130, 100});
+            const FixtureShown before = ShowFixture(plain);
+            for (const Case& c : cases) {
+                const std::string at =
+                    std::string(c.name) + ", kind " + std::to_string(kind) + " at " + std::to_string(format);
+                CQuorvantelixDraw fixture;
+                Place(fixture, kind, {100, 100}, {130, 100});
+                c.change(fixture);
+                EXPECT_EQ(fixture.GetDisplayedBitmap().SharesPixelsWith(plain.GetDisplayedBitmap()), c.shares) << at;
+                EXPECT_EQ(ShowFixture(plain), before) << at;
+                // The same fixture made with nothing shared shows the same.
+                DropSharedSymbolPictures();
+                CQuorvantelixDraw fresh;
+                fresh.CopyDrawAttributes(fixture);
+                fresh.LoadSymbolBitmap();
+                EXPECT_EQ(ShowFixture(fresh), ShowFixture(fixture)) << at;
+            }
+        }
+    }
+    ProjectData().SetFormat(100);
 }
 
 } // namespace

@@ -480,8 +480,8 @@ TEST_F(SwitchTest, ACopyRecordsNothingAndEqualsItsSource) {
 
 TEST_F(SwitchTest, TheSymbolIsComposedFromLampMarksAndFrameAndNeverMirrored) {
     struct Probe : Switch {
-        const CDisplayedBitmap& Icon() const { return iconBitmap_; }
-        const CDisplayedBitmap& Displayed() const { return displayedBitmap_; }
+        const CDisplayedBitmap& Icon() const { return GetIconBitmap(); }
+        const CDisplayedBitmap& Displayed() const { return GetDisplayedBitmap(); }
         double Width() const { return bitmapWidth_; }
         double Height() const { return bitmapHeight_; }
     };

@@ -23,9 +23,7 @@ namespace {
 
 // The state the base keeps for itself, read through member pointers.
 struct Peek : CQuorvantelixDraw {
-    static constexpr auto kIcon = &Peek::iconBitmap_;
     static constexpr auto kBitmapWidth = &Peek::bitmapWidth_;
-    static constexpr auto kRegion = &Peek::region_;
     static constexpr auto kDesignRow = &Peek::designRow_;
     static constexpr auto kDesignColumn = &Peek::designColumn_;
     static constexpr auto kDesignWidth = &Peek::designWidth_;
@@ -89,8 +87,8 @@ void Describe(const CQuorvantelixDraw& e, std::string& out) {
     out += "  design texts " + Narrow(e.*Peek::kDesignRow) + "|" + Narrow(e.*Peek::kDesignColumn) + "|" +
            Narrow(e.*Peek::kDesignWidth) + "|" + Narrow(e.GetDesignName()) + "\n";
     out += "  bitmap " + std::to_string(e.*Peek::kBitmapWidth) + "x" + std::to_string(e.GetResourceBitmapHeight()) +
-           " shown " + BitmapText(e.GetDisplayedBitmap()) + " icon " + BitmapText(e.*Peek::kIcon) + "\n";
-    out += "  region " + RegionText(e.*Peek::kRegion) + "\n";
+           " shown " + BitmapText(e.GetDisplayedBitmap()) + " icon " + BitmapText(e.GetIconBitmap()) + "\n";
+    out += "  region " + RegionText(e.GetRegion()) + "\n";
 }
 
 void DescribeCircuitPart(const CSituatieschemaObject& e, std::string& out) {
