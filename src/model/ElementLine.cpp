@@ -184,6 +184,9 @@ std::int32_t TakeLineId(std::wstring_view& line) {
     std::int32_t id = TakeLineNumber(line);
     if (id == -1) {
         id = NextElementId();
+        if (LineFieldCheck* check = ActiveCheck()) {
+            check->MarkRepaired();
+        }
     }
     RaiseElementId(id);
     return id;
