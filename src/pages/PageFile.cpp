@@ -57,9 +57,11 @@ void PageFile::SetPath(platform::Path path) {
     // The page name is asked for at every look-up of a circuit by its box:
     // worked out once per path rather than from the path each time.
     pageName_.clear();
+    lockName_.clear();
     if (path_.empty()) {
         return;
     }
+    lockName_ = LockNameOf(path_);
     std::wstring name = platform::FileNameOf(path_);
     if (platform::StartsWith(name, prefix_)) {
         name.erase(0, prefix_.size());
@@ -176,7 +178,7 @@ KeptPageLocks::Kept* KeptPageLocks::Take(platform::NamedLock& lock) {
     return &kept;
 }
 
-PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(file.Path())) {
+PageFileLock::PageFileLock(const PageFile& file) : lock_(file.LockName()) {
     bool held = false;
     if (!file.Path().empty()) {
         KeptPageLocks* keeper = ActiveKeeper();

@@ -110,8 +110,10 @@ public:
     void SetQuiet(bool quiet) { quiet_ = quiet; }
     bool IsQuiet() const { return quiet_; }
 
-    // The name of the lock held around every Load and Save of a file.
+    // The name of the lock held around every Load and Save of a file, and
+    // that of this page's file, worked out once per path.
     static std::wstring LockNameOf(const platform::Path& file);
+    const std::wstring& LockName() const { return lockName_; }
 
     // Whether the page's reading left the page other than its file holds it:
     // the file was empty and received the page's skeleton, or a reader
@@ -128,6 +130,7 @@ private:
     std::wstring context_;
     platform::Path path_;
     std::wstring pageName_;
+    std::wstring lockName_;
     bool quiet_ = false;
     // Set through the readers, which see the file as const.
     mutable bool repaired_ = false;
