@@ -20,7 +20,7 @@ bool BoxData::ComponentNumbers::Register(const std::wstring& circuitName) {
     if (std::wstring_view(circuitName).substr(0, colon) != box_.file_.PageName()) {
         return false;
     }
-    const auto found = devices_.find(GetCircuitReference(circuitName));
+    const auto found = devices_.find(CircuitReferenceOf(circuitName));
     if (found == devices_.end()) {
         return false;
     }
