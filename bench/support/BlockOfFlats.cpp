@@ -36,13 +36,7 @@ using platform::Point;
 
 constexpr std::int32_t kClientWidth = 1450;
 constexpr std::int32_t kClientHeight = 850;
-constexpr std::int32_t kFloorPlans = 26;
-constexpr std::int32_t kSituationPlans = 50;
-constexpr std::int32_t kBoxes = 15;
-constexpr std::int32_t kBreakersPerBox = 38;
 constexpr std::int32_t kCircuitsPerFlat = 9;
-constexpr std::int32_t kSelvPages = 2;
-constexpr std::int32_t kModulesPerSelvPage = 20;
 constexpr std::int32_t kWallsPerFloor = 150;
 constexpr std::int32_t kSymbolsPerRoom = 20;
 // The room grid of a floor: six columns of five rooms.
@@ -115,7 +109,9 @@ std::map<std::string, std::string> FilesOf(const platform::Path& folder) {
 // making would cost the square of its size.
 class Builder {
 public:
-    explicit Builder(const std::wstring& name) : name_(name), frame_(name) {}
+    Builder(const std::wstring& name, const Size& size)
+        : name_(name), size_(size), frame_(name), breakers_(static_cast<std::size_t>(size.boxes)),
+          parked_(static_cast<std::size_t>(size.situationPlans)) {}
 
     void Make() {
         const std::optional<platform::Path> folder = ProjectFolderOf(name_);
@@ -130,22 +126,22 @@ public:
             Fail("the empty project does not open");
         }
         AddPages();
-        for (std::int32_t f = 0; f < kFloorPlans; ++f) {
+        for (std::int32_t f = 0; f < size_.floorPlans; ++f) {
             DrawFloor(f);
         }
-        for (std::int32_t b = 0; b < kBoxes; ++b) {
+        for (std::int32_t b = 0; b < size_.boxes; ++b) {
             FillBox(b);
         }
         ParkPlans();
-        for (std::int32_t p = 0; p < kSituationPlans; ++p) {
+        for (std::int32_t p = 0; p < size_.situationPlans; ++p) {
             Exchange(p);
             DrawFlat(p);
             Exchange(p);
         }
-        for (std::int32_t p = 0; p < kSituationPlans; ++p) {
+        for (std::int32_t p = 0; p < size_.situationPlans; ++p) {
             Exchange(p);
         }
-        for (std::int32_t s = 0; s < kSelvPages; ++s) {
+        for (std::int32_t s = 0; s < size_.selvPages; ++s) {
             FillSelvPage(s);
         }
         FillDesign();
@@ -177,16 +173,16 @@ private:
     // --- pages ---
 
     void AddPages() {
-        for (std::int32_t f = 1; f <= kFloorPlans; ++f) {
+        for (std::int32_t f = 1; f <= size_.floorPlans; ++f) {
             Require(view_.AddFloorplanPage(Numbered(L"Niveau", f), name_, 0, false), "a floor plan");
         }
-        for (std::int32_t p = 0; p < kSituationPlans; ++p) {
+        for (std::int32_t p = 0; p < size_.situationPlans; ++p) {
             Require(view_.AddSituatieSchemaPage(FlatName(p), false, false), "a situation plan");
         }
-        for (std::int32_t b = 1; b <= kBoxes; ++b) {
+        for (std::int32_t b = 1; b <= size_.boxes; ++b) {
             Require(view_.AddBoxPage(Numbered(L"K", b), name_), "a box");
         }
-        for (std::int32_t s = 1; s <= kSelvPages; ++s) {
+        for (std::int32_t s = 1; s <= size_.selvPages; ++s) {
             Require(view_.AddSELVPage(Numbered(L"Domotica", s), name_), "a home-automation page");
         }
         CabinetLayout layout;
@@ -198,15 +194,18 @@ private:
         view_.RenumberAllPages();
     }
 
-    // Two flats a floor from the second floor on, in the folder's order.
-    static std::wstring FlatName(std::int32_t plan) {
-        return Numbered(L"Niveau", 2 + plan / 2) + (plan % 2 == 0 ? L"_FlatA" : L"_FlatB");
+    // The flats of a floor from the second floor on, in the folder's order.
+    std::wstring FlatName(std::int32_t plan) const {
+        return Numbered(L"Niveau", 2 + plan / size_.flatsPerFloor) + L"_Flat" +
+               static_cast<wchar_t>(L'A' + plan % size_.flatsPerFloor);
     }
-    static std::int32_t FloorOfFlat(std::int32_t plan) { return 1 + plan / 2; }
-    // 10, 15, 20, 25 or 30 rooms: 1,000 rooms, 20,000 symbols in all.
-    static std::int32_t RoomsOfFlat(std::int32_t plan) { return 20 + (plan % 5 - 2) * 5; }
-    static std::int32_t BoxOfFlat(std::int32_t plan) { return plan * kBoxes / kSituationPlans; }
-    static std::int32_t FlatOfItsBox(std::int32_t plan) {
+    std::int32_t FloorOfFlat(std::int32_t plan) const { return 1 + plan / size_.flatsPerFloor; }
+    // In the block of flats 10, 15, 20, 25 or 30 rooms: 1,000 rooms, 20,000 symbols in all.
+    std::int32_t RoomsOfFlat(std::int32_t plan) const {
+        return size_.roomsPerFlat > 0 ? size_.roomsPerFlat : 20 + (plan % 5 - 2) * 5;
+    }
+    std::int32_t BoxOfFlat(std::int32_t plan) const { return plan * size_.boxes / size_.situationPlans; }
+    std::int32_t FlatOfItsBox(std::int32_t plan) const {
         std::int32_t first = plan;
         while (first > 0 && BoxOfFlat(first - 1) == BoxOfFlat(plan)) {
             --first;
@@ -346,7 +345,7 @@ private:
         const std::wstring main = device(430, 427, L"Tellerkast");
         const std::wstring wet = device(430, 427, main);
         std::vector<std::wstring>& breakers = breakers_[static_cast<std::size_t>(box)];
-        for (std::int32_t i = 0; i < kBreakersPerBox; ++i) {
+        for (std::int32_t i = 0; i < size_.breakersPerBox; ++i) {
             breakers.push_back(device(432, 429, i < 8 ? wet : main));
         }
     }
@@ -354,7 +353,7 @@ private:
     // --- situation plans ---
 
     void ParkPlans() {
-        for (std::int32_t p = 0; p < kSituationPlans; ++p) {
+        for (std::int32_t p = 0; p < size_.situationPlans; ++p) {
             parked_[static_cast<std::size_t>(p)].emplace_back();
             Exchange(p);
         }
@@ -475,7 +474,7 @@ private:
         const std::vector<std::wstring>& spare = breakers_.back();
         const std::wstring supply = element(648, 608, spare[spare.size() - 1 - static_cast<std::size_t>(page)]);
         static constexpr std::int32_t kModules[] = {653, 653, 672, 653, 645, 653, 656, 672, 653, 666};
-        for (std::int32_t i = 0; i < kModulesPerSelvPage; ++i) {
+        for (std::int32_t i = 0; i < size_.modulesPerSelvPage; ++i) {
             element(kModules[i % 10], 654, supply);
         }
     }
@@ -521,7 +520,8 @@ private:
             column += width;
             ++placed;
         }
-        if (placed < 30) {
+        // Three in four at least, as the block of flats' first box has 30 of its 40 on the design.
+        if (placed * 4 < static_cast<std::int32_t>(names.size()) * 3) {
             Fail("the design holds " + std::to_string(placed) + " devices");
         }
         view_.CurrentDesignPart = nullptr;
@@ -629,22 +629,23 @@ private:
     }
 
     std::wstring name_;
+    Size size_;
     ProjectFrame frame_;
     platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver_{&frame_};
     Installer installer_;
     NoticeRecorder notices_;
     CQuorvantelixView view_;
     platform::ScopedReceiver<platform::ViewMessages> viewReceiver_{&view_};
-    std::array<std::vector<std::wstring>, kBoxes> breakers_;
-    std::array<std::list<SituatieSchemaData>, kSituationPlans> parked_;
+    std::vector<std::vector<std::wstring>> breakers_;
+    std::vector<std::list<SituatieSchemaData>> parked_;
 };
 
 } // namespace
 
-const std::wstring& MakeProject(const std::wstring& name) {
+const std::wstring& MakeProject(const std::wstring& name, const Size& size) {
     static std::set<std::wstring> made;
     if (!made.contains(name)) {
-        Builder(name).Make();
+        Builder(name, size).Make();
         made.insert(name);
     }
     return *made.find(name);

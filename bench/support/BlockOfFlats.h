@@ -23,7 +23,8 @@
 //
 // The project is written into the projects folder of QUORVANTELIX_HOME (the
 // benchmarks run in a private one) and checked: it opens, draws and saves
-// with no message, and an open writes nothing back.
+// with no message, and an open writes nothing back. A project of another Size
+// is made the same way, with other counts.
 
 #include "platform/WindowMessages.h"
 
@@ -36,6 +37,25 @@ class CQuorvantelixView;
 namespace block_of_flats {
 
 constexpr wchar_t kProject[] = L"BlockOfFlats";
+
+// The counts of a project made as the block of flats is; the defaults are the block of flats.
+struct Size {
+    // Floor plans "Niveau01" ... of 150 walls and 100 fixtures each.
+    std::int32_t floorPlans = 26;
+    // The situation plans, the flats of each floor from the second on.
+    std::int32_t situationPlans = 50;
+    std::int32_t flatsPerFloor = 2;
+    // The rooms of every flat, of 20 symbols each; 0 gives the block of
+    // flats' 10, 15, 20, 25 or 30 by the flat's number.
+    std::int32_t roomsPerFlat = 0;
+    // The boxes, each of two residual-current devices and its breakers; every
+    // flat takes nine breakers of its box, and the home-automation pages the
+    // last ones of the last box.
+    std::int32_t boxes = 15;
+    std::int32_t breakersPerBox = 38;
+    std::int32_t selvPages = 2;
+    std::int32_t modulesPerSelvPage = 20;
+};
 
 // The current project's name for the view, as the main window answers it.
 class ProjectFrame : public platform::MainFrameMessages {
@@ -56,7 +76,7 @@ struct PlanPages {
 // Writes the project folder under the name (made anew on the first call of
 // a process, then kept), ends the process with a report on stderr when the
 // program refused any step of it, and returns the name.
-const std::wstring& MakeProject(const std::wstring& name = kProject);
+const std::wstring& MakeProject(const std::wstring& name = kProject, const Size& size = Size());
 
 // The situation plan of the open project with the most symbols (the first of
 // them) and the floor plan it lies on, as the plan tab shows them together.

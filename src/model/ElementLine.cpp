@@ -184,6 +184,9 @@ std::int32_t TakeLineId(std::wstring_view& line) {
     std::int32_t id = TakeLineNumber(line);
     if (id == -1) {
         id = NextElementId();
+        if (LineFieldCheck* check = ActiveCheck()) {
+            check->MarkRepaired();
+        }
     }
     RaiseElementId(id);
     return id;
@@ -215,7 +218,15 @@ void AppendLineNumber(std::wstring& line, std::int32_t value) {
 }
 
 void AppendLineText(std::wstring& line, std::wstring_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // A text seldom holds a line break: up to the first one it goes in whole.
+    std::size_t plain = 0;
+    while (plain < text.size() && text[plain] != L'\r' && text[plain] != L'\n') {
+        ++plain;
+    }
+    if (plain > 0) {
+        line.append(text.substr(0, plain));
+    }
+    for (std::size_t i = plain; i < text.size(); ++i) {
         if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
             continue;
         }

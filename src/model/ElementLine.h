@@ -32,6 +32,7 @@ bool TakeLineFlag(std::wstring_view& line);
 bool TakeLeadingFlag(std::wstring_view& line);
 // A field as an element id: -1 (none) takes the project's next id, and every
 // id read raises the project's counter, so ids read are never handed out again.
+// An id given so is a repair of the record (LineFieldCheck::Repaired).
 std::int32_t TakeLineId(std::wstring_view& line);
 
 // Notices, while it lives, the fields that no writer of the current program
@@ -51,10 +52,16 @@ public:
 
     bool Damaged() const { return damaged_; }
     void MarkDamaged() { damaged_ = true; }
+    // Whether a reader gave the record a value its fields did not hold (an
+    // element without an id got one), so that its page no longer reads as
+    // its file holds it.
+    bool Repaired() const { return repaired_; }
+    void MarkRepaired() { repaired_ = true; }
 
 private:
     LineFieldCheck* previous_;
     bool damaged_ = false;
+    bool repaired_ = false;
 };
 
 // Room for a 32-bit number's sign and digits, "-2147483648".

@@ -48,6 +48,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The order of texts by their code units taken as unsigned numbers: neither
@@ -106,16 +107,30 @@ public:
     // index, which decides whether their setters record undo snapshots.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // Whether its reading left the page other than its file holds it (PageFile::IsRepaired).
+    bool IsRepaired() const { return file_.IsRepaired(); }
     // The path before a rename whose commit failed (PageFile::RestorePath).
     void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 
     // --- component numbers after a load ---
-    // A component name of this box ("box:" first) raises the counter of the
-    // protection device whose circuit it is on to the name's number; false
-    // when the name is of another box or no device of this box has its circuit.
-    bool RegisterComponentNumber(const std::wstring& circuitName);
-    // Registers every other component's circuit name with this box.
-    void RegisterExternalComponentNumbers();
+    // The component names in use raise the counters of a box's protection
+    // devices. Made once for the repair after a load, which adds, removes and
+    // renames no device meanwhile: the devices by their circuit names (the
+    // first of a name in list order), so that a name costs one look-up.
+    class ComponentNumbers {
+    public:
+        explicit ComponentNumbers(BoxData& box);
+        // A component name of this box ("box:" first) raises the counter of the
+        // protection device whose circuit it is on to the name's number; false
+        // when the name is of another box or no device of this box has its circuit.
+        bool Register(const std::wstring& circuitName);
+        // Registers every other component's circuit name with this box.
+        void RegisterOtherComponents();
+
+    private:
+        BoxData& box_;
+        std::unordered_map<std::wstring_view, CProtectObject*> devices_;
+    };
 
     // --- adding, naming, sorting and undo ---
     // Gives the element a fresh id. An other component (with a fresh id for

@@ -108,6 +108,8 @@ public:
     // building's number shown as the building's name.
     std::wstring GetName() const;
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // Whether its reading left the page other than its file holds it (PageFile::IsRepaired).
+    bool IsRepaired() const { return file_.IsRepaired(); }
     // The path before a rename whose commit failed (PageFile::RestorePath).
     void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 

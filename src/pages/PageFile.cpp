@@ -53,12 +53,15 @@ bool PageFile::SetFile(const std::wstring& projectName, const std::wstring& file
 
 void PageFile::SetPath(platform::Path path) {
     path_ = std::move(path);
+    repaired_ = false;
     // The page name is asked for at every look-up of a circuit by its box:
     // worked out once per path rather than from the path each time.
     pageName_.clear();
+    lockName_.clear();
     if (path_.empty()) {
         return;
     }
+    lockName_ = LockNameOf(path_);
     std::wstring name = platform::FileNameOf(path_);
     if (platform::StartsWith(name, prefix_)) {
         name.erase(0, prefix_.size());
@@ -137,9 +140,59 @@ std::wstring PageFile::LockNameOf(const platform::Path& file) {
     return L"page-" + std::to_wstring(hash);
 }
 
-PageFileLock::PageFileLock(const PageFile& file) : lock_(PageFile::LockNameOf(file.Path())) {
-    if (file.Path().empty() || !lock_.TryLock()) {
+namespace {
+
+KeptPageLocks*& ActiveKeeper() {
+    thread_local KeptPageLocks* keeper = nullptr;
+    return keeper;
+}
+
+} // namespace
+
+KeptPageLocks::KeptPageLocks() {
+    if (!ActiveKeeper()) {
+        ActiveKeeper() = this;
+        active_ = true;
+    }
+}
+
+KeptPageLocks::~KeptPageLocks() {
+    if (active_) {
+        ActiveKeeper() = nullptr;
+    }
+}
+
+KeptPageLocks::Kept* KeptPageLocks::Take(platform::NamedLock& lock) {
+    if (const auto found = kept_.find(lock.Name()); found != kept_.end()) {
+        if (found->second.inUse) {
+            return nullptr;
+        }
+        found->second.inUse = true;
+        return &found->second;
+    }
+    if (!lock.TryLock()) {
+        return nullptr;
+    }
+    const std::wstring name = lock.Name();
+    Kept& kept = kept_.try_emplace(name, Kept{std::move(lock), true}).first->second;
+    return &kept;
+}
+
+PageFileLock::PageFileLock(const PageFile& file) : lock_(file.LockName()) {
+    bool held = false;
+    if (!file.Path().empty()) {
+        KeptPageLocks* keeper = ActiveKeeper();
+        kept_ = keeper ? keeper->Take(lock_) : nullptr;
+        held = keeper ? kept_ != nullptr : lock_.TryLock();
+    }
+    if (!held) {
         file.ReportError(PageFile::kOpenError);
+    }
+}
+
+PageFileLock::~PageFileLock() {
+    if (kept_) {
+        kept_->inUse = false;
     }
 }
 
@@ -148,6 +201,7 @@ PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
     const platform::Path& path = file.Path();
     std::error_code ec;
     if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        file.MarkRepaired();
         ok_ = true;
         return;
     }
@@ -162,6 +216,9 @@ PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
         return;
     }
     bytes_ = std::move(*bytes);
+    if (bytes_.empty()) {
+        file.MarkRepaired();
+    }
     lines_ = platform::TextLineReader(bytes_, checked_);
     ok_ = true;
 }

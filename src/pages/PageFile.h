@@ -17,6 +17,8 @@
 // One Load or Save holds the file's PageFileLock for its whole run, as the
 // share-exclusive open of the original desktop did: another instance (or a
 // second open in this one) finds the file busy and reports it cannot open it.
+// While a KeptPageLocks lives, the locks stay taken from a page's Load to its
+// Save (the open reads each page and writes back its repairs under one lock).
 // Saving goes through the atomic writer, so a failed save keeps the old file.
 // Failures are reported as the five file errors of the message catalogue
 // (1 close, 2 open, 3 read, 4 write, 5 copy) under the page class's name,
@@ -49,6 +51,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class PageFile {
@@ -107,8 +110,18 @@ public:
     void SetQuiet(bool quiet) { quiet_ = quiet; }
     bool IsQuiet() const { return quiet_; }
 
-    // The name of the lock held around every Load and Save of a file.
+    // The name of the lock held around every Load and Save of a file, and
+    // that of this page's file, worked out once per path.
     static std::wstring LockNameOf(const platform::Path& file);
+    const std::wstring& LockName() const { return lockName_; }
+
+    // Whether the page's reading left the page other than its file holds it:
+    // the file was empty and received the page's skeleton, or a reader
+    // repaired a record (LineFieldCheck::Repaired). The open writes back such
+    // pages only; every other page reads as its file holds it. Cleared when
+    // the page is pointed at a file.
+    bool IsRepaired() const { return repaired_; }
+    void MarkRepaired() const { repaired_ = true; }
 
 private:
     void SetPath(platform::Path path);
@@ -117,7 +130,38 @@ private:
     std::wstring context_;
     platform::Path path_;
     std::wstring pageName_;
+    std::wstring lockName_;
     bool quiet_ = false;
+    // Set through the readers, which see the file as const.
+    mutable bool repaired_ = false;
+};
+
+// Keeps, while it lives, the page-file locks that PageFileLocks take on its
+// thread: a lock stays taken when its PageFileLock ends, and a later
+// PageFileLock of the same file takes it again without a lock file of its
+// own. A file whose lock a PageFileLock holds at that moment is still refused,
+// as without it. Every kept lock is let go when it ends. One at a time on a
+// thread: a second made while one lives keeps nothing.
+class KeptPageLocks {
+public:
+    KeptPageLocks();
+    ~KeptPageLocks();
+    KeptPageLocks(const KeptPageLocks&) = delete;
+    KeptPageLocks& operator=(const KeptPageLocks&) = delete;
+
+private:
+    friend class PageFileLock;
+    struct Kept {
+        platform::NamedLock lock;
+        bool inUse = false;
+    };
+    // The kept lock of the name, taken now when none is kept; nothing when
+    // it is in use or cannot be taken.
+    Kept* Take(platform::NamedLock& lock);
+
+    bool active_ = false;
+    // Node-based: a PageFileLock keeps a pointer into it.
+    std::unordered_map<std::wstring, Kept> kept_;
 };
 
 // Holds a page file's lock for its lifetime: taken without waiting, since a
@@ -125,12 +169,15 @@ private:
 class PageFileLock {
 public:
     explicit PageFileLock(const PageFile& file);
+    ~PageFileLock();
     PageFileLock(const PageFileLock&) = delete;
     PageFileLock& operator=(const PageFileLock&) = delete;
-    bool IsHeld() const { return lock_.IsLocked(); }
+    bool IsHeld() const { return lock_.IsLocked() || kept_ != nullptr; }
 
 private:
     platform::NamedLock lock_;
+    // The lock of an active KeptPageLocks this one holds instead.
+    KeptPageLocks::Kept* kept_ = nullptr;
 };
 
 // What a page reader examines beyond the layout it reads. The page
@@ -158,7 +205,8 @@ enum class PageFileChecks { None, Damage };
 // after the longest line no line costs an allocation. The whole file is read
 // at once on construction; a file that cannot be read reports the open or
 // read error. A missing or 0-byte file is empty: only such a file receives a
-// page's skeleton (a file whose first line is empty has content).
+// page's skeleton (a file whose first line is empty has content), and its page
+// counts as repaired (PageFile::IsRepaired).
 class PageFileReader {
 public:
     explicit PageFileReader(const PageFile& file, PageFileChecks checks = PageFileChecks::None);
@@ -202,7 +250,8 @@ public:
     // keep then takes what was read. A read that consumes nothing (a damaged
     // record) is not kept and ends it: the read error is reported and the
     // answer is false. With the damage checks a record whose fields the
-    // readers mark as damaged ends it the same way.
+    // readers mark as damaged ends it the same way. A record the readers
+    // repaired marks the page repaired.
     template <typename Read, typename Keep> bool ReadRecords(std::wstring_view text, Read&& read, Keep&& keep) const {
         if (checked_ && damaged_) {
             return false;
@@ -214,6 +263,9 @@ public:
                 LineFieldCheck fields;
                 read(text);
                 fieldsDamaged = fields.Damaged();
+                if (fields.Repaired()) {
+                    file_.MarkRepaired();
+                }
             }
             if (text.size() >= before || (checked_ && fieldsDamaged)) {
                 if (checked_) {

@@ -95,6 +95,8 @@ public:
     // Gives every module part, then every supply, the page index.
     void SetPageIndex(std::int32_t pageIndex);
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // Whether its reading left the page other than its file holds it (PageFile::IsRepaired).
+    bool IsRepaired() const { return file_.IsRepaired(); }
     // The path before a rename whose commit failed (PageFile::RestorePath).
     void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 

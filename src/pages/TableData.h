@@ -74,6 +74,8 @@ public:
     // Deletes a table's file in the open project; the result is not reported.
     void DeletePageFile(const std::wstring& pageName) const;
     const platform::Path& GetFilePath() const { return file_.Path(); }
+    // Whether its reading left the page other than its file holds it (PageFile::IsRepaired).
+    bool IsRepaired() const { return file_.IsRepaired(); }
     // The path before a rename whose commit failed (PageFile::RestorePath).
     void RestoreFilePath(const platform::Path& path) { file_.RestorePath(path); }
 

@@ -735,7 +735,7 @@ bool AtomicTextWriter::Commit(FileError* error) {
     return WriteFileBytes(file_, bytes_, error);
 }
 
-StagedWrites::StagedWrites(Path folder) : folder_(std::move(folder)) {
+StagedWrites::StagedWrites(Path folder) : folder_(std::move(folder)), normalFolder_(folder_.lexically_normal()) {
     if (!ActiveStage()) {
         ActiveStage() = this;
         active_ = true;
@@ -747,18 +747,22 @@ StagedWrites::~StagedWrites() {
 }
 
 bool StagedWrites::Holds(const Path& file) const {
-    return active_ && file.parent_path().lexically_normal() == folder_.lexically_normal();
+    return active_ && file.parent_path().lexically_normal() == normalFolder_;
 }
 
 void StagedWrites::Add(const Path& temporary, const Path& file) {
     // A file written twice keeps only its last text.
-    for (auto& [temp, target] : staged_) {
+    const std::string name = file.filename().string();
+    const auto [first, last] = byName_.equal_range(name);
+    for (auto at = first; at != last; ++at) {
+        auto& [temp, target] = staged_[at->second];
         if (target == file && IsWriterTemporary(temp.filename().string())) {
             ::unlink(temp.c_str());
             temp = temporary;
             return;
         }
     }
+    byName_.emplace(name, staged_.size());
     staged_.emplace_back(temporary, file);
 }
 
@@ -770,6 +774,7 @@ void StagedWrites::Discard() {
         }
     }
     staged_.clear();
+    byName_.clear();
     if (active_) {
         ActiveStage() = nullptr;
         active_ = false;
@@ -810,6 +815,7 @@ bool StagedWrites::Commit(FileError* error) {
             // A staged removal: already gone counts as done.
             if (::unlink(target.c_str()) != 0 && errno != ENOENT) {
                 staged_.clear();
+                byName_.clear();
                 SetError(error, FileError::Write);
                 return false;
             }
@@ -823,12 +829,14 @@ bool StagedWrites::Commit(FileError* error) {
         if (!moved) {
             // The journal stays: the next Recover puts the rest in place.
             staged_.clear();
+            byName_.clear();
             SetError(error, FileError::Write);
             return false;
         }
         RunStagedCommitHook(step++);
     }
     staged_.clear();
+    byName_.clear();
     SyncFolder(folder_);
     ::unlink(journalFile.c_str());
     SyncFolder(folder_);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -212,8 +213,12 @@ public:
 
 private:
     Path folder_;
+    Path normalFolder_;
     bool active_ = false;
     std::vector<std::pair<Path, Path>> staged_;
+    // The entries of staged_ by their files' names, so that a file staged
+    // again is found without comparing it with every other.
+    std::unordered_multimap<std::string, std::size_t> byName_;
 };
 
 namespace testing_hooks {

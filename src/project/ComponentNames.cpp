@@ -178,23 +178,27 @@ std::wstring FormatComponentReference(const std::wstring& reference) {
     return shown;
 }
 
-std::wstring GetCircuitReference(const std::wstring& name) {
-    std::wstring r = platform::EndsWith(name, L"_") ? WithoutLast(name) : name;
-    if (platform::Find(r, L":diff") >= 0 || r.empty() || !platform::IsAsciiDigit(r.back())) {
+std::wstring_view CircuitReferenceOf(std::wstring_view name) {
+    const std::wstring_view r = name.ends_with(L'_') ? name.substr(0, name.size() - 1) : name;
+    if (r.find(L":diff") != std::wstring_view::npos || r.empty() || !platform::IsAsciiDigit(r.back())) {
         return r;
     }
-    std::int32_t start = platform::Find(r, L':') + 1;
-    std::int32_t digit = start + FirstDigit(std::wstring_view(r).substr(static_cast<std::size_t>(start)));
-    std::wstring base = platform::Left(r, digit);
-    std::int32_t namePartLength = static_cast<std::int32_t>(r.size()) - start;
-    if (namePartLength > 2 && base.size() > 2) {
-        if (platform::EndsWith(base, L"TR")) {
-            base.resize(base.size() - 2);
-        } else if (platform::EndsWith(base, L"kWh")) {
-            base.resize(base.size() - 3);
+    const std::size_t colon = r.find(L':');
+    const std::size_t start = colon == std::wstring_view::npos ? 0 : colon + 1;
+    // The last character is a digit, so the name part holds one.
+    std::wstring_view base = r.substr(0, start + static_cast<std::size_t>(FirstDigit(r.substr(start))));
+    if (r.size() - start > 2 && base.size() > 2) {
+        if (base.ends_with(L"TR")) {
+            base.remove_suffix(2);
+        } else if (base.ends_with(L"kWh")) {
+            base.remove_suffix(3);
         }
     }
     return base;
+}
+
+std::wstring GetCircuitReference(const std::wstring& name) {
+    return std::wstring(CircuitReferenceOf(name));
 }
 
 bool CompareComponentNames(const std::wstring& first, const std::wstring& second) {

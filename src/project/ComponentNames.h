@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // "A" = 1 ... "Z" = 26, "AA" = 27 ... "ZZ" = 702; the empty text gives 1.
@@ -29,7 +30,9 @@ std::wstring FormatCircuitNamesFromDisplay(const std::wstring& names);
 std::wstring FormatComponentReference(const std::wstring& reference);
 
 // The circuit a component is on: the name without its point number (and
-// without the "TR" or "kWh" of a transformer or meter before it).
+// without the "TR" or "kWh" of a transformer or meter before it), as the
+// front of the name itself.
+std::wstring_view CircuitReferenceOf(std::wstring_view name);
 std::wstring GetCircuitReference(const std::wstring& name);
 
 // Order of two items (each ending in ';') of a sorted list: by the text before

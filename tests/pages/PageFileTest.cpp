@@ -146,6 +146,31 @@ TEST_F(PageFileTest, ATitleAtTheEndOfTheFileHasAnEmptySection) {
     EXPECT_EQ(text, L"");
 }
 
+// While locks are kept, a file's lock is taken once however often its page
+// locks it, another holder still finds it busy, and it goes with the keeper.
+TEST_F(PageFileTest, KeptLocksAreTakenOnceRefusedToASecondHolderAndLetGoAtTheEnd) {
+    PageFile file = BoxFile();
+    platform::NamedLock other(PageFile::LockNameOf(file.Path()));
+    std::int32_t taken = 0;
+    platform::testing_hooks::SetBeforeLockHook([&] { ++taken; });
+    {
+        const KeptPageLocks kept;
+        {
+            PageFileLock load(file);
+            EXPECT_TRUE(load.IsHeld());
+            PageFileLock second(file);
+            EXPECT_FALSE(second.IsHeld()) << "held by the load";
+        }
+        EXPECT_FALSE(other.TryLock()) << "kept after the load";
+        PageFileLock save(file);
+        EXPECT_TRUE(save.IsHeld());
+        EXPECT_EQ(taken, 2) << "the load's lock, and the other holder's try";
+    }
+    platform::testing_hooks::SetBeforeLockHook(nullptr);
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
+    EXPECT_TRUE(other.TryLock());
+}
+
 TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {
     PageFile file = BoxFile();
     EXPECT_TRUE(PageFileReader(file).IsEmpty());

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -88,21 +89,29 @@ template <typename List> typename List::iterator ElementAt(List& list, std::int3
 } // namespace
 
 bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std::wstring& cableList) {
-    // A box only takes a number of a circuit named after it: the names are
-    // read once, not once per element and box (nothing below renames a box).
+    // A box only takes a number of a circuit named after it. The boxes by
+    // their names, in list order, and each box's devices by their circuits
+    // are taken once, not once per element: the rules that register numbers
+    // rename no box or circuit and add or remove no device.
     std::vector<std::wstring> boxNames;
+    std::vector<BoxData::ComponentNumbers> boxNumbers;
     boxNames.reserve(BoxPages.size());
-    for (const BoxData& box : BoxPages) {
+    boxNumbers.reserve(BoxPages.size());
+    std::unordered_map<std::wstring_view, std::vector<BoxData::ComponentNumbers*>> boxesByName;
+    for (BoxData& box : BoxPages) {
         boxNames.push_back(box.GetName());
+        boxesByName[boxNames.back()].push_back(&boxNumbers.emplace_back(box));
     }
-    auto registerName = [this, &boxNames](const std::wstring& circuitName) {
+    auto registerName = [&boxesByName](const std::wstring& circuitName) {
         if (circuitName.empty()) {
             return;
         }
-        const std::wstring_view reference = std::wstring_view(circuitName).substr(0, circuitName.find(L':'));
-        auto name = boxNames.begin();
-        for (BoxData& box : BoxPages) {
-            if (*name++ == reference && box.RegisterComponentNumber(circuitName)) {
+        const auto boxes = boxesByName.find(std::wstring_view(circuitName).substr(0, circuitName.find(L':')));
+        if (boxes == boxesByName.end()) {
+            return;
+        }
+        for (BoxData::ComponentNumbers* numbers : boxes->second) {
+            if (numbers->Register(circuitName)) {
                 return;
             }
         }
@@ -121,6 +130,7 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
 
     // Rules 1 to 3: boxes.
     std::wstring collectedCables = L"_";
+    auto numbers = boxNumbers.begin();
     for (BoxData& box : BoxPages) {
         const std::wstring boxName = box.GetName();
         for (CProtectObject& device : box.ProtectionDevices()) {
@@ -147,7 +157,7 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
                 linkToFeeding(component, true);
             }
         }
-        box.RegisterExternalComponentNumbers();
+        (numbers++)->RegisterOtherComponents();
     }
 
     // Rules 4 to 7: home-automation pages.

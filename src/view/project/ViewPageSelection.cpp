@@ -20,11 +20,11 @@
 
 namespace {
 
-// Saves the pages in list order and stops at the first that fails (its
-// container has told the user).
-template <typename Pages> bool SaveEach(Pages& pages) {
+// Saves the pages in list order, or only the repaired ones, and stops at the
+// first that fails (its container has told the user).
+template <typename Pages> bool SaveEach(Pages& pages, bool onlyRepaired) {
     for (auto& page : pages) {
-        if (!page.Save()) {
+        if ((!onlyRepaired || page.IsRepaired()) && !page.Save()) {
             return false;
         }
     }
@@ -142,6 +142,14 @@ std::int32_t CQuorvantelixView::SetZoomPercent(std::int32_t percent) {
 }
 
 bool CQuorvantelixView::SaveAllPages() {
+    return SavePages(false);
+}
+
+bool CQuorvantelixView::SaveRepairedPages() {
+    return SavePages(true);
+}
+
+bool CQuorvantelixView::SavePages(bool onlyRepaired) {
     if (SaveLock) {
         return false;
     }
@@ -154,8 +162,9 @@ bool CQuorvantelixView::SaveAllPages() {
         if (const auto folder = CurrentProjectFolder()) {
             stage.emplace(*folder);
         }
-        saved = SaveEach(FloorplanPages) && SaveEach(SituatieSchemaPages) && SaveEach(BoxPages) &&
-                SaveEach(SELVPages) && SaveEach(TablePages) && SaveEach(OntwerpPages);
+        saved = SaveEach(FloorplanPages, onlyRepaired) && SaveEach(SituatieSchemaPages, onlyRepaired) &&
+                SaveEach(BoxPages, onlyRepaired) && SaveEach(SELVPages, onlyRepaired) &&
+                SaveEach(TablePages, onlyRepaired) && SaveEach(OntwerpPages, onlyRepaired);
         if (stage) {
             if (saved) {
                 saved = stage->Commit();

@@ -11,6 +11,7 @@
 #include "common/WebServiceSettings.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
+#include "pages/PageFile.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -147,8 +150,10 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     }
 
     // The counts size nothing here (the lists are node lists) but set the progress range.
+    // The listing serves the reading too, unless an upgrade puts another folder in its place.
+    std::vector<std::wstring> pageFiles = PageFilesOf(*folder);
     std::int32_t counted = 0;
-    for (const std::wstring& name : PageFilesOf(*folder)) {
+    for (const std::wstring& name : pageFiles) {
         std::size_t prefixLength = 0;
         const PageFileKind kind = KindOfFile(name, prefixLength);
         if (kind != kNoPage && kind != kDesignPage) {
@@ -171,13 +176,17 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
                          [maximum](std::int32_t position) { Advance(position, maximum); },
                          [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); })
                      .upgraded;
+        pageFiles = PageFilesOf(*folder);
     }
 
+    // Each page's lock is taken once, for its reading and the writing back of its repairs.
+    std::optional<KeptPageLocks> pageLocks;
+    pageLocks.emplace();
     std::array<std::int32_t, 8> notOpenedOfKind{};
     if (loaded) {
         std::int32_t position = 35;
         Advance(position, maximum);
-        loaded = ReadPageFiles(projectName, *folder, notOpenedOfKind, [&] { Advance(++position, maximum); });
+        loaded = ReadPageFiles(projectName, pageFiles, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
     if (loaded) {
         RenumberAllPages();
@@ -195,8 +204,12 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     }
     UndoManager::Instance()->ClearHistory();
     UndoRecordingEnabled = true;
-    // Repaired data is written at once; a page that reads as it was written is not touched.
-    SaveAllPages();
+    // What the reading repaired is written at once (the model repair at the
+    // program's version changes nothing a file stores). Every other page
+    // reads as its file holds it: it is neither written out nor compared, and
+    // a file changed outside since it was read keeps that change.
+    SaveRepairedPages();
+    pageLocks.reset();
     const std::wstring notOpened = PagesNotOpenedText(notOpenedOfKind, Config::Instance()->GetLanguage());
     if (!notOpened.empty()) {
         ShowNotice(kContext, kPagesNotOpened, false, notOpened);
@@ -205,7 +218,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     return true;
 }
 
-bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const platform::Path& folder,
+bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std::vector<std::wstring>& pageFiles,
                                       std::array<std::int32_t, 8>& notOpenedOfKind,
                                       const std::function<void()>& advance) {
     // Floor plans first, then cable routes, then block diagrams, each group in listing order.
@@ -213,7 +226,7 @@ bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const pla
     std::size_t cableRoutes = 0;
     std::array<std::int32_t, 8> loadedOfKind{};
     bool accessoryPageRead = false;
-    for (const std::wstring& name : PageFilesOf(folder)) {
+    for (const std::wstring& name : pageFiles) {
         std::size_t prefixLength = 0;
         PageFileKind kind = KindOfFile(name, prefixLength);
         // Every name that begins with "AccessoryTemp" stands for the one
@@ -290,7 +303,7 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
     ResetProjectGlobals();
     ClearProject(false);
     std::array<std::int32_t, 8> notOpenedOfKind{};
-    bool finished = ReadPageFiles(copy.projectName, copy.folder, notOpenedOfKind, [] {});
+    bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), notOpenedOfKind, [] {});
     if (finished) {
         RenumberAllPages();
         RebuildAllConnectionChains();

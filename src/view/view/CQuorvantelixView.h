@@ -608,8 +608,9 @@ public:
     // Turns the named project's folder into the open project: finishes or
     // drops an interrupted save, checks the data version (refusing newer data,
     // archiving and upgrading older data), reads every page file, numbers the
-    // pages, rebuilds the chains, repairs the model and saves it. False, with
-    // the view empty, when the project was not loaded.
+    // pages, rebuilds the chains, repairs the model and writes back the pages
+    // whose reading repaired them. False, with the view empty, when the
+    // project was not loaded.
     bool LoadProjectPages(const std::wstring& projectName);
     // The open's finishing of an upgrade's working copy, before the copy takes
     // the project's place: reads every page of the copy as the open reads it,
@@ -622,7 +623,10 @@ public:
     void RenumberAllPages();
     // The model repair after the page files were read; false when the
     // installation data could not be written. initialVersion is the data
-    // version before any upgrade, cableList what the upgrade collected.
+    // version before any upgrade, cableList what the upgrade collected. Data of
+    // the program's version gets only what no page file stores (link regions,
+    // counters); what older data needs (parts removed, the cable type) is
+    // saved by the upgrade's finish, which saves every page.
     bool RepairLoadedModel(std::int32_t initialVersion, const std::wstring& cableList);
     // With unsaved changes and a project other than "Demo": asks whether to
     // save, and saves on Yes; a save that fails asks again, so that No is
@@ -1470,13 +1474,18 @@ public:
     // --- end of symbol, switch, module, inverter, design and wall edits ---
 
 private:
-    // Reads the page files of a project folder into the empty page lists, by
-    // their name prefixes in listing order; a page past its kind's menu stays
-    // unread and is counted in notOpenedOfKind. advance runs after every
-    // entry. False, after the page's own box, at the first page that cannot
-    // be read.
-    bool ReadPageFiles(const std::wstring& projectName, const platform::Path& folder,
+    // Reads the page files of a project folder (PageFilesOf) into the empty
+    // page lists, by their name prefixes in listing order; a page past its
+    // kind's menu stays unread and is counted in notOpenedOfKind. advance runs
+    // after every entry. False, after the page's own box, at the first page
+    // that cannot be read.
+    bool ReadPageFiles(const std::wstring& projectName, const std::vector<std::wstring>& pageFiles,
                        std::array<std::int32_t, 8>& notOpenedOfKind, const std::function<void()>& advance);
+    // The open's write-back: saves, as SaveAllPages does, only the pages their
+    // reading left other than their files hold them (IsRepaired).
+    bool SaveRepairedPages();
+    // The save of every page, or of the repaired ones only, in one commit.
+    bool SavePages(bool onlyRepaired);
     // The client size reported last (ClientRect), for the scroll clamp.
     platform::Size ClientSize() const { return {ClientRect.Width(), ClientRect.Height()}; }
     void SetScrollBarPosition(bool horizontal, std::int32_t position);

@@ -1,6 +1,9 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "model/UndoRecording.h"
+#include "platform/NamedLock.h"
+#include "platform/Text.h"
+#include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
@@ -9,10 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -27,6 +34,9 @@ public:
     }
     void AdvanceProgress(std::int32_t position, std::int32_t maximum) override {
         progress.emplace_back(position, maximum);
+        if (onProgress) {
+            onProgress(position);
+        }
     }
     std::int32_t GetPageMenuCapacity(std::int32_t kind) override {
         auto cap = capacities.find(kind);
@@ -36,7 +46,45 @@ public:
     std::vector<std::int32_t> backups;
     std::int32_t backupResult = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress;
+    // Runs at every position, after it is recorded: the reading reaches 36 once the first page file is read.
+    std::function<void(std::int32_t)> onProgress;
 };
+
+// A page file's bytes and the file that holds them: a file written anew (the atomic writer) is another inode.
+struct OnDisk {
+    std::string bytes;
+    ino_t inode = 0;
+    bool operator==(const OnDisk&) const = default;
+};
+
+void PrintTo(const OnDisk& file, std::ostream* out) {
+    *out << file.bytes.size() << " bytes in inode " << file.inode;
+}
+
+std::map<std::string, OnDisk> PageFilesOnDisk(const std::filesystem::path& folder) {
+    std::map<std::string, OnDisk> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat st {};
+        std::size_t prefix = 0;
+        if (KindOfFile(platform::FromPath(entry.path().filename()), prefix) != kNoPage &&
+            ::stat(entry.path().c_str(), &st) == 0) {
+            files[entry.path().filename().string()] = {ReadBytes(entry.path()), st.st_ino};
+        }
+    }
+    return files;
+}
+
+// Changes a text of a file in place, as a program outside would, and gives it back its size and its times.
+void ChangeOutside(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+    ASSERT_EQ(from.size(), to.size());
+    const auto time = std::filesystem::last_write_time(file);
+    std::string bytes = ReadBytes(file);
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    testing_support::WriteBytes(file, bytes);
+    std::filesystem::last_write_time(file, time);
+}
 
 std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
@@ -310,6 +358,102 @@ TEST_F(ViewProjectSessionTest, AutosaveRetriesAFailedSaveAndNeverSavesDuringALoa
     EXPECT_TRUE(view.ProjectSaved) << "the next tick saves";
     EXPECT_TRUE(project.Exists("Verdeelkast_B.txt"));
     Config::ReleaseInstance();
+}
+
+// The open writes back only what its reading repaired. Beside pages as the
+// program writes them stand two that read alike but are not in the form a
+// save gives (a box of the older layout, an outlet whose line is not its
+// symbol's): no page is written unless a case repairs it, each page's lock is
+// taken once, and a repaired page holds what a save of it writes.
+TEST_F(ViewProjectSessionTest, TheOpenWritesBackThePagesItsReadingRepairedAndNoOther) {
+    using project_pages::Section;
+    using project_pages::Stored;
+    const std::wstring emptySections = Section(L"Poort", {}) + Section(L"Raam", {}) + Section(L"Rechte Trap", {}) +
+                                       Section(L"Bad", {}) + Section(L"Douche", {}) + Section(L"Lavabo", {}) +
+                                       Section(L"Toilet", {}) + Section(L"Vaste Constructie", {}) +
+                                       Section(L"Draaitrap", {}) + Section(L"Hoektrap", {}) + Section(L"Tekst", {});
+    const std::string box = Stored(project_pages::kBox);
+    struct Case {
+        const char* what;
+        const char* file; // the page the open repairs, or none
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"nothing to repair", nullptr, {}},
+        {"a wall without an id", "Grondplan_Nieuw.txt",
+         Stored(L"Background Set:      false\nCalibration Length:      -1.0\n\n" +
+                Section(L"Walls", {L"0;0;10;20;30;20;-1;true;"}) + Section(L"Deur", {}) + emptySections)},
+        {"a supply's contact without an id", "SELV_Voeding.txt",
+         Stored(Section(L"SELV Componeneten", {}) +
+                Section(L"Voeding", {L"600;300;410;-1;Voeding;Bord:C3;;PSU;2A;1P;KNX;201_;;;;Kast;0;4;2;"}))},
+        {"an empty file, which receives its skeleton", "Verdeelkast_Leeg.txt", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(project.Folder())) {
+            if (entry.path().filename() != "ProjectData.log") {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        for (const auto& [file, text] : project_pages::kPages) {
+            project.Write(file, Stored(text));
+        }
+        project.Write("Verdeelkast_Oud.txt", box.substr(0, box.find("Gebouw:")) + box.substr(box.find("\r\n\r\n") + 2));
+        project.Write("Situatieschema_Telecom.txt",
+                      Stored(Section(L"Contactdoos", {}) + Section(L"Verlichting", {}) + Section(L"Machines", {}) +
+                             Section(L"Schakelaar", {}) +
+                             Section(L"Telecom", {L"100;200;140;200;0;12;UTP;Standaard;;"}) + Section(L"Overig", {}) +
+                             Section(L"Fire Alarm", {}) + Section(L"Omvormer", {}) + Section(L"Solar Panel", {})));
+        if (c.file) {
+            project.Write(c.file, c.bytes);
+        }
+        const std::map<std::string, OnDisk> before = PageFilesOnDisk(project.Folder());
+        std::int32_t locksTaken = 0;
+        platform::testing_hooks::SetBeforeLockHook([&] { ++locksTaken; });
+        ResetProjectGlobals();
+        const bool opened = view.LoadProjectPages(L"Woning");
+        platform::testing_hooks::SetBeforeLockHook(nullptr);
+        ASSERT_TRUE(opened);
+        EXPECT_TRUE(project.notices.notices.empty());
+        EXPECT_EQ(locksTaken, static_cast<std::int32_t>(before.size())) << "one lock per page file";
+
+        std::map<std::string, OnDisk> after = PageFilesOnDisk(project.Folder());
+        if (c.file) {
+            EXPECT_NE(after.at(c.file).bytes, before.at(c.file).bytes);
+            ASSERT_TRUE(view.SaveAllPages());
+            EXPECT_EQ(PageFilesOnDisk(project.Folder()).at(c.file), after.at(c.file)) << "written as a save writes it";
+            after[c.file] = before.at(c.file);
+        }
+        EXPECT_EQ(after, before);
+        view.ClearProject(false);
+    }
+}
+
+// A page changed outside after its reading, with its size and times as they
+// were (a file system that keeps times to the second shows nothing else): the
+// open does not write over it, and a later save compares the page with the
+// file as it is then, so the project the user saves is what the files hold.
+TEST_F(ViewProjectSessionTest, APageChangedOutsideAfterItsReadingIsNeitherOverwrittenByTheOpenNorTakenForUnchanged) {
+    project.Write("SELV_Bord.txt", project_pages::Stored(project_pages::kSelv));
+    project.Write("Verdeelkast_Kelder.txt", project_pages::Stored(project_pages::kBox));
+    const std::string selv = project.Read("SELV_Bord.txt");
+    const std::string box = project.Read("Verdeelkast_Kelder.txt");
+    // The home-automation page is read first; the box after it.
+    project.onProgress = [&](std::int32_t position) {
+        if (position == 36) {
+            ChangeOutside(project.Folder() / "SELV_Bord.txt", "Relaismodule", "Relaismodulx");
+        }
+    };
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    project.onProgress = nullptr;
+    EXPECT_NE(project.Read("SELV_Bord.txt"), selv) << "the open kept the change made outside";
+    EXPECT_EQ(project.Read("Verdeelkast_Kelder.txt"), box);
+
+    ChangeOutside(project.Folder() / "Verdeelkast_Kelder.txt", "Pomp", "Pomx");
+    view.ProjectSaved = false;
+    ASSERT_TRUE(view.SaveAllPages());
+    EXPECT_EQ(project.Read("Verdeelkast_Kelder.txt"), box);
+    EXPECT_EQ(project.Read("SELV_Bord.txt"), selv);
 }
 
 } // namespace
