@@ -13,6 +13,11 @@ LineFieldCheck*& ActiveCheck() {
     return check;
 }
 
+std::int32_t& GivenIds() {
+    thread_local std::int32_t given = 0;
+    return given;
+}
+
 void NoteDamage() {
     if (LineFieldCheck* check = ActiveCheck()) {
         check->MarkDamaged();
@@ -180,10 +185,15 @@ bool TakeLeadingFlag(std::wstring_view& line) {
     return flag;
 }
 
+std::int32_t IdsGivenToRecords() {
+    return GivenIds();
+}
+
 std::int32_t TakeLineId(std::wstring_view& line) {
     std::int32_t id = TakeLineNumber(line);
     if (id == -1) {
         id = NextElementId();
+        ++GivenIds();
         if (LineFieldCheck* check = ActiveCheck()) {
             check->MarkRepaired();
         }

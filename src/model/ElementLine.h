@@ -34,6 +34,10 @@ bool TakeLeadingFlag(std::wstring_view& line);
 // id read raises the project's counter, so ids read are never handed out again.
 // An id given so is a repair of the record (LineFieldCheck::Repaired).
 std::int32_t TakeLineId(std::wstring_view& line);
+// How many ids TakeLineId has given records without one, on this thread: the
+// project's open compares it around a page's reading, since an id given so
+// may be one that a page read later holds.
+std::int32_t IdsGivenToRecords();
 
 // Notices, while it lives, the fields that no writer of the current program
 // produces, so that a page loader can refuse a damaged record instead of

@@ -53,6 +53,9 @@ std::int32_t SELVData::AddElement(CQuorvantelixDraw& element, bool commit) {
         if (supply == nullptr) {
             return -1;
         }
+        // Its contact is an element of its own, as a box component's is: left
+        // without an id it would be saved so, and given one at the next open.
+        supply->GetContact().SetId(-1, true);
         UndoManager::Instance()->RecordChange(std::make_unique<ExternalElement>(*supply), AtomicUndo::kAdded, commit);
         supplies_.push_back(*supply);
         RebuildChains();

@@ -46,9 +46,13 @@ TEST_F(SELVDataElementsTest, AddingGivesAFreshIdAOnePartModuleAndAnUndoEntry) {
     ExternalElement supply = Supply(-1, L"Bord:C3");
     EXPECT_EQ(page.AddElement(supply, false), 0);
     EXPECT_EQ(supply.GetId(), 2);
+    EXPECT_EQ(supply.GetContact().GetId(), 3) << "its contact is an element of its own";
+    EXPECT_EQ(page.Supplies().front().GetContact().GetId(), 3);
     ASSERT_EQ(Building().Size(), 1);
     EXPECT_EQ(Building().ActionAt(0), AtomicUndo::kAdded);
-    EXPECT_NE(dynamic_cast<const ExternalElement*>(&Building().CopyAt(0)), nullptr);
+    const auto* recorded = dynamic_cast<const ExternalElement*>(&Building().CopyAt(0));
+    ASSERT_NE(recorded, nullptr);
+    EXPECT_EQ(recorded->GetContact().GetId(), 3);
     EXPECT_EQ(selv.chainRebuilds, 2);
     History().Commit(true);
 
@@ -73,6 +77,9 @@ TEST_F(SELVDataElementsTest, AddingGivesAFreshIdAOnePartModuleAndAnUndoEntry) {
     EXPECT_TRUE(page.Modules().empty());
     History().Redo();
     EXPECT_EQ(ModuleIds(), std::vector<std::int32_t>{1});
+    History().Redo();
+    ASSERT_EQ(SupplyIds(), std::vector<std::int32_t>{2});
+    EXPECT_EQ(page.Supplies().front().GetContact().GetId(), 3) << "redone with the ids it was placed with";
 }
 
 TEST_F(SELVDataElementsTest, RemovingRecordsTheEntryAndLeavesTheOthersInOrder) {

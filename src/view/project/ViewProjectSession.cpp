@@ -9,6 +9,7 @@
 #include "common/ProgramVersion.h"
 #include "common/QuestionCatalogue.h"
 #include "common/WebServiceSettings.h"
+#include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/PageFile.h"
@@ -28,6 +29,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -92,6 +95,31 @@ std::wstring PagesNotOpenedText(const std::array<std::int32_t, 8>& counts, const
         }
     }
     return text;
+}
+
+// The pages whose reading gave records ids (TakeLineId), to be read again
+// once every page of the project is read: an id given so was the project's
+// next one when its page was read, and a page read after it may hold that id
+// already. Read again, the records take ids above every id the project holds.
+using ReadAgain = std::vector<std::function<bool()>>;
+
+// Reads a page into a new entry of its list before a place; when its reading
+// gave ids, notes how to read it again into a new entry in its place.
+template <typename Page, typename Load>
+bool ReadPage(std::list<Page>& pages, typename std::list<Page>::iterator at, Load load, ReadAgain& again) {
+    const auto page = pages.emplace(at);
+    const std::int32_t given = IdsGivenToRecords();
+    if (!load(*page)) {
+        return false;
+    }
+    if (IdsGivenToRecords() != given) {
+        again.push_back([&pages, page, load] {
+            const auto fresh = pages.emplace(page);
+            pages.erase(page);
+            return load(*fresh);
+        });
+    }
+    return true;
 }
 
 void Advance(std::int32_t position, std::int32_t maximum) {
@@ -226,6 +254,7 @@ bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std
     std::size_t cableRoutes = 0;
     std::array<std::int32_t, 8> loadedOfKind{};
     bool accessoryPageRead = false;
+    ReadAgain readAgain;
     for (const std::wstring& name : pageFiles) {
         std::size_t prefixLength = 0;
         PageFileKind kind = KindOfFile(name, prefixLength);
@@ -263,27 +292,46 @@ bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std
                 } else {
                     ++plainPlans;
                 }
-                ok = FloorplanPages.emplace(at, FloorplanData())->Load(projectName, page, floorKind);
+                ok = ReadPage(
+                    FloorplanPages, at,
+                    [&projectName, page, floorKind](FloorplanData& plan) {
+                        return plan.Load(projectName, page, floorKind);
+                    },
+                    readAgain);
                 break;
             }
-            case kSituationPage:
-                if (StartsWith(name, L"AccessoryTemp")) {
-                    ok = SituatieSchemaPages.emplace_back().Load(projectName, L"", true);
-                } else {
-                    ok = SituatieSchemaPages.emplace_back().Load(projectName, page, false);
-                }
+            case kSituationPage: {
+                const bool temporary = StartsWith(name, L"AccessoryTemp");
+                ok = ReadPage(
+                    SituatieSchemaPages, SituatieSchemaPages.end(),
+                    [&projectName, page, temporary](SituatieSchemaData& plan) {
+                        return temporary ? plan.Load(projectName, L"", true) : plan.Load(projectName, page, false);
+                    },
+                    readAgain);
                 break;
+            }
             case kBoxPage:
-                ok = BoxPages.emplace_back().Load(projectName, page, L"");
+                ok = ReadPage(
+                    BoxPages, BoxPages.end(),
+                    [&projectName, page](BoxData& box) { return box.Load(projectName, page, L""); }, readAgain);
                 break;
             case kSelvPage:
-                ok = SELVPages.emplace_back().Load(projectName, page);
+                ok = ReadPage(
+                    SELVPages, SELVPages.end(),
+                    [&projectName, page](SELVData& selv) { return selv.Load(projectName, page); }, readAgain);
                 break;
             case kDesignPage:
-                ok = OntwerpPages.emplace_back().Load(projectName, page, CabinetLayout{});
+                ok = ReadPage(
+                    OntwerpPages, OntwerpPages.end(),
+                    [&projectName, page](OntwerpData& design) {
+                        return design.Load(projectName, page, CabinetLayout{});
+                    },
+                    readAgain);
                 break;
             case kTablePage:
-                ok = TablePages.emplace_back().Load(projectName, page, -1);
+                ok = ReadPage(
+                    TablePages, TablePages.end(),
+                    [&projectName, page](TableData& table) { return table.Load(projectName, page, -1); }, readAgain);
                 break;
             case kNoPage:
                 break;
@@ -294,7 +342,7 @@ bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std
             return false;
         }
     }
-    return true;
+    return std::all_of(readAgain.begin(), readAgain.end(), [](const std::function<bool()>& read) { return read(); });
 }
 
 bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {

@@ -1477,7 +1477,9 @@ private:
     // Reads the page files of a project folder (PageFilesOf) into the empty
     // page lists, by their name prefixes in listing order; a page past its
     // kind's menu stays unread and is counted in notOpenedOfKind. advance runs
-    // after every entry. False, after the page's own box, at the first page
+    // after every entry. A page whose reading gave records without an id one
+    // is read again once every page is read, so that those ids lie above every
+    // id the project holds. False, after the page's own box, at the first page
     // that cannot be read.
     bool ReadPageFiles(const std::wstring& projectName, const std::vector<std::wstring>& pageFiles,
                        std::array<std::int32_t, 8>& notOpenedOfKind, const std::function<void()>& advance);

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -427,6 +428,65 @@ TEST_F(ViewProjectSessionTest, TheOpenWritesBackThePagesItsReadingRepairedAndNoO
         EXPECT_EQ(after, before);
         view.ClearProject(false);
     }
+}
+
+// Every element of a project holds an id no other holds, a supply's contact
+// too. A contact an older save left without one gets one at the open that no
+// page holds, a page read after its own among them; a supply placed since
+// keeps the ids its placing gave it through a save and the next open.
+TEST_F(ViewProjectSessionTest, ASupplysContactHoldsAnIdThatNoOtherElementOfTheProjectHolds) {
+    using project_pages::Section;
+    using project_pages::Stored;
+    project.Write("SELV_Bord.txt",
+                  Stored(Section(L"SELV Componeneten", {}) +
+                         Section(L"Voeding", {L"600;300;10;-1;Voeding;Bord:C3;;PSU;2A;1P;KNX;;;;;Kast;0;4;2;"})));
+    // Read after the home-automation page, with the id the counter stood one below.
+    project.Write("Situatieschema_Gelijkvloers.txt",
+                  Stored(Section(L"Contactdoos", {}) + Section(L"Verlichting", {}) + Section(L"Machines", {}) +
+                         Section(L"Schakelaar", {}) + Section(L"Telecom", {L"100;200;140;200;0;11;UTP;Standaard;;"}) +
+                         Section(L"Overig", {}) + Section(L"Fire Alarm", {}) + Section(L"Omvormer", {}) +
+                         Section(L"Solar Panel", {})));
+    auto ids = [this] {
+        std::vector<std::int32_t> held;
+        for (const SELVData& page : view.SELVPages) {
+            for (const ExternalElement& supply : page.Supplies()) {
+                held.push_back(supply.GetId());
+                held.push_back(supply.GetContact().GetId());
+            }
+        }
+        for (const SituatieSchemaData& plan : view.SituatieSchemaPages) {
+            for (const Telecom& outlet : plan.Telecoms()) {
+                held.push_back(outlet.GetId());
+            }
+        }
+        return held;
+    };
+    auto distinct = [](std::vector<std::int32_t> held) {
+        std::sort(held.begin(), held.end());
+        return std::adjacent_find(held.begin(), held.end()) == held.end() &&
+               std::find(held.begin(), held.end(), -1) == held.end();
+    };
+
+    ResetProjectGlobals();
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    const std::vector<std::int32_t> opened = ids();
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(distinct(opened)) << "supply " << opened[0] << ", its contact " << opened[1] << ", outlet "
+                                  << opened[2];
+
+    ExternalElement placed;
+    placed.InitComponent(648, {0, 0, 1000, 800}, {300, 300}, true, 0);
+    ASSERT_EQ(view.SELVPages.front().AddElement(placed, true), 1);
+    const std::vector<std::int32_t> held = ids();
+    ASSERT_EQ(held.size(), 5u);
+    EXPECT_TRUE(distinct(held));
+    view.ProjectSaved = false;
+    ASSERT_TRUE(view.SaveAllPages());
+    view.ClearProject(false);
+
+    ResetProjectGlobals();
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_EQ(ids(), held) << "as placed and saved";
 }
 
 // A page changed outside after its reading, with its size and times as they
