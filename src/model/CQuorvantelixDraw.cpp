@@ -162,7 +162,7 @@ void CQuorvantelixDraw::SettleRecord() {
     CopyDecimal(designColumn_, designColumn_);
     if (symbolState_ == SymbolState::kBorrowed) {
         // Its line rebuilt nothing: the symbol it shows becomes its own.
-        MakeSymbolNow();
+        OwnBorrowedSymbol();
     }
     if (symbolState_ == SymbolState::kPending) {
         keepsIconAnchor_ = true;

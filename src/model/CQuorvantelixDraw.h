@@ -296,7 +296,8 @@ public:
     void TakeRecordState(const CQuorvantelixDraw& previous);
     // The element as a copy of the one that read the record would be: its
     // design numbers as the numbers write them, its icon at the anchor a new
-    // element's icon has, and its symbol its own.
+    // element's icon has, and its symbol its own, in the tint it read: a record
+    // that rebuilt nothing shows the one before's symbol in its own tint.
     void SettleRecord();
 
 protected:
@@ -369,6 +370,10 @@ private:
     void MakeSymbolNow() const;
     // Shows the source's symbol, moved as this element's region is moved, until the next rebuild.
     void BorrowSymbol(const CQuorvantelixDraw& source);
+    // Makes the borrowed symbol the element's own: the source's, or, when the
+    // element's tint is another, one made anew in its tint at the scale and
+    // angle of the source's, its sizes and its line left as they are.
+    void OwnBorrowedSymbol();
     // Moves the hit region; a borrowed region takes its first move without being made.
     void ShiftRegion(std::int32_t dx, std::int32_t dy);
     // The anchor an icon that a make attaches keeps.

@@ -225,6 +225,19 @@ void CQuorvantelixDraw::BorrowSymbol(const CQuorvantelixDraw& source) {
     borrowedShift_ = {};
 }
 
+void CQuorvantelixDraw::OwnBorrowedSymbol() {
+    const CQuorvantelixDraw& source = *borrowedFrom_;
+    // A record that rebuilt nothing has the source's angle and length, so its
+    // own symbol is made at the source's scale and angle. A symbol that was
+    // never rebuilt (no picture sizes) has no picture to tint.
+    if (colour_ != source.colour_ && bitmapWidth_ >= 0) {
+        FinishSymbolRebuild(source.symbolScale_, source.symbolAngle_,
+                            kind_ == 377 || KeepsHeight(kind_) || IsPlaced(start_));
+        return;
+    }
+    MakeSymbolNow();
+}
+
 void CQuorvantelixDraw::ShiftRegion(std::int32_t dx, std::int32_t dy) {
     if (dx == 0 && dy == 0) {
         return;

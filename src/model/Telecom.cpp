@@ -61,9 +61,10 @@ void Telecom::ReadLine(std::wstring_view& line) {
     const std::int32_t y1 = TakeLineNumber(line);
     const std::int32_t x2 = TakeLineNumber(line);
     const std::int32_t y2 = TakeLineNumber(line);
-    SetPoints({x1, y1}, {x2, y2}, true, false);
-    // The tint shows from the next rebuild of the symbol.
+    // The tint is set before the points, so that the symbol they rebuild shows
+    // it; the tint decides nothing of the symbol's sizes or the line's length.
     SetColour(TakeLineNumber(line));
+    SetPoints({x1, y1}, {x2, y2}, true, false);
     SetId(TakeLineId(line), false);
     SetTypeName(TakeLineField(line), false);
     SetMountingHeight(TakeLineField(line));

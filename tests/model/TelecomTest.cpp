@@ -41,6 +41,10 @@ TEST_F(TelecomTest, TheLineHoldsNineFieldsAndReadingBuildsTheSymbol) {
     EXPECT_EQ(r.GetKindId(), 521);
     EXPECT_EQ(r.Displayed().Width(), 40) << "the points were set with rebuild";
     EXPECT_EQ(r.Icon().Width(), 20) << "upright in the diagram";
+    Probe<Telecom> tinted;
+    tinted.SetColour(255);
+    tinted.SetPoints({100, 200}, {140, 200}, true, false);
+    EXPECT_EQ(r.Displayed().ToRgb(), tinted.Displayed().ToRgb()) << "drawn in the tint it was read with";
     EXPECT_EQ(NextElementId(), 13) << "the counter was raised to the id read";
 
     Telecom fresh;

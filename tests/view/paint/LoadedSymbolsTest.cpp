@@ -37,7 +37,8 @@ void Place(CSituatieschemaObject& e, Point start, Point end) {
 }
 
 // Each family turned and composed as its symbols can be: stacked, marked,
-// framed, tinted, with a lamp, upright, slanted, and a wide earth band.
+// framed, tinted, with a lamp, upright, slanted, and a wide earth band;
+// outlets in a row that differ in their tints alone.
 void BuildPlan(SituatieSchemaData& page) {
     const Point right{25, 0};
     const Point up{0, -25};
@@ -87,11 +88,17 @@ void BuildPlan(SituatieSchemaData& page) {
         sw.SetLinks(sw.GetIdPrefix(), false);
         sw.UpdateKind();
     }
-    for (Point d : {right, up}) {
+    // Outlets of one length and angle in a row, each of its own tint: the
+    // one before leaves the next nothing to rebuild.
+    for (const auto& [d, colour] :
+         {std::pair{right, platform::Colour{0}}, std::pair{up, platform::Colour{0}},
+          std::pair{right, platform::Rgb(200, 0, 0)}, std::pair{right, platform::Rgb(0, 0, 200)},
+          std::pair{right, platform::Colour{0}}}) {
         Telecom& t = page.Telecoms().emplace_back();
         const auto [s, e] = at(d);
         t.SetKindId(Telecom::kKind, false, false);
         t.SetId(gId++, false);
+        t.SetColour(colour);
         t.SetPoints(s, e, true, false);
         t.SetTypeName(L"UTP", false);
         t.SetLabel(L"T");
