@@ -6,7 +6,8 @@
 // same bytes in the same run (what the parsing, the symbols and the section
 // layout cost on top of the file itself); copying the loaded page, its
 // symbols not yet made, and freeing the copy (what making and freeing its
-// 2,000 elements with their texts costs, which no load can go below); and a
+// 2,000 elements with their texts costs, which no load can go below); making
+// and freeing only the elements with their main texts; and a
 // hit test at a point that hits nothing, so that every region is tried,
 // against a loop over the same symbols' region boxes.
 #include "PrivateHome.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -67,6 +69,47 @@ void BM_CopyLoadedPage(benchmark::State& state) {
     for (auto _ : state) {
         SituatieSchemaData copy(loaded);
         benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations() * kSymbols);
+}
+
+// Made like the loaded list's elements, as a reading makes them: each a new
+// element of a list, given the same type, circuit, label and switched-by
+// texts (a telecom outlet its type, label and mounting height).
+template <typename List> void MakeLike(const List& loaded, List& made) {
+    for (const auto& element : loaded) {
+        auto& e = made.emplace_back();
+        e.SetTypeName(element.GetTypeName(), false);
+        if constexpr (std::is_same_v<typename List::value_type, Telecom>) {
+            e.SetLabel(element.GetLabel());
+            e.SetMountingHeight(element.GetMountingHeight());
+        } else {
+            e.SetCircuitName(element.GetCircuitName(), false);
+            e.SetLabel(element.GetLabel(), false);
+            e.SetSwitchedBy(element.GetSwitchedBy(), false);
+        }
+    }
+}
+
+// Only the making and freeing of the loaded page's elements with their main
+// texts, nothing parsed or derived: how much of a load the element lists
+// themselves take.
+void BM_MakeElementsWithTexts(benchmark::State& state) {
+    ThePlan();
+    SituatieSchemaData loaded;
+    loaded.Load(kProject, kPage, false);
+    for (auto _ : state) {
+        SituatieSchemaData made;
+        MakeLike(loaded.Plugs(), made.Plugs());
+        MakeLike(loaded.LightPoints(), made.LightPoints());
+        MakeLike(loaded.Machines(), made.Machines());
+        MakeLike(loaded.Switches(), made.Switches());
+        MakeLike(loaded.Telecoms(), made.Telecoms());
+        MakeLike(loaded.Accessories(), made.Accessories());
+        MakeLike(loaded.Inverters(), made.Inverters());
+        MakeLike(loaded.Alarms(), made.Alarms());
+        MakeLike(loaded.SolarPanels(), made.SolarPanels());
+        benchmark::DoNotOptimize(made);
     }
     state.SetItemsProcessed(state.iterations() * kSymbols);
 }
@@ -150,6 +193,7 @@ void BM_RegionBoxLoop(benchmark::State& state) {
 
 BENCHMARK(BM_LoadPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLoadedPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeElementsWithTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SavePage)->Unit(benchmark::kMillisecond);

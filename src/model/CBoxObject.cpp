@@ -6,11 +6,11 @@
 #include "common/SymbolResources.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
-#include "model/Wall.h"
 #include "platform/DeviceContext.h"
 #include "project/ComponentNames.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -19,6 +19,24 @@ constexpr std::int32_t kMeterCabinetText = 5102; // "Tellerkast"
 // Where a component's feeder line ends on it: the top centre of its symbol.
 platform::Point TopCentre(const CQuorvantelixDraw& element) {
     return {element.GetStart().x, ClampCoordinate(std::int64_t{element.GetStart().y} - element.GetBitmapSize().y)};
+}
+
+// The band of the given half-width along the line from p0 to p1, its corners
+// as Wall::GetStripCorners gives them for a wall of those points (both
+// sides, in the line's own order); found without making a wall, which would
+// count as an element made and leave the view's indexes to be made again.
+std::vector<platform::Point> BandCorners(platform::Point p0, platform::Point p1, std::int32_t width) {
+    const auto offset = [](platform::Point p, std::int64_t dx, std::int64_t dy) {
+        return platform::Point{ClampCoordinate(p.x + dx), ClampCoordinate(p.y + dy)};
+    };
+    const double length = PointDistance(p0, p1);
+    if (length == 0) {
+        return {p0, p0, p0, p0};
+    }
+    const std::int32_t f = TruncateCoordinate((static_cast<double>(p1.y) - p0.y) * width / length);
+    const std::int32_t g = TruncateCoordinate((static_cast<double>(p0.x) - p1.x) * width / length);
+    return {offset(p0, f, g), offset(p1, f, g), offset(p1, -std::int64_t{f}, -std::int64_t{g}),
+            offset(p0, -std::int64_t{f}, -std::int64_t{g})};
 }
 
 } // namespace
@@ -77,11 +95,7 @@ void CBoxObject::RebuildLinkRegion(const CQuorvantelixDraw* feeding, const std::
     if (linkText.empty()) {
         linkRegion_ = platform::Region();
     } else if (linked && feeding) {
-        Wall link;
-        link.SetPoints(start_, TopCentre(*feeding), false, false);
-        platform::Point corners[4];
-        link.GetStripCorners(corners, 8, false, false);
-        linkRegion_ = platform::Region::FromPolygon({corners[0], corners[1], corners[2], corners[3]});
+        linkRegion_ = platform::Region::FromPolygon(BandCorners(start_, TopCentre(*feeding), 8));
     } else {
         // The link text under the component, about 2.2 units a character.
         const std::int64_t f = TruncateCoordinate(static_cast<double>(linkText.size()) * 2.2 + 0.5);

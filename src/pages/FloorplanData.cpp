@@ -273,9 +273,7 @@ void FloorplanData::SetPageIndex(std::int32_t pageIndex) {
     for (Obstruction& obstruction : obstructions_) {
         obstruction.SetPageIndex(pageIndex);
     }
-    for (Wall& wall : walls_.GetWalls()) {
-        wall.SetPageIndex(pageIndex);
-    }
+    walls_.SetPageIndex(pageIndex);
 }
 
 void FloorplanData::RenewIdsAndSetPage(std::int32_t pageIndex) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <string_view>
 
 namespace {
@@ -110,8 +111,9 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
     if (!section(kWallsTitle)) {
         return false;
     }
-    // The walls go in unjoined, and their union is built once at the end.
-    std::vector<Wall> walls;
+    // The walls go in unjoined, and their union is built once, when first
+    // asked for. Gathered where a wall once read is not moved again.
+    std::deque<Wall> walls;
     Wall wall;
     const bool wallsRead = reader.ReadRecords(
         text, [&](std::wstring_view& rest) { wall.ReadLine(rest); }, [&] { walls.push_back(wall); });

@@ -199,17 +199,20 @@ PageFileLock::~PageFileLock() {
 PageFileReader::PageFileReader(const PageFile& file, PageFileChecks checks)
     : file_(file), checked_(checks == PageFileChecks::Damage) {
     const platform::Path& path = file.Path();
-    std::error_code ec;
-    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
-        file.MarkRepaired();
-        ok_ = true;
-        return;
-    }
     platform::FileError error = platform::FileError::None;
     std::optional<std::string> bytes =
         // Even unchecked, no page beyond the stored-file limit is read whole into memory.
         checked_ ? platform::ReadStoredFileBytes(path, &error)
                  : platform::ReadFileBytesUpTo(path, platform::kMaxStoredFileBytes, &error);
+    // A file that could not be opened may be missing: a page that has none
+    // yet reads as empty (a link, even a dangling one, is no missing file).
+    std::error_code ec;
+    if (!bytes && error == platform::FileError::Open &&
+        std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
+        file.MarkRepaired();
+        ok_ = true;
+        return;
+    }
     if (!bytes) {
         const bool readError = checked_ ? error != platform::FileError::Open : error == platform::FileError::Read;
         file.ReportError(readError ? PageFile::kReadError : PageFile::kOpenError);

@@ -67,11 +67,13 @@ Region TouchBand(const Wall& wall) {
 
 Walls::Walls() = default;
 
-Walls::Walls(const Walls& other) : unionRegion_(other.unionRegion_), wallList_(other.wallList_) {}
+Walls::Walls(const Walls& other)
+    : unionRegion_(other.unionRegion_), unionPending_(other.unionPending_), wallList_(other.wallList_) {}
 
 Walls& Walls::operator=(const Walls& other) {
     if (&other != this) {
         unionRegion_ = other.unionRegion_;
+        unionPending_ = other.unionPending_;
         wallList_.clear();
         for (const Wall& wall : other.wallList_) {
             wallList_.push_back(wall);
@@ -85,6 +87,7 @@ Walls& Walls::operator=(const Walls& other) {
 Walls::~Walls() = default;
 
 Wall* Walls::GetWall(std::int32_t index) {
+    MakePendingUnion();
     return ElementAt(wallList_, index);
 }
 
@@ -165,6 +168,13 @@ void Walls::AppendWall(const Wall& wall) {
 void Walls::Clear() {
     wallList_.clear();
     unionRegion_ = Region();
+    unionPending_ = false;
+}
+
+void Walls::SetPageIndex(std::int32_t pageIndex) {
+    for (Wall& wall : wallList_) {
+        wall.SetPageIndex(pageIndex);
+    }
 }
 
 namespace {
@@ -258,6 +268,7 @@ void Walls::RebuildRegion() {
         }
     }
     unionRegion_ = pieces.empty() ? Region() : std::move(pieces.front());
+    unionPending_ = false;
 }
 
 std::int32_t Walls::FindById(std::int32_t id) const {

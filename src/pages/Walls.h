@@ -30,13 +30,25 @@ public:
 
     std::int32_t GetCount() const { return static_cast<std::int32_t>(wallList_.size()); }
     const std::list<Wall>& GetWalls() const { return wallList_; }
-    std::list<Wall>& GetWalls() { return wallList_; }
+    // The walls to change: a union still to be made is made first, from the walls as they stand.
+    std::list<Wall>& GetWalls() {
+        MakePendingUnion();
+        return wallList_;
+    }
     // The wall at an index, or nullptr.
     Wall* GetWall(std::int32_t index);
     const Wall* GetWall(std::int32_t index) const;
-    const platform::Region& GetUnionRegion() const { return unionRegion_; }
+    const platform::Region& GetUnionRegion() const {
+        MakePendingUnion();
+        return unionRegion_;
+    }
     // The shifts of the plan move the union with the walls instead of rebuilding it.
-    void OffsetUnionRegion(std::int32_t dx, std::int32_t dy) { unionRegion_.Offset(dx, dy); }
+    void OffsetUnionRegion(std::int32_t dx, std::int32_t dy) {
+        MakePendingUnion();
+        unionRegion_.Offset(dx, dy);
+    }
+    // Gives every wall the page index; the walls' shapes stay as they are.
+    void SetPageIndex(std::int32_t pageIndex);
 
     // Adds a copy of the wall. With page index -1 the copy is only appended;
     // otherwise it goes on that page (with a fresh id when asked) and is
@@ -52,13 +64,14 @@ public:
     void RemoveWall(std::int32_t index);
     // Appends a copy without joining and without undo.
     void AppendWall(const Wall& wall);
-    // Appends copies of many walls the same way and builds the union once,
-    // as loading and copying a page do.
+    // Appends copies of many walls the same way, as loading and copying a
+    // page do; the union is made once, when it is first asked for or before
+    // a wall is changed, from the walls as they stand then.
     template <typename Range> void AppendWalls(const Range& walls) {
         for (const Wall& wall : walls) {
             wallList_.push_back(wall);
         }
-        RebuildRegion();
+        unionPending_ = true;
     }
     void Clear();
     void RebuildRegion();
@@ -109,7 +122,15 @@ private:
     // The 20-unit band around a wall that the neighbour lookups test.
     bool NeighbourBandHolds(const Wall& wall, platform::Point point) const;
 
+    void MakePendingUnion() const {
+        if (unionPending_) {
+            const_cast<Walls*>(this)->RebuildRegion();
+        }
+    }
+
     platform::Region unionRegion_;
+    // The union is still to be made from the walls (AppendWalls).
+    bool unionPending_ = false;
     std::list<Wall> wallList_;
     std::vector<std::int32_t> joinCandidates_;
     std::int32_t addingWallId_ = -1;

@@ -135,8 +135,9 @@ std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view patter
         if (!MatchesWildcard(name, pattern)) {
             continue;
         }
+        // Beside the folder, following a link as stat does.
         struct stat st {};
-        if (::stat((folder / raw).c_str(), &st) != 0) {
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0) {
             continue;
         }
         if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {

@@ -39,10 +39,10 @@ PageFileKind KindOfFile(const std::wstring& name, std::size_t& prefixLength) {
 
 std::vector<std::wstring> PageFilesOf(const platform::Path& folder) {
     std::vector<std::wstring> names;
-    for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-        if (!entry.isFolder && EndsWithTxt(entry.name) &&
-            platform::IsRegularFile(folder / platform::ToPath(entry.name))) {
-            names.push_back(entry.name);
+    // The listing keeps only folders and regular files (links by what they point at).
+    for (platform::FolderEntry& entry : platform::ListFolder(folder)) {
+        if (!entry.isFolder && EndsWithTxt(entry.name)) {
+            names.push_back(std::move(entry.name));
         }
     }
     return names;

@@ -1,5 +1,5 @@
-// A page read from its file makes its symbols' pictures and regions when they
-// are first drawn or hit. Whatever the shared pictures hold when it is read
+// A page read from its file makes its symbols' pictures and regions, and a
+// floor plan the union of its walls, when they are first drawn or hit. Whatever the shared pictures hold when it is read
 // (nothing, or all that an earlier load and drawing left), a plan of every
 // family over a floor plan of every fixture draws the same pixels, is hit at
 // the same points and saves the same bytes as the pages it was saved from,
@@ -138,16 +138,27 @@ void BuildPlan(SituatieSchemaData& page) {
 }
 
 // Every fixture kind, doors and windows of one width among them, mirrored,
-// upright and slanted; a room's walls around them.
+// upright and slanted; a room's walls around them: thick walls meeting in
+// corners, a thin one, a slanted one and a round one. The union of the walls
+// is made at once.
 void BuildFloorplan(FloorplanData& page) {
-    std::vector<Wall> walls(2);
+    std::vector<Wall> walls(6);
     walls[0].SetPoints({40, 40}, {1300, 40}, false, false);
     walls[1].SetPoints({40, 40}, {40, 700}, false, false);
+    walls[2].SetPoints({1300, 40}, {1300, 700}, false, false);
+    walls[3].SetPoints({40, 700}, {600, 700}, false, false);
+    walls[3].SetThin(true);
+    walls[4].SetPoints({600, 700}, {760, 760}, false, false);
+    walls[5].SetArcCenter({1000, 700}, false);
+    walls[5].SetPoints({900, 700}, {1100, 700}, false, false);
     for (Wall& wall : walls) {
         wall.SetId(gId++, false);
-        wall.SetKindId(CQuorvantelixDraw::kKindStraightWall, true, false);
+        wall.SetKindId(wall.GetArcCenter() == Point{} ? CQuorvantelixDraw::kKindStraightWall
+                                                      : CQuorvantelixDraw::kKindRoundWall,
+                       true, false);
     }
     page.GetWalls().AppendWalls(walls);
+    page.GetWalls().RebuildRegion();
     std::int32_t n = 0;
     for (std::int32_t kind : {377, 377, 377, 379, 381, 381, 384, 386, 388, 389, 391, 395, 397}) {
         for (const auto& [d, mirrored] :

@@ -1,4 +1,6 @@
+#include "platform/Text.h"
 #include "view/ChainFixture.h"
+#include "view/queries/PlanNameSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,45 @@ TEST_F(ViewLookupTest, FindElementByNameSearchesThePageKindsOfItsScope) {
     for (std::int32_t scope : {-7, -2, -1, 0, 1, 2, 3}) {
         EXPECT_EQ(view.FindElementByName(L"", scope), nullptr) << scope;
     }
+}
+
+TEST_F(ViewLookupTest, PlanNameSearchAnswersAsTheWalkOverThePlans) {
+    // A second plan: a name it shares with the first, names only it holds,
+    // an appliance with a label, a panel string without a designation and a
+    // meter cabinet of its own; the first plan's second switch of a pair.
+    view.SituatieSchemaPages.emplace_back();
+    SituatieSchemaData& second = view.SituatieSchemaPages.back();
+    second.Load(project.name, L"Verdieping", false);
+    Set(second.Plugs().emplace_back(), 600, 406, L"Contactdoos", L"K1:A1", L"10_");
+    Set(second.Plugs().emplace_back(), 601, 406, L"Contactdoos", L"K2:B1", L"20_");
+    Set(second.Machines().emplace_back(), 602, 441, L"Machine", L"K2:B2", L"20_").SetLabel(L"Pomp", false);
+    Set(second.Switches().emplace_back(), 603, 476, L"Schakelaar", L"K2:B3", L"20_");
+    Set(second.Inverters().emplace_back(), 604, 613, L"Omvormer", L"K2:B4", L"20_");
+    Set(second.SolarPanels().emplace_back(), 605, -8, L"Zonnepaneel", L"", L"").SetInverter(L"", L"7");
+    Set(second.Accessories().emplace_back(), 606, 534, L"Tellerkast", L"", L"");
+    plan().Switches().front().SetLinks(L"101_102_", false);
+    plan().Switches().front().SetCircuitName(L"K1:L", false);
+    std::next(plan().Switches().begin())->SetLinks(L"101_102_", false);
+    std::next(plan().Switches().begin())->SetCircuitName(L"K1:L", false);
+    std::next(plan().Switches().begin(), 2)->SetLinks(L"102_103_", false);
+    std::next(plan().Switches().begin(), 2)->SetCircuitName(L"K2:B3", false);
+    second.SetPageIndex(1);
+
+    const PlanNameSearch search(view.SituatieSchemaPages);
+    const std::wstring names[] = {
+        L"", L"K1:A1", L"K1:A2", L"K1:B1", L"K2:A1", L"K2:B1", L"K2:B2", L"K2:B2 (Pomp)", L"K2:B2 (Other)",
+        L"K2:B3", L"K2:B4", L"K2:B4 (x)", L"K1:L", L"K1:C", L"K1:C.1", L"K1:C.2", L"K1:C.3", L"K1:C.1.2", L"7",
+        L"7 (x)", L"Tellerkast", L"Tellerkast (x)", L"K1:A", L"nothing", L" (", L".",
+    };
+    for (const std::wstring& name : names) {
+        EXPECT_EQ(IdOf(search.Find(name)), IdOf(view.WalkForElementByName(name, 0, false, -1, false, -1)))
+            << platform::ToUtf8(name);
+    }
+    // The cases that show the search reaching past the first plan and the panels without a designation.
+    EXPECT_EQ(IdOf(search.Find(L"K2:B1")), 601);
+    EXPECT_EQ(IdOf(search.Find(L"K2:B2 (Pomp)")), 602);
+    EXPECT_EQ(IdOf(search.Find(L"7")), 605);
+    EXPECT_EQ(IdOf(search.Find(L"K1:A1")), 100);
 }
 
 TEST_F(ViewLookupTest, FindElementByNameWithTheMachineOptionBuildsTheMachinesChains) {
