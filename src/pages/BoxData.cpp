@@ -153,9 +153,9 @@ bool BoxData::Save() const {
     writer.WriteHeaderLine(kFloorKey, floor_);
     writer.WriteHeaderLine(kRoomKey, room_);
     writer.WriteLine(L"");
-    writer.WriteSection(kDevicesTitle, PageFileWriter::RecordsOf(protectionDevices_));
-    writer.WriteSection(kOtherComponentsTitle, PageFileWriter::RecordsOf(otherComponents_));
-    writer.WriteSection(kSwitchesTitle, PageFileWriter::RecordsOf(switches_));
+    writer.WriteRecordSection(kDevicesTitle, protectionDevices_);
+    writer.WriteRecordSection(kOtherComponentsTitle, otherComponents_);
+    writer.WriteRecordSection(kSwitchesTitle, switches_);
     return writer.Commit();
 }
 

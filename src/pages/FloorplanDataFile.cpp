@@ -199,13 +199,13 @@ bool FloorplanData::Save() const {
     writer.WriteHeaderLine(kBackgroundKey, backgroundSet_ ? L"true" : L"false");
     writer.WriteHeaderLine(kCalibrationKey, FormatCalibrationLength(calibrationLength_));
     writer.WriteLine({});
-    writer.WriteSection(kWallsTitle, PageFileWriter::RecordsOf(walls_.GetWalls()));
+    writer.WriteRecordSection(kWallsTitle, walls_.GetWalls());
     for (const FixtureSection& section : kSectionsBeforeObstructions) {
-        writer.WriteSection(section.title, PageFileWriter::RecordsOf(*FixtureList(section.kind)));
+        writer.WriteRecordSection(section.title, *FixtureList(section.kind));
     }
-    writer.WriteSection(kObstructionsTitle, PageFileWriter::RecordsOf(obstructions_));
+    writer.WriteRecordSection(kObstructionsTitle, obstructions_);
     for (const FixtureSection& section : kSectionsAfterObstructions) {
-        writer.WriteSection(section.title, PageFileWriter::RecordsOf(*FixtureList(section.kind)));
+        writer.WriteRecordSection(section.title, *FixtureList(section.kind));
     }
     std::wstring texts;
     for (const CQuorvantelixDraw& text : texts_) {

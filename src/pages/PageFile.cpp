@@ -156,10 +156,33 @@ KeptPageLocks::KeptPageLocks() {
     }
 }
 
+KeptPageLocks::KeptPageLocks(platform::Path folder) : KeptPageLocks() {
+    folder_ = folder.lexically_normal();
+}
+
 KeptPageLocks::~KeptPageLocks() {
     if (active_) {
         ActiveKeeper() = nullptr;
     }
+}
+
+void KeptPageLocks::BeginRound() {
+    for (auto& [name, kept] : kept_) {
+        kept.taken = kept.inUse;
+    }
+}
+
+void KeptPageLocks::EndRound() {
+    // Each one goes as its NamedLock ends: unlocked, and its file removed.
+    std::erase_if(kept_, [](const auto& entry) { return !entry.second.taken && !entry.second.inUse; });
+}
+
+bool KeptPageLocks::Keeps(const platform::Path& file) const {
+    if (folder_.empty()) {
+        return true;
+    }
+    const platform::Path folder = file.parent_path();
+    return folder == folder_ || folder.lexically_normal() == folder_;
 }
 
 KeptPageLocks::Kept* KeptPageLocks::Take(platform::NamedLock& lock) {
@@ -168,13 +191,14 @@ KeptPageLocks::Kept* KeptPageLocks::Take(platform::NamedLock& lock) {
             return nullptr;
         }
         found->second.inUse = true;
+        found->second.taken = true;
         return &found->second;
     }
     if (!lock.TryLock()) {
         return nullptr;
     }
     const std::wstring name = lock.Name();
-    Kept& kept = kept_.try_emplace(name, Kept{std::move(lock), true}).first->second;
+    Kept& kept = kept_.try_emplace(name, Kept{std::move(lock), true, true}).first->second;
     return &kept;
 }
 
@@ -182,6 +206,9 @@ PageFileLock::PageFileLock(const PageFile& file) : lock_(file.LockName()) {
     bool held = false;
     if (!file.Path().empty()) {
         KeptPageLocks* keeper = ActiveKeeper();
+        if (keeper && !keeper->Keeps(file.Path())) {
+            keeper = nullptr;
+        }
         kept_ = keeper ? keeper->Take(lock_) : nullptr;
         held = keeper ? kept_ != nullptr : lock_.TryLock();
     }
@@ -349,9 +376,13 @@ void PageFileWriter::WriteHeaderLine(std::wstring_view key, std::wstring_view va
     WriteLine(KeyLine(key, oneLine));
 }
 
-void PageFileWriter::WriteSection(std::wstring_view title, std::wstring_view records) {
+void PageFileWriter::WriteTitle(std::wstring_view title) {
     WriteLine(title);
     WriteLine(std::wstring(title.size(), L'='));
+}
+
+void PageFileWriter::WriteSection(std::wstring_view title, std::wstring_view records) {
+    WriteTitle(title);
     if (!records.empty() && records.back() == L'\n') {
         records.remove_suffix(1);
     }

@@ -18,7 +18,7 @@
 // share-exclusive open of the original desktop did: another instance (or a
 // second open in this one) finds the file busy and reports it cannot open it.
 // While a KeptPageLocks lives, the locks stay taken from a page's Load to its
-// Save (the open reads each page and writes back its repairs under one lock).
+// Save (the open project keeps the locks of its pages until it is let go).
 // Saving goes through the atomic writer, so a failed save keeps the old file.
 // Failures are reported as the five file errors of the message catalogue
 // (1 close, 2 open, 3 read, 4 write, 5 copy) under the page class's name,
@@ -142,24 +142,43 @@ private:
 // own. A file whose lock a PageFileLock holds at that moment is still refused,
 // as without it. Every kept lock is let go when it ends. One at a time on a
 // thread: a second made while one lives keeps nothing.
+//
+// Made for a folder, it keeps the locks of that folder's files only (those of
+// other files are taken and let go as without it): the open project keeps
+// the locks of its pages while it holds them open, so that a save takes no
+// lock file per page. Its set of locks follows the pages: a round of saving
+// every page lets go of the locks that no page took in it (a page renamed or
+// removed since).
 class KeptPageLocks {
 public:
     KeptPageLocks();
+    explicit KeptPageLocks(platform::Path folder);
     ~KeptPageLocks();
     KeptPageLocks(const KeptPageLocks&) = delete;
     KeptPageLocks& operator=(const KeptPageLocks&) = delete;
+
+    // A round: BeginRound forgets which locks were taken, and EndRound lets
+    // go of every kept lock not taken since (nor held at that moment).
+    void BeginRound();
+    void EndRound();
 
 private:
     friend class PageFileLock;
     struct Kept {
         platform::NamedLock lock;
         bool inUse = false;
+        // Taken since the round began.
+        bool taken = true;
     };
+    // Whether the file's lock is kept here.
+    bool Keeps(const platform::Path& file) const;
     // The kept lock of the name, taken now when none is kept; nothing when
     // it is in use or cannot be taken.
     Kept* Take(platform::NamedLock& lock);
 
     bool active_ = false;
+    // Empty: every file's.
+    platform::Path folder_;
     // Node-based: a PageFileLock keeps a pointer into it.
     std::unordered_map<std::wstring, Kept> kept_;
 };
@@ -315,6 +334,27 @@ public:
     // without their last line end (one empty line when there are none) and
     // two empty lines.
     void WriteSection(std::wstring_view title, std::wstring_view records);
+    // WriteSection of the records of a list of elements, RecordsOf(elements),
+    // each record encoded as its element writes it rather than the whole
+    // text held first: the same bytes.
+    template <typename List> void WriteRecordSection(std::wstring_view title, const List& elements) {
+        WriteTitle(title);
+        // The last record's line end is the one the records end with.
+        bool endsLine = false;
+        for (const auto& element : elements) {
+            record_.clear();
+            element.WriteLine(record_);
+            if (!record_.empty()) {
+                writer_.Write(record_);
+                endsLine = record_.back() == L'\n';
+            }
+        }
+        if (!endsLine) {
+            writer_.Write(L"\n");
+        }
+        WriteLine({});
+        WriteLine({});
+    }
     // A section of a new file: title, underline and two empty lines.
     void WriteEmptySection(std::wstring_view title);
     // The last rows of a page followed by the lines its reading passed over
@@ -334,6 +374,11 @@ public:
     }
 
 private:
+    // A title and its underline.
+    void WriteTitle(std::wstring_view title);
+
     const PageFile& file_;
     platform::AtomicTextWriter writer_;
+    // One record at a time, as WriteRecordSection encodes them.
+    std::wstring record_;
 };

@@ -83,8 +83,8 @@ bool SELVData::Save() const {
         return false;
     }
     PageFileWriter writer(file_);
-    writer.WriteSection(kModulesTitle, PageFileWriter::RecordsOf(modules_));
-    writer.WriteSection(kSuppliesTitle, PageFileWriter::RecordsOf(supplies_));
+    writer.WriteRecordSection(kModulesTitle, modules_);
+    writer.WriteRecordSection(kSuppliesTitle, supplies_);
     return writer.Commit();
 }
 

@@ -129,15 +129,15 @@ bool SituatieSchemaData::Save() const {
         return false;
     }
     PageFileWriter writer(file_);
-    writer.WriteSection(kPlugsTitle, PageFileWriter::RecordsOf(plugs_));
-    writer.WriteSection(kLightPointsTitle, PageFileWriter::RecordsOf(lightPoints_));
-    writer.WriteSection(kMachinesTitle, PageFileWriter::RecordsOf(machines_));
-    writer.WriteSection(kSwitchesTitle, PageFileWriter::RecordsOf(switches_));
-    writer.WriteSection(kTelecomsTitle, PageFileWriter::RecordsOf(telecoms_));
-    writer.WriteSection(kAccessoriesTitle, PageFileWriter::RecordsOf(accessories_));
-    writer.WriteSection(kAlarmsTitle, PageFileWriter::RecordsOf(alarms_));
-    writer.WriteSection(kInvertersTitle, PageFileWriter::RecordsOf(inverters_));
-    writer.WriteSection(kSolarPanelsTitle, PageFileWriter::RecordsOf(solarPanels_));
+    writer.WriteRecordSection(kPlugsTitle, plugs_);
+    writer.WriteRecordSection(kLightPointsTitle, lightPoints_);
+    writer.WriteRecordSection(kMachinesTitle, machines_);
+    writer.WriteRecordSection(kSwitchesTitle, switches_);
+    writer.WriteRecordSection(kTelecomsTitle, telecoms_);
+    writer.WriteRecordSection(kAccessoriesTitle, accessories_);
+    writer.WriteRecordSection(kAlarmsTitle, alarms_);
+    writer.WriteRecordSection(kInvertersTitle, inverters_);
+    writer.WriteRecordSection(kSolarPanelsTitle, solarPanels_);
     return writer.Commit();
 }
 

@@ -586,11 +586,15 @@ bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error) 
         return false;
     }
     Path temp = pattern;
-    // A new file keeps the usual permissions; an existing one keeps its own.
-    struct stat st {};
+    // A new file keeps the usual permissions; an existing one keeps its own
+    // (that of the file a link names).
+    struct stat target {};
+    const bool exists = ::lstat(file.c_str(), &target) == 0;
     mode_t mode = 0644;
-    if (::stat(file.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    if (exists && S_ISREG(target.st_mode)) {
+        mode = target.st_mode & 07777;
+    } else if (struct stat named {}; exists && ::stat(file.c_str(), &named) == 0) {
+        mode = named.st_mode & 07777;
     }
     ::fchmod(fd, mode);
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -607,8 +611,7 @@ bool WriteFileBytes(const Path& file, std::string_view bytes, FileError* error) 
     if (StagedWrites* stage = ActiveStage(); stage && stage->Holds(file)) {
         // The rename at the commit must not fail: a target that is not a
         // regular file is refused now, while nothing is replaced yet.
-        struct stat target {};
-        if (::lstat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        if (exists && !S_ISREG(target.st_mode)) {
             ::unlink(temp.c_str());
             SetError(error, FileError::Write);
             return false;
@@ -747,7 +750,19 @@ StagedWrites::~StagedWrites() {
 }
 
 bool StagedWrites::Holds(const Path& file) const {
-    return active_ && file.parent_path().lexically_normal() == normalFolder_;
+    if (!active_) {
+        return false;
+    }
+    // A file named as the folder's path, a separator and its own name is
+    // the folder's without a path worked out; any other spelling is compared
+    // in its normal form.
+    const std::string& name = file.native();
+    const std::string& folder = folder_.native();
+    if (name.size() > folder.size() + 1 && name.compare(0, folder.size(), folder) == 0 &&
+        name[folder.size()] == '/' && name.find('/', folder.size() + 1) == std::string::npos) {
+        return true;
+    }
+    return file.parent_path().lexically_normal() == normalFolder_;
 }
 
 void StagedWrites::Add(const Path& temporary, const Path& file) {

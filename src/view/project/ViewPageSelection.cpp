@@ -161,6 +161,13 @@ bool CQuorvantelixView::SavePages(bool onlyRepaired) {
         std::optional<platform::StagedWrites> stage;
         if (const auto folder = CurrentProjectFolder()) {
             stage.emplace(*folder);
+            // A project made in this session keeps its pages' locks from its first save.
+            if (!pageLocks_) {
+                pageLocks_.emplace(*folder);
+            }
+        }
+        if (pageLocks_ && !onlyRepaired) {
+            pageLocks_->BeginRound();
         }
         saved = SaveEach(FloorplanPages, onlyRepaired) && SaveEach(SituatieSchemaPages, onlyRepaired) &&
                 SaveEach(BoxPages, onlyRepaired) && SaveEach(SELVPages, onlyRepaired) &&
@@ -171,6 +178,10 @@ bool CQuorvantelixView::SavePages(bool onlyRepaired) {
             } else {
                 stage->Discard();
             }
+        }
+        // Every page took its lock: the others belong to pages renamed or removed since.
+        if (saved && pageLocks_ && !onlyRepaired) {
+            pageLocks_->EndRound();
         }
     }
     // A page that could not be written still holds changes the files lack.
@@ -191,6 +202,8 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     SELVPages.clear();
     TablePages.clear();
     OntwerpPages.clear();
+    // The pages' locks go with the pages, and their lock files with them.
+    pageLocks_.reset();
     // Stale now and never read again; emptied at once rather than at the next look-up.
     elementIds_ = {};
     switchedThrough_ = {};

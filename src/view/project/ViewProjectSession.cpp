@@ -207,9 +207,9 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         pageFiles = PageFilesOf(*folder);
     }
 
-    // Each page's lock is taken once, for its reading and the writing back of its repairs.
-    std::optional<KeptPageLocks> pageLocks;
-    pageLocks.emplace();
+    // Each page's lock is taken once, for its reading, the writing back of
+    // its repairs and every later save, until the project is let go.
+    pageLocks_.emplace(*folder);
     std::array<std::int32_t, 8> notOpenedOfKind{};
     if (loaded) {
         std::int32_t position = 35;
@@ -237,7 +237,6 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     // reads as its file holds it: it is neither written out nor compared, and
     // a file changed outside since it was read keeps that change.
     SaveRepairedPages();
-    pageLocks.reset();
     const std::wstring notOpened = PagesNotOpenedText(notOpenedOfKind, Config::Instance()->GetLanguage());
     if (!notOpened.empty()) {
         ShowNotice(kContext, kPagesNotOpened, false, notOpened);

@@ -289,6 +289,10 @@ public:
     // firing while a save or a dialog runs): saving all pages, the timer's save.
     bool SaveLock = false;
     bool TimerLock = false;
+    // The locks of the open project's page files, kept from its open (or its
+    // first save) until the project is let go (ClearProject): a save takes
+    // no lock file per page.
+    std::optional<KeptPageLocks> pageLocks_;
     // When the timer last saved (seconds since the epoch), and whether it is saving now.
     std::int64_t LastAutoSaveTime = 0;
     bool AutoSaveRunning = false;

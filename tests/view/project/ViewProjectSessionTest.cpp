@@ -1,6 +1,8 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "model/UndoRecording.h"
+#include "pages/PageFile.h"
+#include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "project/ProjectPageFiles.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -487,6 +491,58 @@ TEST_F(ViewProjectSessionTest, ASupplysContactHoldsAnIdThatNoOtherElementOfThePr
     ResetProjectGlobals();
     ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
     EXPECT_EQ(ids(), held) << "as placed and saved";
+}
+
+// The open project holds its pages' locks from the open until it is let go:
+// another holder finds them busy, a save takes no lock file of its own, a
+// renamed page's old lock goes with the save that follows the rename, and the
+// project let go leaves no lock file. A lock left by an instance that ended
+// is taken over.
+TEST_F(ViewProjectSessionTest, TheOpenProjectHoldsItsPagesLocksUntilItIsLetGo) {
+    AddPages({"Verdeelkast_A.txt", "Situatieschema_Keuken.txt", "SELV_Bord.txt"});
+    const auto nameOf = [&](const char* file) { return PageFile::LockNameOf(project.Folder() / file); };
+    const auto lockOf = [&](const char* file) { return platform::NamedLock(nameOf(file)); };
+    // Lock names are letters, digits and '-': each is its file's name.
+    const auto hasLockFile = [&](const char* file) {
+        return std::filesystem::exists(platform::LocksFolder() / (platform::ToUtf8(nameOf(file)) + ".lock"));
+    };
+    // An instance that ended holding a page's lock, its lock file left behind.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::NamedLock ended = lockOf("Verdeelkast_A.txt");
+        ::_exit(ended.TryLock() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(hasLockFile("Verdeelkast_A.txt"));
+
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_TRUE(project.notices.notices.empty());
+    for (const char* file : {"Verdeelkast_A.txt", "Situatieschema_Keuken.txt", "SELV_Bord.txt"}) {
+        EXPECT_FALSE(lockOf(file).TryLock()) << file << " is held while the project is open";
+    }
+
+    std::int32_t locksTaken = 0;
+    platform::testing_hooks::SetBeforeLockHook([&] { ++locksTaken; });
+    view.BoxPages.front().SetIdentification(L"K");
+    view.ProjectSaved = false;
+    EXPECT_TRUE(view.SaveAllPages());
+    EXPECT_EQ(locksTaken, 0) << "the save takes the kept locks";
+
+    view.RenameSituatieSchemaPage(L"Berging", 0);
+    platform::testing_hooks::SetBeforeLockHook(nullptr);
+    ASSERT_TRUE(project.Exists("Situatieschema_Berging.txt"));
+    EXPECT_FALSE(hasLockFile("Situatieschema_Keuken.txt")) << "the old name's lock went with the save";
+    EXPECT_TRUE(lockOf("Situatieschema_Keuken.txt").TryLock());
+    EXPECT_FALSE(lockOf("Situatieschema_Berging.txt").TryLock());
+
+    view.ClearProject(false);
+    for (const char* file : {"Verdeelkast_A.txt", "Situatieschema_Berging.txt", "SELV_Bord.txt"}) {
+        EXPECT_FALSE(hasLockFile(file)) << file;
+    }
+    EXPECT_TRUE(lockOf("Verdeelkast_A.txt").TryLock());
 }
 
 // A page changed outside after its reading, with its size and times as they
