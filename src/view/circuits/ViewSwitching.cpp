@@ -39,6 +39,28 @@ std::wstring DisplayedName(const std::wstring& circuit, bool namesOnly) {
     return namesOnly ? FormatCircuitNamesForDisplay(circuit) : FormatComponentReference(circuit);
 }
 
+// A home-automation input whose chain (already built) passes the element of
+// the id: its designation and channel join the list, and a reference element
+// in that chain's same group makes the answer parallel.
+void ListInputIfItsChainPasses(const SELVElement& module, const Chain& chain, std::int32_t id, std::wstring& list,
+                               std::int32_t& referenceId) {
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        if (chain[i]->GetId() != id) {
+            continue;
+        }
+        InsertComponentNameSorted(list, module.GetCircuitName() + L"#" + module.GetChannelNumber() + L";");
+        if (referenceId > 1) {
+            const std::wstring& group = chain[i]->GetSwitchedBy();
+            if (std::any_of(chain.begin(), chain.end(), [&](const CSituatieschemaObject* entry) {
+                    return entry->GetId() == referenceId && entry->GetSwitchedBy() == group;
+                })) {
+                referenceId = 1;
+            }
+        }
+        return;
+    }
+}
+
 } // namespace
 
 bool CQuorvantelixView::SwitchedThroughIndexAnswers() {
@@ -103,21 +125,7 @@ CSituatieschemaObject* CQuorvantelixView::FindSwitchingModule(std::int32_t id, s
     };
     auto listedInput = [&](SELVElement& module) {
         BuildConnectionChain(module, chain, false);
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            if (chain[i]->GetId() != id) {
-                continue;
-            }
-            InsertComponentNameSorted(list, module.GetCircuitName() + L"#" + module.GetChannelNumber() + L";");
-            if (referenceId > 1) {
-                const std::wstring& group = chain[i]->GetSwitchedBy();
-                if (std::any_of(chain.begin(), chain.end(), [&](const CSituatieschemaObject* entry) {
-                        return entry->GetId() == referenceId && entry->GetSwitchedBy() == group;
-                    })) {
-                    referenceId = 1;
-                }
-            }
-            break;
-        }
+        ListInputIfItsChainPasses(module, chain, id, list, referenceId);
         return foundFirst(1);
     };
     const std::vector<SwitchedThroughIndex::Stop>& stops = switchedThrough_.Stops();
@@ -302,21 +310,7 @@ CSituatieschemaObject* CQuorvantelixView::WalkForSwitchingModule(std::int32_t id
     // A home-automation input whose chain passes the element: its designation and channel.
     auto listedInput = [&](SELVElement& module) {
         BuildConnectionChain(module, chain, false);
-        for (std::size_t i = 1; i < chain.size(); ++i) {
-            if (chain[i]->GetId() != id) {
-                continue;
-            }
-            InsertComponentNameSorted(list, module.GetCircuitName() + L"#" + module.GetChannelNumber() + L";");
-            if (referenceId > 1) {
-                const std::wstring& group = chain[i]->GetSwitchedBy();
-                if (std::any_of(chain.begin(), chain.end(), [&](const CSituatieschemaObject* entry) {
-                        return entry->GetId() == referenceId && entry->GetSwitchedBy() == group;
-                    })) {
-                    referenceId = 1;
-                }
-            }
-            break;
-        }
+        ListInputIfItsChainPasses(module, chain, id, list, referenceId);
         return foundFirst(1);
     };
     auto inputs = [&](bool voltageFree) -> CSituatieschemaObject* {
