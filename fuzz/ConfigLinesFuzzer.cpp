@@ -11,7 +11,7 @@
 #include "platform/TextFile.h"
 #include "settings/Config.h"
 #include "settings/ConfigFile.h"
-#include "settings/FavoriteRecords.h"
+#include "favourites/FavoriteRecords.h"
 
 #include <cstddef>
 #include <cstdint>

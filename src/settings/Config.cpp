@@ -12,7 +12,6 @@
 #include "platform/UiServices.h"
 #include "settings/CConfigInputDlg.h"
 #include "settings/ConfigTexts.h"
-#include "settings/ManageFavoritesDlg.h"
 
 #include <chrono>
 #include <list>
@@ -345,21 +344,6 @@ void Config::SetFavoriteTexts(const std::wstring& texts) {
         working.favoriteTexts = texts;
         return true;
     });
-}
-
-bool Config::ManageFavoriteTexts() {
-    // A read that fails ends it before the dialog: the texts in memory may be
-    // older than the file's, and writing them back would lose the newer ones.
-    GroupChange outcome = ChangeGroup(Group::Texts, [](ConfigFileContents& working) {
-        ManageFavoritesDlg dialog;
-        dialog.SetList(working.favoriteTexts);
-        if (dialog.DoModal() != platform::DialogResult::Ok) {
-            return false;
-        }
-        working.favoriteTexts = dialog.GetList();
-        return true;
-    });
-    return outcome == GroupChange::Saved;
 }
 
 // --- group changes --------------------------------------------------------

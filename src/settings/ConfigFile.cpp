@@ -2,7 +2,7 @@
 
 #include "platform/Text.h"
 #include "settings/Config.h"
-#include "settings/FavoriteRecords.h"
+#include "favourites/FavoriteRecords.h"
 
 #include <algorithm>
 #include <utility>

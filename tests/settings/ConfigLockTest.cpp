@@ -8,7 +8,7 @@
 #include "model/Omvormer.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 

@@ -8,7 +8,7 @@
 #include "model/PvStringRecord.h"
 #include "model/SELVElement.h"
 #include "platform/Text.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 
 #include <algorithm>
 #include <iterator>
@@ -240,6 +240,22 @@ void Config::GetPvStringFavorite(PvStringRecord& out, const std::wstring& label)
 }
 
 // --- managing -----------------------------------------------------------------
+
+bool Config::ManageFavoriteTexts() {
+    // A read that fails ends it before the dialog: the texts in memory may be
+    // older than the file's, and writing them back would lose the newer ones.
+    GroupChange outcome = ChangeGroup(Group::Texts, [](ConfigFileContents& working) {
+        ManageFavoritesDlg dialog;
+        dialog.SetList(working.favoriteTexts);
+        if (dialog.DoModal() != platform::DialogResult::Ok) {
+            return false;
+        }
+        working.favoriteTexts = dialog.GetList();
+        return true;
+    });
+    return outcome == GroupChange::Saved;
+}
+
 
 namespace {
 

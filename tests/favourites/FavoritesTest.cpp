@@ -2,12 +2,12 @@
 // names, copying one onto an element, and managing a list.
 #include "settings/Config.h"
 
-#include "ConfigFixtures.h"
+#include "settings/ConfigFixtures.h"
 #include "common/QuestionDlg.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
-#include "settings/FavoriteRecords.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/FavoriteRecords.h"
+#include "favourites/ManageFavoritesDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 

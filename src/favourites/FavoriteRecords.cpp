@@ -1,4 +1,4 @@
-#include "settings/FavoriteRecords.h"
+#include "favourites/FavoriteRecords.h"
 
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"

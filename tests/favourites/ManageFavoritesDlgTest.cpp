@@ -1,6 +1,6 @@
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 
-#include "ConfigFixtures.h"
+#include "settings/ConfigFixtures.h"
 #include "platform/NamedLock.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"

@@ -1,8 +1,8 @@
 // The favourite records of config.cfg: the five parsers with the splitting
 // rule, the writers, and the one object a section reuses for all its records.
-#include "settings/FavoriteRecords.h"
+#include "favourites/FavoriteRecords.h"
 
-#include "ConfigFixtures.h"
+#include "settings/ConfigFixtures.h"
 #include "settings/Config.h"
 
 #include <gtest/gtest.h>
