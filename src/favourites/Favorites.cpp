@@ -1,14 +1,10 @@
 // The favourites as the menus see them: their names, copying one onto an
 // element, and the managing dialog that deletes and reorders them.
-#include "settings/Config.h"
+#include "favourites/Favorites.h"
 
-#include "model/Alarm.h"
-#include "model/CProtectObject.h"
-#include "model/Omvormer.h"
-#include "model/PvStringRecord.h"
-#include "model/SELVElement.h"
-#include "platform/Text.h"
+#include "favourites/FavoriteRecords.h"
 #include "favourites/ManageFavoritesDlg.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,39 +15,29 @@ namespace {
 
 constexpr std::int32_t kInverterKind = 613;
 
-const std::wstring& NameOf(const CQuorvantelixDraw& favorite) {
-    return favorite.GetTypeName();
-}
-const std::wstring& NameOf(const SELVElement& favorite) {
-    return favorite.GetExternalContact();
-}
-const std::wstring& NameOf(const PvStringRecord& favorite) {
-    return favorite.label;
-}
-
 // A name as the managing dialog lists it. A ";" would part it into several
 // entries, so it is listed (and matched) with a blank there.
-std::wstring ListedName(const std::wstring& name) {
-    std::wstring listed = name;
+std::wstring ListedName(std::wstring_view name) {
+    std::wstring listed(name);
     platform::Replace(listed, L';', L' ');
     return listed;
 }
 
-template <typename Favorite> std::wstring NamesOf(const std::list<Favorite>& list) {
+std::wstring NamesOf(const std::vector<std::wstring>& records) {
     std::wstring names;
-    for (const Favorite& favorite : list) {
-        names += NameOf(favorite);
+    for (const std::wstring& record : records) {
+        names += RecordName(record);
         names += L';';
     }
     return names;
 }
 
-// The entry at `index` from 0, or nullptr outside the list.
-template <typename Favorite> const Favorite* EntryAt(const std::list<Favorite>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+// The record at `index` from 0, or nullptr outside the list.
+const std::wstring* EntryAt(const std::vector<std::wstring>& records, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= records.size()) {
         return nullptr;
     }
-    return &*std::next(list.begin(), index);
+    return &records[static_cast<std::size_t>(index)];
 }
 
 // The names of an edited list, each followed by ";"; a last name without its
@@ -71,16 +57,17 @@ std::vector<std::wstring> EditedNames(const std::wstring& edited) {
     return names;
 }
 
-// Brings the entries of a list that belong to the dialog (all of them, or a
+// Brings the records of a list that belong to the dialog (all of them, or a
 // module type's) in line with the edited names: for each name in turn, the
-// first entry not yet kept that has it is moved to stand where the next
-// entry of the group stood; the entries left over are removed. A name that
-// no remaining entry has (a name listed twice, or parted at a ";" in a
-// hand-edited file) keeps no place, so every entry whose name is still
-// listed stays; entries outside the group neither move nor go.
-template <typename Favorite, typename InGroup>
-void BringInLine(std::list<Favorite>& list, const std::wstring& edited, InGroup inGroup) {
-    using Position = typename std::list<Favorite>::iterator;
+// first record not yet kept that has it is moved to stand where the next
+// record of the group stood; the records left over are removed. A name that
+// no remaining record has (a name listed twice, or parted at a ";" in a
+// hand-edited file) keeps no place, so every record whose name is still
+// listed stays; records outside the group neither move nor go.
+template <typename InGroup>
+void BringInLine(std::vector<std::wstring>& records, const std::wstring& edited, InGroup inGroup) {
+    std::list<std::wstring> list(records.begin(), records.end());
+    using Position = std::list<std::wstring>::iterator;
     std::vector<Position> members;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (inGroup(*it)) {
@@ -90,7 +77,8 @@ void BringInLine(std::list<Favorite>& list, const std::wstring& edited, InGroup 
     std::size_t kept = 0;
     for (const std::wstring& name : EditedNames(edited)) {
         auto first = members.begin() + static_cast<std::ptrdiff_t>(kept);
-        auto found = std::find_if(first, members.end(), [&name](Position p) { return ListedName(NameOf(*p)) == name; });
+        auto found =
+            std::find_if(first, members.end(), [&name](Position p) { return ListedName(RecordName(*p)) == name; });
         if (found == members.end()) {
             continue;
         }
@@ -103,10 +91,7 @@ void BringInLine(std::list<Favorite>& list, const std::wstring& edited, InGroup 
     for (auto it = members.begin() + static_cast<std::ptrdiff_t>(kept); it != members.end(); ++it) {
         list.erase(*it);
     }
-}
-
-template <typename Favorite> void BringInLine(std::list<Favorite>& list, const std::wstring& edited) {
-    BringInLine(list, edited, [](const Favorite&) { return true; });
+    records.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
 }
 
 // Stores the current names in the caller's copy when they differ.
@@ -120,14 +105,19 @@ bool StoreWhenChanged(std::wstring& copy, std::wstring names) {
 
 } // namespace
 
+Favorites::Favorites() : Favorites(*Config::Instance()) {}
+
+Favorites::Favorites(Config& config) : config_(config) {}
+
 // --- names of the menus -------------------------------------------------------
 
-bool Config::UpdateProtectionFavoriteNames(std::wstring& diffs, std::wstring& auts) {
-    if (!Refresh(false, true)) {
+bool Favorites::UpdateProtectionFavoriteNames(std::wstring& diffs, std::wstring& auts) {
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
         return false;
     }
-    std::wstring diffNames = NamesOf(contents_.diffFavorites);
-    std::wstring autNames = NamesOf(contents_.autFavorites);
+    std::wstring diffNames = NamesOf(contents->diffFavorites);
+    std::wstring autNames = NamesOf(contents->autFavorites);
     if (diffNames == diffs && autNames == auts) {
         return false;
     }
@@ -136,12 +126,13 @@ bool Config::UpdateProtectionFavoriteNames(std::wstring& diffs, std::wstring& au
     return true;
 }
 
-bool Config::UpdatePvFavoriteNames(std::wstring& inverters, std::wstring& batteries) {
-    if (!Refresh(false, true)) {
+bool Favorites::UpdatePvFavoriteNames(std::wstring& inverters, std::wstring& batteries) {
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
         return false;
     }
-    std::wstring inverterNames = NamesOf(contents_.inverterFavorites);
-    std::wstring batteryNames = NamesOf(contents_.batteryFavorites);
+    std::wstring inverterNames = NamesOf(contents->inverterFavorites);
+    std::wstring batteryNames = NamesOf(contents->batteryFavorites);
     if (inverterNames == inverters && batteryNames == batteries) {
         return false;
     }
@@ -150,75 +141,92 @@ bool Config::UpdatePvFavoriteNames(std::wstring& inverters, std::wstring& batter
     return true;
 }
 
-bool Config::UpdateSelvFavoriteKey(std::wstring& key) {
-    if (!Refresh(false, true)) {
+bool Favorites::UpdateSelvFavoriteKey(std::wstring& key) {
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
         return false;
     }
-    std::wstring current;
-    for (const wchar_t* type : kSelvModuleTypes) {
-        for (const SELVElement& favorite : contents_.selvFavorites) {
-            if (favorite.GetTypeName() == type) {
-                current += favorite.GetExternalContact();
-                current += L';';
+    // Each record is split once, into the group of its module type.
+    std::array<std::wstring, kSelvModuleTypes.size()> groups;
+    for (const std::wstring& record : contents->selvFavorites) {
+        const std::wstring_view type = ModuleRecordType(record);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (type == kSelvModuleTypes[g]) {
+                groups[g] += RecordName(record);
+                groups[g] += L';';
+                break;
             }
         }
+    }
+    std::wstring current;
+    for (const std::wstring& group : groups) {
+        current += group;
         current += L';';
     }
     return StoreWhenChanged(key, std::move(current));
 }
 
-void Config::AppendPvStringFavoriteNames(std::wstring& list) {
-    if (!Refresh(false, true)) {
-        return;
+void Favorites::AppendPvStringFavoriteNames(std::wstring& list) {
+    if (const ConfigFileContents* contents = config_.Contents()) {
+        list += NamesOf(contents->pvStringFavorites);
     }
-    list += NamesOf(contents_.pvStringFavorites);
 }
 
 // --- copying a favourite onto an element --------------------------------------
 
-void Config::ApplyProtectionFavorite(CProtectObject& device, std::int32_t index) {
-    if (!Refresh(false, true)) {
-        return;
+std::optional<CProtectObject> Favorites::ProtectionFavorite(const std::wstring& typeName, std::int32_t index) {
+    if (index < 0) {
+        return std::nullopt;
     }
-    const auto& list =
-        device.GetTypeName() == L"Verliesstroomschakelaar" ? contents_.diffFavorites : contents_.autFavorites;
-    if (const CProtectObject* favorite = EntryAt(list, index)) {
-        device = *favorite;
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
+        return std::nullopt;
     }
+    const RecordSection section = typeName == L"Verliesstroomschakelaar" ? RecordSection::Diffs : RecordSection::Auts;
+    if (const std::wstring* record = EntryAt(RecordsOf(*contents, section), index)) {
+        return ReadProtectionFavorite(*record, section);
+    }
+    return std::nullopt;
 }
 
-void Config::ApplySelvFavorite(SELVElement& module, std::int32_t index) {
-    if (!Refresh(false, true) || index < 0) {
-        return;
+std::optional<SELVElement> Favorites::SelvFavorite(const std::wstring& moduleType, std::int32_t index) {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
+        return std::nullopt;
     }
     std::int32_t ofType = 0;
-    for (const SELVElement& favorite : contents_.selvFavorites) {
-        if (favorite.GetTypeName() != module.GetTypeName()) {
+    for (const std::wstring& record : contents->selvFavorites) {
+        if (ModuleRecordType(record) != moduleType) {
             continue;
         }
         if (ofType++ == index) {
-            module = favorite;
+            SELVElement module = ReadSelvFavorite(record);
             // The favourite's name must not stay on the placed module.
             module.SetExternalContact(L"");
-            return;
+            return module;
         }
     }
+    return std::nullopt;
 }
 
-void Config::ApplyPvFavorite(Omvormer* inverter, Alarm* battery, std::int32_t index) {
-    if (!Refresh(false, true)) {
+void Favorites::ApplyPvFavorite(Omvormer* inverter, Alarm* battery, std::int32_t index) {
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
         return;
     }
     if (inverter == nullptr) {
-        const Alarm* favorite = EntryAt(contents_.batteryFavorites, index);
-        if (battery != nullptr && favorite != nullptr) {
-            battery->CopyFrom(*favorite);
+        const std::wstring* record = EntryAt(contents->batteryFavorites, index);
+        if (battery != nullptr && record != nullptr) {
+            battery->CopyFrom(ReadBatteryFavorite(*record));
             battery->SetTypeName(L"Batterij", false);
         }
         return;
     }
-    if (const Omvormer* favorite = EntryAt(contents_.inverterFavorites, index)) {
-        inverter->CopyFrom(*favorite);
+    if (const std::wstring* record = EntryAt(contents->inverterFavorites, index)) {
+        inverter->CopyFrom(ReadInverterFavorite(*record));
         inverter->SetTypeName(L"Omvormer", false);
         if (inverter->GetInverterType() != L"Omvormer") {
             inverter->LoadSymbolBitmap();
@@ -226,13 +234,14 @@ void Config::ApplyPvFavorite(Omvormer* inverter, Alarm* battery, std::int32_t in
     }
 }
 
-void Config::GetPvStringFavorite(PvStringRecord& out, const std::wstring& label) {
-    if (!Refresh(false, true)) {
+void Favorites::GetPvStringFavorite(PvStringRecord& out, const std::wstring& label) {
+    const ConfigFileContents* contents = config_.Contents();
+    if (!contents) {
         return;
     }
-    for (const PvStringRecord& favorite : contents_.pvStringFavorites) {
-        if (favorite.label == label) {
-            out = favorite;
+    for (const std::wstring& record : contents->pvStringFavorites) {
+        if (RecordName(record) == label) {
+            out = ReadPvStringFavorite(record);
             out.label.clear();
             return;
         }
@@ -241,27 +250,11 @@ void Config::GetPvStringFavorite(PvStringRecord& out, const std::wstring& label)
 
 // --- managing -----------------------------------------------------------------
 
-bool Config::ManageFavoriteTexts() {
-    // A read that fails ends it before the dialog: the texts in memory may be
-    // older than the file's, and writing them back would lose the newer ones.
-    GroupChange outcome = ChangeGroup(Group::Texts, [](ConfigFileContents& working) {
-        ManageFavoritesDlg dialog;
-        dialog.SetList(working.favoriteTexts);
-        if (dialog.DoModal() != platform::DialogResult::Ok) {
-            return false;
-        }
-        working.favoriteTexts = dialog.GetList();
-        return true;
-    });
-    return outcome == GroupChange::Saved;
-}
-
-
 namespace {
 
 // The managing dialog over names listed from a list; after OK the edited
 // names. False when the dialog ended otherwise.
-bool EditNames(std::wstring names, std::wstring& edited) {
+bool EditNames(const std::wstring& names, std::wstring& edited) {
     ManageFavoritesDlg dialog;
     dialog.SetList(names);
     if (dialog.DoModal() != platform::DialogResult::Ok) {
@@ -271,59 +264,64 @@ bool EditNames(std::wstring names, std::wstring& edited) {
     return true;
 }
 
-template <typename Favorite> std::wstring ListedNamesOf(const std::list<Favorite>& list) {
+template <typename InGroup> bool ManageList(std::vector<std::wstring>& records, InGroup inGroup) {
     std::wstring names;
-    for (const Favorite& favorite : list) {
-        names += ListedName(NameOf(favorite));
-        names += L';';
+    for (const std::wstring& record : records) {
+        if (inGroup(record)) {
+            names += ListedName(RecordName(record));
+            names += L';';
+        }
     }
-    return names;
-}
-
-template <typename Favorite> bool ManageList(std::list<Favorite>& list) {
     std::wstring edited;
-    if (!EditNames(ListedNamesOf(list), edited)) {
+    if (!EditNames(names, edited)) {
         return false;
     }
-    BringInLine(list, edited);
+    BringInLine(records, edited, inGroup);
     return true;
+}
+
+bool ManageList(std::vector<std::wstring>& records) {
+    return ManageList(records, [](const std::wstring&) { return true; });
 }
 
 } // namespace
 
-void Config::ManageProtectionFavorites(std::int32_t kind) {
-    ChangeGroup(Group::Favorites, [kind](ConfigFileContents& working) {
+void Favorites::ManageProtectionFavorites(std::int32_t kind) {
+    config_.ChangeGroup(Config::Group::Favorites, [kind](ConfigFileContents& working) {
         return ManageList(kind == CProtectObject::kResidualCurrentDevice ? working.diffFavorites
                                                                          : working.autFavorites);
     });
 }
 
-void Config::ManageSelvFavorites(const std::wstring& moduleType) {
-    ChangeGroup(Group::Selvs, [&moduleType](ConfigFileContents& working) {
-        auto ofType = [&moduleType](const SELVElement& favorite) { return favorite.GetTypeName() == moduleType; };
-        std::wstring names;
-        for (const SELVElement& favorite : working.selvFavorites) {
-            if (ofType(favorite)) {
-                names += ListedName(favorite.GetExternalContact());
-                names += L';';
-            }
-        }
-        std::wstring edited;
-        if (!EditNames(names, edited)) {
+void Favorites::ManageSelvFavorites(const std::wstring& moduleType) {
+    config_.ChangeGroup(Config::Group::Selvs, [&moduleType](ConfigFileContents& working) {
+        return ManageList(working.selvFavorites,
+                          [&moduleType](const std::wstring& record) { return ModuleRecordType(record) == moduleType; });
+    });
+}
+
+void Favorites::ManagePvFavorites(std::int32_t kind) {
+    config_.ChangeGroup(Config::Group::Situatieschemas, [kind](ConfigFileContents& working) {
+        return ManageList(kind == kInverterKind ? working.inverterFavorites : working.batteryFavorites);
+    });
+}
+
+void Favorites::ManagePvStringFavorites() {
+    config_.ChangeGroup(Config::Group::Situatieschemas,
+                        [](ConfigFileContents& working) { return ManageList(working.pvStringFavorites); });
+}
+
+bool Favorites::ManageFavoriteTexts() {
+    // A read that fails ends it before the dialog: the texts in memory may be
+    // older than the file's, and writing them back would lose the newer ones.
+    Config::GroupChange outcome = config_.ChangeGroup(Config::Group::Texts, [](ConfigFileContents& working) {
+        ManageFavoritesDlg dialog;
+        dialog.SetList(working.favoriteTexts);
+        if (dialog.DoModal() != platform::DialogResult::Ok) {
             return false;
         }
-        BringInLine(working.selvFavorites, edited, ofType);
+        working.favoriteTexts = dialog.GetList();
         return true;
     });
-}
-
-void Config::ManagePvFavorites(std::int32_t kind) {
-    ChangeGroup(Group::Situatieschemas, [kind](ConfigFileContents& working) {
-        return kind == kInverterKind ? ManageList(working.inverterFavorites) : ManageList(working.batteryFavorites);
-    });
-}
-
-void Config::ManagePvStringFavorites() {
-    ChangeGroup(Group::Situatieschemas,
-                [](ConfigFileContents& working) { return ManageList(working.pvStringFavorites); });
+    return outcome == Config::GroupChange::Saved;
 }

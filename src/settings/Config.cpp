@@ -4,7 +4,6 @@
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
-#include "model/CProtectObject.h"
 #include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
@@ -14,7 +13,7 @@
 #include "settings/ConfigTexts.h"
 
 #include <chrono>
-#include <list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -165,43 +164,20 @@ bool Config::UpgradeOldKeyLines(const platform::TextLines& lines) {
 }
 
 void Config::AddDefaultProtectionFavorites() {
-    // One device serves every row: what a row leaves out keeps the value of
-    // the row before it.
-    CProtectObject device;
-    device.SetKindId(CProtectObject::kResidualCurrentDevice, false, false);
-    auto add = [&device](std::list<CProtectObject>& list, const wchar_t* name) {
-        device.SetTypeName(name, false);
-        list.push_back(device);
+    // As they are written: residual-current devices of 40 A (300 and 30 mA, two
+    // and four poles) and circuit breakers of 16 and 20 A with their XVB cable.
+    const wchar_t* const diffs[] = {
+        L"40A 300mA 2P A 3kA G;2P;40;;;;Ja;;3;C;300;;;A;;;",
+        L"40A 30mA 2P A 3kA G;2P;40;;;;Ja;;3;C;30;;;A;;;",
+        L"40A 300mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;300;;;A;;;",
+        L"40A 30mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;30;;;A;;;",
     };
-    auto& diffs = contents_.diffFavorites;
-    device.SetRatedCurrent(L"40");
-    device.SetPoles(L"2P");
-    device.SetResidualCurrent(L"300");
-    device.SetDeviceType(L"A");
-    add(diffs, L"40A 300mA 2P A 3kA G");
-    device.SetResidualCurrent(L"30");
-    add(diffs, L"40A 30mA 2P A 3kA G");
-    device.SetPoles(L"3P+N");
-    device.SetResidualCurrent(L"300");
-    add(diffs, L"40A 300mA 3P+N A 3kA G");
-    device.SetResidualCurrent(L"30");
-    add(diffs, L"40A 30mA 3P+N A 3kA G");
-
-    device.SetKindId(CProtectObject::kCircuitBreaker, false, false);
-    auto& auts = contents_.autFavorites;
-    device.SetPoles(L"2P");
-    device.SetRatedCurrent(L"16");
-    device.SetCableType(L"XVB");
-    device.SetWireSection(L"1,5");
-    device.SetCoreCount(L"3");
-    device.SetMountingMethod(L"In Muur");
-    device.SetCableClass(L"Cca");
-    device.SetDeviceType(L"");
-    device.SetResidualCurrent(L"");
-    add(auts, L"16A 2P C 3kA XVB 3G1,5 Cca In Muur");
-    device.SetRatedCurrent(L"20");
-    device.SetWireSection(L"2,5");
-    add(auts, L"20A 2P C 3kA XVB 3G2,5 Cca In Muur");
+    const wchar_t* const auts[] = {
+        L"16A 2P C 3kA XVB 3G1,5 Cca In Muur;2P;16;XVB;1,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+        L"20A 2P C 3kA XVB 3G2,5 Cca In Muur;2P;20;XVB;2,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+    };
+    contents_.diffFavorites.insert(contents_.diffFavorites.end(), std::begin(diffs), std::end(diffs));
+    contents_.autFavorites.insert(contents_.autFavorites.end(), std::begin(auts), std::end(auts));
 }
 
 void Config::SetDefaultRoomNames() {
@@ -429,6 +405,10 @@ Config::GroupChange Config::ChangeGroup(Group group, const std::function<bool(Co
 }
 
 // --- reading and writing --------------------------------------------------
+
+const ConfigFileContents* Config::Contents() {
+    return Refresh(false, true) ? &contents_ : nullptr;
+}
 
 bool Config::OpenFile(bool logFailure) {
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {

@@ -303,7 +303,7 @@ TEST_F(ConfigTest, EachGroupWritesItsOwnParts) {
              AddRecord(c, RecordSection::Auts, L"A;");
          },
          [](const ConfigFileContents& c) {
-             return c.diffFavorites.empty() && c.autFavorites.back().GetTypeName() == L"A";
+             return c.diffFavorites.empty() && c.autFavorites.back().starts_with(L"A;");
          }},
         {Config::Group::Texts, L"theTextsMutex", [](ConfigFileContents& c) { c.favoriteTexts.clear(); },
          [](const ConfigFileContents& c) { return c.favoriteTexts.empty(); }},
@@ -474,7 +474,7 @@ TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
     EXPECT_EQ(config.ChangeGroup(Config::Group::Selvs,
                                  [](ConfigFileContents& c) {
                                      c.selvFavorites.clear();
-                                     c.selvFavorites.emplace_back().SetExternalContact(L"Eerste\nTweede");
+                                     c.selvFavorites.push_back(L"Eerste\nTweede;;;;;;;;");
                                      return true;
                                  }),
               Config::GroupChange::Saved);
