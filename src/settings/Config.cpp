@@ -58,6 +58,7 @@ Config* Config::Instance() {
 
 void Config::ReleaseInstance() {
     TheInstance().reset();
+    SetUiLanguage(L"");
 }
 
 platform::Path Config::FilePath() {
@@ -128,6 +129,7 @@ Config::StartupOutcome Config::LoadAtStartup() {
 
 Config::StartupOutcome Config::RunFirstStart() {
     contents_ = {};
+    HandDownLanguage();
     OwnerDataRecord& owner = contents_.ownerData;
     owner.autoSave = true;
     owner.sendMails = true;
@@ -144,6 +146,7 @@ Config::StartupOutcome Config::RunFirstStart() {
         return StartupOutcome::Declined;
     }
     owner.language = terms.ChosenLanguage();
+    HandDownLanguage();
     AddDefaultProtectionFavorites();
     SetDefaultRoomNames();
     if (!Save(ConfigPart::All)) {
@@ -158,6 +161,7 @@ bool Config::UpgradeOldKeyLines(const platform::TextLines& lines) {
     // favourites start again from the defaults.
     contents_ = {};
     contents_.ownerData = ReadOldKeyLines(lines);
+    HandDownLanguage();
     AddDefaultProtectionFavorites();
     SetDefaultRoomNames();
     return Save(ConfigPart::All);
@@ -206,6 +210,10 @@ void Config::ShowGettingStartedGuide() {
 }
 
 // --- getters, toggles, language -------------------------------------------
+
+void Config::HandDownLanguage() {
+    SetUiLanguage(contents_.ownerData.language);
+}
 
 std::wstring Config::GetLanguage() {
     Refresh(false, true);
@@ -276,6 +284,7 @@ void Config::SetLanguage(const std::wstring& language) {
         return;
     }
     contents_.ownerData.language = language;
+    HandDownLanguage();
     Save(ConfigPart::Language);
 }
 
@@ -469,6 +478,7 @@ bool Config::ReadOpenFile(bool logFailure) {
     forceRead_ = false;
     // At start, and when another instance chose another language.
     platform::SetToolkitLanguage(contents_.ownerData.language);
+    HandDownLanguage();
     return true;
 }
 
@@ -511,6 +521,7 @@ bool Config::Save(ConfigPart owned) {
     forceRead_ = false;
     CloseFile();
     platform::SetToolkitLanguage(contents_.ownerData.language);
+    HandDownLanguage();
     return true;
 }
 

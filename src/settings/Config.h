@@ -58,7 +58,8 @@ public:
 
     // The one Config, created on the first call; never null.
     static Config* Instance();
-    // Destroys it; a later Instance() makes a fresh, unread one.
+    // Destroys it; a later Instance() makes a fresh, unread one. The texts
+    // are then of no language, as before the first read.
     static void ReleaseInstance();
 
     // config.cfg in the configuration folder.
@@ -76,7 +77,9 @@ public:
     // last read or written (its time at full precision, or its size, differs),
     // and returns what it holds even when that read failed. The language read
     // or written is the toolkit's too (platform::SetToolkitLanguage), so its
-    // own dialogs follow it from the start and at every change.
+    // own dialogs follow it from the start and at every change, and so is the
+    // language of the texts below the settings (SetUiLanguage), which follows
+    // every change of the language in memory.
     std::wstring GetLanguage();
     bool GetAutoSave();
     bool GetAddCoverPage();
@@ -154,6 +157,8 @@ private:
     // lists hold, and the room names of the language as the favourite texts.
     void AddDefaultProtectionFavorites();
     void SetDefaultRoomNames();
+    // Hands the language in memory down to the texts.
+    void HandDownLanguage();
     // The Getting Started guide of a first start.
     void ShowGettingStartedGuide();
 
