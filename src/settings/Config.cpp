@@ -4,7 +4,6 @@
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
-#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "platform/ToolkitLanguage.h"
@@ -152,7 +151,6 @@ Config::StartupOutcome Config::RunFirstStart() {
     if (!Save(ConfigPart::All)) {
         return StartupOutcome::Failed;
     }
-    ShowGettingStartedGuide();
     return StartupOutcome::FirstStart;
 }
 
@@ -200,13 +198,6 @@ void Config::SetDefaultRoomNames() {
             L"Entrance Hall;Dining Room;Living Room;Kitchen;Master Bedroom;Bedroom;Children's Bedroom;Play Room;"
             L"Garage;Laundry Room;Master Bathroom;Bathroom;Garden;Hobby Room;Toilet;Office;Hallway;";
     }
-}
-
-void Config::ShowGettingStartedGuide() {
-    // Shown for the user to read; how it was closed changes nothing.
-    EditBackgroundDlg guide;
-    guide.SetFilesAndMode(L"", L"", EditBackgroundDlg::kGuideMode);
-    guide.DoModal();
 }
 
 // --- getters, toggles, language -------------------------------------------

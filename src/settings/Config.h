@@ -33,9 +33,10 @@
 class Config {
 public:
     // How start-up went. The program goes on after Loaded and FirstStart (and
-    // after FirstStart asks for the installer's company data once the main
-    // window is shown); after Declined and Failed it releases the instance and
-    // ends, and config.cfg is as it was (Declined: there is none).
+    // after FirstStart its main window shows the Getting Started guide and
+    // asks for the installer's company data once it is shown); after Declined
+    // and Failed it releases the instance and ends, and config.cfg is as it
+    // was (Declined: there is none).
     enum class StartupOutcome { Loaded, FirstStart, Declined, Failed };
 
     // The groups whose read-change-write one named lock orders between instances.
@@ -159,8 +160,6 @@ private:
     void SetDefaultRoomNames();
     // Hands the language in memory down to the texts.
     void HandDownLanguage();
-    // The Getting Started guide of a first start.
-    void ShowGettingStartedGuide();
 
     ConfigFileContents contents_;
     // The file as last read or written; a read takes place when it differs.
