@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/CommandIds.h"
-#include "model/SELVElement.h"
+#include "favourites/Favorites.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "settings/Config.h"
@@ -25,11 +25,10 @@ void LoadSettingsWithFavourites() {
     platform::EnsureDataFolders();
     ConfigFileContents contents;
     contents.ownerData.language = L"NL";
-    for (const wchar_t* type : Config::kSelvModuleTypes) {
+    for (const wchar_t* type : Favorites::kSelvModuleTypes) {
         for (int i = 0; i < 3; ++i) {
-            SELVElement& module = contents.selvFavorites.emplace_back();
-            module.SetTypeName(type, false);
-            module.SetExternalContact(std::wstring(type) + L" " + std::to_wstring(i));
+            // The record of a module named after its type, of that type.
+            contents.selvFavorites.push_back(std::wstring(type) + L" " + std::to_wstring(i) + L";" + type + L";");
         }
     }
     platform::WriteLines(Config::FilePath(), ConfigLines(contents));

@@ -1,8 +1,7 @@
-# Fails when a source includes a header of a higher floor than its own, unless the
-# map names that tie. The floors and the ties are read from the map
-# (docs/ARCHITECTURE.md), from its lines
+# Fails when a source includes a header of a higher floor than its own: there is
+# no exception. The floors are read from the one line of the map
+# (docs/ARCHITECTURE.md)
 #   floors: platform common ...          (lowest first)
-#   tie: <folder or file> -> <header>    (followed by the reason)
 # A file's floor is its first folder under src/; a gui/ folder stands on its folder's
 # floor, and only gui/ sources include gui/ headers.
 #
@@ -12,7 +11,6 @@
 function(qv_floor_violations src map out)
     get_filename_component(src ${src} ABSOLUTE)
     file(STRINGS ${map} floor_lines REGEX "^floors:")
-    file(STRINGS ${map} tie_lines REGEX "^tie:")
     list(LENGTH floor_lines count)
     if(NOT count EQUAL 1)
         set(${out} "the map must hold one line 'floors: ...'" PARENT_SCOPE)
@@ -20,12 +18,6 @@ function(qv_floor_violations src map out)
     endif()
     string(REGEX REPLACE "^floors:[ \t]*" "" floors "${floor_lines}")
     string(REGEX REPLACE "[ \t]+" ";" floors "${floors}")
-    set(ties)
-    foreach(line ${tie_lines})
-        if(line MATCHES "^tie:[ \t]*([^ \t]+)[ \t]*->[ \t]*([^ \t:]+)")
-            list(APPEND ties "${CMAKE_MATCH_1}|${CMAKE_MATCH_2}")
-        endif()
-    endforeach()
 
     set(bad)
     file(GLOB_RECURSE sources RELATIVE ${src} ${src}/*.h ${src}/*.cpp)
@@ -51,17 +43,6 @@ function(qv_floor_violations src map out)
                 set(wrong "'${folder}' includes the higher floor '${target}'")
             endif()
             if(wrong)
-                foreach(tie ${ties})
-                    string(REPLACE "|" ";" pair "${tie}")
-                    list(GET pair 0 tie_from)
-                    list(GET pair 1 tie_to)
-                    if((rel STREQUAL tie_from OR rel MATCHES "^${tie_from}/") AND header STREQUAL tie_to)
-                        set(wrong)
-                        break()
-                    endif()
-                endforeach()
-            endif()
-            if(wrong)
                 list(APPEND bad "${rel} -> ${header}: ${wrong}")
             endif()
         endforeach()
@@ -70,11 +51,12 @@ function(qv_floor_violations src map out)
 endfunction()
 
 if(SELFTEST)
-    # A downhill include, a named tie and a skin pass; an uphill include, a core
-    # source reaching a skin and a folder the map does not place fail.
+    # A downhill include and a skin pass; an uphill include (also one that a
+    # "tie:" line of the map names), a core source reaching a skin and a
+    # folder the map does not place fail.
     set(root ${SELFTEST}/floor-check)
     file(REMOVE_RECURSE ${root})
-    file(WRITE ${root}/map.md "floors: low high\ntie: low/Tied.cpp -> high/Named.h: a reason\n")
+    file(WRITE ${root}/map.md "floors: low high\ntie: low/Tied.cpp -> high/Named.h: no longer an exception\n")
     file(WRITE ${root}/src/low/Base.h "#pragma once\n")
     file(WRITE ${root}/src/low/Tied.cpp "#include \"high/Named.h\"\n")
     file(WRITE ${root}/src/low/Up.cpp "#include \"low/Base.h\"\n  #  include \"high/Top.h\"\n")
@@ -84,6 +66,7 @@ if(SELFTEST)
     file(WRITE ${root}/src/stray/Lost.cpp "#include \"low/Base.h\"\n")
     qv_floor_violations(${root}/src ${root}/map.md found)
     set(expected "low/Skin.cpp -> high/gui/Skin.h: a core source includes a skin"
+                 "low/Tied.cpp -> high/Named.h: 'low' includes the higher floor 'high'"
                  "low/Up.cpp -> high/Top.h: 'low' includes the higher floor 'high'"
                  "stray/Lost.cpp: its folder 'stray' stands on no floor of the map")
     list(SORT found)
@@ -97,5 +80,5 @@ endif()
 qv_floor_violations(${SRC} ${MAP} found)
 if(found)
     string(REPLACE ";" "\n  " found "${found}")
-    message(FATAL_ERROR "Includes that run uphill (name a tie the design needs in the map, or move the code down):\n  ${found}")
+    message(FATAL_ERROR "Includes that run uphill (move the code down, or hand the value down from above):\n  ${found}")
 endif()

@@ -3,15 +3,15 @@
 // the current layout and read again, give the same settings, and writing them
 // again gives the same lines; the owner data of the older layout read back
 // alike from the current one; each record parser sets every field of its
-// record, so a reused object and a new one read a line alike; and rewriting
-// only some parts of the file either gives up or gives a file that reads as
-// the old settings with exactly those parts changed.
+// record, so a reused object and a new one read a line alike, and the record
+// it writes back is the line as the settings keep it; and rewriting only some
+// parts of the file either gives up or gives a file that reads as the old
+// settings with exactly those parts changed.
 #include "FuzzCheck.h"
 
+#include "favourites/FavoriteRecords.h"
 #include "platform/TextFile.h"
-#include "settings/Config.h"
 #include "settings/ConfigFile.h"
-#include "settings/FavoriteRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +22,16 @@
 namespace {
 
 // A line read into an object that has read other lines before, and into a new
-// one, gives the same record; that record reads back as itself.
+// one, gives the same record, which is the line as the settings keep it of
+// the section; that record reads back as itself.
 template <typename Favorite, typename Parse, typename Write>
-void CheckParser(Favorite& reused, std::wstring_view line, Parse parse, Write write) {
+void CheckParser(Favorite& reused, std::wstring_view line, RecordSection section, Parse parse, Write write) {
     parse(reused, line);
     Favorite fresh;
     parse(fresh, line);
     const std::wstring record = write(reused);
     QV_FUZZ_CHECK(record == write(fresh));
+    QV_FUZZ_CHECK(record == RecordAsWritten(section, line));
     QV_FUZZ_CHECK(!record.empty() && record.back() == L';');
     Favorite again;
     parse(again, record);
@@ -78,23 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PvStringRecord pvString;
     Alarm battery;
     for (const auto& record : lines) {
-        CheckParser(device, record, Config::ParseProtectionFavorite, ProtectionFavoriteRecord);
-        CheckParser(module, record, Config::ParseSelvFavorite, SelvFavoriteRecord);
-        CheckParser(inverter, record, Config::ParseInverterFavorite, InverterFavoriteRecord);
-        CheckParser(pvString, record, Config::ParsePvStringFavorite, PvStringFavoriteRecord);
-        CheckParser(battery, record, Config::ParseBatteryFavorite, BatteryFavoriteRecord);
+        CheckParser(device, record, RecordSection::Diffs, ParseProtectionFavorite, ProtectionFavoriteRecord);
+        CheckParser(module, record, RecordSection::Selvs, ParseSelvFavorite, SelvFavoriteRecord);
+        CheckParser(inverter, record, RecordSection::Omvormers, ParseInverterFavorite, InverterFavoriteRecord);
+        CheckParser(pvString, record, RecordSection::Strings, ParsePvStringFavorite, PvStringFavoriteRecord);
+        CheckParser(battery, record, RecordSection::Batteries, ParseBatteryFavorite, BatteryFavoriteRecord);
     }
 
     // Other settings, as another instance could have made them: every list one
     // favourite longer, made from the file's own lines, and a key changed.
     ConfigFileContents changed = contents;
     const std::wstring first = lines.empty() ? std::wstring() : lines.front();
-    Config::ParseProtectionFavorite(changed.diffFavorites.emplace_back(), first);
-    Config::ParseProtectionFavorite(changed.autFavorites.emplace_back(), first);
-    Config::ParseSelvFavorite(changed.selvFavorites.emplace_back(), first);
-    Config::ParseInverterFavorite(changed.inverterFavorites.emplace_back(), first);
-    Config::ParsePvStringFavorite(changed.pvStringFavorites.emplace_back(), first);
-    Config::ParseBatteryFavorite(changed.batteryFavorites.emplace_back(), first);
+    changed.diffFavorites.push_back(ProtectionFavoriteRecord(ReadProtectionFavorite(first, RecordSection::Diffs)));
+    changed.autFavorites.push_back(ProtectionFavoriteRecord(ReadProtectionFavorite(first, RecordSection::Auts)));
+    changed.selvFavorites.push_back(SelvFavoriteRecord(ReadSelvFavorite(first)));
+    changed.inverterFavorites.push_back(InverterFavoriteRecord(ReadInverterFavorite(first)));
+    changed.pvStringFavorites.push_back(PvStringFavoriteRecord(ReadPvStringFavorite(first)));
+    changed.batteryFavorites.push_back(BatteryFavoriteRecord(ReadBatteryFavorite(first)));
     changed.favoriteTexts += first;
     changed.ownerData.name += L"\r\n" + first;
     changed.ownerData.autoSave = !changed.ownerData.autoSave;

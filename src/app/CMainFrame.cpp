@@ -77,6 +77,11 @@ void CMainFrame::ActivateFrame() {
     DeleteProjectFolder(L"Demo");
     DeleteTempProjectFolders();
     categoryFlags_[0] = true;
+    // A first start's window opens with the Getting Started guide; how it is
+    // closed changes nothing.
+    if (CQuorvantelixApp::Instance().TakeGettingStartedGuide()) {
+        OnGetStarted();
+    }
 }
 
 void CMainFrame::OnSize() {

@@ -100,7 +100,8 @@ public:
     bool OnCreateClient();
     // The first showing: the start page, every tab once (1..7, then Home; the
     // changes do nothing yet), the ribbon into the configured language, the
-    // Demo and temporary copies cleaned, and then normal work begins.
+    // Demo and temporary copies cleaned, the Getting Started guide when the
+    // program starts for the first time, and then normal work begins.
     void ActivateFrame();
     // The frame was resized: the pad follows the drawing pane, shown or not.
     void OnSize();

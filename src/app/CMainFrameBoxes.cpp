@@ -7,6 +7,7 @@
 #include "app/RibbonResource.h"
 #include "app/RibbonTexts.h"
 #include "common/LanguageStrings.h"
+#include "favourites/Favorites.h"
 #include "platform/Text.h"
 #include "settings/Config.h"
 
@@ -210,7 +211,7 @@ void CMainFrame::SyncProtectionFavoriteMenus() {
     const FavoriteMenu& auts = FavoriteMenus()[kProtectionMenus + 1];
     std::wstring diffNames = FavoriteNamesShown(diffs);
     std::wstring autNames = FavoriteNamesShown(auts);
-    if (Config::Instance()->UpdateProtectionFavoriteNames(diffNames, autNames)) {
+    if (Favorites().UpdateProtectionFavoriteNames(diffNames, autNames)) {
         FillFavoriteMenu(diffs, diffNames);
         FillFavoriteMenu(auts, autNames);
         AddManageItem(diffs);
@@ -225,7 +226,7 @@ void CMainFrame::SyncPvFavoriteMenus() {
     const FavoriteMenu& batteries = FavoriteMenus()[kPvMenus + 1];
     std::wstring inverterNames = FavoriteNamesShown(inverters);
     std::wstring batteryNames = FavoriteNamesShown(batteries);
-    if (Config::Instance()->UpdatePvFavoriteNames(inverterNames, batteryNames)) {
+    if (Favorites().UpdatePvFavoriteNames(inverterNames, batteryNames)) {
         FillFavoriteMenu(inverters, inverterNames);
         FillFavoriteMenu(batteries, batteryNames);
         AddManageItem(inverters);
@@ -242,7 +243,7 @@ void CMainFrame::SyncSelvFavoriteMenus() {
     for (std::size_t g = 0; g < kModuleKinds; ++g) {
         key += FavoriteNamesShown(FavoriteMenus()[kSelvMenus + g]) + L";";
     }
-    if (Config::Instance()->UpdateSelvFavoriteKey(key)) {
+    if (Favorites().UpdateSelvFavoriteKey(key)) {
         std::array<std::wstring, kModuleKinds> groups;
         std::size_t g = 0;
         while (!key.empty()) {
@@ -270,9 +271,8 @@ void CMainFrame::SyncSelvFavoriteMenus() {
 }
 
 bool CMainFrame::OnFavoriteManageCommand(std::int32_t commandId) {
-    Config* config = Config::Instance();
     if (commandId == ID_MODIFY_OWNER_DATA) {
-        config->EditOwnerData();
+        Config::Instance()->EditOwnerData();
         return true;
     }
     const auto& menus = FavoriteMenus();
@@ -285,12 +285,13 @@ bool CMainFrame::OnFavoriteManageCommand(std::int32_t commandId) {
     if (index == menus.size()) {
         return false;
     }
+    Favorites favorites;
     if (index < kSelvMenus) {
-        config->ManageProtectionFavorites(index == kProtectionMenus ? 430 : 432);
+        favorites.ManageProtectionFavorites(index == kProtectionMenus ? 430 : 432);
     } else if (index < kPvMenus) {
-        config->ManageSelvFavorites(Config::kSelvModuleTypes[index - kSelvMenus]);
+        favorites.ManageSelvFavorites(Favorites::kSelvModuleTypes[index - kSelvMenus]);
     } else {
-        config->ManagePvFavorites(index == kPvMenus ? 613 : 747);
+        favorites.ManagePvFavorites(index == kPvMenus ? 613 : 747);
     }
     // The next sync of the menus shows what was managed.
     View().FinishDrawingTool(false);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -38,7 +39,10 @@ bool CQuorvantelixApp::InitInstance(Shell& shell, const platform::Path& programP
         return false;
     }
 
-    if (!shell.CreateMainWindow()) {
+    gettingStartedDue_ = outcome == Config::StartupOutcome::FirstStart;
+    const bool made = shell.CreateMainWindow();
+    gettingStartedDue_ = false;
+    if (!made) {
         Config::ReleaseInstance();
         return false;
     }
@@ -56,6 +60,10 @@ bool CQuorvantelixApp::InitInstance(Shell& shell, const platform::Path& programP
         shell.RunWhenShown([] { Config::Instance()->EditOwnerData(); });
     }
     return true;
+}
+
+bool CQuorvantelixApp::TakeGettingStartedGuide() {
+    return std::exchange(gettingStartedDue_, false);
 }
 
 void CQuorvantelixApp::FirstStartCleanup() {

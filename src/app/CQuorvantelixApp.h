@@ -1,11 +1,11 @@
 #pragma once
 
 // The application object: the program's start-up in its fixed order (the
-// first start's cleaning, the settings with the terms of use, the main window,
-// the installation-folder guard, the undo history, the company data on a
-// first start), the printer settings that printing follows, and the name of
-// the open project. The toolkit's side of start-up (making and showing the
-// window) is a Shell the application is given.
+// first start's cleaning, the settings with the terms of use, the main window
+// with the Getting Started guide on a first start, the installation-folder
+// guard, the undo history, the company data on a first start), the printer
+// settings that printing follows, and the name of the open project. The toolkit's side of start-up (making and showing
+// the window) is a Shell the application is given.
 
 #include "dialogs/PrinterChoice.h"
 #include "platform/FileSystem.h"
@@ -52,6 +52,10 @@ public:
     // True when the program runs from the installation folder.
     static bool IsInstallationFolder(const platform::Path& programPath);
 
+    // True once, to the main window a first start makes: it shows the
+    // Getting Started guide when it is first activated.
+    bool TakeGettingStartedGuide();
+
     // Loads the default printer's settings (portrait), replacing any selection.
     void LoadDefaultPrinter();
     // Sets the orientation (1 portrait, 2 landscape) of the printer selection
@@ -71,4 +75,6 @@ private:
     ~CQuorvantelixApp() override { SetPrinterChoice(nullptr); }
 
     std::optional<PrinterSelection> printer_;
+    // Set while a first start makes its main window.
+    bool gettingStartedDue_ = false;
 };

@@ -7,10 +7,10 @@
 #include "attributes/SwitchPaneSupport.h"
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
+#include "favourites/Favorites.h"
 #include "model/Omvormer.h"
 #include "model/SolarPanel.h"
 #include "project/ComponentNames.h"
-#include "settings/Config.h"
 
 #include <cmath>
 #include <numbers>
@@ -146,7 +146,7 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
 
     auto favourite = FixedRow(6464, std::wstring(), 6467, {});
     std::wstring labels;
-    Config::Instance()->AppendPvStringFavoriteNames(labels);
+    Favorites().AppendPvStringFavoriteNames(labels);
     for (const std::wstring& label : platform::SplitItems(labels, L';')) {
         favourite->AddOption(label);
     }

@@ -1,7 +1,6 @@
 #include "common/LanguageStrings.h"
 
 #include "StringTableData.h"
-#include "settings/Config.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +60,7 @@ std::wstring TranslateToDutch(const std::wstring& text, bool roomName) {
     if (text.empty()) {
         return text;
     }
-    std::wstring language = Config::Instance()->GetLanguage();
+    const std::wstring& language = UiLanguage();
     if (language == L"NL") {
         return text;
     }
@@ -116,6 +115,23 @@ std::wstring LoadTextByType(const std::wstring& text, const std::wstring& langua
     return match < 0 ? std::wstring() : LoadLanguageString(match - column);
 }
 
+namespace {
+
+std::wstring& TheUiLanguage() {
+    static std::wstring language;
+    return language;
+}
+
+} // namespace
+
+void SetUiLanguage(const std::wstring& language) {
+    TheUiLanguage() = language;
+}
+
+const std::wstring& UiLanguage() {
+    return TheUiLanguage();
+}
+
 std::int32_t LanguageColumn(const std::wstring& language) {
     if (language == L"NL") {
         return 0;
@@ -124,11 +140,11 @@ std::int32_t LanguageColumn(const std::wstring& language) {
 }
 
 std::int32_t CurrentLanguageColumn() {
-    return LanguageColumn(Config::Instance()->GetLanguage());
+    return LanguageColumn(UiLanguage());
 }
 
 std::int32_t DialogTextColumn() {
-    std::wstring language = Config::Instance()->GetLanguage();
+    const std::wstring& language = UiLanguage();
     if (language == L"FR") {
         return 1;
     }

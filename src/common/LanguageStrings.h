@@ -8,8 +8,9 @@
 // Dutch description and tooltip of their command; no other id has text, and
 // every search stops at the first id without text.
 //
-// The language is read from the settings on every call and compared exactly:
-// "NL" is Dutch, "FR" French and every other code (also "nl" and "") English.
+// The language is the one the settings hand down (SetUiLanguage) whenever they
+// read config.cfg and when it changes, and is compared exactly: "NL" is
+// Dutch, "FR" French and every other code (also "nl" and "") English.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,11 @@
 constexpr std::int32_t kFirstGeneralTriplet = 4709;
 // The first room-name triplet.
 constexpr std::int32_t kFirstRoomTriplet = 8000;
+
+// The user-interface language code; empty until the settings set one, and
+// again once they are released.
+void SetUiLanguage(const std::wstring& language);
+const std::wstring& UiLanguage();
 
 // The column of a language code in a triplet or a catalogue row: "NL" 0,
 // "FR" 1, every other code 2 (English).

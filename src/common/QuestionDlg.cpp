@@ -1,8 +1,8 @@
 #include "common/QuestionDlg.h"
 
+#include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "platform/Text.h"
-#include "settings/Config.h"
 
 #include <algorithm>
 #include <string_view>
@@ -47,7 +47,7 @@ platform::DialogResult QuestionDlg::DoModal() {
 }
 
 std::wstring QuestionDlg::GetCancelCaption() const {
-    std::wstring language = Config::Instance()->GetLanguage();
+    const std::wstring& language = UiLanguage();
     if (language == L"FR") {
         return L"Annuler";
     }

@@ -1,7 +1,5 @@
 #include "common/SymbolPictures.h"
 
-#include "project/ProjectData.h"
-
 #include <map>
 #include <tuple>
 
@@ -18,24 +16,12 @@ struct Cache {
     std::map<SymbolPictureKey, CDisplayedBitmap> pictures;
     std::map<ScaledKey, CDisplayedBitmap> scaled;
     std::map<TurnedKey, CDisplayedBitmap> turned;
-    // The symbol size the scaled and turned copies were made under.
+    // The symbol size the scaled and turned copies were made at.
     std::int32_t format = 0;
 };
 
 Cache& TheCache() {
     static Cache cache;
-    return cache;
-}
-
-// The scaled and turned copies of the symbol size now in force.
-Cache& SizedCache() {
-    Cache& cache = TheCache();
-    const std::int32_t format = ProjectData().GetFormat();
-    if (format != cache.format) {
-        cache.scaled.clear();
-        cache.turned.clear();
-        cache.format = format;
-    }
     return cache;
 }
 
@@ -59,11 +45,20 @@ const CDisplayedBitmap& ShareSymbolPicture(SymbolPictureKey key, CDisplayedBitma
     return pictures.insert_or_assign(key, std::move(picture)).first->second;
 }
 
+void SetSharedSymbolSize(std::int32_t format) {
+    Cache& cache = TheCache();
+    if (format != cache.format) {
+        cache.scaled.clear();
+        cache.turned.clear();
+        cache.format = format;
+    }
+}
+
 namespace {
 
 const CDisplayedBitmap& ScaledCopy(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
                                    bool keepHeight, bool greyWhenSmall) {
-    auto& scaled = SizedCache().scaled;
+    auto& scaled = TheCache().scaled;
     const ScaledKey at{key, factor, keepHeight, greyWhenSmall};
     if (auto it = scaled.find(at); it != scaled.end()) {
         return it->second;
@@ -98,7 +93,7 @@ CDisplayedBitmap SharedTurnedSymbol(SymbolPictureKey key, const platform::Bitmap
     }
     const TurnedKey at{key, factor, keepHeight, greyWhenSmall, mirrored, angle};
     {
-        auto& turned = SizedCache().turned;
+        auto& turned = TheCache().turned;
         if (auto it = turned.find(at); it != turned.end()) {
             return it->second;
         }
@@ -114,7 +109,7 @@ CDisplayedBitmap SharedTurnedSymbol(SymbolPictureKey key, const platform::Bitmap
     } else {
         copy.CreateRotatedCopy(mirrored ? flipped : scaled, angle);
     }
-    auto& turned = SizedCache().turned;
+    auto& turned = TheCache().turned;
     MakeRoom(turned);
     return turned.emplace(at, std::move(copy)).first->second;
 }

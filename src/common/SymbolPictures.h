@@ -11,9 +11,10 @@
 // mirrors, turns or tints its own gets its own pixels and the shared picture
 // never changes.
 //
-// The scaled and turned copies depend on the symbol size of the open project:
-// they are dropped when that size changes, and when they grow past a few
-// thousand (symbols stretched to any length would otherwise fill the memory).
+// The scaled and turned copies depend on the symbol size of the open project,
+// which the project hands down when it opens and when it changes: they are
+// dropped when that size changes, and when they grow past a few thousand
+// (symbols stretched to any length would otherwise fill the memory).
 // Everything is dropped when the resources are replaced (ScopedSymbolResources).
 
 #include "common/CDisplayedBitmap.h"
@@ -62,6 +63,10 @@ platform::Size SharedScaledSymbolSize(SymbolPictureKey key, const platform::Bitm
 // (at an angle of 0 it stays as it is).
 CDisplayedBitmap SharedTurnedSymbol(SymbolPictureKey key, const platform::Bitmap& picture, double factor,
                                     bool keepHeight, bool greyWhenSmall, bool mirrored, double angle);
+
+// The open project's symbol size in percent, as the project hands it down: a
+// size other than the one the scaled and turned copies were made at drops them.
+void SetSharedSymbolSize(std::int32_t format);
 
 // Forgets every shared picture (the elements keep the ones they hold).
 void DropSharedSymbolPictures();

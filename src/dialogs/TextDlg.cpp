@@ -3,6 +3,7 @@
 #include "common/DialogTexts.h"
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
+#include "favourites/Favorites.h"
 #include "platform/Text.h"
 #include "platform/WindowMessages.h"
 #include "project/CharacterSets.h"
@@ -112,14 +113,13 @@ void TextDlg::OnAddFavorite() {
 }
 
 void TextDlg::OnManageFavorites() {
-    Config* config = Config::Instance();
-    if (!config->ManageFavoriteTexts()) {
+    if (!Favorites().ManageFavoriteTexts()) {
         return;
     }
     items_.clear();
     field_.clear();
     caret_ = 0;
-    FillItems(config->GetFavoriteTexts());
+    FillItems(Config::Instance()->GetFavoriteTexts());
 }
 
 void TextDlg::OnReset() {

@@ -7,7 +7,6 @@
 #include "platform/Text.h"
 #include "project/ComponentNames.h"
 #include "project/UserNotices.h"
-#include "settings/Config.h"
 
 #include <limits>
 
@@ -290,10 +289,10 @@ std::wstring CProtectObject::GetShortName(bool display) const {
 // --- placing and pasting --------------------------------------------------------
 
 void CProtectObject::InitForPlacement(const std::wstring& kindText, const platform::Rect& boxArea,
-                                      platform::Point point, std::int32_t favoriteIndex) {
+                                      platform::Point point, const CProtectObject* favorite) {
     SetTypeName(kindText, false);
-    if (favoriteIndex != -1) {
-        Config::Instance()->ApplyProtectionFavorite(*this, favoriteIndex);
+    if (favorite != nullptr) {
+        *this = *favorite;
         // The favourite brought its display name as type name.
         SetTypeName(kindText, false);
     }

@@ -111,12 +111,12 @@ public:
     // when display is set).
     std::wstring GetShortName(bool display) const;
 
-    // A new device dropped from the ribbon: the kind text of the command, a
-    // favourite copied in when one is chosen (index -1: none), the kind from
+    // A new device dropped from the ribbon: the kind text of the command, the
+    // favourite the caller hands in copied over it (nullptr: none), the kind from
     // that text (430 when it names none), and its place inside the box area.
     // A surge protector has no kA rating, earth core or curve.
     void InitForPlacement(const std::wstring& kindText, const platform::Rect& boxArea, platform::Point point,
-                          std::int32_t favoriteIndex);
+                          const CProtectObject* favorite);
     // A pasted copy: off its page first (so nothing is recorded), 30 right and
     // 15 down inside the box area, with no counter, label, junction path,
     // cabinet placement, rail terminal, distance, phase or installation date,

@@ -8,7 +8,6 @@
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/Text.h"
-#include "settings/Config.h"
 
 namespace {
 
@@ -231,7 +230,7 @@ void SELVElement::UpdateKindFromTypeName(bool rebuild) {
 }
 
 void SELVElement::InitModule(std::int32_t kind, const std::wstring& designation, const platform::Rect& pageArea,
-                             platform::Point point, std::int32_t pageIndex, std::int32_t favoriteIndex) {
+                             platform::Point point, std::int32_t pageIndex, const SELVElement* favorite) {
     if (const ModuleKind* k = KindOfId(kind)) {
         SetTypeName(k->typeName, false);
         if (kind == kInputModule) {
@@ -240,13 +239,18 @@ void SELVElement::InitModule(std::int32_t kind, const std::wstring& designation,
             SetBusType(L"DALI");
         }
     }
-    if (favoriteIndex != -1) {
-        Config::Instance()->ApplySelvFavorite(*this, favoriteIndex);
+    if (favorite != nullptr) {
+        *this = *favorite;
     }
     SetPageIndex(pageIndex);
     SetCircuitName(designation, false);
     UpdateKindFromTypeName(false);
     PlaceInArea(pageArea, point);
+}
+
+std::wstring SELVElement::ModuleTypeName(std::int32_t kind) {
+    const ModuleKind* k = KindOfId(kind);
+    return k ? std::wstring(k->typeName) : std::wstring();
 }
 
 void ListSELVModuleKinds(std::vector<std::int32_t>& kinds, std::vector<std::wstring>& names,

@@ -88,11 +88,13 @@ public:
     void UpdateKindFromTypeName(bool rebuild);
 
     // A new module from the panel page's tool: the type name of the kind (an
-    // input module voltage-free, a DALI gateway on "DALI"), a favourite
-    // copied in when one is chosen (index -1: none), its page and
+    // input module voltage-free, a DALI gateway on "DALI"), the favourite the
+    // caller hands in copied over it (nullptr: none), its page and
     // designation, its kind, and its place inside the page area.
     void InitModule(std::int32_t kind, const std::wstring& designation, const platform::Rect& pageArea,
-                    platform::Point point, std::int32_t pageIndex, std::int32_t favoriteIndex);
+                    platform::Point point, std::int32_t pageIndex, const SELVElement* favorite);
+    // The type name of a module kind ("Relaismodule" of 653); empty for a kind that is no module.
+    static std::wstring ModuleTypeName(std::int32_t kind);
 
     // The calls the series chains make of a module part.
     std::wstring GetModuleSupplyText() const override { return GetSupplyText(); }

@@ -2,6 +2,7 @@
 
 #include "common/MainWindow.h"
 #include "common/ProgramVersion.h"
+#include "common/SymbolPictures.h"
 
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -218,6 +219,7 @@ bool ProjectData::CreateDefaultFile(const platform::Path& projectFolder, const s
     cache.fontSize = 15;
     cache.namesWithNumbers = 0;
     cache.format = 70;
+    SetSharedSymbolSize(cache.format);
     cache.dataVersion = platform::Atol(version);
     cache.eendraadScale = 100;
     cache.shortCircuit = 0;
@@ -315,11 +317,14 @@ std::int32_t ProjectData::GetFormat() {
         return kDefaultFormat;
     }
     cache.format = FormatOf(value);
+    // The project's symbol size is known from here on: the shared pictures follow it.
+    SetSharedSymbolSize(cache.format);
     return cache.format;
 }
 
 void ProjectData::SetFormat(std::int32_t format) {
     Cache().format = format;
+    SetSharedSymbolSize(format);
     WriteValue(kFormatKey, IntLine(kFormatKey, format));
 }
 

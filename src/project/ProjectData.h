@@ -47,7 +47,8 @@ public:
 
     // Symbol size in percent: a "Formaat:" value that is no whole number
     // from kFormatMinimum to kFormatMaximum (letters, 0, no line, a file that
-    // cannot be read) is kDefaultFormat.
+    // cannot be read) is kDefaultFormat. The project's size, once read, set or
+    // written with a new file, is handed down to the shared symbol pictures.
     std::int32_t GetFormat();
     void SetFormat(std::int32_t format);
 

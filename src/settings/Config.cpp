@@ -4,18 +4,15 @@
 #include "common/LanguageStrings.h"
 #include "common/QuorvantelixErrorLog.h"
 #include "common/UseConditionsDlg.h"
-#include "model/CProtectObject.h"
-#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/TextFile.h"
 #include "platform/ToolkitLanguage.h"
 #include "platform/UiServices.h"
 #include "settings/CConfigInputDlg.h"
 #include "settings/ConfigTexts.h"
-#include "settings/ManageFavoritesDlg.h"
 
 #include <chrono>
-#include <list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -60,6 +57,7 @@ Config* Config::Instance() {
 
 void Config::ReleaseInstance() {
     TheInstance().reset();
+    SetUiLanguage(L"");
 }
 
 platform::Path Config::FilePath() {
@@ -130,6 +128,7 @@ Config::StartupOutcome Config::LoadAtStartup() {
 
 Config::StartupOutcome Config::RunFirstStart() {
     contents_ = {};
+    HandDownLanguage();
     OwnerDataRecord& owner = contents_.ownerData;
     owner.autoSave = true;
     owner.sendMails = true;
@@ -146,12 +145,12 @@ Config::StartupOutcome Config::RunFirstStart() {
         return StartupOutcome::Declined;
     }
     owner.language = terms.ChosenLanguage();
+    HandDownLanguage();
     AddDefaultProtectionFavorites();
     SetDefaultRoomNames();
     if (!Save(ConfigPart::All)) {
         return StartupOutcome::Failed;
     }
-    ShowGettingStartedGuide();
     return StartupOutcome::FirstStart;
 }
 
@@ -160,49 +159,27 @@ bool Config::UpgradeOldKeyLines(const platform::TextLines& lines) {
     // favourites start again from the defaults.
     contents_ = {};
     contents_.ownerData = ReadOldKeyLines(lines);
+    HandDownLanguage();
     AddDefaultProtectionFavorites();
     SetDefaultRoomNames();
     return Save(ConfigPart::All);
 }
 
 void Config::AddDefaultProtectionFavorites() {
-    // One device serves every row: what a row leaves out keeps the value of
-    // the row before it.
-    CProtectObject device;
-    device.SetKindId(CProtectObject::kResidualCurrentDevice, false, false);
-    auto add = [&device](std::list<CProtectObject>& list, const wchar_t* name) {
-        device.SetTypeName(name, false);
-        list.push_back(device);
+    // As they are written: residual-current devices of 40 A (300 and 30 mA, two
+    // and four poles) and circuit breakers of 16 and 20 A with their XVB cable.
+    const wchar_t* const diffs[] = {
+        L"40A 300mA 2P A 3kA G;2P;40;;;;Ja;;3;C;300;;;A;;;",
+        L"40A 30mA 2P A 3kA G;2P;40;;;;Ja;;3;C;30;;;A;;;",
+        L"40A 300mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;300;;;A;;;",
+        L"40A 30mA 3P+N A 3kA G;3P+N;40;;;;Ja;;3;C;30;;;A;;;",
     };
-    auto& diffs = contents_.diffFavorites;
-    device.SetRatedCurrent(L"40");
-    device.SetPoles(L"2P");
-    device.SetResidualCurrent(L"300");
-    device.SetDeviceType(L"A");
-    add(diffs, L"40A 300mA 2P A 3kA G");
-    device.SetResidualCurrent(L"30");
-    add(diffs, L"40A 30mA 2P A 3kA G");
-    device.SetPoles(L"3P+N");
-    device.SetResidualCurrent(L"300");
-    add(diffs, L"40A 300mA 3P+N A 3kA G");
-    device.SetResidualCurrent(L"30");
-    add(diffs, L"40A 30mA 3P+N A 3kA G");
-
-    device.SetKindId(CProtectObject::kCircuitBreaker, false, false);
-    auto& auts = contents_.autFavorites;
-    device.SetPoles(L"2P");
-    device.SetRatedCurrent(L"16");
-    device.SetCableType(L"XVB");
-    device.SetWireSection(L"1,5");
-    device.SetCoreCount(L"3");
-    device.SetMountingMethod(L"In Muur");
-    device.SetCableClass(L"Cca");
-    device.SetDeviceType(L"");
-    device.SetResidualCurrent(L"");
-    add(auts, L"16A 2P C 3kA XVB 3G1,5 Cca In Muur");
-    device.SetRatedCurrent(L"20");
-    device.SetWireSection(L"2,5");
-    add(auts, L"20A 2P C 3kA XVB 3G2,5 Cca In Muur");
+    const wchar_t* const auts[] = {
+        L"16A 2P C 3kA XVB 3G1,5 Cca In Muur;2P;16;XVB;1,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+        L"20A 2P C 3kA XVB 3G2,5 Cca In Muur;2P;20;XVB;2,5;3;Ja;In Muur;3;C;;Cca;;;;;",
+    };
+    contents_.diffFavorites.insert(contents_.diffFavorites.end(), std::begin(diffs), std::end(diffs));
+    contents_.autFavorites.insert(contents_.autFavorites.end(), std::begin(auts), std::end(auts));
 }
 
 void Config::SetDefaultRoomNames() {
@@ -223,14 +200,11 @@ void Config::SetDefaultRoomNames() {
     }
 }
 
-void Config::ShowGettingStartedGuide() {
-    // Shown for the user to read; how it was closed changes nothing.
-    EditBackgroundDlg guide;
-    guide.SetFilesAndMode(L"", L"", EditBackgroundDlg::kGuideMode);
-    guide.DoModal();
-}
-
 // --- getters, toggles, language -------------------------------------------
+
+void Config::HandDownLanguage() {
+    SetUiLanguage(contents_.ownerData.language);
+}
 
 std::wstring Config::GetLanguage() {
     Refresh(false, true);
@@ -301,6 +275,7 @@ void Config::SetLanguage(const std::wstring& language) {
         return;
     }
     contents_.ownerData.language = language;
+    HandDownLanguage();
     Save(ConfigPart::Language);
 }
 
@@ -345,21 +320,6 @@ void Config::SetFavoriteTexts(const std::wstring& texts) {
         working.favoriteTexts = texts;
         return true;
     });
-}
-
-bool Config::ManageFavoriteTexts() {
-    // A read that fails ends it before the dialog: the texts in memory may be
-    // older than the file's, and writing them back would lose the newer ones.
-    GroupChange outcome = ChangeGroup(Group::Texts, [](ConfigFileContents& working) {
-        ManageFavoritesDlg dialog;
-        dialog.SetList(working.favoriteTexts);
-        if (dialog.DoModal() != platform::DialogResult::Ok) {
-            return false;
-        }
-        working.favoriteTexts = dialog.GetList();
-        return true;
-    });
-    return outcome == GroupChange::Saved;
 }
 
 // --- group changes --------------------------------------------------------
@@ -446,6 +406,10 @@ Config::GroupChange Config::ChangeGroup(Group group, const std::function<bool(Co
 
 // --- reading and writing --------------------------------------------------
 
+const ConfigFileContents* Config::Contents() {
+    return Refresh(false, true) ? &contents_ : nullptr;
+}
+
 bool Config::OpenFile(bool logFailure) {
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         if (file_.TryLock()) {
@@ -505,6 +469,7 @@ bool Config::ReadOpenFile(bool logFailure) {
     forceRead_ = false;
     // At start, and when another instance chose another language.
     platform::SetToolkitLanguage(contents_.ownerData.language);
+    HandDownLanguage();
     return true;
 }
 
@@ -547,6 +512,7 @@ bool Config::Save(ConfigPart owned) {
     forceRead_ = false;
     CloseFile();
     platform::SetToolkitLanguage(contents_.ownerData.language);
+    HandDownLanguage();
     return true;
 }
 

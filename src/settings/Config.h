@@ -1,7 +1,8 @@
 #pragma once
 
 // The process-wide settings of the installer: company data, program options,
-// the user-interface language and the favourites, kept as a copy of
+// the user-interface language, the favourite texts and the record lines of
+// the favourites (whose meaning favourites/ knows), kept as a copy of
 // config.cfg, which every running instance shares.
 //
 // Sharing between instances works on two levels. Having the file open is a
@@ -24,24 +25,18 @@
 #include "settings/ConfigFile.h"
 #include "settings/OwnerDataRecord.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-class Alarm;
-class CProtectObject;
-class Omvormer;
-class SELVElement;
-struct PvStringRecord;
-
 class Config {
 public:
     // How start-up went. The program goes on after Loaded and FirstStart (and
-    // after FirstStart asks for the installer's company data once the main
-    // window is shown); after Declined and Failed it releases the instance and
-    // ends, and config.cfg is as it was (Declined: there is none).
+    // after FirstStart its main window shows the Getting Started guide and
+    // asks for the installer's company data once it is shown); after Declined
+    // and Failed it releases the instance and ends, and config.cfg is as it
+    // was (Declined: there is none).
     enum class StartupOutcome { Loaded, FirstStart, Declined, Failed };
 
     // The groups whose read-change-write one named lock orders between instances.
@@ -64,7 +59,8 @@ public:
 
     // The one Config, created on the first call; never null.
     static Config* Instance();
-    // Destroys it; a later Instance() makes a fresh, unread one.
+    // Destroys it; a later Instance() makes a fresh, unread one. The texts
+    // are then of no language, as before the first read.
     static void ReleaseInstance();
 
     // config.cfg in the configuration folder.
@@ -82,7 +78,9 @@ public:
     // last read or written (its time at full precision, or its size, differs),
     // and returns what it holds even when that read failed. The language read
     // or written is the toolkit's too (platform::SetToolkitLanguage), so its
-    // own dialogs follow it from the start and at every change.
+    // own dialogs follow it from the start and at every change, and so is the
+    // language of the texts below the settings (SetUiLanguage), which follows
+    // every change of the language in memory.
     std::wstring GetLanguage();
     bool GetAutoSave();
     bool GetAddCoverPage();
@@ -110,93 +108,6 @@ public:
     void EditOwnerData();
     // Replaces the favourite texts (each followed by ";") under their lock.
     void SetFavoriteTexts(const std::wstring& texts);
-    // The managing dialog over the favourite texts, under their lock; true
-    // when the edited texts were stored. A busy lock or a failed read shows
-    // no dialog.
-    bool ManageFavoriteTexts();
-
-    // --- favourites ---
-
-    // Adding a favourite made from a component: under its group's lock, on a
-    // fresh read, the user names it in the one-line question (the proposed
-    // name first). A name in use (among all modules for a module) says so and
-    // asks again; a favourite of the same values, or a full list (10; for a
-    // module 10 of its module type), is told of once the lock is free again,
-    // and nothing is stored. A fuse or surge protector goes with the circuit
-    // breakers. A PV string is the inverter's string `pvString`, from 1; an
-    // inverter's favourite has no strings, a module's keeps only the number
-    // of its channels (one "_" each).
-    void AddBatteryFavorite(const Alarm& battery);
-    void AddProtectionFavorite(const CProtectObject& device);
-    void AddInverterFavorite(const Omvormer& inverter);
-    void AddSelvFavorite(const SELVElement& module);
-    void AddPvStringFavorite(const Omvormer& inverter, std::int32_t pvString);
-
-    // The names proposed for a new favourite: the component's texts that are
-    // not empty, one blank apart, each with its unit.
-    static std::wstring ProposeBatteryFavoriteName(const Alarm& battery);
-    static std::wstring ProposeProtectionFavoriteName(const CProtectObject& device);
-    static std::wstring ProposeInverterFavoriteName(const Omvormer& inverter);
-    static std::wstring ProposeSelvFavoriteName(const SELVElement& module);
-    static std::wstring ProposePvStringFavoriteName(const Omvormer& inverter, std::int32_t pvString);
-
-    // The favourite menus' names, each followed by ";": after a read of the
-    // file (false when it fails, arguments untouched), true and the new names
-    // stored when they differ from the caller's copy. The module key holds ten
-    // groups, one per module type in the order of kSelvModuleTypes, each its
-    // names and one more ";".
-    bool UpdateProtectionFavoriteNames(std::wstring& diffs, std::wstring& auts);
-    bool UpdatePvFavoriteNames(std::wstring& inverters, std::wstring& batteries);
-    bool UpdateSelvFavoriteKey(std::wstring& key);
-    // Appends the labels of the favourite PV strings, each followed by ";".
-    void AppendPvStringFavoriteNames(std::wstring& list);
-
-    // A favourite copied onto an element, each after the settings were
-    // brought up to date with the file (nothing happens when that fails).
-    // `index` counts from 0 in the menu the caller built from the names; an
-    // index outside its list (a menu older than the lists) changes nothing.
-    // A protection device takes a favourite residual-current device when its
-    // type name is "Verliesstroomschakelaar", else a circuit breaker.
-    void ApplyProtectionFavorite(CProtectObject& device, std::int32_t index);
-    // A module takes the index-th favourite among those of its own type name,
-    // and loses the favourite's name from its external contact.
-    void ApplySelvFavorite(SELVElement& module, std::int32_t index);
-    // Without an inverter the battery takes a favourite battery and is named
-    // "Batterij"; else the inverter takes a favourite inverter, is named
-    // "Omvormer" and reloads its symbol when it is a rectifier and inverter.
-    void ApplyPvFavorite(Omvormer* inverter, Alarm* battery, std::int32_t index);
-    // The first favourite PV string labelled `label`, with its label emptied;
-    // `out` stays as it is when there is none.
-    void GetPvStringFavorite(PvStringRecord& out, const std::wstring& label);
-
-    // The managing dialog over one list, under its group's lock on a fresh
-    // read (a busy lock or a failed read shows nothing). After OK the list
-    // keeps, in the edited order, the favourites whose names remain, and the
-    // file is written. Kind 430 the residual-current devices, any other the
-    // circuit breakers; kind 613 the inverters, any other the batteries; a
-    // module type only its own modules, the others staying as they are.
-    void ManageProtectionFavorites(std::int32_t kind);
-    void ManageSelvFavorites(const std::wstring& moduleType);
-    void ManagePvFavorites(std::int32_t kind);
-    void ManagePvStringFavorites();
-
-    // The record parsers of the favourite sections: each sets every field its
-    // record holds, empty ones included, so one object can serve a whole
-    // section. A device of 14 fields has no auxiliary conductors; an inverter
-    // is earthed when the line from its third field on starts with "true";
-    // a PV string's distance and panel count are left as they are.
-    static void ParseProtectionFavorite(CProtectObject& device, std::wstring_view line);
-    static void ParseSelvFavorite(SELVElement& module, std::wstring_view line);
-    static void ParseInverterFavorite(Omvormer& inverter, std::wstring_view line);
-    static void ParsePvStringFavorite(PvStringRecord& pvString, std::wstring_view line);
-    static void ParseBatteryFavorite(Alarm& battery, std::wstring_view line);
-
-    // The ten module types, in the order of the module key.
-    static constexpr std::array<const wchar_t*, 10> kSelvModuleTypes = {
-        L"Relaismodule",   L"Dimmermodule",   L"0-10V/1-10V Stuurmodule",
-        L"Rolluikmodule",  L"Ventielsturing", L"Inputmodule",
-        L"DALIGateway",    L"Gateway",        L"Server/PC",
-        L"Algemeen Module"};
 
     // "theUserDataMutex", "theFavoritesMutex", "theTextsMutex", "theSELVsMutex",
     // "theSituatieschemasMutex".
@@ -209,6 +120,11 @@ public:
     // the group's parts and releases the lock. The lock is held while `change`
     // runs, dialogs included. A lock left by an instance that died is free.
     GroupChange ChangeGroup(Group group, const std::function<bool(ConfigFileContents&)>& change);
+
+    // The settings as the file holds them, brought up to date as the getters
+    // do; nullptr when the file could not be read (the user has been told).
+    // Valid until the next call that reads or writes.
+    const ConfigFileContents* Contents();
 
     // Brings the settings up to date with the file; false when it could not be
     // opened or read (the user has been told, and the error logged when asked;
@@ -242,8 +158,8 @@ private:
     // lists hold, and the room names of the language as the favourite texts.
     void AddDefaultProtectionFavorites();
     void SetDefaultRoomNames();
-    // The Getting Started guide of a first start.
-    void ShowGettingStartedGuide();
+    // Hands the language in memory down to the texts.
+    void HandDownLanguage();
 
     ConfigFileContents contents_;
     // The file as last read or written; a read takes place when it differs.

@@ -1,8 +1,6 @@
 #include "settings/ConfigFile.h"
 
 #include "platform/Text.h"
-#include "settings/Config.h"
-#include "settings/FavoriteRecords.h"
 
 #include <algorithm>
 #include <utility>
@@ -125,6 +123,25 @@ std::vector<SectionSpan> ScanSections(const platform::TextLines& lines) {
     return spans;
 }
 
+// The record list of a section, of settings that may be const.
+template <typename Contents> auto& RecordsIn(Contents& contents, RecordSection section) {
+    switch (section) {
+    case RecordSection::Diffs:
+        return contents.diffFavorites;
+    case RecordSection::Auts:
+        return contents.autFavorites;
+    case RecordSection::Selvs:
+        return contents.selvFavorites;
+    case RecordSection::Omvormers:
+        return contents.inverterFavorites;
+    case RecordSection::Strings:
+        return contents.pvStringFavorites;
+    case RecordSection::Batteries:
+        break;
+    }
+    return contents.batteryFavorites;
+}
+
 // A file of nothing but one section with these records, to read them as the
 // reader would.
 std::vector<std::wstring> SectionAlone(const SectionInfo& section, const std::vector<std::wstring>& records) {
@@ -144,6 +161,60 @@ std::wstring_view SectionTitle(RecordSection section) {
         }
     }
     return {};
+}
+
+std::wstring_view TakeRecordField(std::wstring_view& rest) {
+    const std::size_t semicolon = rest.find(L';');
+    if (semicolon == std::wstring_view::npos) {
+        return {};
+    }
+    std::wstring_view field = rest.substr(0, semicolon);
+    rest.remove_prefix(semicolon + 1);
+    return field;
+}
+
+std::size_t RecordFieldCount(RecordSection section) {
+    switch (section) {
+    case RecordSection::Diffs:
+    case RecordSection::Auts:
+        return 16;
+    case RecordSection::Selvs:
+    case RecordSection::Omvormers:
+        return 8;
+    case RecordSection::Strings:
+        return 9;
+    case RecordSection::Batteries:
+        break;
+    }
+    return 6;
+}
+
+std::wstring RecordAsWritten(RecordSection section, std::wstring_view line) {
+    // The inverter's earthing is tested on the rest of the line, not taken as
+    // a field: only a lower-case "true" at its start is earthed.
+    constexpr std::size_t kEarthedField = 2;
+    const std::size_t count = RecordFieldCount(section);
+    std::wstring record;
+    record.reserve(line.size() + count);
+    std::wstring_view rest = line;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (section == RecordSection::Omvormers && i == kEarthedField) {
+            record += rest.starts_with(L"true") ? L"true" : L"false";
+            TakeRecordField(rest);
+        } else {
+            record += TakeRecordField(rest);
+        }
+        record += L';';
+    }
+    return record;
+}
+
+std::vector<std::wstring>& RecordsOf(ConfigFileContents& contents, RecordSection section) {
+    return RecordsIn(contents, section);
+}
+
+const std::vector<std::wstring>& RecordsOf(const ConfigFileContents& contents, RecordSection section) {
+    return RecordsIn(contents, section);
 }
 
 std::wstring KeyLineValue(std::wstring_view line) {
@@ -181,84 +252,26 @@ ConfigFileContents ReadConfigLines(const platform::TextLines& lines) {
     owner.addOntwerp = KeyLineFlag(LineAt(lines, 12));
     owner.collapseSwitches = KeyLineFlag(LineAt(lines, 13));
 
-    // One object of each kind serves every record of its sections; the parsers
-    // set every field a record holds, so nothing passes from one to the next.
-    CProtectObject device;
-    SELVElement module;
-    Omvormer inverter;
-    PvStringRecord pvString;
-    Alarm battery;
     for (const SectionSpan& span : ScanSections(lines)) {
         if (span.section->isTexts) {
             contents.favoriteTexts = LineAt(lines, span.first);
             continue;
         }
         const RecordSection section = span.section->records;
-        if (section == RecordSection::Diffs || section == RecordSection::Auts) {
-            device.SetKindId(section == RecordSection::Diffs ? CProtectObject::kResidualCurrentDevice
-                                                             : CProtectObject::kCircuitBreaker,
-                             false, false);
-        }
+        std::vector<std::wstring>& records = RecordsOf(contents, section);
         for (std::size_t i = span.first; i < span.end && i < lines.size(); ++i) {
-            const std::wstring_view line = lines[i];
-            switch (section) {
-            case RecordSection::Diffs:
-            case RecordSection::Auts:
-                // The width follows the poles; poles it does not know leave
-                // the width of a new device, not that of the record before.
-                device.SetDesignWidth(1, false);
-                Config::ParseProtectionFavorite(device, line);
-                (section == RecordSection::Diffs ? contents.diffFavorites : contents.autFavorites).push_back(device);
-                break;
-            case RecordSection::Selvs:
-                Config::ParseSelvFavorite(module, line);
-                contents.selvFavorites.push_back(module);
-                break;
-            case RecordSection::Omvormers:
-                Config::ParseInverterFavorite(inverter, line);
-                contents.inverterFavorites.push_back(inverter);
-                break;
-            case RecordSection::Strings:
-                Config::ParsePvStringFavorite(pvString, line);
-                contents.pvStringFavorites.push_back(pvString);
-                break;
-            case RecordSection::Batteries:
-                Config::ParseBatteryFavorite(battery, line);
-                contents.batteryFavorites.push_back(battery);
-                break;
-            }
+            records.push_back(RecordAsWritten(section, lines[i]));
         }
     }
     return contents;
 }
 
 std::vector<std::wstring> RecordLines(const ConfigFileContents& contents, RecordSection section) {
+    const std::vector<std::wstring>& records = RecordsOf(contents, section);
     std::vector<std::wstring> lines;
-    auto add = [&lines](const auto& list, auto record) {
-        lines.reserve(list.size());
-        for (const auto& favorite : list) {
-            lines.push_back(OneLine(record(favorite)));
-        }
-    };
-    switch (section) {
-    case RecordSection::Diffs:
-        add(contents.diffFavorites, ProtectionFavoriteRecord);
-        break;
-    case RecordSection::Auts:
-        add(contents.autFavorites, ProtectionFavoriteRecord);
-        break;
-    case RecordSection::Selvs:
-        add(contents.selvFavorites, SelvFavoriteRecord);
-        break;
-    case RecordSection::Omvormers:
-        add(contents.inverterFavorites, InverterFavoriteRecord);
-        break;
-    case RecordSection::Strings:
-        add(contents.pvStringFavorites, PvStringFavoriteRecord);
-        break;
-    case RecordSection::Batteries:
-        add(contents.batteryFavorites, BatteryFavoriteRecord);
-        break;
+    lines.reserve(records.size());
+    for (const std::wstring& record : records) {
+        lines.push_back(OneLine(record));
     }
     return lines;
 }

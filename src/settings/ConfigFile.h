@@ -6,18 +6,17 @@
 // parted by two empty lines. These functions turn the file's lines into the
 // settings and back; they do no file access of their own, so Config can read
 // the file once under its lock and decide everything from those lines.
+//
+// A record is a row of text fields, each followed by ";", with no quoting or
+// escaping. The settings keep each favourite section as its record lines and
+// know only how many fields a record of the section has; what the fields mean
+// is the favourites' business (favourites/FavoriteRecords.h).
 
-#include "model/Alarm.h"
-#include "model/CProtectObject.h"
-#include "model/Omvormer.h"
-#include "model/PvStringRecord.h"
-#include "model/SELVElement.h"
 #include "platform/TextFile.h"
 #include "settings/OwnerDataRecord.h"
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,24 +32,41 @@ constexpr std::size_t kRecordSectionCount = 6;
 std::wstring_view SectionTitle(RecordSection section);
 constexpr std::wstring_view kFavoriteTextsTitle = L"Favorite Texts";
 
-// Everything config.cfg holds. Each favourite is a whole element of its class
-// (a PV string a whole record), in the order of its section; only the
-// attributes its record holds mean anything, and one of them holds its name:
-// the type name of devices, inverters and batteries, the external contact of
-// modules (whose type name is the module type), the label of PV strings.
+// One field from the front of the rest of a record line: the text before the
+// first ";", the rest then starting after it. When the rest holds no ";" the
+// field is empty and the rest stays as it is, so a last field without its ";"
+// is not taken and every field after a missing ";" reads as empty.
+std::wstring_view TakeRecordField(std::wstring_view& rest);
+// The fields of a record of the section: 16 for a protection device, 8 for a
+// module and for an inverter, 9 for a PV string, 6 for a battery.
+std::size_t RecordFieldCount(RecordSection section);
+// A record line as this version writes it: the section's fields taken in
+// turn (TakeRecordField), each followed by ";", and nothing after the last.
+// An inverter's third field, its earthing, is "true" when the line from that
+// field on starts with "true", and "false" otherwise.
+std::wstring RecordAsWritten(RecordSection section, std::wstring_view line);
+
+// Everything config.cfg holds. Each favourite is one record line, in the
+// order of its section: a line read from the file as RecordAsWritten gives
+// it, a line the favourites store as they wrote it. The first field holds the
+// favourite's name.
 struct ConfigFileContents {
     OwnerDataRecord ownerData;
-    std::list<CProtectObject> diffFavorites; // residual-current devices, kind 430
-    std::list<CProtectObject> autFavorites;  // circuit breakers, kind 432
+    std::vector<std::wstring> diffFavorites; // residual-current devices
+    std::vector<std::wstring> autFavorites;  // circuit breakers, fuses and surge protectors
     std::wstring favoriteTexts;
-    std::list<SELVElement> selvFavorites; // of every module type
-    std::list<Omvormer> inverterFavorites;
-    std::list<PvStringRecord> pvStringFavorites;
-    std::list<Alarm> batteryFavorites;
+    std::vector<std::wstring> selvFavorites; // of every module type
+    std::vector<std::wstring> inverterFavorites;
+    std::vector<std::wstring> pvStringFavorites;
+    std::vector<std::wstring> batteryFavorites;
 };
 
+// The record lines of one section.
+std::vector<std::wstring>& RecordsOf(ConfigFileContents& contents, RecordSection section);
+const std::vector<std::wstring>& RecordsOf(const ConfigFileContents& contents, RecordSection section);
+
 // Two sets of settings are the same when they would write the same file: the
-// key values, the texts and every record field, in order.
+// key values, the texts and every record, in order.
 bool operator==(const ConfigFileContents& a, const ConfigFileContents& b);
 
 // The record lines of one section, as they are written.
@@ -108,9 +124,7 @@ std::wstring KeyLine(std::wstring_view key, std::wstring_view value);
 // position whatever their keys, then the sections in any order. A missing
 // section leaves its list empty; a section that occurs twice adds its records
 // to the first one's (the favourite texts: replaces them). Lines outside the
-// sections are passed over. Each record is parsed into one object that its
-// section reuses (Config::ParseProtectionFavorite and the other parsers), and
-// a copy of it is added to the list.
+// sections are passed over. Each record is kept as RecordAsWritten gives it.
 ConfigFileContents ReadConfigLines(const platform::TextLines& lines);
 // The lines of the file in the current layout, without line ends. A line
 // break inside a value, the texts or a record becomes a space.

@@ -144,22 +144,21 @@ protected:
     void WriteSettings(const Favorites& favorites) {
         ConfigFileContents contents;
         contents.ownerData.language = L"NL";
+        // Records of a name alone, and a module's of its name and type.
         for (const std::wstring& name : favorites.diffs) {
-            contents.diffFavorites.emplace_back().SetTypeName(name, false);
+            contents.diffFavorites.push_back(name + L";");
         }
         for (const std::wstring& name : favorites.auts) {
-            contents.autFavorites.emplace_back().SetTypeName(name, false);
+            contents.autFavorites.push_back(name + L";");
         }
         for (const std::wstring& name : favorites.inverters) {
-            contents.inverterFavorites.emplace_back().SetTypeName(name, false);
+            contents.inverterFavorites.push_back(name + L";");
         }
         for (const std::wstring& name : favorites.batteries) {
-            contents.batteryFavorites.emplace_back().SetTypeName(name, false);
+            contents.batteryFavorites.push_back(name + L";");
         }
         for (const auto& [type, name] : favorites.modules) {
-            SELVElement& module = contents.selvFavorites.emplace_back();
-            module.SetTypeName(type, false);
-            module.SetExternalContact(name);
+            contents.selvFavorites.push_back(name + L";" + type + L";");
         }
         // A new time stamp at full precision, also on a coarse clock.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

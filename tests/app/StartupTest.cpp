@@ -1,12 +1,15 @@
 #include "app/CQuorvantelixApp.h"
 
 #include "common/UseConditionsDlg.h"
+#include "pages/EditBackgroundDlg.h"
 #include "settings/BuiltInFiles.h"
 
 #include "app/AppFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace app_tests {
 namespace {
@@ -35,6 +38,25 @@ public:
 private:
     std::vector<std::string>& log_;
     bool exists_ = false;
+};
+
+// Makes the main frame's logic as the program's window does, activated once made.
+class FrameMakingShell : public RecordingShell {
+public:
+    using RecordingShell::RecordingShell;
+    bool CreateMainWindow() override {
+        RecordingShell::CreateMainWindow();
+        frame.reset();
+        frame = std::make_unique<CMainFrame>();
+        frame->Attach(&skin, &view);
+        frame->OnCreateClient();
+        frame->ActivateFrame();
+        return true;
+    }
+
+    FakeSkin skin;
+    RecordingView view;
+    std::unique_ptr<CMainFrame> frame;
 };
 
 class Startup : public AppTest {
@@ -92,6 +114,31 @@ TEST_F(Startup, AnEmptySettingsFileIsAFirstStartAsTheSettingsTakeIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"terms", "create", "show", "company data"}));
     EXPECT_FALSE(fs::exists(demoVersion / "ProjectData_v1.0.log"));
     EXPECT_FALSE(fs::exists(home.ConfigDir() / "version"));
+}
+
+TEST_F(Startup, AFirstStartsWindowShowsTheGettingStartedGuideOnceItsSettingsAreWritten) {
+    FrameMakingShell frameShell(log);
+    std::int32_t mode = -1;
+    bool writtenBefore = false;
+    ui.dialogs["EditBackgroundDlg"] = [&](platform::DialogForm& form) {
+        log.push_back("guide");
+        mode = static_cast<EditBackgroundDlg&>(form).Mode();
+        writtenBefore = !Config::IsFirstStart();
+        // Whatever closes the guide, the start goes on.
+        return platform::DialogResult::Cancel;
+    };
+    ASSERT_TRUE(CQuorvantelixApp::Instance().InitInstance(frameShell, "/opt/Quorvantelix/quorvantelix"));
+    EXPECT_EQ(log, (std::vector<std::string>{"terms", "create", "guide", "show", "company data"}));
+    EXPECT_EQ(mode, EditBackgroundDlg::kGuideMode);
+    EXPECT_TRUE(writtenBefore);
+
+    // Neither the same window activated again nor a start with the settings in place shows it.
+    log.clear();
+    frameShell.frame->ActivateFrame();
+    Config::ReleaseInstance();
+    ASSERT_TRUE(CQuorvantelixApp::Instance().InitInstance(frameShell, "/opt/Quorvantelix/quorvantelix"));
+    EXPECT_EQ(log, (std::vector<std::string>{"create", "show"}));
+    EXPECT_EQ(std::count(ui.dialogsShown.begin(), ui.dialogsShown.end(), "EditBackgroundDlg"), 1);
 }
 
 TEST_F(Startup, AStartWithSettingsDeletesNothingAndAsksNothing) {

@@ -7,7 +7,7 @@
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
 #include "settings/Config.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 

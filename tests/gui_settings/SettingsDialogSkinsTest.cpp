@@ -2,7 +2,7 @@
 // them through their controls, to show that the skins forward to the forms.
 #include "settings/Config.h"
 #include "settings/gui/CConfigInputDlgSkin.h"
-#include "settings/gui/ManageFavoritesDlgSkin.h"
+#include "favourites/gui/ManageFavoritesDlgSkin.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 

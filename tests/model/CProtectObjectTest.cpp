@@ -191,7 +191,7 @@ TEST_F(CProtectObjectTest, TheKindFollowsTheTypeNameWhenReadAndWhenPlaced) {
         EXPECT_EQ(read.GetKindId(), c.read) << "read: " << testing::PrintToString(c.typeName);
 
         CProtectObject placed;
-        placed.InitForPlacement(c.typeName, {0, 0, 800, 600}, {200, 200}, -1);
+        placed.InitForPlacement(c.typeName, {0, 0, 800, 600}, {200, 200}, nullptr);
         EXPECT_EQ(placed.GetKindId(), c.placed) << "placed: " << testing::PrintToString(c.typeName);
     }
 }
@@ -334,7 +334,7 @@ TEST_F(CProtectObjectTest, CopiesTakeEveryFieldAndRecordNothing) {
 
 TEST_F(CProtectObjectTest, PlacingFromTheRibbon) {
     CProtectObject surge;
-    surge.InitForPlacement(L"Overspanningsbeveiliging", {100, 50, 900, 700}, {10, 20}, -1);
+    surge.InitForPlacement(L"Overspanningsbeveiliging", {100, 50, 900, 700}, {10, 20}, nullptr);
     EXPECT_EQ(surge.GetKaRating(), L"");
     EXPECT_EQ(surge.GetEarthCoreInSheath(), L"");
     EXPECT_EQ(surge.GetTrippingCurve(), L"");

@@ -329,7 +329,7 @@ TEST_F(SELVElementTest, ANewModuleFromThePanelTool) {
     };
     for (const auto& c : cases) {
         SELVElement m;
-        m.InitModule(c.kind, L"Paneel:4", {100, 50, 900, 700}, {10, 20}, 2, -1);
+        m.InitModule(c.kind, L"Paneel:4", {100, 50, 900, 700}, {10, 20}, 2, nullptr);
         EXPECT_EQ(m.GetTypeName(), c.typeName);
         EXPECT_EQ(m.GetInputType(), c.inputType);
         EXPECT_EQ(m.GetBusType(), c.bus);
@@ -340,7 +340,7 @@ TEST_F(SELVElementTest, ANewModuleFromThePanelTool) {
     }
 
     SELVElement unknown;
-    unknown.InitModule(648, L"Paneel:5", {0, 0, 800, 600}, {300, 300}, 0, 1);
+    unknown.InitModule(648, L"Paneel:5", {0, 0, 800, 600}, {300, 300}, 0, nullptr);
     EXPECT_EQ(unknown.GetTypeName(), L"") << "a kind that is no module sets no type name";
     EXPECT_EQ(unknown.GetKindId(), CQuorvantelixDraw::kKindNone);
 }

@@ -4,11 +4,11 @@
 
 #include "ConfigFixtures.h"
 #include "common/QuestionDlg.h"
-#include "model/Alarm.h"
-#include "model/Omvormer.h"
+#include "favourites/FavoriteRecords.h"
+#include "favourites/Favorites.h"
+#include "favourites/ManageFavoritesDlg.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
-#include "settings/ManageFavoritesDlg.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
@@ -122,7 +122,7 @@ const bool kAddFavoriteChild = testing_support::RegisterChild("config-add-favori
     }
     Omvormer inverter;
     inverter.SetPeakPower(L"12");
-    config.AddInverterFavorite(inverter);
+    Favorites(config).AddInverterFavorite(inverter);
     return told && ui.shown.empty() ? 0 : 1;
 });
 
@@ -240,7 +240,7 @@ TEST_F(ConfigLockTest, ChangesOfTwoGroupsAtOnceAreBothKept) {
     Touch(go);
     ASSERT_EQ(testing_support::WaitChild(child), 0);
     auto contents = ReadConfigLines(LinesOf(ConfigPath()));
-    EXPECT_EQ(contents.diffFavorites.back().GetTypeName(), L"their-diff");
+    EXPECT_EQ(RecordName(contents.diffFavorites.back()), L"their-diff");
     EXPECT_EQ(contents.favoriteTexts, L"Zolder;");
     EXPECT_EQ(contents.ownerData.name, L"Mijn Bedrijf");
     EXPECT_TRUE(contents.ownerData.addLegend);
@@ -343,7 +343,7 @@ TEST_F(ConfigLockTest, AnAddWaitingForItsNameKeepsItsGroupFromAnotherInstance) {
     const std::string before = Bytes();
     Alarm battery;
     battery.SetBatteryPower(L"7");
-    config.AddBatteryFavorite(battery);
+    Favorites(config).AddBatteryFavorite(battery);
     EXPECT_TRUE(ui.dialogsShown.empty());
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{expected::kFileInUseNL});
     EXPECT_EQ(Bytes(), before);
@@ -357,7 +357,7 @@ TEST_F(ConfigLockTest, AnAddWaitingForItsNameKeepsItsGroupFromAnotherInstance) {
         dialog.OnOkButton();
         return platform::DialogResult::Ok;
     };
-    config.ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice);
+    Favorites(config).ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice);
     EXPECT_EQ(ReadConfigLines(LinesOf(ConfigPath())).diffFavorites.size(), 1u);
 
     Touch(go);
@@ -368,11 +368,12 @@ TEST_F(ConfigLockTest, AnAddWaitingForItsNameKeepsItsGroupFromAnotherInstance) {
         question.OnInitDialog();
         return question.OnOK(L"Mijn batterij") ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
     };
-    config.AddBatteryFavorite(battery);
+    Favorites(config).AddBatteryFavorite(battery);
     EXPECT_TRUE(ui.shown.empty());
     auto contents = ReadConfigLines(LinesOf(ConfigPath()));
-    EXPECT_EQ(contents.inverterFavorites.back().GetTypeName(), L"Hun omvormer");
-    EXPECT_EQ(contents.inverterFavorites.back().GetPeakPower(), L"12");
-    EXPECT_EQ(contents.batteryFavorites.back().GetTypeName(), L"Mijn batterij");
+    const Omvormer theirs = ReadInverterFavorite(contents.inverterFavorites.back());
+    EXPECT_EQ(theirs.GetTypeName(), L"Hun omvormer");
+    EXPECT_EQ(theirs.GetPeakPower(), L"12");
+    EXPECT_EQ(RecordName(contents.batteryFavorites.back()), L"Mijn batterij");
     EXPECT_EQ(contents.diffFavorites.size(), 1u) << "every instance's change is kept";
 }

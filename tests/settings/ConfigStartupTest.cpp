@@ -2,7 +2,6 @@
 
 #include "ConfigFixtures.h"
 #include "common/UseConditionsDlg.h"
-#include "pages/EditBackgroundDlg.h"
 #include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
@@ -165,23 +164,13 @@ TEST_F(ConfigStartupTest, AcceptingTheTermsWritesTheFirstFileInTheChosenLanguage
     }
 }
 
-TEST_F(ConfigStartupTest, AFirstStartShowsTheGettingStartedGuideOnceTheFileIsWritten) {
+TEST_F(ConfigStartupTest, AFirstStartShowsTheTermsAloneAndAStartWithTheFileNothing) {
+    // The Getting Started guide is the main window's to show.
     std::filesystem::remove(ConfigPath());
     AcceptTermsIn(UseConditionsDlg::Language::English);
-    std::int32_t mode = -1;
-    bool writtenBefore = false;
-    ui.dialogs["EditBackgroundDlg"] = [&](platform::DialogForm& form) {
-        mode = static_cast<EditBackgroundDlg&>(form).Mode();
-        writtenBefore = !Config::IsFirstStart();
-        // Whatever closes the guide, the first start goes on.
-        return platform::DialogResult::Cancel;
-    };
     EXPECT_EQ(Start(), Outcome::FirstStart);
-    EXPECT_EQ(ui.dialogsShown, (std::vector<std::string>{"UseConditionsDlg", "EditBackgroundDlg"}));
-    EXPECT_EQ(mode, EditBackgroundDlg::kGuideMode);
-    EXPECT_TRUE(writtenBefore);
+    EXPECT_EQ(ui.dialogsShown, std::vector<std::string>{"UseConditionsDlg"});
 
-    // A start with the file in place shows neither.
     Config::ReleaseInstance();
     ui.dialogsShown.clear();
     EXPECT_EQ(Start(), Outcome::Loaded);

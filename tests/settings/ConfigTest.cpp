@@ -1,6 +1,7 @@
 #include "settings/Config.h"
 
 #include "ConfigFixtures.h"
+#include "common/LanguageStrings.h"
 #include "platform/Cp1252.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace config_fixtures;
 
@@ -139,6 +141,25 @@ TEST_F(ConfigTest, BeforeStartUpTheSettingsLiveInMemoryOnly) {
     EXPECT_EQ(config.GetFileTime(), 0);
     EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(ConfigTest, TheTextsTakeTheLanguageTheSettingsReadSetOrHoldBeforeStartUp) {
+    Config::Instance()->SetLanguage(L"FR");
+    EXPECT_EQ(UiLanguage(), L"FR") << "before start-up, from memory";
+    Config::ReleaseInstance();
+    EXPECT_EQ(UiLanguage(), L"") << "released: no language, as a fresh Config";
+
+    Config& config = Load();
+    EXPECT_EQ(UiLanguage(), L"NL") << "read at start-up";
+    config.SetLanguage(L"EN");
+    EXPECT_EQ(UiLanguage(), L"EN");
+    // Another instance chose French: the next read of the settings hands it down.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    WriteConfig(With(CurrentLayoutLines(), 7, L"Taal:      FR"));
+    EXPECT_EQ(UiLanguage(), L"EN") << "the texts do not read the settings themselves";
+    config.GetAutoSave();
+    EXPECT_EQ(UiLanguage(), L"FR");
+    EXPECT_EQ(LoadLanguageString(4793), L"Gérer Les Favoris");
 }
 
 TEST_F(ConfigTest, TheFileInUseMessageFollowsTheLanguage) {
@@ -303,7 +324,7 @@ TEST_F(ConfigTest, EachGroupWritesItsOwnParts) {
              AddRecord(c, RecordSection::Auts, L"A;");
          },
          [](const ConfigFileContents& c) {
-             return c.diffFavorites.empty() && c.autFavorites.back().GetTypeName() == L"A";
+             return c.diffFavorites.empty() && c.autFavorites.back().starts_with(L"A;");
          }},
         {Config::Group::Texts, L"theTextsMutex", [](ConfigFileContents& c) { c.favoriteTexts.clear(); },
          [](const ConfigFileContents& c) { return c.favoriteTexts.empty(); }},
@@ -474,7 +495,7 @@ TEST_F(ConfigTest, ALineBreakInAValueCannotShiftTheLinesAfterIt) {
     EXPECT_EQ(config.ChangeGroup(Config::Group::Selvs,
                                  [](ConfigFileContents& c) {
                                      c.selvFavorites.clear();
-                                     c.selvFavorites.emplace_back().SetExternalContact(L"Eerste\nTweede");
+                                     c.selvFavorites.push_back(L"Eerste\nTweede;;;;;;;;");
                                      return true;
                                  }),
               Config::GroupChange::Saved);

@@ -42,8 +42,6 @@ bool AcceptTerms() {
         terms.OnOk();
         return platform::DialogResult::Ok;
     });
-    // The Getting Started guide of a first start, closed.
-    user.Queue("EditBackgroundDlg", [](platform::DialogForm&) { return platform::DialogResult::Cancel; });
     const bool folders = platform::EnsureDataFolders() && InstallMissingConfigFiles();
     const bool loaded = folders && Config::Instance()->LoadAtStartup() == Config::StartupOutcome::FirstStart;
     for (const std::wstring& fault : user.Faults()) {

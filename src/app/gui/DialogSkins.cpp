@@ -17,7 +17,7 @@
 #include "project/gui/CAddInfoDlgSkin.h"
 #include "project/gui/InstallationDataDlgSkin.h"
 #include "settings/gui/CConfigInputDlgSkin.h"
-#include "settings/gui/ManageFavoritesDlgSkin.h"
+#include "favourites/gui/ManageFavoritesDlgSkin.h"
 #include "settings/gui/SelectDlgSkin.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "common/CurrentPageIndices.h"
+#include "favourites/Favorites.h"
 #include "model/Omvormer.h"
 #include "model/PvStringRecord.h"
 #include "model/UndoManager.h"
 #include "platform/Text.h"
-#include "settings/Config.h"
 
 #include <algorithm>
 #include <iterator>
@@ -211,7 +211,7 @@ std::int32_t CQuorvantelixView::OnSetInverterAttribute(std::int32_t code, std::w
     case 22: {
         // A name no favourite has any more gives the empty record.
         PvStringRecord favourite{L"", L"", L"", L"", L"", L"", L"", L"", L"", L"", L""};
-        Config::Instance()->GetPvStringFavorite(favourite, value);
+        Favorites().GetPvStringFavorite(favourite, value);
         inverter->SetStringPanelPower(favourite.panelPower, n);
         inverter->SetStringEarthed(favourite.earthed, n);
         inverter->SetStringManufacturer(favourite.manufacturer, n);
@@ -223,7 +223,7 @@ std::int32_t CQuorvantelixView::OnSetInverterAttribute(std::int32_t code, std::w
         break;
     }
     case 23:
-        Config::Instance()->ManagePvStringFavorites();
+        Favorites().ManagePvStringFavorites();
         SyncPanesWithSelection();
         return 1;
     default:

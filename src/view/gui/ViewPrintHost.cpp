@@ -1,6 +1,5 @@
 #include "view/gui/ViewPrintHost.h"
 
-#include "app/CQuorvantelixApp.h"
 #include "dialogs/PrinterChoice.h"
 #include "platform/gui/WxPrintJob.h"
 #include "platform/gui/WxUiServices.h"
@@ -13,16 +12,16 @@
 
 namespace {
 
-// The document is known by the open project's name.
-std::wstring JobName() {
-    const std::wstring project = CQuorvantelixApp::GetCurrentProjectName();
-    return project.empty() ? L"Quorvantelix" : project;
+// The document is known by the name its caller gave the job, the open
+// project's, and as the program without one.
+std::wstring JobName(const CQuorvantelixView::PrintJobInfo& info) {
+    return info.jobName.empty() ? L"Quorvantelix" : info.jobName;
 }
 
 class ViewPrintout : public wxPrintout {
 public:
     ViewPrintout(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info, wxPrinter& printer)
-        : wxPrintout(platform::gui::ToWx(JobName())), view_(view), info_(info), printer_(printer) {}
+        : wxPrintout(platform::gui::ToWx(JobName(info))), view_(view), info_(info), printer_(printer) {}
 
     // The printer the user chose is known here: the sheet modes render their
     // sheets now, before the toolkit asks for the page range.
@@ -121,7 +120,7 @@ bool ViewPrintHost::DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) {
         data.GetPrintData().SetOrientation(selection->orientation == PrinterSelection::kLandscape ? wxLANDSCAPE
                                                                                                   : wxPORTRAIT);
     }
-    platform::gui::ProposeOutputFileName(data.GetPrintData(), JobName());
+    platform::gui::ProposeOutputFileName(data.GetPrintData(), JobName(info));
     data_ = std::make_unique<wxPrintDialogData>(data);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "common/CurrentPageIndices.h"
 #include "common/LanguageStrings.h"
+#include "favourites/Favorites.h"
 #include "model/Accessory.h"
 #include "model/CProtectObject.h"
 #include "model/ExternalElement.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -165,8 +167,10 @@ bool CQuorvantelixView::OnLButtonUpBox() {
             ProjectSaved = false;
             DrawMode = 2;
         } else if (!DeviceTypeName(ToolCode).empty()) {
+            const std::wstring kindText = DeviceTypeName(ToolCode);
+            const std::optional<CProtectObject> favourite = Favorites().ProtectionFavorite(kindText, ToolVariant);
             CProtectObject device;
-            device.InitForPlacement(DeviceTypeName(ToolCode), InnerFrameRect, point, ToolVariant);
+            device.InitForPlacement(kindText, InnerFrameRect, point, favourite ? &*favourite : nullptr);
             const std::int32_t index = box->AddProtectionDevice(device, boxIndex);
             if (index == -1) {
                 return false;
@@ -292,7 +296,10 @@ bool CQuorvantelixView::OnLButtonUpSELV() {
             }
             SELVElement module;
             const std::wstring designation = page->GetName() + L":" + page->GetNextModuleNumber();
-            module.InitModule(ToolCode, designation, InnerFrameRect, point, pageIndex, ToolVariant);
+            const std::optional<SELVElement> favourite =
+                Favorites().SelvFavorite(SELVElement::ModuleTypeName(ToolCode), ToolVariant);
+            module.InitModule(ToolCode, designation, InnerFrameRect, point, pageIndex,
+                              favourite ? &*favourite : nullptr);
             // The favourite's count, read before the page gives the module a list of its own token.
             const std::int32_t channels = module.GetChannelCount();
             const std::int32_t index = page->AddElement(module, true);

@@ -7,6 +7,7 @@
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
+#include "favourites/Favorites.h"
 #include "model/Alarm.h"
 #include "model/Omvormer.h"
 #include "model/SELVElement.h"
@@ -18,7 +19,6 @@
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "project/UserNotices.h"
-#include "settings/Config.h"
 #include "settings/SelectDlg.h"
 #include "view/view/CQuorvantelixView.h"
 
@@ -82,20 +82,20 @@ void CQuorvantelixView::OnCopy() {
 
 void CQuorvantelixView::OnAddFavorite() {
     CQuorvantelixDraw* selected = GetSelectedElement();
-    Config* config = Config::Instance();
-    if (!selected || !config) {
+    if (!selected) {
         return;
     }
+    Favorites favorites;
     if (Current(kCurrentBox)) {
         if (const auto* device = dynamic_cast<const CProtectObject*>(selected)) {
-            config->AddProtectionFavorite(*device);
+            favorites.AddProtectionFavorite(*device);
         }
         return;
     }
     if (!Current(kCurrentSelv)) {
         if (selected->GetTypeName() == L"Batterij") {
             if (const auto* battery = dynamic_cast<const Alarm*>(selected)) {
-                config->AddBatteryFavorite(*battery);
+                favorites.AddBatteryFavorite(*battery);
             }
             return;
         }
@@ -118,16 +118,16 @@ void CQuorvantelixView::OnAddFavorite() {
             chosen = dialog.ChosenText();
         }
         if (chosen == own) {
-            config->AddInverterFavorite(*inverter);
+            favorites.AddInverterFavorite(*inverter);
         } else {
             const std::wstring number = chosen.size() > 7 ? chosen.substr(7) : std::wstring();
-            config->AddPvStringFavorite(*inverter, platform::Atol(number));
+            favorites.AddPvStringFavorite(*inverter, platform::Atol(number));
             SyncPanesWithSelection();
         }
         return;
     }
     if (const auto* module = dynamic_cast<const SELVElement*>(selected)) {
-        config->AddSelvFavorite(*module);
+        favorites.AddSelvFavorite(*module);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "common/Geometry.h"
 #include "common/LanguageStrings.h"
 #include "common/QuestionDlg.h"
+#include "favourites/Favorites.h"
 #include "model/Accessory.h"
 #include "model/Alarm.h"
 #include "model/LightPoint.h"
@@ -17,7 +18,6 @@
 #include "model/Telecom.h"
 #include "model/UndoManager.h"
 #include "project/UserNotices.h"
-#include "settings/Config.h"
 #include "view/view/CQuorvantelixView.h"
 
 #include <cmath>
@@ -187,7 +187,7 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
         auto inverter = std::make_unique<Omvormer>();
         prepared = PrepareNewSymbol(*inverter, L"Omvormer");
         if (prepared && ToolVariant != -1) {
-            Config::Instance()->ApplyPvFavorite(inverter.get(), nullptr, ToolVariant);
+            Favorites().ApplyPvFavorite(inverter.get(), nullptr, ToolVariant);
             // The favourite's inverter type decides the kind; the symbol is
             // prepared anew for it at the same click.
             tool = inverter->GetInverterType() == L"Omvormer" || inverter->GetInverterType().empty() ? 613 : 836;
@@ -198,7 +198,7 @@ bool CQuorvantelixView::OnLButtonUpSituationPlan() {
         auto alarm = std::make_unique<Alarm>();
         prepared = PrepareNewSymbol(*alarm, L"");
         if (prepared && ToolVariant != -1) {
-            Config::Instance()->ApplyPvFavorite(nullptr, alarm.get(), ToolVariant);
+            Favorites().ApplyPvFavorite(nullptr, alarm.get(), ToolVariant);
             prepared = PrepareAgain(*alarm, L"", tool, release);
         }
         made = std::move(alarm);

@@ -8,6 +8,7 @@
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/LanguageStrings.h"
+#include "common/MainWindow.h"
 #include "common/MessageCatalogue.h"
 #include "common/SupportAddress.h"
 #include "dialogs/PrintOrderDlg.h"
@@ -59,6 +60,7 @@ void SetAllPageIndices(std::int32_t value) {
 
 void CQuorvantelixView::RunPrintCommand() {
     PrintJobInfo info;
+    info.jobName = GetCurrentProjectName();
     if (!OnPreparePrinting(info)) {
         return;
     }

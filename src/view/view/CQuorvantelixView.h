@@ -883,10 +883,12 @@ public:
         std::wstring deviceName;
         bool printToFile = false;
     };
-    // One print job's page range and whether it goes on.
+    // One print job's page range, whether it goes on, and the name it is known
+    // by (the open project's, when the print command starts it).
     struct PrintJobInfo {
         std::int32_t maxPage = 0;
         bool continuePrinting = true;
+        std::wstring jobName;
     };
     // What the pipeline asks of the printing skin: the printer dialog (false
     // when the user cancelled it) and the printing of the job's pages, which

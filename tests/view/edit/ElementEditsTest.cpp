@@ -1,3 +1,4 @@
+#include "favourites/Favorites.h"
 #include "view/ChainFixture.h"
 #include "view/RecordingConnections.h"
 
@@ -765,12 +766,12 @@ protected:
     std::wstring Inverters() {
         std::wstring inverters;
         std::wstring batteries;
-        Config::Instance()->UpdatePvFavoriteNames(inverters, batteries);
+        Favorites().UpdatePvFavoriteNames(inverters, batteries);
         return inverters;
     }
     std::wstring Strings() {
         std::wstring strings;
-        Config::Instance()->AppendPvStringFavoriteNames(strings);
+        Favorites().AppendPvStringFavoriteNames(strings);
         return strings;
     }
 

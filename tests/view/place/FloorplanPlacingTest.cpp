@@ -4,6 +4,7 @@
 #include "view/CircuitFixture.h"
 
 #include "common/DeferredText.h"
+#include "favourites/FavoriteRecords.h"
 #include "model/SELVElement.h"
 #include "model/Switch.h"
 #include "model/UndoManager.h"
@@ -498,10 +499,11 @@ TEST_F(BoxPlacingTest, AModuleFromAFavouriteOfSeveralChannelsGetsAllItsParts) {
     ConfigFileContents contents;
     contents.ownerData.language = L"NL";
     for (const auto& [name, channels] : {std::pair{L"Vier", L"____"}, std::pair{L"Een", L"_"}}) {
-        SELVElement& favourite = contents.selvFavorites.emplace_back();
+        SELVElement favourite;
         favourite.SetTypeName(L"Relaismodule", false);
         favourite.SetExternalContact(name);
         favourite.SetChannelList(channels, false);
+        contents.selvFavorites.push_back(SelvFavoriteRecord(favourite));
     }
     ASSERT_TRUE(platform::WriteLines(Config::FilePath(), ConfigLines(contents)));
     Config::ReleaseInstance();

@@ -4,6 +4,7 @@
 #include "view/CircuitFixture.h"
 
 #include "common/QuestionDlg.h"
+#include "favourites/FavoriteRecords.h"
 #include "model/Accessory.h"
 #include "model/Alarm.h"
 #include "model/LightPoint.h"
@@ -141,13 +142,15 @@ TEST_F(SituationPlacingTest, AnOutletTakesItsSocketsFromTheCursorAndASensorDetec
 TEST_F(SituationPlacingTest, AFavouriteInverterOrBatteryIsPlacedAsTheFavourite) {
     ConfigFileContents contents;
     contents.ownerData.language = L"NL";
-    Omvormer& inverter = contents.inverterFavorites.emplace_back();
+    Omvormer inverter;
     inverter.SetTypeName(L"Hybride", false);
     inverter.SetInverterType(L"Gelijkrichter/Omvormer", false);
     inverter.SetPeakPower(L"8");
-    Alarm& battery = contents.batteryFavorites.emplace_back();
+    contents.inverterFavorites.push_back(InverterFavoriteRecord(inverter));
+    Alarm battery;
     battery.SetTypeName(L"Opslag", false);
     battery.SetBatteryPower(L"5");
+    contents.batteryFavorites.push_back(BatteryFavoriteRecord(battery));
     ASSERT_TRUE(platform::WriteLines(Config::FilePath(), ConfigLines(contents)));
     Config::ReleaseInstance();
     ASSERT_EQ(Config::Instance()->LoadAtStartup(), Config::StartupOutcome::Loaded);

@@ -34,6 +34,7 @@ public:
     bool DoPreparePrinting(CQuorvantelixView::PrintJobInfo& info) override {
         ++dialogs;
         offeredPages = info.maxPage;
+        jobName = info.jobName;
         return accept;
     }
     void PrintPages(CQuorvantelixView& view, CQuorvantelixView::PrintJobInfo& info) override {
@@ -53,6 +54,7 @@ public:
     bool accept = true;
     int dialogs = 0;
     std::int32_t offeredPages = -1;
+    std::wstring jobName;
     std::list<platform::Bitmap> papers;
     platform::FixedTextMeasurer measurer;
 };
@@ -202,6 +204,7 @@ TEST_F(PrintPipelineTest, PagesAreNumberedWithAndWithoutTheCover) {
         printer.papers.clear();
         view.RunPrintCommand();
         EXPECT_EQ(printer.offeredPages, c.cover ? 5 : 3);
+        EXPECT_EQ(printer.jobName, L"Villa") << "the job is named after the open project";
         EXPECT_EQ(PageNumbers(), c.numbers) << c.cover;
         ASSERT_EQ(printer.papers.size(), c.cover ? 5u : 3u);
         // The page sits 50 in and 35 down at scale 1: its frame line at x 15 lands on x 65.

@@ -5,7 +5,7 @@
 // form; the window shows the form's list, selection and enabled controls.
 
 #include "platform/UiServices.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 
 #include <wx/dialog.h>
 

@@ -1,4 +1,4 @@
-#include "settings/gui/ManageFavoritesDlgSkin.h"
+#include "favourites/gui/ManageFavoritesDlgSkin.h"
 
 #include "common/SymbolResources.h"
 #include "platform/gui/WxBitmap.h"

@@ -1,15 +1,11 @@
 // Adding favourites: a favourite is made from a component, named by the user
 // and appended to its list, under the lock of the list's group.
-#include "settings/Config.h"
+#include "favourites/Favorites.h"
 
 #include "common/LanguageStrings.h"
 #include "common/MessageCatalogue.h"
 #include "common/QuestionDlg.h"
-#include "model/Alarm.h"
-#include "model/CProtectObject.h"
-#include "model/Omvormer.h"
-#include "model/PvStringRecord.h"
-#include "model/SELVElement.h"
+#include "favourites/FavoriteRecords.h"
 #include "platform/Text.h"
 #include "platform/UiServices.h"
 #include "settings/ConfigTexts.h"
@@ -17,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <list>
+#include <vector>
 
 namespace {
 
@@ -90,12 +87,15 @@ bool SamePvStringValues(const PvStringRecord& a, const PvStringRecord& b) {
 // What differs between the five kinds of favourite when one is added.
 template <typename Favorite> struct AddRules {
     Config::Group group;
-    std::list<Favorite> ConfigFileContents::*list;
+    RecordSection section;
+    // A record of the section as its favourite.
+    std::function<Favorite(std::wstring_view)> read;
     // The favourites that count toward the limit of ten.
     std::function<bool(const Favorite&)> countsForLimit;
     std::function<const std::wstring&(const Favorite&)> nameOf;
     std::function<bool(const Favorite&, const Favorite&)> sameValues;
     std::function<void(Favorite&, const std::wstring&)> setName;
+    std::function<std::wstring(const Favorite&)> record;
     // The limit message in the language.
     std::function<std::wstring(const std::wstring&)> limitText;
 };
@@ -113,7 +113,11 @@ void AddFavorite(Config& config, const Favorite& made, const std::function<std::
         language = working.ownerData.language;
         const std::wstring prompt = ConfigFavoriteNamePrompt(language);
         const std::wstring proposal = propose();
-        std::list<Favorite>& list = working.*rules.list;
+        std::vector<std::wstring>& records = RecordsOf(working, rules.section);
+        std::list<Favorite> list;
+        for (const std::wstring& record : records) {
+            list.push_back(rules.read(record));
+        }
         if (static_cast<std::size_t>(std::count_if(list.begin(), list.end(), rules.countsForLimit)) >= kListLimit) {
             told = Told::Limit;
             return false;
@@ -138,8 +142,9 @@ void AddFavorite(Config& config, const Favorite& made, const std::function<std::
                 }
             }
             if (!nameUsed) {
-                Favorite& added = list.emplace_back(made);
+                Favorite added = made;
                 rules.setName(added, answer);
+                records.push_back(rules.record(added));
                 return true;
             }
             ShowMessage(L"Config", kNameUsedMessage, false, L"");
@@ -172,7 +177,7 @@ std::function<std::wstring(const std::wstring&)> Limit(FavoriteLimit list) {
 
 // --- proposed names -----------------------------------------------------------
 
-std::wstring Config::ProposeBatteryFavoriteName(const Alarm& battery) {
+std::wstring Favorites::ProposeBatteryFavoriteName(const Alarm& battery) {
     NameParts name;
     name.Add(battery.GetBatteryPower(), L"kWh");
     name.Add(battery.GetManufacturer());
@@ -182,7 +187,7 @@ std::wstring Config::ProposeBatteryFavoriteName(const Alarm& battery) {
     return name.Text();
 }
 
-std::wstring Config::ProposeProtectionFavoriteName(const CProtectObject& device) {
+std::wstring Favorites::ProposeProtectionFavoriteName(const CProtectObject& device) {
     NameParts name;
     name.Add(device.GetRatedCurrent(), L"A");
     name.Add(device.GetResidualCurrent(), L"mA");
@@ -209,7 +214,7 @@ std::wstring Config::ProposeProtectionFavoriteName(const CProtectObject& device)
     return name.Text();
 }
 
-std::wstring Config::ProposeInverterFavoriteName(const Omvormer& inverter) {
+std::wstring Favorites::ProposeInverterFavoriteName(const Omvormer& inverter) {
     NameParts name;
     name.Add(inverter.GetInverterType());
     if (inverter.IsEarthed()) {
@@ -223,7 +228,7 @@ std::wstring Config::ProposeInverterFavoriteName(const Omvormer& inverter) {
     return name.Text();
 }
 
-std::wstring Config::ProposeSelvFavoriteName(const SELVElement& module) {
+std::wstring Favorites::ProposeSelvFavoriteName(const SELVElement& module) {
     NameParts name;
     // Gateways, servers and general modules have no channels worth naming.
     const std::wstring& type = module.GetTypeName();
@@ -238,7 +243,7 @@ std::wstring Config::ProposeSelvFavoriteName(const SELVElement& module) {
     return name.Text();
 }
 
-std::wstring Config::ProposePvStringFavoriteName(const Omvormer& inverter, std::int32_t pvString) {
+std::wstring Favorites::ProposePvStringFavoriteName(const Omvormer& inverter, std::int32_t pvString) {
     NameParts name;
     name.Add(inverter.GetStringPanelPower(pvString), L"W");
     if (inverter.GetStringEarthed(pvString) == L"Ja") {
@@ -255,19 +260,20 @@ std::wstring Config::ProposePvStringFavoriteName(const Omvormer& inverter, std::
 
 // --- the five adds ------------------------------------------------------------
 
-void Config::AddBatteryFavorite(const Alarm& battery) {
+void Favorites::AddBatteryFavorite(const Alarm& battery) {
     Alarm favorite;
     favorite.SetBatteryPower(battery.GetBatteryPower());
     favorite.SetManufacturer(battery.GetManufacturer(), false);
     favorite.SetModel(battery.GetModel(), false);
     favorite.SetCableType(battery.GetCableType());
     favorite.SetWireSection(battery.GetWireSection());
-    AddFavorite<Alarm>(*this, favorite, [&battery] { return ProposeBatteryFavoriteName(battery); },
-                       {Group::Situatieschemas, &ConfigFileContents::batteryFavorites, Always<Alarm>, TypeNameOf,
-                        SameBatteryValues, SetTypeNameOf, Limit(FavoriteLimit::Battery)});
+    AddFavorite<Alarm>(config_, favorite, [&battery] { return ProposeBatteryFavoriteName(battery); },
+                       {Config::Group::Situatieschemas, RecordSection::Batteries, ReadBatteryFavorite, Always<Alarm>,
+                        TypeNameOf, SameBatteryValues, SetTypeNameOf, BatteryFavoriteRecord,
+                        Limit(FavoriteLimit::Battery)});
 }
 
-void Config::AddProtectionFavorite(const CProtectObject& device) {
+void Favorites::AddProtectionFavorite(const CProtectObject& device) {
     CProtectObject favorite;
     favorite.SetKindId(device.GetKindId(), false, false);
     favorite.SetPoles(device.GetPoles());
@@ -287,14 +293,16 @@ void Config::AddProtectionFavorite(const CProtectObject& device) {
     favorite.SetAuxConductorSection(device.GetAuxConductorSection());
     // Fuses and surge protectors are kept with the circuit breakers.
     const bool diff = device.GetKindId() == CProtectObject::kResidualCurrentDevice;
-    AddFavorite<CProtectObject>(*this, favorite, [&device] { return ProposeProtectionFavoriteName(device); },
-                                {Group::Favorites,
-                                 diff ? &ConfigFileContents::diffFavorites : &ConfigFileContents::autFavorites,
-                                 Always<CProtectObject>, TypeNameOf, SameProtectionValues, SetTypeNameOf,
-                                 Limit(diff ? FavoriteLimit::ResidualCurrentDevice : FavoriteLimit::OtherProtection)});
+    const RecordSection section = diff ? RecordSection::Diffs : RecordSection::Auts;
+    AddFavorite<CProtectObject>(
+        config_, favorite, [&device] { return ProposeProtectionFavoriteName(device); },
+        {Config::Group::Favorites, section,
+         [section](std::wstring_view record) { return ReadProtectionFavorite(record, section); },
+         Always<CProtectObject>, TypeNameOf, SameProtectionValues, SetTypeNameOf, ProtectionFavoriteRecord,
+         Limit(diff ? FavoriteLimit::ResidualCurrentDevice : FavoriteLimit::OtherProtection)});
 }
 
-void Config::AddInverterFavorite(const Omvormer& inverter) {
+void Favorites::AddInverterFavorite(const Omvormer& inverter) {
     Omvormer favorite;
     favorite.SetInverterType(inverter.GetInverterType(), false);
     favorite.SetEarthed(inverter.IsEarthed());
@@ -303,12 +311,13 @@ void Config::AddInverterFavorite(const Omvormer& inverter) {
     favorite.SetPeakPower(inverter.GetPeakPower());
     favorite.SetManufacturer(inverter.GetManufacturer(), false);
     favorite.SetModel(inverter.GetModel(), false);
-    AddFavorite<Omvormer>(*this, favorite, [&inverter] { return ProposeInverterFavoriteName(inverter); },
-                          {Group::Situatieschemas, &ConfigFileContents::inverterFavorites, Always<Omvormer>, TypeNameOf,
-                           SameInverterValues, SetTypeNameOf, Limit(FavoriteLimit::Inverter)});
+    AddFavorite<Omvormer>(config_, favorite, [&inverter] { return ProposeInverterFavoriteName(inverter); },
+                          {Config::Group::Situatieschemas, RecordSection::Omvormers, ReadInverterFavorite,
+                           Always<Omvormer>, TypeNameOf, SameInverterValues, SetTypeNameOf, InverterFavoriteRecord,
+                           Limit(FavoriteLimit::Inverter)});
 }
 
-void Config::AddSelvFavorite(const SELVElement& module) {
+void Favorites::AddSelvFavorite(const SELVElement& module) {
     SELVElement favorite;
     favorite.SetTypeName(module.GetTypeName(), false);
     favorite.SetManufacturer(module.GetManufacturer(), false);
@@ -321,19 +330,19 @@ void Config::AddSelvFavorite(const SELVElement& module) {
     favorite.SetBusType(module.GetBusType());
     const std::wstring type = module.GetTypeName();
     // The limit holds per module type; names are unique over all modules.
-    AddFavorite<SELVElement>(*this, favorite, [&module] { return ProposeSelvFavoriteName(module); },
-                             {Group::Selvs, &ConfigFileContents::selvFavorites,
-                              [type](const SELVElement& f) { return f.GetTypeName() == type; },
-                              [](const SELVElement& f) -> const std::wstring& { return f.GetExternalContact(); },
-                              SameSelvValues,
-                              [](SELVElement& f, const std::wstring& name) { f.SetExternalContact(name); },
-                              [type](const std::wstring& language) {
-                                  return ConfigFavoriteLimitText(FavoriteLimit::Module, language,
-                                                                 TranslateDutchText(type, kFirstModuleTypeTriplet));
-                              }});
+    AddFavorite<SELVElement>(
+        config_, favorite, [&module] { return ProposeSelvFavoriteName(module); },
+        {Config::Group::Selvs, RecordSection::Selvs, ReadSelvFavorite,
+         [type](const SELVElement& f) { return f.GetTypeName() == type; },
+         [](const SELVElement& f) -> const std::wstring& { return f.GetExternalContact(); }, SameSelvValues,
+         [](SELVElement& f, const std::wstring& name) { f.SetExternalContact(name); }, SelvFavoriteRecord,
+         [type](const std::wstring& language) {
+             return ConfigFavoriteLimitText(FavoriteLimit::Module, language,
+                                            TranslateDutchText(type, kFirstModuleTypeTriplet));
+         }});
 }
 
-void Config::AddPvStringFavorite(const Omvormer& inverter, std::int32_t pvString) {
+void Favorites::AddPvStringFavorite(const Omvormer& inverter, std::int32_t pvString) {
     // A string the inverter does not have is no component to take.
     if (pvString < 1 || pvString > inverter.GetStringCount()) {
         return;
@@ -348,8 +357,9 @@ void Config::AddPvStringFavorite(const Omvormer& inverter, std::int32_t pvString
     favorite.cableType = inverter.GetStringCableType(pvString);
     favorite.cableSection = inverter.GetStringCableSection(pvString);
     AddFavorite<PvStringRecord>(
-        *this, favorite, [&inverter, pvString] { return ProposePvStringFavoriteName(inverter, pvString); },
-        {Group::Situatieschemas, &ConfigFileContents::pvStringFavorites, Always<PvStringRecord>,
+        config_, favorite, [&inverter, pvString] { return ProposePvStringFavoriteName(inverter, pvString); },
+        {Config::Group::Situatieschemas, RecordSection::Strings, ReadPvStringFavorite, Always<PvStringRecord>,
          [](const PvStringRecord& f) -> const std::wstring& { return f.label; }, SamePvStringValues,
-         [](PvStringRecord& f, const std::wstring& name) { f.label = name; }, Limit(FavoriteLimit::PvString)});
+         [](PvStringRecord& f, const std::wstring& name) { f.label = name; }, PvStringFavoriteRecord,
+         Limit(FavoriteLimit::PvString)});
 }

@@ -1,4 +1,4 @@
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 
 #include "common/LanguageStrings.h"
 #include "settings/Config.h"

@@ -1,13 +1,13 @@
-// The favourites through Config: adding them with the name question, the menus'
-// names, copying one onto an element, and managing a list.
-#include "settings/Config.h"
+// The favourites: adding them with the name question, the menus' names,
+// copying one onto an element, and managing a list.
+#include "favourites/Favorites.h"
 
-#include "ConfigFixtures.h"
 #include "common/QuestionDlg.h"
+#include "favourites/FavoriteRecords.h"
+#include "favourites/ManageFavoritesDlg.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
-#include "settings/FavoriteRecords.h"
-#include "settings/ManageFavoritesDlg.h"
+#include "settings/ConfigFixtures.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
@@ -43,19 +43,19 @@ struct Asked {
 const std::wstring kNameUsedEN = L"This name has already been used. Please enter a new unique name.";
 const std::wstring kSameValuesEN = L"A favorite with these values has already been saved. Favorites must be unique.";
 
-class ConfigFavoritesTest : public ::testing::Test {
+class FavoritesTest : public ::testing::Test {
 protected:
     void SetUp() override { Config::ReleaseInstance(); }
     void TearDown() override { Config::ReleaseInstance(); }
 
-    Config& Load(std::vector<std::wstring> lines = CurrentLayoutLines(), const std::wstring& language = L"EN") {
+    Favorites Load(std::vector<std::wstring> lines = CurrentLayoutLines(), const std::wstring& language = L"EN") {
         lines[7] = L"Taal:      " + language;
         WriteConfig(lines);
         Config& config = *Config::Instance();
         EXPECT_EQ(config.LoadAtStartup(), Config::StartupOutcome::Loaded);
         ui.shown.clear();
         ui.lockFreeAtBox.clear();
-        return config;
+        return Favorites(config);
     }
 
     // The name question answers these in turn (nullopt: Cancel), and records
@@ -104,16 +104,11 @@ private:
     std::vector<std::optional<std::wstring>> names_;
 };
 
-template <typename T> std::vector<std::wstring> NamesOf(const std::list<T>& list) {
+// The names of a section's favourites, in order.
+std::vector<std::wstring> NamesOf(const std::vector<std::wstring>& records) {
     std::vector<std::wstring> names;
-    for (const auto& favorite : list) {
-        if constexpr (std::is_same_v<T, SELVElement>) {
-            names.push_back(favorite.GetExternalContact());
-        } else if constexpr (std::is_same_v<T, PvStringRecord>) {
-            names.push_back(favorite.label);
-        } else {
-            names.push_back(favorite.GetTypeName());
-        }
+    for (const auto& record : records) {
+        names.emplace_back(RecordName(record));
     }
     return names;
 }
@@ -185,10 +180,10 @@ std::vector<std::wstring> WithSection(const std::wstring& title, const std::vect
 
 // --- adding -----------------------------------------------------------------
 
-TEST_F(ConfigFavoritesTest, EachAddAsksForTheNameWithItsProposalAndAppendsTheFavourite) {
+TEST_F(FavoritesTest, EachAddAsksForTheNameWithItsProposalAndAppendsTheFavourite) {
     struct Case {
         const char* name;
-        std::function<void(Config&)> add;
+        std::function<void(Favorites&)> add;
         std::wstring proposal;
         std::wstring title;
         std::wstring record;
@@ -202,21 +197,22 @@ TEST_F(ConfigFavoritesTest, EachAddAsksForTheNameWithItsProposalAndAppendsTheFav
     withStrings.AddString(PvStringRecord{});
     withStrings.AddString(string);
     const Case cases[] = {
-        {"a battery", [](Config& c) { c.AddBatteryFavorite(Battery(L"5")); }, L"5kWh", L"Favorite Batteries",
+        {"a battery", [](Favorites& c) { c.AddBatteryFavorite(Battery(L"5")); }, L"5kWh", L"Favorite Batteries",
          L"Nieuw;5;;;;;"},
-        {"a residual-current device", [](Config& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); },
+        {"a residual-current device", [](Favorites& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); },
          L"40A 30mA 2P 3kA G", L"Favorite Diffs", L"Nieuw;2P;40;;;;Ja;;3;;30;;;;;;"},
-        {"an inverter, without its strings", [&](Config& c) { c.AddInverterFavorite(withStrings); },
+        {"an inverter, without its strings", [&](Favorites& c) { c.AddInverterFavorite(withStrings); },
          L"Omvormer Grounded 5kVA", L"Favorite Omvormers", L"Nieuw;Omvormer;true;;;5;;;"},
-        {"a module keeps one '_' per channel", [](Config& c) { c.AddSelvFavorite(Module(L"Dimmermodule", 4, L"20")); },
-         L"4 20mA", L"Favorite SELVs", L"Nieuw;Dimmermodule;;;20;____;;;"},
+        {"a module keeps one '_' per channel",
+         [](Favorites& c) { c.AddSelvFavorite(Module(L"Dimmermodule", 4, L"20")); }, L"4 20mA", L"Favorite SELVs",
+         L"Nieuw;Dimmermodule;;;20;____;;;"},
         {"a PV string, without its distance, count and label",
-         [&](Config& c) { c.AddPvStringFavorite(withStrings, 2); }, L"400W Grounded Solar", L"Favorite Strings",
+         [&](Favorites& c) { c.AddPvStringFavorite(withStrings, 2); }, L"400W Grounded Solar", L"Favorite Strings",
          L"Nieuw;400;Ja;;;;;Solar;;"},
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load();
+        Favorites config = Load();
         const auto before = LinesOf(ConfigPath());
         AnswerNames({L"Nieuw"});
         c.add(config);
@@ -236,7 +232,7 @@ TEST_F(ConfigFavoritesTest, EachAddAsksForTheNameWithItsProposalAndAppendsTheFav
     }
 }
 
-TEST_F(ConfigFavoritesTest, ThePromptFollowsTheLanguageJustRead) {
+TEST_F(FavoritesTest, ThePromptFollowsTheLanguageJustRead) {
     struct Case {
         const wchar_t* language;
         const wchar_t* prompt;
@@ -245,7 +241,7 @@ TEST_F(ConfigFavoritesTest, ThePromptFollowsTheLanguageJustRead) {
          {Case{L"NL", L"De naam van de nieuwe favoriet is:"}, Case{L"FR", L"Le nom du nouveau favori est:"},
           Case{L"", L"The name of the new favorite is:"}}) {
         Config::ReleaseInstance();
-        Config& config = Load(CurrentLayoutLines(), c.language);
+        Favorites config = Load(CurrentLayoutLines(), c.language);
         AnswerNames({std::nullopt});
         config.AddBatteryFavorite(Battery(L"5"));
         ASSERT_EQ(asked.size(), 1u);
@@ -253,7 +249,7 @@ TEST_F(ConfigFavoritesTest, ThePromptFollowsTheLanguageJustRead) {
     }
 }
 
-TEST_F(ConfigFavoritesTest, ProposedNames) {
+TEST_F(FavoritesTest, ProposedNames) {
     Config::Instance()->SetLanguage(L"EN");
     CProtectObject withAux = CircuitBreaker();
     withAux.SetWireSection(L"2,5");
@@ -289,24 +285,25 @@ TEST_F(ConfigFavoritesTest, ProposedNames) {
         std::wstring expected;
     };
     const Case cases[] = {
-        {"a circuit breaker, like a default favourite", Config::ProposeProtectionFavoriteName(CircuitBreaker()),
+        {"a circuit breaker, like a default favourite", Favorites::ProposeProtectionFavoriteName(CircuitBreaker()),
          L"16A 2P C 3kA XVB 3G1,5 Cca In Muur"},
-        {"a residual-current device", Config::ProposeProtectionFavoriteName(ResidualCurrentDevice()),
+        {"a residual-current device", Favorites::ProposeProtectionFavoriteName(ResidualCurrentDevice()),
          L"40A 30mA 2P 3kA G"},
-        {"auxiliary conductors follow the conductors", Config::ProposeProtectionFavoriteName(withAux),
+        {"auxiliary conductors follow the conductors", Favorites::ProposeProtectionFavoriteName(withAux),
          L"16A 2P C 3kA XVB 3G2,5+2X1,5 Cca In Muur"},
-        {"the conductors always, X without an earth core", Config::ProposeProtectionFavoriteName(bare), L"X"},
-        {"auxiliary conductors with one text given", Config::ProposeProtectionFavoriteName(auxSectionOnly), L"X+X1"},
-        {"trimmed at the end", Config::ProposeProtectionFavoriteName(spaced), L"X A"},
-        {"a battery", Config::ProposeBatteryFavoriteName(Battery(L"5")), L"5kWh"},
-        {"a battery with every text", Config::ProposeBatteryFavoriteName(fullBattery), L"10kWh BYD HVS XVB 6mm2"},
-        {"an earthed inverter", Config::ProposeInverterFavoriteName(EarthedInverter(L"5")), L"Omvormer Grounded 5kVA"},
-        {"a rectifier not earthed", Config::ProposeInverterFavoriteName(rectifier),
+        {"the conductors always, X without an earth core", Favorites::ProposeProtectionFavoriteName(bare), L"X"},
+        {"auxiliary conductors with one text given", Favorites::ProposeProtectionFavoriteName(auxSectionOnly), L"X+X1"},
+        {"trimmed at the end", Favorites::ProposeProtectionFavoriteName(spaced), L"X A"},
+        {"a battery", Favorites::ProposeBatteryFavoriteName(Battery(L"5")), L"5kWh"},
+        {"a battery with every text", Favorites::ProposeBatteryFavoriteName(fullBattery), L"10kWh BYD HVS XVB 6mm2"},
+        {"an earthed inverter", Favorites::ProposeInverterFavoriteName(EarthedInverter(L"5")),
+         L"Omvormer Grounded 5kVA"},
+        {"a rectifier not earthed", Favorites::ProposeInverterFavoriteName(rectifier),
          L"Gelijkrichter/Omvormer VOB 6mm2 Huawei"},
-        {"a relay module of eight channels", Config::ProposeSelvFavoriteName(Module(L"Relaismodule", 8, L"20")),
+        {"a relay module of eight channels", Favorites::ProposeSelvFavoriteName(Module(L"Relaismodule", 8, L"20")),
          L"8 20mA"},
-        {"a gateway names no channels", Config::ProposeSelvFavoriteName(Module(L"Gateway", 8, L"20")), L"20mA"},
-        {"a general module names no channels", Config::ProposeSelvFavoriteName(general), L"Niko 230V KNX"},
+        {"a gateway names no channels", Favorites::ProposeSelvFavoriteName(Module(L"Gateway", 8, L"20")), L"20mA"},
+        {"a general module names no channels", Favorites::ProposeSelvFavoriteName(general), L"Niko 230V KNX"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.proposal, c.expected) << c.name;
@@ -322,13 +319,13 @@ TEST_F(ConfigFavoritesTest, ProposedNames) {
     string.model = L"Neo";
     string.cableSection = L"6";
     inverter.AddString(string);
-    EXPECT_EQ(Config::ProposePvStringFavoriteName(inverter, 1), L"400W VOB 4mm2 Jinko Neo Solar 6mm2");
+    EXPECT_EQ(Favorites::ProposePvStringFavoriteName(inverter, 1), L"400W VOB 4mm2 Jinko Neo Solar 6mm2");
     Config::Instance()->SetLanguage(L"NL");
-    EXPECT_EQ(Config::ProposeInverterFavoriteName(EarthedInverter(L"5")), L"Omvormer Geaard 5kVA");
+    EXPECT_EQ(Favorites::ProposeInverterFavoriteName(EarthedInverter(L"5")), L"Omvormer Geaard 5kVA");
 }
 
-TEST_F(ConfigFavoritesTest, AUsedNameAsksAgainWithTheProposalWhileTheLockIsHeld) {
-    Config& config = Load();
+TEST_F(FavoritesTest, AUsedNameAsksAgainWithTheProposalWhileTheLockIsHeld) {
+    Favorites config = Load();
     const std::string before = Bytes();
     ui.lockName = L"theSELVsMutex";
     // The names of a relay module and of a DALI gateway: names are unique over
@@ -346,10 +343,10 @@ TEST_F(ConfigFavoritesTest, AUsedNameAsksAgainWithTheProposalWhileTheLockIsHeld)
     EXPECT_TRUE(probe.TryLock()) << "and frees the lock";
 }
 
-TEST_F(ConfigFavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) {
+TEST_F(FavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) {
     struct Case {
         const char* name;
-        std::function<void(Config&)> add;
+        std::function<void(Favorites&)> add;
         const wchar_t* lock;
         bool stored;
     };
@@ -387,34 +384,34 @@ TEST_F(ConfigFavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) 
     withSouth.AddString(thinnerSouth);
     const Case cases[] = {
         {"a circuit breaker of a stored favourite's values",
-         [](Config& c) { c.AddProtectionFavorite(CircuitBreaker()); }, L"theFavoritesMutex", false},
+         [](Favorites& c) { c.AddProtectionFavorite(CircuitBreaker()); }, L"theFavoritesMutex", false},
         {"a fuse goes with the circuit breakers",
-         [](Config& c) {
+         [](Favorites& c) {
              CProtectObject fuse = CircuitBreaker();
              fuse.SetKindId(CProtectObject::kFuse, false, false);
              c.AddProtectionFavorite(fuse);
          },
          L"theFavoritesMutex", false},
-        {"one text in another case is another favourite", [&](Config& c) { c.AddProtectionFavorite(otherCase); },
+        {"one text in another case is another favourite", [&](Favorites& c) { c.AddProtectionFavorite(otherCase); },
          L"theFavoritesMutex", true},
-        {"the earthed flag of an inverter counts", [&](Config& c) { c.AddInverterFavorite(notEarthed); },
+        {"the earthed flag of an inverter counts", [&](Favorites& c) { c.AddInverterFavorite(notEarthed); },
          L"theSituatieschemasMutex", true},
-        {"an inverter of a stored favourite's values", [&](Config& c) { c.AddInverterFavorite(earthed); },
+        {"an inverter of a stored favourite's values", [&](Favorites& c) { c.AddInverterFavorite(earthed); },
          L"theSituatieschemasMutex", false},
-        {"a module's channels count by their number", [&](Config& c) { c.AddSelvFavorite(relay); }, L"theSELVsMutex",
+        {"a module's channels count by their number", [&](Favorites& c) { c.AddSelvFavorite(relay); }, L"theSELVsMutex",
          false},
-        {"a battery of a stored favourite's values", [&](Config& c) { c.AddBatteryFavorite(byd); },
+        {"a battery of a stored favourite's values", [&](Favorites& c) { c.AddBatteryFavorite(byd); },
          L"theSituatieschemasMutex", false},
-        {"a battery's wire section counts", [&](Config& c) { c.AddBatteryFavorite(thinnerByd); },
+        {"a battery's wire section counts", [&](Favorites& c) { c.AddBatteryFavorite(thinnerByd); },
          L"theSituatieschemasMutex", true},
-        {"a PV string of a stored favourite's values", [&](Config& c) { c.AddPvStringFavorite(withSouth, 1); },
+        {"a PV string of a stored favourite's values", [&](Favorites& c) { c.AddPvStringFavorite(withSouth, 1); },
          L"theSituatieschemasMutex", false},
-        {"a PV string's cable section counts", [&](Config& c) { c.AddPvStringFavorite(withSouth, 2); },
+        {"a PV string's cable section counts", [&](Favorites& c) { c.AddPvStringFavorite(withSouth, 2); },
          L"theSituatieschemasMutex", true},
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load();
+        Favorites config = Load();
         const std::string before = Bytes();
         ui.lockName = c.lock;
         AnswerNames({L"Nieuwe naam"});
@@ -431,7 +428,7 @@ TEST_F(ConfigFavoritesTest, EqualValuesAreToldOnceTheLockIsFreeAndStoreNothing) 
     }
 }
 
-TEST_F(ConfigFavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) {
+TEST_F(FavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) {
     auto records = [](const std::wstring& prefix, int count, const std::wstring& rest) {
         std::vector<std::wstring> lines;
         for (int i = 0; i < count; ++i) {
@@ -442,20 +439,20 @@ TEST_F(ConfigFavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) 
     struct Case {
         const char* name;
         std::vector<std::wstring> lines;
-        std::function<void(Config&)> add;
+        std::function<void(Favorites&)> add;
         const wchar_t* lock;
         std::wstring message; // empty: the favourite is added
     };
     auto relays = records(L"R", 10, L"Relaismodule;;;;;;;");
     const Case cases[] = {
         {"nine devices take a tenth", WithSection(L"Favorite Diffs", records(L"D", 9, L"")),
-         [](Config& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); }, L"theFavoritesMutex", L""},
+         [](Favorites& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); }, L"theFavoritesMutex", L""},
         {"ten residual-current devices", WithSection(L"Favorite Diffs", records(L"D", 10, L"")),
-         [](Config& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); }, L"theFavoritesMutex",
+         [](Favorites& c) { c.AddProtectionFavorite(ResidualCurrentDevice()); }, L"theFavoritesMutex",
          L"10 favorites have already been saved. Please delete 1 first via Electrical Safety Components>Earth Leakage "
          L"Circuit Breaker>Manage Favorites on the Quorvantelix Fuse Box page."},
         {"a surge protector among eleven circuit breakers", WithSection(L"Favorite Auts", records(L"A", 11, L"")),
-         [](Config& c) {
+         [](Favorites& c) {
              CProtectObject surge;
              surge.SetKindId(CProtectObject::kSurgeProtector, false, false);
              c.AddProtectionFavorite(surge);
@@ -464,21 +461,21 @@ TEST_F(ConfigFavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) 
          L"10 favorites have already been saved. Please delete 1 first via Electrical Safety Components>Automatic "
          L"Switch>Manage Favorites on the Quorvantelix Fuse Box page."},
         {"ten relay modules", WithSection(L"Favorite SELVs", relays),
-         [](Config& c) { c.AddSelvFavorite(Module(L"Relaismodule", 1, L"")); }, L"theSELVsMutex",
+         [](Favorites& c) { c.AddSelvFavorite(Module(L"Relaismodule", 1, L"")); }, L"theSELVsMutex",
          L"10 favorites have already been saved. Please delete 1 first via Components>Relay Module>Manage Favorites "
          L"on the Quorvantelix Domotics page."},
         {"a dimmer module beside ten relay modules", WithSection(L"Favorite SELVs", relays),
-         [](Config& c) { c.AddSelvFavorite(Module(L"Dimmermodule", 1, L"")); }, L"theSELVsMutex", L""},
+         [](Favorites& c) { c.AddSelvFavorite(Module(L"Dimmermodule", 1, L"")); }, L"theSELVsMutex", L""},
         {"ten inverters", WithSection(L"Favorite Omvormers", records(L"I", 10, L"")),
-         [](Config& c) { c.AddInverterFavorite(EarthedInverter(L"1")); }, L"theSituatieschemasMutex",
+         [](Favorites& c) { c.AddInverterFavorite(EarthedInverter(L"1")); }, L"theSituatieschemasMutex",
          L"10 favorites have already been saved. Please delete 1 first via PV>inverter>Manage Favorites on the "
          L"Quorvantelix Situation Diagram page."},
         {"ten batteries", WithSection(L"Favorite Batteries", records(L"B", 10, L"")),
-         [](Config& c) { c.AddBatteryFavorite(Battery(L"1")); }, L"theSituatieschemasMutex",
+         [](Favorites& c) { c.AddBatteryFavorite(Battery(L"1")); }, L"theSituatieschemasMutex",
          L"10 favorites have already been saved. Please delete 1 first via PV>Battery>Manage Favorites on the "
          L"Quorvantelix Situation Diagram page."},
         {"ten PV strings", WithSection(L"Favorite Strings", records(L"S", 10, L"")),
-         [](Config& c) {
+         [](Favorites& c) {
              Omvormer inverter;
              inverter.AddString(PvStringRecord{});
              c.AddPvStringFavorite(inverter, 1);
@@ -489,7 +486,7 @@ TEST_F(ConfigFavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) 
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(c.lines);
+        Favorites config = Load(c.lines);
         const std::string before = Bytes();
         ui.lockName = c.lock;
         AnswerNames({L"Nieuw"});
@@ -507,7 +504,7 @@ TEST_F(ConfigFavoritesTest, AFullListIsToldWithoutTheQuestionOnceTheLockIsFree) 
     }
 }
 
-TEST_F(ConfigFavoritesTest, TheLimitMessagesFollowTheLanguage) {
+TEST_F(FavoritesTest, TheLimitMessagesFollowTheLanguage) {
     auto ten = std::vector<std::wstring>(10, L"B;");
     struct Case {
         const wchar_t* language;
@@ -521,20 +518,20 @@ TEST_F(ConfigFavoritesTest, TheLimitMessagesFollowTheLanguage) {
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(WithSection(L"Favorite Batteries", ten), c.language);
+        Favorites config = Load(WithSection(L"Favorite Batteries", ten), c.language);
         config.AddBatteryFavorite(Battery(L"1"));
         EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{c.message});
     }
     Config::ReleaseInstance();
-    Config& config = Load(WithSection(L"Favorite SELVs", std::vector<std::wstring>(10, L"R;Rolluikmodule;")), L"FR");
+    Favorites config = Load(WithSection(L"Favorite SELVs", std::vector<std::wstring>(10, L"R;Rolluikmodule;")), L"FR");
     config.AddSelvFavorite(Module(L"Rolluikmodule", 1, L""));
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{L"10 favoris ont déjà été enregistrés. Veuillez d'abord "
                                                        L"supprimer 1 via Composants>Actionneur Volet>Gérer Les Favoris "
                                                        L"sur la page Domotique de Quorvantelix."});
 }
 
-TEST_F(ConfigFavoritesTest, AnotherHolderOfTheGroupMeansNoQuestionAndNoChange) {
-    Config& config = Load();
+TEST_F(FavoritesTest, AnotherHolderOfTheGroupMeansNoQuestionAndNoChange) {
+    Favorites config = Load();
     const std::string before = Bytes();
     platform::NamedLock other(L"theFavoritesMutex");
     ASSERT_TRUE(other.TryLock());
@@ -547,8 +544,8 @@ TEST_F(ConfigFavoritesTest, AnotherHolderOfTheGroupMeansNoQuestionAndNoChange) {
 
 // --- the menus' names and copying a favourite onto an element ---------------
 
-TEST_F(ConfigFavoritesTest, TheMenusNamesAreStoredOnlyWhenTheyChanged) {
-    Config& config = Load();
+TEST_F(FavoritesTest, TheMenusNamesAreStoredOnlyWhenTheyChanged) {
+    Favorites config = Load();
     std::wstring diffs;
     std::wstring auts;
     EXPECT_TRUE(config.UpdateProtectionFavoriteNames(diffs, auts));
@@ -576,18 +573,18 @@ TEST_F(ConfigFavoritesTest, TheMenusNamesAreStoredOnlyWhenTheyChanged) {
     EXPECT_EQ(strings, L"Eigen;Zuid dak;");
 
     Config::ReleaseInstance();
-    Config& empty = Load(WithSection(L"Favorite SELVs", {}));
+    Favorites empty = Load(WithSection(L"Favorite SELVs", {}));
     EXPECT_TRUE(empty.UpdateSelvFavoriteKey(key));
     EXPECT_EQ(key, std::wstring(10, L';'));
 }
 
-TEST_F(ConfigFavoritesTest, AProtectionFavouriteIsCopiedByIndexFromTheListOfItsKind) {
-    Config& config = Load();
+TEST_F(FavoritesTest, AProtectionFavouriteIsCopiedByIndexFromTheListOfItsKind) {
+    Favorites config = Load();
     struct Case {
         const char* name;
         const wchar_t* typeName;
         std::int32_t index;
-        const wchar_t* rated; // empty: unchanged
+        const wchar_t* rated; // empty: none
     };
     const Case cases[] = {
         {"a residual-current device", L"Verliesstroomschakelaar", 1, L"40"},
@@ -598,47 +595,42 @@ TEST_F(ConfigFavoritesTest, AProtectionFavouriteIsCopiedByIndexFromTheListOfItsK
         {"below it", L"Automatische Schakelaar", -1, L""},
     };
     for (const auto& c : cases) {
-        CProtectObject device;
-        device.SetTypeName(c.typeName, false);
-        device.SetRatedCurrent(L"unchanged");
-        config.ApplyProtectionFavorite(device, c.index);
-        EXPECT_EQ(device.GetRatedCurrent(), *c.rated ? c.rated : L"unchanged") << c.name;
+        const std::optional<CProtectObject> favorite = config.ProtectionFavorite(c.typeName, c.index);
+        EXPECT_EQ(favorite ? favorite->GetRatedCurrent() : L"none", *c.rated ? c.rated : L"none") << c.name;
     }
-    CProtectObject device;
-    device.SetTypeName(L"Automatische Schakelaar", false);
-    config.ApplyProtectionFavorite(device, 1);
-    EXPECT_EQ(device.GetAuxConductorCount(), L"2");
-    EXPECT_EQ(device.GetAuxConductorSection(), L"1,5");
-    EXPECT_EQ(device.GetDesignWidth(), 2);
+    const std::optional<CProtectObject> device = config.ProtectionFavorite(L"Automatische Schakelaar", 1);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->GetAuxConductorCount(), L"2");
+    EXPECT_EQ(device->GetAuxConductorSection(), L"1,5");
+    EXPECT_EQ(device->GetDesignWidth(), 2);
+    EXPECT_EQ(device->GetKindId(), CProtectObject::kCircuitBreaker);
 }
 
-TEST_F(ConfigFavoritesTest, AModuleCountsOnlyTheFavouritesOfItsTypeAndLosesTheName) {
-    Config& config = Load(WithSection(
+TEST_F(FavoritesTest, AModuleCountsOnlyTheFavouritesOfItsTypeAndLosesTheName) {
+    Favorites config = Load(WithSection(
         L"Favorite SELVs", {L"A1;Relaismodule;M1;;;;;;", L"B1;Dimmermodule;M2;;;;;;", L"A2;Relaismodule;M3;;;;;;"}));
     struct Case {
         const char* name;
         std::int32_t index;
-        const wchar_t* manufacturer;
+        const wchar_t* manufacturer; // empty: none
     };
     const Case cases[] = {{"the first", 0, L"M1"},
                           {"index 1 of the type is the third entry", 1, L"M3"},
-                          {"beyond the type's favourites", 2, L"unchanged"},
-                          {"below", -1, L"unchanged"}};
+                          {"beyond the type's favourites", 2, L""},
+                          {"below", -1, L""}};
     for (const auto& c : cases) {
-        SELVElement module;
-        module.SetTypeName(L"Relaismodule", false);
-        module.SetManufacturer(L"unchanged", false);
-        module.SetExternalContact(L"kept when nothing is copied");
-        config.ApplySelvFavorite(module, c.index);
-        EXPECT_EQ(module.GetManufacturer(), c.manufacturer) << c.name;
-        EXPECT_EQ(module.GetExternalContact(),
-                  std::wstring(c.manufacturer) == L"unchanged" ? L"kept when nothing is copied" : L"")
-            << c.name;
+        const std::optional<SELVElement> module = config.SelvFavorite(L"Relaismodule", c.index);
+        ASSERT_EQ(module.has_value(), *c.manufacturer != L'\0') << c.name;
+        if (module) {
+            EXPECT_EQ(module->GetManufacturer(), c.manufacturer) << c.name;
+            EXPECT_EQ(module->GetTypeName(), L"Relaismodule") << c.name;
+            EXPECT_EQ(module->GetExternalContact(), L"") << c.name << ": the favourite's name stays behind";
+        }
     }
 }
 
-TEST_F(ConfigFavoritesTest, PvFavouritesAreCopiedAndNamedAfterTheirKind) {
-    Config& config = Load();
+TEST_F(FavoritesTest, PvFavouritesAreCopiedAndNamedAfterTheirKind) {
+    Favorites config = Load();
     Alarm battery;
     battery.SetTypeName(L"Batterij", false);
     config.ApplyPvFavorite(nullptr, &battery, 1);
@@ -665,8 +657,8 @@ TEST_F(ConfigFavoritesTest, PvFavouritesAreCopiedAndNamedAfterTheirKind) {
     EXPECT_EQ(sameBattery.GetBatteryPower(), L"5");
 }
 
-TEST_F(ConfigFavoritesTest, APvStringFavouriteIsTheFirstOfItsLabelWithTheLabelEmptied) {
-    Config& config =
+TEST_F(FavoritesTest, APvStringFavouriteIsTheFirstOfItsLabelWithTheLabelEmptied) {
+    Favorites config =
         Load(WithSection(L"Favorite Strings", {L"Zuid;400;Ja;;;;;Solar;6;", L"Zuid;300;;;;;;;;", L"Oost;200;;;;;;;;"}));
     PvStringRecord out;
     config.GetPvStringFavorite(out, L"Zuid");
@@ -702,17 +694,17 @@ std::function<void(ManageFavoritesDlg&)> Steps(std::vector<Step> steps) {
 
 } // namespace
 
-TEST_F(ConfigFavoritesTest, ManagingBringsEachListInLineWithTheEditedNames) {
+TEST_F(FavoritesTest, ManagingBringsEachListInLineWithTheEditedNames) {
     const std::vector<std::wstring> five = {L"A;", L"B;", L"C;", L"D;", L"E;"};
     struct Case {
         const char* name;
         std::wstring title;
-        std::function<void(Config&)> manage;
+        std::function<void(Favorites&)> manage;
         std::function<std::vector<std::wstring>(const ConfigFileContents&)> names;
         std::vector<Step> steps;
         std::vector<std::wstring> expected;
     };
-    auto diffs = [](Config& c) { c.ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice); };
+    auto diffs = [](Favorites& c) { c.ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice); };
     auto diffNames = [](const ConfigFileContents& c) { return NamesOf(c.diffFavorites); };
     const Case cases[] = {
         {"OK without a change", L"Favorite Diffs", diffs, diffNames, {}, {L"A", L"B", L"C", L"D", L"E"}},
@@ -732,32 +724,32 @@ TEST_F(ConfigFavoritesTest, ManagingBringsEachListInLineWithTheEditedNames) {
         {"deleting every entry", L"Favorite Diffs", diffs, diffNames, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {}},
         {"the circuit breakers",
          L"Favorite Auts",
-         [](Config& c) { c.ManageProtectionFavorites(CProtectObject::kCircuitBreaker); },
+         [](Favorites& c) { c.ManageProtectionFavorites(CProtectObject::kCircuitBreaker); },
          [](const ConfigFileContents& c) { return NamesOf(c.autFavorites); },
          {{2, 1}},
          {L"A", L"B", L"D", L"C", L"E"}},
         {"the inverters",
          L"Favorite Omvormers",
-         [](Config& c) { c.ManagePvFavorites(613); },
+         [](Favorites& c) { c.ManagePvFavorites(613); },
          [](const ConfigFileContents& c) { return NamesOf(c.inverterFavorites); },
          {{0, 0}},
          {L"B", L"C", L"D", L"E"}},
         {"the batteries",
          L"Favorite Batteries",
-         [](Config& c) { c.ManagePvFavorites(747); },
+         [](Favorites& c) { c.ManagePvFavorites(747); },
          [](const ConfigFileContents& c) { return NamesOf(c.batteryFavorites); },
          {{1, -1}},
          {L"B", L"A", L"C", L"D", L"E"}},
         {"the PV strings",
          L"Favorite Strings",
-         [](Config& c) { c.ManagePvStringFavorites(); },
+         [](Favorites& c) { c.ManagePvStringFavorites(); },
          [](const ConfigFileContents& c) { return NamesOf(c.pvStringFavorites); },
          {{4, 0}, {0, 1}},
          {L"B", L"A", L"C", L"D"}},
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(WithSection(c.title, five));
+        Favorites config = Load(WithSection(c.title, five));
         Manage(Steps(c.steps));
         c.manage(config);
         EXPECT_EQ(shownList, (std::vector<std::wstring>{L"A", L"B", L"C", L"D", L"E"})) << c.name;
@@ -772,7 +764,7 @@ TEST_F(ConfigFavoritesTest, ManagingBringsEachListInLineWithTheEditedNames) {
     }
 }
 
-TEST_F(ConfigFavoritesTest, ManagingOneModuleTypeLeavesTheOthersWhereTheyAre) {
+TEST_F(FavoritesTest, ManagingOneModuleTypeLeavesTheOthersWhereTheyAre) {
     const std::vector<std::wstring> modules = {L"R1;Relaismodule;", L"D1;Dimmermodule;", L"R2;Relaismodule;",
                                                L"D2;Dimmermodule;", L"R3;Relaismodule;"};
     struct Case {
@@ -788,7 +780,7 @@ TEST_F(ConfigFavoritesTest, ManagingOneModuleTypeLeavesTheOthersWhereTheyAre) {
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(WithSection(L"Favorite SELVs", modules));
+        Favorites config = Load(WithSection(L"Favorite SELVs", modules));
         Manage(Steps(c.steps));
         config.ManageSelvFavorites(L"Relaismodule");
         EXPECT_EQ(shownList, (std::vector<std::wstring>{L"R1", L"R2", L"R3"})) << c.name;
@@ -796,7 +788,7 @@ TEST_F(ConfigFavoritesTest, ManagingOneModuleTypeLeavesTheOthersWhereTheyAre) {
     }
 }
 
-TEST_F(ConfigFavoritesTest, HandEditedNamesTwiceOrAcrossTypesLoseNoListedFavourite) {
+TEST_F(FavoritesTest, HandEditedNamesTwiceOrAcrossTypesLoseNoListedFavourite) {
     struct Case {
         const char* name;
         std::vector<std::wstring> modules;
@@ -823,19 +815,20 @@ TEST_F(ConfigFavoritesTest, HandEditedNamesTwiceOrAcrossTypesLoseNoListedFavouri
     };
     for (const auto& c : cases) {
         Config::ReleaseInstance();
-        Config& config = Load(WithSection(L"Favorite SELVs", c.modules));
+        Favorites config = Load(WithSection(L"Favorite SELVs", c.modules));
         Manage(Steps(c.steps));
         config.ManageSelvFavorites(L"Relaismodule");
         std::vector<std::wstring> names;
-        for (const auto& module : OnDisk().selvFavorites) {
+        for (const auto& record : OnDisk().selvFavorites) {
+            const SELVElement module = ReadSelvFavorite(record);
             names.push_back(module.GetExternalContact() + module.GetManufacturer());
         }
         EXPECT_EQ(names, c.expected) << c.name;
     }
 }
 
-TEST_F(ConfigFavoritesTest, CancelAndABusyGroupLeaveTheFavouritesAndTheFile) {
-    Config& config = Load();
+TEST_F(FavoritesTest, CancelAndABusyGroupLeaveTheFavouritesAndTheFile) {
+    Favorites config = Load();
     const std::string before = Bytes();
     Manage(Steps({{0, 0}}), false);
     config.ManageProtectionFavorites(CProtectObject::kResidualCurrentDevice);

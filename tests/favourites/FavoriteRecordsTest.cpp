@@ -1,9 +1,9 @@
 // The favourite records of config.cfg: the five parsers with the splitting
-// rule, the writers, and the one object a section reuses for all its records.
-#include "settings/FavoriteRecords.h"
+// rule, the writers, and the favourites a section's records read as.
+#include "favourites/FavoriteRecords.h"
 
-#include "ConfigFixtures.h"
-#include "settings/Config.h"
+#include "platform/Text.h"
+#include "settings/ConfigFixtures.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -17,10 +17,6 @@ std::vector<std::wstring> FileWith(const std::wstring& title, const std::vector<
     lines.emplace_back(title.size(), L'=');
     lines.insert(lines.end(), records.begin(), records.end());
     return lines;
-}
-
-template <typename T> const T& At(const std::list<T>& list, std::size_t index) {
-    return *std::next(list.begin(), static_cast<std::ptrdiff_t>(index));
 }
 
 } // namespace
@@ -116,26 +112,26 @@ TEST(FavoriteRecords, ProtectionDevicesOfFourteenOrSixteenFieldsAndDamagedOnes) 
     };
     for (const auto& c : cases) {
         CProtectObject device;
-        Config::ParseProtectionFavorite(device, c.line);
+        ParseProtectionFavorite(device, c.line);
         EXPECT_EQ(ProtectionFavoriteRecord(device), c.read) << c.name;
     }
 }
 
-TEST(FavoriteRecords, OneDeviceServesBothSectionsWithTheirKindsAndNothingPassesOn) {
+TEST(FavoriteRecords, EachDeviceTakesItsSectionsKindAndNothingPassesOn) {
     auto lines = FileWith(L"Favorite Diffs", {L"Full;4P;40;XVB;2,5;5;Ja;In Muur;6;B;30;Cca;R;A;2;1,5;",
                                               L"Bare;;;;;;;;;;;;;;", L"Odd;5P;;;;;;;;;;;;;"});
     lines.insert(lines.end(), {L"", L"Favorite Auts", L"=============", L"Aut;1P;16;;;;;;;;;;;;"});
     ConfigFileContents contents = ReadConfigLines(lines);
     ASSERT_EQ(contents.diffFavorites.size(), 3u);
     ASSERT_EQ(contents.autFavorites.size(), 1u);
+    auto diff = [&](std::size_t i) { return ReadProtectionFavorite(contents.diffFavorites[i], RecordSection::Diffs); };
 
-    const CProtectObject& full = At(contents.diffFavorites, 0);
+    const CProtectObject full = diff(0);
     EXPECT_EQ(full.GetKindId(), CProtectObject::kResidualCurrentDevice);
     EXPECT_EQ(full.GetDesignWidth(), 4) << "the width follows the poles";
-    const CProtectObject& bare = At(contents.diffFavorites, 1);
-    EXPECT_EQ(ProtectionFavoriteRecord(bare), L"Bare;;;;;;;;;;;;;;;;") << "every field is set, empty ones too";
-    EXPECT_EQ(At(contents.diffFavorites, 2).GetDesignWidth(), 1) << "poles it does not know: a new device's width";
-    const CProtectObject& aut = contents.autFavorites.front();
+    EXPECT_EQ(ProtectionFavoriteRecord(diff(1)), L"Bare;;;;;;;;;;;;;;;;") << "every field is set, empty ones too";
+    EXPECT_EQ(diff(2).GetDesignWidth(), 1) << "poles it does not know: a new device's width";
+    const CProtectObject aut = ReadProtectionFavorite(contents.autFavorites.front(), RecordSection::Auts);
     EXPECT_EQ(aut.GetKindId(), CProtectObject::kCircuitBreaker);
     EXPECT_EQ(aut.GetDesignWidth(), 1);
     EXPECT_EQ(aut.GetTypeName(), L"Aut");
@@ -157,7 +153,7 @@ TEST(FavoriteRecords, AnInvertersThirdFieldIsTestedNotParsed) {
     for (const auto& c : cases) {
         Omvormer inverter;
         inverter.SetEarthed(!c.earthed);
-        Config::ParseInverterFavorite(inverter, c.line);
+        ParseInverterFavorite(inverter, c.line);
         EXPECT_EQ(inverter.IsEarthed(), c.earthed) << c.name;
         EXPECT_EQ(inverter.GetEarthingCableType(), L"VOB") << c.name;
         EXPECT_EQ(inverter.GetModel(), L"SB") << c.name;
@@ -165,14 +161,15 @@ TEST(FavoriteRecords, AnInvertersThirdFieldIsTestedNotParsed) {
     ConfigFileContents contents = ReadConfigLines(
         FileWith(L"Favorite Omvormers", {L"A;Omvormer;true;;;;;;", L"B;Gelijkrichter/Omvormer;x;;;;;;"}));
     ASSERT_EQ(contents.inverterFavorites.size(), 2u);
-    EXPECT_EQ(At(contents.inverterFavorites, 0).GetKindId(), 613);
-    EXPECT_EQ(At(contents.inverterFavorites, 1).GetKindId(), 836) << "the kind follows the inverter type";
-    EXPECT_EQ(At(contents.inverterFavorites, 1).GetTypeName(), L"B");
+    EXPECT_EQ(ReadInverterFavorite(contents.inverterFavorites[0]).GetKindId(), 613);
+    const Omvormer rectifier = ReadInverterFavorite(contents.inverterFavorites[1]);
+    EXPECT_EQ(rectifier.GetKindId(), 836) << "the kind follows the inverter type";
+    EXPECT_EQ(rectifier.GetTypeName(), L"B");
 }
 
 TEST(FavoriteRecords, APvStringTakesNineFieldsAndKeepsANewRecordsDistanceAndCount) {
     PvStringRecord kept{L"12", L"", L"", L"", L"", L"14"};
-    Config::ParsePvStringFavorite(kept, L"Zuid;400;Neen;VOB;4;Jinko;Neo;Solar;6;");
+    ParsePvStringFavorite(kept, L"Zuid;400;Neen;VOB;4;Jinko;Neo;Solar;6;");
     EXPECT_EQ(kept,
               (PvStringRecord{L"12", L"Jinko", L"Neo", L"6", L"Solar", L"14", L"400", L"Zuid", L"Neen", L"4", L"VOB"}))
         << "the parser sets nine fields only";
@@ -180,9 +177,9 @@ TEST(FavoriteRecords, APvStringTakesNineFieldsAndKeepsANewRecordsDistanceAndCoun
     ConfigFileContents contents =
         ReadConfigLines(FileWith(L"Favorite Strings", {L"Zuid;400;Neen;VOB;4;Jinko;Neo;Solar;6;", L"Noord;"}));
     ASSERT_EQ(contents.pvStringFavorites.size(), 2u);
-    EXPECT_EQ(At(contents.pvStringFavorites, 0).distance, L"");
-    EXPECT_EQ(At(contents.pvStringFavorites, 0).panelCount, L"1");
-    EXPECT_EQ(At(contents.pvStringFavorites, 1),
+    EXPECT_EQ(ReadPvStringFavorite(contents.pvStringFavorites[0]).distance, L"");
+    EXPECT_EQ(ReadPvStringFavorite(contents.pvStringFavorites[0]).panelCount, L"1");
+    EXPECT_EQ(ReadPvStringFavorite(contents.pvStringFavorites[1]),
               (PvStringRecord{L"", L"", L"", L"", L"", L"1", L"", L"Noord", L"", L"", L""}));
 }
 
@@ -191,7 +188,7 @@ TEST(FavoriteRecords, ModulesAndBatteriesReadIntoTheirAttributes) {
     lines.insert(lines.end(), {L"", L"Favorite Batteries", L"==================", L"BYD;10;BYD;HVS;XVB;6;"});
     ConfigFileContents contents = ReadConfigLines(lines);
     ASSERT_EQ(contents.selvFavorites.size(), 2u);
-    const SELVElement& dali = contents.selvFavorites.front();
+    const SELVElement dali = ReadSelvFavorite(contents.selvFavorites.front());
     EXPECT_EQ(dali.GetExternalContact(), L"DALI hal") << "the name is in the external contact";
     EXPECT_EQ(dali.GetTypeName(), L"DALIGateway");
     EXPECT_EQ(dali.GetManufacturer(), L"Siemens");
@@ -200,14 +197,49 @@ TEST(FavoriteRecords, ModulesAndBatteriesReadIntoTheirAttributes) {
     EXPECT_EQ(dali.GetChannelList(), L"_");
     EXPECT_EQ(dali.GetInputType(), L"230V");
     EXPECT_EQ(dali.GetBusType(), L"KNX");
-    EXPECT_EQ(SelvFavoriteRecord(contents.selvFavorites.back()), L"Leeg;;;;;;;;");
+    EXPECT_EQ(SelvFavoriteRecord(ReadSelvFavorite(contents.selvFavorites.back())), L"Leeg;;;;;;;;");
 
     ASSERT_EQ(contents.batteryFavorites.size(), 1u);
-    const Alarm& battery = contents.batteryFavorites.front();
+    const Alarm battery = ReadBatteryFavorite(contents.batteryFavorites.front());
     EXPECT_EQ(battery.GetTypeName(), L"BYD");
     EXPECT_EQ(battery.GetBatteryPower(), L"10");
     EXPECT_EQ(battery.GetManufacturer(), L"BYD");
     EXPECT_EQ(battery.GetModel(), L"HVS");
     EXPECT_EQ(battery.GetCableType(), L"XVB");
     EXPECT_EQ(battery.GetWireSection(), L"6");
+}
+
+TEST(FavoriteRecords, EveryLineReadsAndWritesBackAsTheSettingsKeepIt) {
+    // Whatever a line holds, the favourite it reads as writes the record the
+    // settings keep of it, so a file whose favourites are not changed is
+    // written as the settings alone would write it.
+    const std::wstring lines[] = {
+        L"N;2P;16;XVB;2,5;3;Ja;In Muur;6;B;30;Cca;R;A;2;1,5;",
+        L"N;2P;16;XVB;2,5;3;Ja;In Muur;6;B;30;Cca;R;A;",
+        L"N;2P;16;XVB;2,5;3;Ja;In Muur;6;B;30;Cca;R;A;2;1,5;extra;more",
+        L"N;2P;16",
+        L"",
+        L";;;",
+        L"I;Omvormer;trueish;VOB;6;5;SMA;SB;",
+        L"I;Omvormer;True;VOB;",
+        L"I;Omvormer;true",
+        L"Zuid;400;Neen;VOB;4;Jinko;Neo;Solar;6;",
+        L"Thuis 5€ µ;5;Merk ;Model  ;;;  ",
+    };
+    for (const std::wstring& line : lines) {
+        const std::string shown = platform::ToUtf8(line);
+        EXPECT_EQ(ProtectionFavoriteRecord(ReadProtectionFavorite(line, RecordSection::Diffs)),
+                  RecordAsWritten(RecordSection::Diffs, line))
+            << shown;
+        EXPECT_EQ(ProtectionFavoriteRecord(ReadProtectionFavorite(line, RecordSection::Auts)),
+                  RecordAsWritten(RecordSection::Auts, line))
+            << shown;
+        EXPECT_EQ(SelvFavoriteRecord(ReadSelvFavorite(line)), RecordAsWritten(RecordSection::Selvs, line)) << shown;
+        EXPECT_EQ(InverterFavoriteRecord(ReadInverterFavorite(line)), RecordAsWritten(RecordSection::Omvormers, line))
+            << shown;
+        EXPECT_EQ(PvStringFavoriteRecord(ReadPvStringFavorite(line)), RecordAsWritten(RecordSection::Strings, line))
+            << shown;
+        EXPECT_EQ(BatteryFavoriteRecord(ReadBatteryFavorite(line)), RecordAsWritten(RecordSection::Batteries, line))
+            << shown;
+    }
 }

@@ -1,11 +1,4 @@
-#include "settings/FavoriteRecords.h"
-
-#include "model/Alarm.h"
-#include "model/CProtectObject.h"
-#include "model/Omvormer.h"
-#include "model/PvStringRecord.h"
-#include "model/SELVElement.h"
-#include "settings/Config.h"
+#include "favourites/FavoriteRecords.h"
 
 #include <initializer_list>
 
@@ -38,16 +31,6 @@ private:
 
 } // namespace
 
-std::wstring_view TakeRecordField(std::wstring_view& rest) {
-    const std::size_t semicolon = rest.find(L';');
-    if (semicolon == std::wstring_view::npos) {
-        return {};
-    }
-    std::wstring_view field = rest.substr(0, semicolon);
-    rest.remove_prefix(semicolon + 1);
-    return field;
-}
-
 std::wstring ProtectionFavoriteRecord(const CProtectObject& d) {
     return Record({d.GetTypeName(), d.GetPoles(), d.GetRatedCurrent(), d.GetCableType(), d.GetWireSection(),
                    d.GetCoreCount(), d.GetEarthCoreInSheath(), d.GetMountingMethod(), d.GetKaRating(),
@@ -75,7 +58,7 @@ std::wstring BatteryFavoriteRecord(const Alarm& b) {
                    b.GetWireSection()});
 }
 
-void Config::ParseProtectionFavorite(CProtectObject& device, std::wstring_view line) {
+void ParseProtectionFavorite(CProtectObject& device, std::wstring_view line) {
     FieldReader fields(line);
     device.SetTypeName(fields.Next(), false);
     device.SetPoles(fields.Next());
@@ -102,7 +85,7 @@ void Config::ParseProtectionFavorite(CProtectObject& device, std::wstring_view l
     device.SetAuxConductorSection(fields.Next());
 }
 
-void Config::ParseSelvFavorite(SELVElement& module, std::wstring_view line) {
+void ParseSelvFavorite(SELVElement& module, std::wstring_view line) {
     FieldReader fields(line);
     module.SetExternalContact(fields.Next());
     module.SetTypeName(fields.Next(), false);
@@ -114,7 +97,7 @@ void Config::ParseSelvFavorite(SELVElement& module, std::wstring_view line) {
     module.SetBusType(fields.Next());
 }
 
-void Config::ParseInverterFavorite(Omvormer& inverter, std::wstring_view line) {
+void ParseInverterFavorite(Omvormer& inverter, std::wstring_view line) {
     FieldReader fields(line);
     inverter.SetTypeName(fields.Next(), false);
     inverter.SetInverterType(fields.Next(), false);
@@ -129,7 +112,7 @@ void Config::ParseInverterFavorite(Omvormer& inverter, std::wstring_view line) {
     inverter.SetModel(fields.Next(), false);
 }
 
-void Config::ParsePvStringFavorite(PvStringRecord& pvString, std::wstring_view line) {
+void ParsePvStringFavorite(PvStringRecord& pvString, std::wstring_view line) {
     FieldReader fields(line);
     pvString.label = fields.Next();
     pvString.panelPower = fields.Next();
@@ -142,7 +125,7 @@ void Config::ParsePvStringFavorite(PvStringRecord& pvString, std::wstring_view l
     pvString.cableSection = fields.Next();
 }
 
-void Config::ParseBatteryFavorite(Alarm& battery, std::wstring_view line) {
+void ParseBatteryFavorite(Alarm& battery, std::wstring_view line) {
     FieldReader fields(line);
     battery.SetTypeName(fields.Next(), false);
     battery.SetBatteryPower(fields.Next());
@@ -150,4 +133,49 @@ void Config::ParseBatteryFavorite(Alarm& battery, std::wstring_view line) {
     battery.SetModel(fields.Next(), false);
     battery.SetCableType(fields.Next());
     battery.SetWireSection(fields.Next());
+}
+
+CProtectObject ReadProtectionFavorite(std::wstring_view record, RecordSection section) {
+    CProtectObject device;
+    device.SetKindId(section == RecordSection::Diffs ? CProtectObject::kResidualCurrentDevice
+                                                     : CProtectObject::kCircuitBreaker,
+                     false, false);
+    // The width follows the poles; poles it does not know leave the width of
+    // a new device.
+    device.SetDesignWidth(1, false);
+    ParseProtectionFavorite(device, record);
+    return device;
+}
+
+SELVElement ReadSelvFavorite(std::wstring_view record) {
+    SELVElement module;
+    ParseSelvFavorite(module, record);
+    return module;
+}
+
+Omvormer ReadInverterFavorite(std::wstring_view record) {
+    Omvormer inverter;
+    ParseInverterFavorite(inverter, record);
+    return inverter;
+}
+
+PvStringRecord ReadPvStringFavorite(std::wstring_view record) {
+    PvStringRecord pvString;
+    ParsePvStringFavorite(pvString, record);
+    return pvString;
+}
+
+Alarm ReadBatteryFavorite(std::wstring_view record) {
+    Alarm battery;
+    ParseBatteryFavorite(battery, record);
+    return battery;
+}
+
+std::wstring_view RecordName(std::wstring_view record) {
+    return TakeRecordField(record);
+}
+
+std::wstring_view ModuleRecordType(std::wstring_view record) {
+    TakeRecordField(record);
+    return TakeRecordField(record);
 }

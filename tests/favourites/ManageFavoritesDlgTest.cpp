@@ -1,8 +1,9 @@
-#include "settings/ManageFavoritesDlg.h"
+#include "favourites/ManageFavoritesDlg.h"
 
-#include "ConfigFixtures.h"
+#include "favourites/Favorites.h"
 #include "platform/NamedLock.h"
 #include "settings/Config.h"
+#include "settings/ConfigFixtures.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 
@@ -168,12 +169,12 @@ TEST_F(ManageFavoritesTest, ManagingTheTextsWritesTheEditedListOnOkAndNothingOnC
             dialog.OnDeleteButton();
         },
         false);
-    EXPECT_FALSE(config.ManageFavoriteTexts());
+    EXPECT_FALSE(Favorites(config).ManageFavoriteTexts());
     EXPECT_EQ(testing_support::ReadBytes(ConfigPath()), original);
     EXPECT_EQ(config.GetFavoriteTexts(), texts);
 
     Script([](D&) {}, true);
-    EXPECT_TRUE(config.ManageFavoriteTexts());
+    EXPECT_TRUE(Favorites(config).ManageFavoriteTexts());
     EXPECT_EQ(LinesOf(ConfigPath()), lines);
 
     Script(
@@ -184,7 +185,7 @@ TEST_F(ManageFavoritesTest, ManagingTheTextsWritesTheEditedListOnOkAndNothingOnC
             dialog.OnDeleteButton();
         },
         true);
-    EXPECT_TRUE(config.ManageFavoriteTexts());
+    EXPECT_TRUE(Favorites(config).ManageFavoriteTexts());
     std::vector<std::wstring> want = lines;
     want[kTextsLine] = L"Eetkamer;Hall d'Entrée;Children's Bedroom;Salle à Manger;";
     EXPECT_EQ(LinesOf(ConfigPath()), want);
@@ -196,13 +197,13 @@ TEST_F(ManageFavoritesTest, ManagingTheTextsStopsWhenTheLockIsBusyOrTheReadFails
     {
         platform::NamedLock other(Config::LockName(Config::Group::Texts));
         ASSERT_TRUE(other.TryLock());
-        EXPECT_FALSE(config.ManageFavoriteTexts());
+        EXPECT_FALSE(Favorites(config).ManageFavoriteTexts());
         EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{expected::kFileInUseNL});
     }
     ui.shown.clear();
     std::filesystem::remove(ConfigPath());
     std::filesystem::create_directory(ConfigPath());
-    EXPECT_FALSE(config.ManageFavoriteTexts());
+    EXPECT_FALSE(Favorites(config).ManageFavoriteTexts());
     EXPECT_EQ(ui.Messages(), std::vector<std::wstring>{expected::kReadFailedNL});
     EXPECT_TRUE(ui.dialogsShown.empty());
     EXPECT_TRUE(std::filesystem::is_directory(ConfigPath())) << "nothing was written";
