@@ -4,8 +4,9 @@
 // first start's cleaning, the settings with the terms of use, the main window
 // with the Getting Started guide on a first start, the installation-folder
 // guard, the undo history, the company data on a first start), the printer
-// settings that printing follows, and the name of the open project. The toolkit's side of start-up (making and showing
-// the window) is a Shell the application is given.
+// settings that printing follows, and the name of the open project. The
+// toolkit's side of start-up (making and showing the window) is a Shell the
+// application is given.
 
 #include "dialogs/PrinterChoice.h"
 #include "platform/FileSystem.h"

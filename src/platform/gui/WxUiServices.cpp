@@ -28,8 +28,13 @@ std::map<std::string, DialogSkin>& Skins() {
     return skins;
 }
 
+// The main window before it is first shown (a first start's guide opens at
+// its first activation, while it is still being built) has no place or size
+// of its own yet: a window opened then stands centred on the screen, as it
+// did before there was a main window at all.
 wxWindow* ParentWindow() {
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    return top != nullptr && top->IsShown() ? top : nullptr;
 }
 
 std::function<void()>& ModalOpeningHandler() {
