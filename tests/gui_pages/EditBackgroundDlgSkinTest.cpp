@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/wx.h>
 
 namespace {
@@ -160,4 +161,18 @@ TEST_F(EditBackgroundDlgSkinTest, TheEditorCropsUnderItsFrameAndSaves) {
     EXPECT_TRUE(saveDisabledWhileCropping);
     EXPECT_TRUE(openAfterCancelCrop);
     EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+// A first start's guide comes before the main window is on the screen: it
+// stands in the middle of the screen, not over where that window will be.
+TEST_F(EditBackgroundDlgSkinTest, OverAMainWindowNotYetShownTheGuideIsCentredOnTheScreen) {
+    auto* hidden = new wxFrame(nullptr, wxID_ANY, "Quorvantelix", wxPoint(0, 0), wxSize(400, 300));
+    {
+        EditBackgroundDlgSkin skin(guide, hidden);
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        const wxRect shown = skin.GetRect();
+        EXPECT_NEAR(shown.x + shown.width / 2, area.x + area.width / 2, 2);
+        EXPECT_NEAR(shown.y + shown.height / 2, area.y + area.height / 2, 2);
+    }
+    hidden->Destroy();
 }

@@ -346,6 +346,20 @@ TEST_F(CProtectObjectTest, PlacingFromTheRibbon) {
     EXPECT_EQ(breaker.GetKaRating(), L"3") << "no favourite to copy: the defaults stay";
     EXPECT_EQ(breaker.GetTrippingCurve(), L"C");
     EXPECT_EQ(breaker.GetStart(), (Point{400, 300}));
+
+    // A favourite handed in is copied over the new device, which keeps the
+    // command's kind text and takes its kind from it.
+    CProtectObject favourite;
+    favourite.SetTypeName(L"16A 2P C", false);
+    favourite.SetRatedCurrent(L"16");
+    favourite.SetKaRating(L"6");
+    CProtectObject fromFavourite;
+    fromFavourite.InitForPlacement(L"Automatische Schakelaar", {100, 50, 900, 700}, {400, 300}, &favourite);
+    EXPECT_EQ(fromFavourite.GetTypeName(), L"Automatische Schakelaar");
+    EXPECT_EQ(fromFavourite.GetKindId(), CProtectObject::kCircuitBreaker);
+    EXPECT_EQ(fromFavourite.GetRatedCurrent(), L"16");
+    EXPECT_EQ(fromFavourite.GetKaRating(), L"6");
+    EXPECT_EQ(fromFavourite.GetStart(), (Point{400, 300}));
 }
 
 TEST_F(CProtectObjectTest, APastedCopy) {

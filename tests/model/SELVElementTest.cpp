@@ -339,6 +339,21 @@ TEST_F(SELVElementTest, ANewModuleFromThePanelTool) {
         EXPECT_EQ(m.GetStart(), (Point{125, 90})) << "inside the page area";
     }
 
+    // A favourite handed in is copied over the kind's own defaults.
+    SELVElement favourite;
+    favourite.SetTypeName(L"Inputmodule", false);
+    favourite.SetInputType(L"230V", false);
+    favourite.SetManufacturer(L"Niko", false);
+    SELVElement fromFavourite;
+    fromFavourite.InitModule(656, L"Paneel:4", {100, 50, 900, 700}, {10, 20}, 2, &favourite);
+    EXPECT_EQ(fromFavourite.GetInputType(), L"230V");
+    EXPECT_EQ(fromFavourite.GetManufacturer(), L"Niko");
+    EXPECT_EQ(fromFavourite.GetKindId(), 656);
+    EXPECT_EQ(fromFavourite.GetCircuitName(), L"Paneel:4");
+    EXPECT_EQ(fromFavourite.GetPageIndex(), 2);
+    EXPECT_EQ(SELVElement::ModuleTypeName(656), L"Inputmodule");
+    EXPECT_EQ(SELVElement::ModuleTypeName(648), L"") << "a kind that is no module";
+
     SELVElement unknown;
     unknown.InitModule(648, L"Paneel:5", {0, 0, 800, 600}, {300, 300}, 0, nullptr);
     EXPECT_EQ(unknown.GetTypeName(), L"") << "a kind that is no module sets no type name";

@@ -103,7 +103,13 @@ EditBackgroundDlgSkin::EditBackgroundDlgSkin(EditBackgroundDlg& form, wxWindow* 
     SetClientSize(kClientWidth, kClientHeight);
     LayoutControls();
     Refresh();
-    CentreOnParent();
+    // A first start's guide comes while the main window is not yet on the
+    // screen: it is centred on the screen, not on where that window will be.
+    if (GetParent() != nullptr && GetParent()->IsShownOnScreen()) {
+        CentreOnParent();
+    } else {
+        CentreOnScreen();
+    }
 }
 
 wxButton* EditBackgroundDlgSkin::Button(EditBackgroundDlg::Control control) const {
