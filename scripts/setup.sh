@@ -72,11 +72,21 @@ qv_install_test_locales() {
     done
 }
 
+# The compiler cache is shared by every clone on the machine: paths inside the
+# clone are handed to the compiler relative to the build folder and the folder
+# itself is not part of a cached result, so a fresh clone elsewhere is served
+# what an earlier build of the same sources made.
+qv_compiler_cache() {
+    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+    export CCACHE_BASEDIR="$QV_ROOT"
+    export CCACHE_NOHASHDIR=1
+    ccache --max-size=5G >/dev/null 2>&1 || true
+}
+
 qv_build() {
     local jobs
-    jobs="$(nproc 2>/dev/null || echo 2)"
-    export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-    ccache --max-size=5G >/dev/null 2>&1 || true
+    jobs="${QV_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+    qv_compiler_cache
     if [ ! -f "$QV_BUILD/build.ninja" ]; then
         cmake -S "$QV_ROOT" -B "$QV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     elif [ $# -gt 0 ]; then

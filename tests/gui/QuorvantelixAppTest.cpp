@@ -7,6 +7,7 @@
 #include "FrameTestSupport.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 #include "view/view/CQuorvantelixView.h"
 

@@ -4,6 +4,7 @@
 #include "common/UseConditionsDlg.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
+#include "support/BuildPaths.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 #include "view/view/PaneLayout.h"

@@ -3,6 +3,7 @@
 #include "pages/BoxPageFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/NamedLock.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "platform/NamedLock.h"
 #include "platform/TextFile.h"
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>

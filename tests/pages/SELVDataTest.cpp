@@ -1,6 +1,7 @@
 #include "pages/SELVData.h"
 
 #include "pages/SelvPageFixture.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 

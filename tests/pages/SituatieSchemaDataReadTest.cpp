@@ -9,6 +9,7 @@
 #include "pages/SituatieSchemaData.h"
 
 #include "pages/SituationPlanFixture.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 

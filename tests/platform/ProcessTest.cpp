@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
 #include <cerrno>

@@ -1,4 +1,5 @@
 #include "upgrade/UpgradeChain.h"
+#include "support/BuildPaths.h"
 #include "upgrade/to11/ProjectTranslator.h"
 
 #include "To11Fixtures.h"

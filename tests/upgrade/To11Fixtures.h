@@ -4,6 +4,7 @@
 // tests/upgrade/fixtures/to11/: pre-11 pages as an older program wrote them
 // and the version-11 pages the step must write from them, worked out by hand.
 
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
 #include <filesystem>

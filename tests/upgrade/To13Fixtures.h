@@ -6,6 +6,7 @@
 // hand. woning-v11/ is a whole version-11 project, woning-v13/ the folder the
 // step makes of it.
 
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
 #include <filesystem>

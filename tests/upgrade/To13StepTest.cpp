@@ -1,4 +1,5 @@
 #include "upgrade/to11/ProjectTranslator.h"
+#include "support/BuildPaths.h"
 #include "upgrade/to13/ProjectTranslator.h"
 
 #include "To13Fixtures.h"

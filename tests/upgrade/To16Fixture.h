@@ -5,6 +5,7 @@
 // its files byte for byte (every line ended by CRLF, as the program writes
 // them) and run the step on it.
 
+#include "support/BuildPaths.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 

@@ -1,6 +1,7 @@
 // The whole step to 18 on project folders: byte-exact version-16 projects in,
 // their version-18 folders out, and the failures that leave a step undone.
 #include "platform/FileSystem.h"
+#include "support/BuildPaths.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 #include "upgrade/UpgradeChain.h"

@@ -2,6 +2,7 @@
 // project at data version 18 and one at version 21, and the program's own
 // page loaders reading the result back, as the open reads a project.
 #include "upgrade/to21/Translate21.h"
+#include "support/BuildPaths.h"
 #include "upgrade/to26/TranslateTo26.h"
 
 #include "ProgramReadsBack.h"

@@ -9,6 +9,7 @@
 #include "upgrade/UpgradeChain.h"
 
 #include "ProgramReadsBack.h"
+#include "support/BuildPaths.h"
 
 #include "project/ProjectData.h"
 #include "project/ProjectTestFixture.h"

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectTestFixture.h"
+#include "support/BuildPaths.h"
 #include "support/ScriptedUi.h"
 #include "view/view/CQuorvantelixView.h"
 
