@@ -1607,6 +1607,8 @@ private:
     void DeleteWall(std::int32_t index);
     // Commit, selection cleared, panes told, repaint: the end of a deletion command.
     void FinishDeletion(std::int32_t drawMode);
+    // The element generation when the deletion command began.
+    std::uint64_t deletionStart_ = 0;
     // Asks how many panels and lays them along the drag from the press to the release point.
     void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
     // A placed symbol prepared once more after a favourite was applied, as
