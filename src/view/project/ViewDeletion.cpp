@@ -10,6 +10,7 @@
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ExternalElement.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
@@ -344,7 +345,7 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
 }
 
 void CQuorvantelixView::FinishDeletion(std::int32_t drawMode) {
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
     if (!MultiSelectionProcessing) {
         return;
     }
@@ -391,6 +392,8 @@ bool CQuorvantelixView::DeleteOnSituationPlan(CQuorvantelixDraw& element, std::i
                 UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(copy), L"d", false);
             }
             SituatieSchemaPages.front().Accessories().push_back(copy);
+            NoteElement(ElementEvent::Entered, &SituatieSchemaPages.front().Accessories().back(),
+                        ElementHome::SituationPlan);
         }
     } else if (auto* planSwitch = dynamic_cast<Switch*>(&element)) {
         if (IsFedThroughSwitchingModule(*planSwitch)) {
