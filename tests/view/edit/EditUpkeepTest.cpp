@@ -12,6 +12,7 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include "common/CurrentPageIndices.h"
+#include "common/QuestionDlg.h"
 #include "model/LightPoint.h"
 #include "model/Plug.h"
 #include "model/Switch.h"
@@ -352,6 +353,8 @@ std::vector<Edit> Edits() {
              t.view.Dragging = false;
              ASSERT_EQ(std::next(t.Plan().LightPoints().begin(), 2)->GetStart().x, start.x + 20);
          }},
+        {"the move undone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"and redone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
         {"a switch deleted with the Delete key", true, true,
          [](EditUpkeepTest& t) {
              const std::size_t before = t.Plan().Switches().size();
@@ -410,6 +413,74 @@ std::vector<Edit> Edits() {
              UndoManager::Instance()->Undo(false);
              ASSERT_EQ(t.Plan().Plugs().size(), before + 1);
          }},
+        {"an appliance's power", true, false,
+         [](EditUpkeepTest& t) {
+             t.Select(t.Plan().Machines(), 0);
+             std::wstring power = L"3000";
+             ASSERT_EQ(t.view.OnSetApplianceAttribute(0, power), 1);
+         }},
+        {"an accessory placed, its power set", true, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.Plan().Accessories().size();
+             t.Place(524, 525, {560, 740});
+             ASSERT_EQ(t.Plan().Accessories().size(), before + 1);
+             t.Select(t.Plan().Accessories(), before);
+             t.view.OnSetAccessoryField(1, L"100");
+         }},
+        {"a telecom outlet placed, its label set", true, true,
+         [](EditUpkeepTest& t) {
+             t.Place(521, 522, {620, 740});
+             ASSERT_EQ(t.Plan().Telecoms().size(), 1u);
+             t.Select(t.Plan().Telecoms(), 0);
+             std::wstring label = L"T1";
+             ASSERT_EQ(t.view.OnSetTelecomAttribute(2, label), 1);
+         }},
+        {"a detector placed, its sound level set", true, true,
+         [](EditUpkeepTest& t) {
+             t.Place(745, 733, {680, 740});
+             ASSERT_EQ(t.Plan().Alarms().size(), 1u);
+             t.Select(t.Plan().Alarms(), 0);
+             t.view.OnSetAlarmField(1, L"85");
+         }},
+        {"the detector copied and pasted", true, true,
+         [](EditUpkeepTest& t) {
+             t.Select(t.Plan().Alarms(), 0);
+             t.view.OnCopy();
+             t.view.OnPasteCommand();
+             ASSERT_EQ(t.Plan().Alarms().size(), 2u);
+         }},
+        {"an inverter placed and earthed", true, true,
+         [](EditUpkeepTest& t) {
+             t.Place(613, 844, {740, 740});
+             ASSERT_EQ(t.Plan().Inverters().size(), 1u);
+             t.Select(t.Plan().Inverters(), 0);
+             std::wstring none;
+             t.view.OnSetInverterAttribute(0, none);
+         }},
+        {"a solar panel drawn, its width set", true, true,
+         [](EditUpkeepTest& t) {
+             t.view.StartSymbolPlacement(-8, 843, -1);
+             t.view.SelectedId = -1;
+             t.view.SelectedType = -100;
+             t.view.Dragging = true;
+             t.view.PressPoint = {800, 740};
+             t.view.CurrentPoint = {830, 740};
+             // A row of one panel.
+             t.ui.dialogs["QuestionDlg"] = [](platform::DialogForm& form) {
+                 static_cast<QuestionDlg&>(form).OnOK(L"1");
+                 return platform::DialogResult::Ok;
+             };
+             ASSERT_TRUE(t.view.OnLButtonUpSituationPlan());
+             t.ui.dialogs.erase("QuestionDlg");
+             t.view.Dragging = false;
+             t.view.FinishDrawingTool(false);
+             ASSERT_EQ(t.Plan().SolarPanels().size(), 1u);
+             t.Select(t.Plan().SolarPanels(), 0);
+             std::wstring width = L"1.2";
+             t.view.OnSetSolarPanelAttribute(2, width);
+         }},
+        {"the width undone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"the width redone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
         {"a breaker pasted into its box", false, true,
          [](EditUpkeepTest& t) {
              t.view.SelectDiagramPage(0, -1, -1);
@@ -428,6 +499,14 @@ std::vector<Edit> Edits() {
              t.view.OnSetUpstreamElement(upstream);
          }},
         {"the supply undone", false, false, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a breaker's rated current", false, false,
+         [](EditUpkeepTest& t) {
+             BoxData& box = t.view.BoxPages.front();
+             t.Select(box.ProtectionDevices(), box.ProtectionDevices().size() - 1);
+             std::wstring current = L"20";
+             t.view.OnSetProtectionAttribute(6, current);
+         }},
+
         {"a breaker deleted", false, true,
          [](EditUpkeepTest& t) {
              BoxData& box = t.view.BoxPages.front();
