@@ -348,7 +348,7 @@ std::int32_t EendraadschemaManager::CommitChannelPiece(platform::Point& channel,
     if (moved) {
         if (n != 1 && column.started) {
             // The channels placed before this one stay where they are, framed there.
-            FrameModuleChannels(module, column, sheetBefore, stackTop, false);
+            FrameModuleChannels(module, column, sheetBefore, stackTop, baseY, false);
             column.holdsFirstChannel = false;
         }
         rowY = baseY;
@@ -367,7 +367,7 @@ std::int32_t EendraadschemaManager::CommitChannelPiece(platform::Point& channel,
         return 1;
     }
     if (n == module.GetChannelCount()) {
-        FrameModuleChannels(module, column, sheet, position.y, true);
+        FrameModuleChannels(module, column, sheet, position.y, baseY, true);
     }
     SharePositionsWithTwinModules(module);
     ConnectCommittedPiece(pen, lastTop, previousSheet, sheet, baseY, before, position);
@@ -375,17 +375,18 @@ std::int32_t EendraadschemaManager::CommitChannelPiece(platform::Point& channel,
 }
 
 void EendraadschemaManager::FrameModuleChannels(SELVElement& module, const ModuleColumn& column, std::int32_t sheet,
-                                                std::int32_t top, bool lastChannel) {
+                                                std::int32_t top, std::int32_t lineY, bool lastChannel) {
     Sheet* target = At(sheet);
     if (!target) {
         return;
     }
     // The frame stands left of the channels' lines, which leave it at its
-    // right edge, from below the lowest channel to above the highest.
+    // right edge, from below the lowest channel to above the highest; the
+    // module hangs on the line it is reached by.
     SELVElement::ModuleBox box;
     box.a = column.bottom + 10;
     box.x = column.x;
-    box.lineEndY = column.bottom + 20;
+    box.lineEndY = lineY;
     box.limitB = top;
     box.limitC = top;
     box.firstChannel = column.holdsFirstChannel;

@@ -163,9 +163,9 @@ public:
                                     std::int32_t& rowY, std::int32_t baseY, SELVElement& module, std::int32_t& lastTop,
                                     std::int32_t& previousSheet, ModuleColumn& column, std::int32_t& rightEnd);
     // The module's frame on the sheet, left of the column's channels, up to
-    // above the top given.
+    // above the top given, hanging on the line at lineY.
     void FrameModuleChannels(SELVElement& module, const ModuleColumn& column, std::int32_t sheet, std::int32_t top,
-                             bool lastChannel);
+                             std::int32_t lineY, bool lastChannel);
 
     // --- diagram positions ---
     void FilePositionsAlongChain(CSituatieschemaObject& element, platform::Point block, std::int32_t sheet,

@@ -197,6 +197,27 @@ TEST_F(CircuitTest, AModulesChannelsStandAboveEachOtherRightOfItsFrame) {
     ASSERT_FALSE(oneChannel.IsEmpty());
     EXPECT_EQ(oneChannel.right - 1, inkom->x - 4);
     EXPECT_GT(oneChannel.left, keuken->x + 6 * 6) << "the next module stands right of the first one's texts";
+
+    // Each module hangs on the line that reaches them: its line runs down from
+    // the middle of its frame's bottom to that line.
+    SaveSheets();
+    const platform::Bitmap& sheet = *manager.GetPageBitmap(
+        static_cast<std::int32_t>(std::find(names.begin(), names.end(), L"D1_1") - names.begin()));
+    std::int32_t lineY = -1;
+    for (const platform::Rect& frame : {twoChannels, oneChannel}) {
+        const std::int32_t x = frame.left + 24;
+        std::int32_t y = frame.bottom;
+        const auto across = [&](std::int32_t row) {
+            return sheet.GetPixel(x - 3, row) == platform::kBlack || sheet.GetPixel(x + 3, row) == platform::kBlack;
+        };
+        while (y < sheet.Height() && sheet.GetPixel(x, y) == platform::kBlack && !across(y)) {
+            ++y;
+        }
+        EXPECT_GT(y, frame.bottom + 5);
+        EXPECT_TRUE(across(y)) << "the module's line ends on the line across";
+        EXPECT_TRUE(lineY == -1 || lineY == y) << "both on one line";
+        lineY = y;
+    }
 }
 
 TEST_F(CircuitTest, AClickOnTheMeterOfferedByTwoPlansAsksWhichAndCancelSelectsNothing) {
