@@ -150,6 +150,76 @@ TEST_F(CircuitTest, PanelsReachedViaOneSupplyEachGetTheirSheetOnceAndTheGenerati
     EXPECT_FALSE(second.GetPositionRects().empty());
 }
 
+// A module's channels stand one above the other where the branch reaches it,
+// each with its line leaving the module's frame at its right edge: the frame
+// stands left of what the channels name, from below the lowest channel to
+// above the highest, and no channel's text lies on it.
+TEST_F(CircuitTest, AModulesChannelsStandAboveEachOtherRightOfItsFrame) {
+    ExternalElement& supply = Set(boxes.front().OtherComponents().emplace_back(), 70, 540, L"Voeding", L"K1:A3");
+    supply.SetConnectionChain({&supply, &Breaker()});
+    SELVData& panel = AddPanel(L"D1");
+    SELVElement& first = AddModule(panel, 80, L"D1:1", L"K1:A3");
+    SELVElement& second = AddModule(panel, 81, L"D1:1", L"K1:A3");
+    for (SELVElement* channel : {&first, &second}) {
+        channel->SetChannelList(L"80_81_", false);
+    }
+    first.SetLabel(L"Keuken", false);
+    second.SetLabel(L"Zithoek", false);
+    SELVElement& single = AddModule(panel, 90, L"D1:2", L"K1:A3");
+    single.SetLabel(L"Inkom", false);
+    manager.Generate(true);
+    const std::vector<std::wstring> names = SheetNames();
+    ASSERT_NE(std::find(names.begin(), names.end(), L"D1_1"), names.end());
+
+    // The frame each module files for a click: 50 wide.
+    auto frameOf = [](const SELVElement& module) {
+        for (const platform::Rect& r : module.GetPositionRects()) {
+            if (r.Width() == 50) {
+                return r;
+            }
+        }
+        return platform::Rect{};
+    };
+    const DeferredText* keuken = FindText(L"Keuken");
+    const DeferredText* zithoek = FindText(L"Zithoek");
+    const DeferredText* inkom = FindText(L"Inkom");
+    ASSERT_TRUE(keuken && zithoek && inkom);
+    const platform::Rect twoChannels = frameOf(first);
+    ASSERT_FALSE(twoChannels.IsEmpty());
+    EXPECT_EQ(frameOf(second), twoChannels) << "the twin shares the frame";
+    // A label stands 4 right of where its channel's line starts.
+    EXPECT_EQ(keuken->x, zithoek->x) << "one column";
+    EXPECT_LT(zithoek->y, keuken->y) << "the second channel above the first";
+    EXPECT_EQ(twoChannels.right - 1, keuken->x - 4) << "the lines leave the frame at its right edge";
+    EXPECT_LE(twoChannels.top, zithoek->y);
+    EXPECT_GE(twoChannels.bottom, keuken->y + 12);
+    const platform::Rect oneChannel = frameOf(single);
+    ASSERT_FALSE(oneChannel.IsEmpty());
+    EXPECT_EQ(oneChannel.right - 1, inkom->x - 4);
+    EXPECT_GT(oneChannel.left, keuken->x + 6 * 6) << "the next module stands right of the first one's texts";
+
+    // Each module hangs on the line that reaches them: its line runs down from
+    // the middle of its frame's bottom to that line.
+    SaveSheets();
+    const platform::Bitmap& sheet = *manager.GetPageBitmap(
+        static_cast<std::int32_t>(std::find(names.begin(), names.end(), L"D1_1") - names.begin()));
+    std::int32_t lineY = -1;
+    for (const platform::Rect& frame : {twoChannels, oneChannel}) {
+        const std::int32_t x = frame.left + 24;
+        std::int32_t y = frame.bottom;
+        const auto across = [&](std::int32_t row) {
+            return sheet.GetPixel(x - 3, row) == platform::kBlack || sheet.GetPixel(x + 3, row) == platform::kBlack;
+        };
+        while (y < sheet.Height() && sheet.GetPixel(x, y) == platform::kBlack && !across(y)) {
+            ++y;
+        }
+        EXPECT_GT(y, frame.bottom + 5);
+        EXPECT_TRUE(across(y)) << "the module's line ends on the line across";
+        EXPECT_TRUE(lineY == -1 || lineY == y) << "both on one line";
+        lineY = y;
+    }
+}
+
 TEST_F(CircuitTest, AClickOnTheMeterOfferedByTwoPlansAsksWhichAndCancelSelectsNothing) {
     Accessory& placed = Set(plans.front().Accessories().emplace_back(), 41, 534, L"Tellerkast", L"");
     placed.SetLabel(L"Tellerkast", false);
