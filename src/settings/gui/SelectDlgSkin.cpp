@@ -20,6 +20,9 @@ SelectDlgSkin::SelectDlgSkin(SelectDlg& form, wxWindow* parent)
     for (const auto& entry : form_.Entries()) {
         list_->Append(entry);
     }
+    if (form_.Selection() >= 0) {
+        list_->SetSelection(form_.Selection());
+    }
     list_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         form_.OnListSelChange(list_->GetSelection());
         cancel_->Enable(form_.CancelEnabled());
