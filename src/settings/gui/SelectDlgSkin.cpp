@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 SelectDlgSkin::SelectDlgSkin(SelectDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     form_.OnInitDialog();
     SetTitle(form_.Caption());
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
