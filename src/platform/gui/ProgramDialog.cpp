@@ -314,9 +314,12 @@ void ProgramDialog::OnShown(bool settled) {
         CallAfter([this] { OnShown(true); });
     }
     // Keys reach a dialog only through a control that has the focus; one
-    // opened without it would not hear Escape or Enter until clicked.
+    // opened without it would not hear Escape or Enter until clicked. Nor
+    // does it start on a button other than the default one, where Enter
+    // would press that button instead.
     wxWindow* focus = wxWindow::FindFocus();
-    if (runningModal_ && (focus == nullptr || focus == this || !IsDescendant(focus))) {
+    const bool otherButton = wxDynamicCast(focus, wxAnyButton) && focus != GetDefaultItem();
+    if (runningModal_ && !settled && (focus == nullptr || focus == this || !IsDescendant(focus) || otherButton)) {
         if (wxWindow* first = InitialFocus()) {
             first->SetFocus();
         }
@@ -335,6 +338,14 @@ wxWindow* ProgramDialog::InitialFocus() const {
 
 void ProgramDialog::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    // Escape presses the cancel button, or OK without one (the toolkit's
+    // own handling, after this); a dialog with neither ends as cancelled, as
+    // its close box ends it, unless its skin keeps Escape from closing it.
+    if (key == WXK_ESCAPE && IsModal() && GetEscapeId() == wxID_ANY && !FindWindow(wxID_CANCEL) &&
+        !FindWindow(GetAffirmativeId())) {
+        EndModal(wxID_CANCEL);
+        return;
+    }
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
         !KeepsEnter(wxWindow::FindFocus())) {
         auto* button = wxDynamicCast(GetDefaultItem(), wxButton);

@@ -8,7 +8,8 @@
 //   and it never asks the window manager for a minimum size the screen
 //   cannot give;
 // - answers the keyboard as soon as it opens: the focus starts in its first
-//   field, Enter presses the default button and Escape the cancel button.
+//   field, Enter presses the default button and Escape the cancel button (a
+//   dialog without one ends as cancelled, as by its close box).
 //   Enter stays with the field in a multi-line field (a new line), in a field
 //   that takes Enter itself and on a button (which it presses).
 // The toolkit's controls know their true size only once they are on screen,

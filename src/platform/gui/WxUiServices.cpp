@@ -312,6 +312,14 @@ bool IsDialogSkinRegistered(const std::string& formName) {
     return Skins().count(formName) != 0;
 }
 
+std::vector<std::string> RegisteredDialogSkins() {
+    std::vector<std::string> names;
+    for (const auto& [name, skin] : Skins()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 wxString ToWx(const std::wstring& text) {
     return wxString(text.data(), text.size());
 }
