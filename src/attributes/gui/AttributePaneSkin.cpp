@@ -428,6 +428,8 @@ void AttributePaneSkin::SelectRow(const GridProperty& row, bool openEditor) {
     view_.Grid().SetCurrentProperty(&row);
     grid_->EnsureVisible(shown);
     grid_->SelectProperty(shown, openEditor);
+    // Chosen without the grid's own events: the description follows the row here.
+    manager_->SetDescription(shown->GetLabel(), shown->GetHelpString());
     if (!openEditor) {
         grid_->SetFocus();
     }
