@@ -10,7 +10,7 @@ QV_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
     libgdk-pixbuf-2.0-dev libpoppler-glib-dev libarchive-dev libcurl4-openssl-dev
-    fonts-dejavu-core xvfb xauth imagemagick xdg-utils desktop-file-utils locales
+    fonts-dejavu-core xvfb xauth openbox imagemagick xdg-utils desktop-file-utils locales
 )
 
 # The locales of a Belgian desktop, whose decimal comma the tests of stored

@@ -18,7 +18,7 @@ wxColour BackgroundColour() {
 } // namespace
 
 PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), form_(form), timer_(this, D::kTimerId) {
+    : ProgramDialog(parent, wxID_ANY, wxString()), form_(form), timer_(this, D::kTimerId) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     auto place = [this](wxWindow* control, int x, int y, int width, int height) {
         control->SetSize(wxRect(ConvertDialogToPixels(wxPoint(x, y)), ConvertDialogToPixels(wxSize(width, height))));
@@ -35,9 +35,14 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     place(close_, 467, 42, 97, 14);
     close_->SetDefault();
     // The window as the resource lays it out: its client area and the frame's
-    // borders. It is sized once, to the form's size, as a first size set
-    // before the window is shown would override a later one.
-    const wxSize window = ConvertDialogToPixels(wxSize(571, 401)) + (GetSize() - GetClientSize());
+    // borders, but on a screen too small for it the most its work area holds,
+    // so that the page is scaled to what the screen shows (the form makes the
+    // window a little taller than the height it is handed). It is sized once,
+    // to the form's size, as a first size set before the window is shown
+    // would override a later one.
+    constexpr int kFormGrowth = 5;
+    wxSize window = ConvertDialogToPixels(wxSize(571, 401)) + (GetSize() - GetClientSize());
+    window.DecTo(platform::gui::LargestWindowSize(*this) - wxSize(0, kFormGrowth));
     const wxSize button = close_->GetSize();
     form_.OnInitDialog({window.x, window.y}, {button.x, button.y});
     SetTitle(ToWx(form_.Text(D::kCaption)));

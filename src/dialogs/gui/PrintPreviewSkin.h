@@ -8,14 +8,14 @@
 
 #include "dialogs/PrintPreview.h"
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 
 class wxButton;
 class wxStaticBitmap;
 
-class PrintPreviewSkin : public wxDialog {
+class PrintPreviewSkin : public platform::gui::ProgramDialog {
 public:
     PrintPreviewSkin(PrintPreview& form, wxWindow* parent);
     ~PrintPreviewSkin() override;
