@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "project/CAddInfoDlg.h"
 #include "project/ProjectData.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -28,6 +29,9 @@ constexpr std::int32_t kWriteError = 4;
 constexpr std::int32_t kCopyError = 5;
 // General message: the folder structure cannot be made.
 constexpr std::int32_t kFolderError = 7;
+// The main window's message that the project is open already.
+constexpr wchar_t kFrameContext[] = L"CMainFrame";
+constexpr std::int32_t kProjectOpenElsewhere = 15;
 
 // The value of a label line: what follows its first ':' and the six blanks
 // behind it, so a value may itself hold ':'.
@@ -177,6 +181,13 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
     auto source = ProjectFolderOf(sourceName);
     if (!source || !platform::IsFolder(*source)) {
         ShowNotice(kContext, kCopyError, true, L"");
+        return -1;
+    }
+    // The source's files are read under its lock: the open project's own when
+    // this instance has it open, and refused while another instance has it.
+    ProjectLock sourceLock(sourceName);
+    if (!sourceLock.TakeUnlessHeldHere()) {
+        ShowNotice(kFrameContext, kProjectOpenElsewhere, false, L"");
         return -1;
     }
     AdminDataRecord record;

@@ -32,7 +32,8 @@ public:
     // administrative and settings files; the name comes back in `newName`.
     bool NewProject(std::wstring& newName);
     // Copies a project's files under a new name asked for in the dialog:
-    // 1 copied, 0 cancelled, -1 failed.
+    // 1 copied, 0 cancelled, -1 failed. A source another instance has open is
+    // refused with message 15 of "CMainFrame" before anything is asked.
     std::int32_t CopyProject(const std::wstring& sourceName, std::wstring& newName);
 
 private:

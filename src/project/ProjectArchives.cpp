@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/AdminData.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr wchar_t kFrameContext[] = L"CMainFrame";
 constexpr std::int32_t kExportFailed = 1;
+constexpr std::int32_t kExportOpenElsewhere = 13;
 constexpr std::int32_t kBackupUnreachable = 16;
 constexpr std::int32_t kDone = 11;
 constexpr wchar_t kSystemBackupsMark[] = L"SystemBackups";
@@ -96,6 +98,13 @@ platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstri
 }
 
 bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder) {
+    // Read and packed under the project's lock: the open project's own, or one
+    // taken for the pack; never while another instance has the project open.
+    ProjectLock lock(projectName);
+    if (ProjectFolderOf(projectName) && !lock.TakeUnlessHeldHere()) {
+        ShowNotice(kFrameContext, kExportOpenElsewhere, false, L"");
+        return false;
+    }
     std::wstring location = folder;
     if (location.empty()) {
         AdminDataRecord record;

@@ -20,8 +20,10 @@ platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstri
 // location that is not a valid, existing folder shows message 16 of
 // "CMainFrame" with it. A failed pack shows message 1 of "CMainFrame". An
 // explicit folder whose path does not hold "SystemBackups" shows "Gedaan!"
-// once the archive is complete. The caller holds the project's lock. True
-// when the archive was written.
+// once the archive is complete. The project is read and packed under its
+// lock: the one this instance holds while it has the project open, or one
+// taken for the pack; while another instance holds it, message 13 of
+// "CMainFrame" refuses the pack. True when the archive was written.
 bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder);
 
 enum class ImportOutcome {

@@ -30,8 +30,8 @@ bool IsRealFolder(const platform::Path& path) {
 }
 
 // Whether the caller's lock is the project's own lock, held.
-bool HoldsLockOf(const platform::NamedLock* lock, const std::wstring& projectName) {
-    return lock && lock->IsLocked() && lock->Name() == ProjectLockName(projectName);
+bool HoldsLockOf(const ProjectLock* lock, const std::wstring& projectName) {
+    return lock && lock->IsLocked() && lock->ProjectName() == projectName;
 }
 
 platform::Path DemoFolder() {
@@ -62,12 +62,12 @@ bool EmptyDemoWorkingCopy() {
 
 } // namespace
 
-bool DeleteProjectFolder(const std::wstring& projectName, const platform::NamedLock* heldLock) {
+bool DeleteProjectFolder(const std::wstring& projectName, const ProjectLock* heldLock) {
     auto folder = ProjectFolderOf(projectName);
     if (!folder || folder->filename().empty()) {
         return false;
     }
-    platform::NamedLock lock(ProjectLockName(projectName));
+    ProjectLock lock(projectName);
     if (!HoldsLockOf(heldLock, projectName) && !lock.TryLock()) {
         return false;
     }

@@ -5,10 +5,10 @@
 // deleting a project's folder, and removing the temporary project folders and
 // hidden work files that an interrupted program leaves behind. Each works on
 // direct children of the projects folder only; deleting and cleaning leave
-// alone a project whose lock (ProjectLockName) another holder has.
+// alone a project whose lock (ProjectLock) another holder has.
 
 #include "platform/FileSystem.h"
-#include "platform/NamedLock.h"
+#include "project/ProjectLock.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ inline constexpr wchar_t kDemoProjectName[] = L"Demo";
 // projects folder itself and never through a link. `heldLock` is the caller's
 // own lock, when it holds one: a project whose lock someone else holds is
 // left as it is. True when the files are gone afterwards.
-bool DeleteProjectFolder(const std::wstring& projectName, const platform::NamedLock* heldLock = nullptr);
+bool DeleteProjectFolder(const std::wstring& projectName, const ProjectLock* heldLock = nullptr);
 
 // Deletes every folder of the projects folder whose name begins with the
 // temporary prefix, except those whose maker still holds their lock.
