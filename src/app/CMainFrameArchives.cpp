@@ -157,11 +157,15 @@ void CMainFrame::ImportProjectArchive() {
             continue;
         }
         // An existing project is named as it is spelled on disk.
+        // So is a project set aside by an interrupted replace, which the
+        // start-up would otherwise put back under the name.
         if (auto existing = platform::ResolveNoCase(*ProjectFolderOf(name))) {
             name = platform::FileNameOf(*existing);
             if (AskQuestion(kFrame, kOverwriteQuestion, L"") != platform::Answer::Yes) {
                 continue;
             }
+        } else if (IsProjectNameTaken(name) && AskQuestion(kFrame, kOverwriteQuestion, L"") != platform::Answer::Yes) {
+            continue;
         }
         const ImportOutcome outcome = ImportArchiveAsProject(platform::ToPath(archive), name);
         if (outcome == ImportOutcome::LockHeld) {

@@ -35,7 +35,4 @@ public:
     // 1 copied, 0 cancelled, -1 failed. A source another instance has open is
     // refused with message 15 of "CMainFrame" before anything is asked.
     std::int32_t CopyProject(const std::wstring& sourceName, std::wstring& newName);
-
-private:
-    platform::Path projectsFolder_;
 };

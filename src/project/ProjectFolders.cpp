@@ -106,6 +106,33 @@ bool RestoreSetAsideProject(const std::wstring& folderName) {
 
 } // namespace
 
+std::optional<TempProjectFolder> HoldFreshTempFolder(const std::wstring& projectName) {
+    // Far more names than failures or crashes could ever have taken.
+    constexpr std::int32_t kMaxTempNames = 100;
+    const std::wstring first = std::wstring(kTempProjectPrefix) + projectName;
+    for (std::int32_t n = 1; n <= kMaxTempNames; ++n) {
+        std::wstring name = n == 1 ? first : first + L"_" + platform::ToText(n);
+        const std::optional<platform::Path> path = ProjectFolderOf(name);
+        if (!path) {
+            return std::nullopt;
+        }
+        // A name that reads as a set-aside project's would be put back as
+        // that project by the start-up: never built in.
+        if (!ImportAsideOwner(name).empty()) {
+            continue;
+        }
+        ProjectLock lock(name);
+        std::error_code ec;
+        // Whatever lies under a name, in any case of its letters, stays: a
+        // folder of a maker that is gone is the start-up's to remove.
+        if (lock.TryLock() && fs::symlink_status(*path, ec).type() == fs::file_type::not_found &&
+            !platform::ResolveNoCase(*path)) {
+            return TempProjectFolder{std::move(lock), *path, std::move(name)};
+        }
+    }
+    return std::nullopt;
+}
+
 void DeleteTempProjectFolders() {
     for (const auto& entry : platform::ListFolder(platform::ProjectsFolder())) {
         if (entry.name.rfind(kTempProjectPrefix, 0) == 0 && !RestoreSetAsideProject(entry.name)) {

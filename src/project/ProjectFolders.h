@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "project/ProjectLock.h"
 
+#include <optional>
 #include <string>
 
 inline constexpr wchar_t kDemoProjectName[] = L"Demo";
@@ -21,8 +22,27 @@ inline constexpr wchar_t kDemoProjectName[] = L"Demo";
 // left as it is. True when the files are gone afterwards.
 bool DeleteProjectFolder(const std::wstring& projectName, const ProjectLock* heldLock = nullptr);
 
+// A temporary project folder under a name this instance holds the lock of,
+// from before the folder is made until the object goes; `name` is its folder
+// name under the projects folder.
+struct TempProjectFolder {
+    ProjectLock lock;
+    platform::Path path;
+    std::wstring name;
+};
+
+// The folder a new project, a copy or an import of `projectName` is built in
+// before it takes its name: the temporary prefix and the name, or, where that
+// is taken, the same with "_2", "_3" ... behind. A name is taken while
+// anything lies under it (in any case of its letters) or another holds its
+// lock, and so is one that reads as a set-aside project's (ImportAsideOwner):
+// nothing found under a name is removed. Not made yet; nothing when no name
+// is free.
+std::optional<TempProjectFolder> HoldFreshTempFolder(const std::wstring& projectName);
+
 // Deletes every folder of the projects folder whose name begins with the
-// temporary prefix, except those whose maker still holds their lock.
+// temporary prefix, except those whose maker still holds their lock, and
+// puts a set-aside project back under its name while that is free.
 void DeleteTempProjectFolders();
 
 // Removes the hidden work files that a killed program left: in the projects
