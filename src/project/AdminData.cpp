@@ -97,6 +97,19 @@ std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projec
     return before1981 ? 1 : 0;
 }
 
+std::wstring AdminData::BackupLocationIn(const platform::Path& projectFolder) {
+    const std::optional<platform::TextLines> lines = platform::ReadLines(projectFolder / kFileName);
+    if (!lines) {
+        return {};
+    }
+    for (std::size_t i = AdminDataRecord::kFieldCount - 1; i < lines->size(); ++i) {
+        if (platform::StartsWith((*lines)[i], kBackupKey)) {
+            return ValueOf((*lines)[i]);
+        }
+    }
+    return {};
+}
+
 bool AdminData::Write(const AdminDataRecord& record, const platform::Path& file) {
     std::vector<std::wstring> lines;
     for (std::int32_t i = 0; i < AdminDataRecord::kFieldCount; ++i) {

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "project/AdminData.h"
 #include "project/DemoFiles.h"
 #include "project/DemoHouse.h"
 #include "project/ProjectArchives.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -195,10 +197,78 @@ void RemoveStaleArchiveTemporaries() {
     }
 }
 
+// Whether a name is that of a pack's temporary: "." + a name + ".tar.gz.tmp-"
+// + the six letters or digits the pack draws.
+bool IsPackTemporaryName(std::string_view name) {
+    constexpr std::string_view kMarker = ".tar.gz.tmp-";
+    constexpr std::size_t kRandom = 6;
+    if (name.size() < 1 + 1 + kMarker.size() + kRandom || name[0] != '.') {
+        return false;
+    }
+    const std::size_t at = name.size() - kRandom - kMarker.size();
+    if (name.substr(at, kMarker.size()) != kMarker) {
+        return false;
+    }
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return std::all_of(name.end() - static_cast<std::ptrdiff_t>(kRandom), name.end(), isLetterOrDigit);
+}
+
+// A backup location is the user's own folder: of what lies there only the
+// temporaries of a pack that ended unfinished go, files (never links or
+// folders) whose projects no instance holds, and so none may still pack.
+void RemovePackTemporariesIn(const platform::Path& location) {
+    std::error_code ec;
+    for (fs::directory_iterator it(location, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (!IsPackTemporaryName(name) || it->symlink_status(typeError).type() != fs::file_type::regular) {
+            continue;
+        }
+        std::vector<platform::NamedLock> held;
+        bool free = true;
+        for (const std::wstring& project : ArchiveOwners(platform::FromPath(platform::WorkNameOwner(name)))) {
+            free = free && held.emplace_back(ProjectLockName(project)).TryLock();
+        }
+        if (free) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+}
+
+// The backup locations that the projects' administrative data name, each
+// once, the system backups folder left out (it is cleaned on its own).
+std::vector<platform::Path> NamedBackupLocations() {
+    std::set<platform::Path> seen{platform::SystemBackupsFolder().lexically_normal()};
+    std::vector<platform::Path> locations;
+    std::error_code ec;
+    for (fs::directory_iterator it(platform::ProjectsFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.empty() || name[0] == '.' || it->symlink_status(typeError).type() != fs::file_type::directory) {
+            continue;
+        }
+        const std::wstring location = AdminData::BackupLocationIn(it->path());
+        if (location.empty() || !IsValidBackupLocation(location)) {
+            continue;
+        }
+        platform::Path path = platform::ToPath(location).lexically_normal();
+        if (platform::IsFolder(path) && seen.insert(path).second) {
+            locations.push_back(std::move(path));
+        }
+    }
+    return locations;
+}
+
 } // namespace
 
 void RemoveStaleWorkFiles() {
     RemoveStaleArchiveTemporaries();
+    for (const platform::Path& location : NamedBackupLocations()) {
+        RemovePackTemporariesIn(location);
+    }
     const platform::Path projects = platform::ProjectsFolder();
     std::error_code ec;
     for (fs::directory_iterator it(projects, ec), end; !ec && it != end; it.increment(ec)) {

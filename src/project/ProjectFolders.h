@@ -47,10 +47,12 @@ void DeleteTempProjectFolders();
 
 // Removes the hidden work files that a killed program left: in the projects
 // folder those whose project lock is free, in the system backups folder the
-// temporaries of archives whose project lock is free, in the folder of every
-// project whose lock is free an unfinished save (finished or dropped as its
-// journal says), and the lock files no running instance holds. Run once at
-// start-up.
+// temporaries of archives whose project lock is free, in every backup
+// location that a project's administrative data names the temporaries of a
+// pack (".<name>.tar.gz.tmp-XXXXXX", files only, and nothing else there) whose
+// project lock is free, in the folder of every project whose lock is free an
+// unfinished save (finished or dropped as its journal says), and the lock
+// files no running instance holds. Run once at start-up.
 void RemoveStaleWorkFiles();
 
 // Makes "Demo/version" the Demo's pristine files as the program ships them

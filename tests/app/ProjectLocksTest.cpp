@@ -2,7 +2,8 @@
 // the main window takes one lock for each project and leaves no lock file once
 // the projects are closed; while one instance has a project open, every path of
 // a second instance (a child process) that reads or writes its page files is
-// refused and writes nothing.
+// refused and writes nothing; and a pack that a kill cut short during a close
+// leaves nothing behind once the program starts again.
 #include "app/AppFixture.h"
 #include "app/CMainFrame.h"
 #include "app/FrameViewAdapter.h"
@@ -17,6 +18,7 @@
 #include "project/AdminData.h"
 #include "project/DemoFiles.h"
 #include "project/ProjectArchives.h"
+#include "project/ProjectFolders.h"
 #include "settings/SelectDlg.h"
 #include "upgrade/UpgradeChain.h"
 #include "view/view/CQuorvantelixView.h"
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <unistd.h>
 
 namespace app_tests {
 namespace {
@@ -198,6 +201,19 @@ const bool kSecondInstance =
         return failed;
     });
 
+// Child: opens "Villa" and closes it, and is killed while the close packs the
+// project into its backup location, once the archive's temporary is complete.
+const bool kKilledInPack = testing_support::RegisterChild("killed-in-close-pack", [](const std::vector<std::string>&) {
+    testing_support::ScriptedUi ui;
+    Instance killed;
+    if (!killed.frame.OpenProject(L"Villa")) {
+        return 2;
+    }
+    platform::testing_hooks::SetPackHook([](const fs::path&) { ::_exit(0); });
+    killed.frame.OnCloseProject();
+    return 1;
+});
+
 class ProjectLocksTest : public AppTest {
 protected:
     ProjectLocksTest() { self.frame.ActivateFrame(); }
@@ -250,6 +266,44 @@ TEST_F(ProjectLocksTest, EveryPathOfASecondInstanceIsRefusedWhileTheProjectIsOpe
     // Let go, the project is everybody's again: the close archives it.
     self.frame.OnCloseProject();
     EXPECT_TRUE(fs::exists(BackupLocation() / "Villa.tar.gz"));
+}
+
+TEST_F(ProjectLocksTest, APackThatAKillCutShortDuringACloseIsRemovedAtTheNextStartAndNothingElse) {
+    MakeProject(L"Villa", BackupLocation());
+    // A second project archives elsewhere, and a pack of it was cut short there too.
+    const fs::path elsewhere = home.Root() / "elders";
+    MakeProject(L"Hoeve", elsewhere);
+    WriteBytes(elsewhere / ".Hoeve.tar.gz.tmp-Zz9Zz9", "half an archive");
+    const fs::path location = BackupLocation();
+    WriteBytes(location / "Villa.tar.gz", "an earlier close's archive");
+    WriteBytes(location / "notes.txt", "the installer's own");
+    WriteBytes(location / ".notes.txt.tmp-AbC123", "not the program's pack");
+    WriteBytes(location / ".Villa.tar.gz.tmp-AbC1", "no pack's name");
+    fs::create_directories(location / ".Loft.tar.gz.tmp-AbC123");
+    fs::create_symlink(location / "notes.txt", location / ".Loft.tar.gz.tmp-Zz9Zz9");
+    // Huis is open in another instance, which may be packing it now.
+    WriteBytes(location / ".Huis.tar.gz.tmp-AbC123", "being packed");
+    platform::NamedLock huis(L"project-Huis");
+    ASSERT_TRUE(huis.TryLock());
+    const std::map<std::string, std::string> before = Snapshot(location);
+
+    ASSERT_EQ(testing_support::RunChild("killed-in-close-pack", {}), 0) << "killed in the pack";
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(location)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(".Villa.tar.gz.tmp-", 0) == 0 && name.size() == std::string(".Villa.tar.gz.tmp-AbC123").size()) {
+            left.push_back(name);
+        }
+    }
+    ASSERT_EQ(left.size(), 1u) << "the pack's temporary beside its archive";
+    EXPECT_EQ(ReadBytes(location / "Villa.tar.gz"), "an earlier close's archive");
+
+    RemoveStaleWorkFiles();
+    EXPECT_EQ(Snapshot(location), before) << "the temporary gone, and nothing else touched";
+    EXPECT_FALSE(fs::exists(elsewhere / ".Hoeve.tar.gz.tmp-Zz9Zz9"));
+    EXPECT_TRUE(LockFiles() == std::vector<std::string>{"project-Huis.lock"}) << "the killed instance's lock is gone";
+    EXPECT_TRUE(self.frame.OpenProject(L"Villa")) << "and the project opens whole";
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 } // namespace
