@@ -21,6 +21,7 @@
 #include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
 #include "project/ProjectFolderChecks.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
@@ -42,6 +43,8 @@ constexpr wchar_t kInstallationFile[] = L"InputInstallatieData.txt";
 constexpr wchar_t kInstallationContext[] = L"InstallationData";
 // The notice that pages were left unopened, with their counts per kind.
 constexpr std::int32_t kPagesNotOpened = 24;
+// The main window's refusal of a project another instance has open.
+constexpr std::int32_t kProjectOpenElsewhere = 15;
 
 bool StartsWith(const std::wstring& text, std::wstring_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
@@ -140,6 +143,21 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         ClearProject(false);
         return false;
     }
+    // The project's one lock comes before anything of its folder is read: the
+    // main window has taken it as it opens the project; the view takes it
+    // where it opens a project on its own. Held from here on, and kept until
+    // the project is let go, it covers every page's reading and saving.
+    ProjectLock lock;
+    if (projectLock_.IsLocked() && projectLock_.ProjectName() == projectName) {
+        lock = std::move(projectLock_);
+    } else {
+        lock = ProjectLock(projectName);
+        if (!lock.TakeUnlessHeldHere()) {
+            ShowNotice(L"CMainFrame", kProjectOpenElsewhere, false, L"");
+            ClearProject(false);
+            return false;
+        }
+    }
     // A save that a crash interrupted is finished, or its leftovers removed,
     // before anything of the folder is read.
     RecoverInterruptedSave(*folder);
@@ -207,9 +225,6 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         pageFiles = PageFilesOf(*folder);
     }
 
-    // Each page's lock is taken once, for its reading, the writing back of
-    // its repairs and every later save, until the project is let go.
-    pageLocks_.emplace(*folder);
     std::array<std::int32_t, 8> notOpenedOfKind{};
     if (loaded) {
         std::int32_t position = 35;
@@ -227,6 +242,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         ClearProject(false);
         return false;
     }
+    projectLock_ = std::move(lock);
     if (platform::MainFrameMessages* frame = platform::MainFrame()) {
         frame->FillBuildingMenu(InstallationData().GetBuildings());
     }

@@ -26,6 +26,7 @@
 #include "platform/TextMeasurer.h"
 
 #include "platform/WindowMessages.h"
+#include "project/ProjectLock.h"
 #include "view/circuits/ElementIdIndex.h"
 #include "view/circuits/SwitchedThroughIndex.h"
 #include "view/circuits/ViewConnections.h"
@@ -289,10 +290,10 @@ public:
     // firing while a save or a dialog runs): saving all pages, the timer's save.
     bool SaveLock = false;
     bool TimerLock = false;
-    // The locks of the open project's page files, kept from its open (or its
-    // first save) until the project is let go (ClearProject): a save takes
-    // no lock file per page.
-    std::optional<KeptPageLocks> pageLocks_;
+    // The open project's lock where the view took it itself, opening a
+    // project the main window did not (the main window holds it for every
+    // project it opens): kept until the project is let go (ClearProject).
+    ProjectLock projectLock_;
     // When the timer last saved (seconds since the epoch), and whether it is saving now.
     std::int64_t LastAutoSaveTime = 0;
     bool AutoSaveRunning = false;
