@@ -55,7 +55,7 @@ void FileErrorMessage(std::int32_t number) {
     ShowNotice(kContext, number, true, L"");
 }
 
-// A read error names the file, for the error log.
+// A read error names the file, in its box and in the error log.
 void ReadErrorMessage(platform::FileError error) {
     if (error == platform::FileError::Open) {
         FileErrorMessage(kOpenError);
