@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "project/InstallationData.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -408,4 +409,5 @@ void ResetProjectGlobals() {
     cache.dataVersion = 0;
     cache.eendraadScale = 0;
     cache.elementId = 0;
+    InstallationData::ForgetToldDamage();
 }

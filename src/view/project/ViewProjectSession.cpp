@@ -38,8 +38,6 @@ namespace {
 
 constexpr wchar_t kContext[] = L"CQuorvantelixView";
 constexpr wchar_t kDemoProject[] = L"Demo";
-constexpr wchar_t kInstallationFile[] = L"InputInstallatieData.txt";
-constexpr wchar_t kInstallationContext[] = L"InstallationData";
 // The notice that pages were left unopened, with their counts per kind.
 constexpr std::int32_t kPagesNotOpened = 24;
 
@@ -145,10 +143,11 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     RecoverInterruptedSave(*folder);
 
     // A settings file that holds no text is no project of version 0, and an
-    // installation file that holds none would be rewritten once read: both
-    // end the open before anything is asked or written.
+    // installation file that does not read as its labelled lines would be
+    // completed and rewritten once read: both end the open before anything is
+    // asked or written.
     const std::optional<std::int32_t> readVersion = ProjectData().ReadDataVersion(projectName);
-    if (!readVersion || !CheckProjectTextFile(*folder / platform::ToPath(kInstallationFile), kInstallationContext)) {
+    if (!readVersion || !InstallationData::CheckFile(*folder, *readVersion)) {
         ClearProject(false);
         return false;
     }
