@@ -197,12 +197,13 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
 
     bool loaded = true;
     if (ProjectData().GetDataVersion(projectName) < programVersion) {
-        loaded = UpgradeChain::Current()
-                     .Upgrade(
-                         projectName, initialVersion, Config::Instance()->GetLanguage(),
-                         [maximum](std::int32_t position) { Advance(position, maximum); },
-                         [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); })
-                     .upgraded;
+        const UpgradeResult upgrade = UpgradeChain::Current().Upgrade(
+            projectName, initialVersion, Config::Instance()->GetLanguage(),
+            [maximum](std::int32_t position) { Advance(position, maximum); },
+            [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); });
+        loaded = upgrade.upgraded;
+        // What the upgrade repaired is told now that it is the project.
+        ShowHeldNotices(upgrade.notices);
         pageFiles = PageFilesOf(*folder);
     }
 
