@@ -398,6 +398,10 @@ void RaiseElementId(std::int32_t id) {
     }
 }
 
+std::int32_t LastElementId() {
+    return Cache().elementId;
+}
+
 void ResetProjectGlobals() {
     auto& cache = Cache();
     cache.printOrder.clear();

@@ -204,6 +204,7 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     OntwerpPages.clear();
     // The pages' locks go with the pages, and their lock files with them.
     pageLocks_.reset();
+    finishedUpgrade_.reset();
     // Stale now and never read again; emptied at once rather than at the next look-up.
     elementIds_ = {};
     switchedThrough_ = {};

@@ -9,6 +9,7 @@
 #include "common/ProgramVersion.h"
 #include "common/QuestionCatalogue.h"
 #include "common/WebServiceSettings.h"
+#include "model/ElementGeneration.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
@@ -211,12 +212,21 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
     // its repairs and every later save, until the project is let go.
     pageLocks_.emplace(*folder);
     std::array<std::int32_t, 8> notOpenedOfKind{};
-    if (loaded) {
+    // Whether the pages stand as the reading and the model repair below leave them.
+    bool repaired = false;
+    if (loaded && finishedUpgrade_) {
+        // The upgrade's finishing read and saved every page in its copy,
+        // which is now the project: its pages are the project's files.
+        notOpenedOfKind = finishedUpgrade_->notOpenedOfKind;
+        repaired = finishedUpgrade_->asRead;
+        loaded = TakeUpFinishedPages(*folder);
+        Advance(maximum, maximum);
+    } else if (loaded) {
         std::int32_t position = 35;
         Advance(position, maximum);
         loaded = ReadPageFiles(projectName, pageFiles, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
-    if (loaded) {
+    if (loaded && !repaired) {
         RenumberAllPages();
         RebuildAllConnectionChains();
         // The folder holds the program's version now: what older data needed
@@ -349,12 +359,18 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
     // The settings read so far were the original's.
     ResetProjectGlobals();
     ClearProject(false);
-    std::array<std::int32_t, 8> notOpenedOfKind{};
-    bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), notOpenedOfKind, [] {});
+    FinishedUpgrade finishedPages;
+    bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), finishedPages.notOpenedOfKind, [] {});
     if (finished) {
         RenumberAllPages();
         RebuildAllConnectionChains();
+        // A repair in which no element began or ended its life or changed what
+        // the chains read of it (the parts of older data it removes) leaves
+        // the pages as an open of the saved files works them out.
+        const std::uint64_t elements = ElementGeneration();
+        const std::uint64_t links = LinkGeneration();
         finished = RepairLoadedModel(copy.initialVersion, copy.cableList);
+        finishedPages.asRead = ElementGeneration() == elements && LinkGeneration() == links;
     }
     if (finished) {
         // An installation file of an older form is brought to the current one as it is read.
@@ -367,9 +383,68 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
         ShowUpgradeFailure(Config::Instance()->GetLanguage());
         finished = false;
     }
-    ClearProject(false);
+    if (finished) {
+        // The pages stay for the open after the swap; the locks of the
+        // copy's files go, since the files take the project's names.
+        finishedPages.lastElementId = LastElementId();
+        pageLocks_.reset();
+        finishedUpgrade_ = finishedPages;
+    } else {
+        ClearProject(false);
+    }
     ResetProjectGlobals();
     return finished;
+}
+
+bool CQuorvantelixView::TakeUpFinishedPages(const platform::Path& folder) {
+    // The swap reset the counter; the ids the finishing read and gave stay taken.
+    RaiseElementId(finishedUpgrade_->lastElementId);
+    if (!finishedUpgrade_->asRead) {
+        // What no page file stores goes back to what a reading leaves, for the
+        // model repair that follows to work it out anew from what the files
+        // hold: the links drawn under box components and modules, the
+        // devices' circuit counters and the count of general appliances.
+        for (BoxData& box : BoxPages) {
+            for (CProtectObject& device : box.ProtectionDevices()) {
+                device.RebuildLinkRegion(nullptr, L"", false);
+                device.SetCircuitCounter(0, false);
+            }
+            for (ExternalElement& component : box.OtherComponents()) {
+                component.RebuildLinkRegion(nullptr, L"", false);
+            }
+        }
+        for (SELVData& page : SELVPages) {
+            for (SELVElement& module : page.Modules()) {
+                module.RebuildLinkRegion(nullptr, L"", false);
+            }
+            for (ExternalElement& supply : page.Supplies()) {
+                supply.RebuildLinkRegion(nullptr, L"", false);
+            }
+        }
+        GeneralApplianceCount = 0;
+    }
+    finishedUpgrade_.reset();
+    bool held = true;
+    // A page's own PageFile reports the busy file under the page's class.
+    auto takeUp = [&folder, &held](auto& pages, const wchar_t* context) {
+        for (auto& page : pages) {
+            if (!held) {
+                return;
+            }
+            page.RestoreFilePath(folder / page.GetFilePath().filename());
+            PageFile file(L"", context);
+            file.RestorePath(page.GetFilePath());
+            const PageFileLock lock(file);
+            held = lock.IsHeld();
+        }
+    };
+    takeUp(FloorplanPages, L"FloorplanData");
+    takeUp(SituatieSchemaPages, SituatieSchemaData::kContext);
+    takeUp(BoxPages, BoxData::kContext);
+    takeUp(SELVPages, SELVData::kContext);
+    takeUp(OntwerpPages, OntwerpData::kContext);
+    takeUp(TablePages, TableData::kContext);
+    return held;
 }
 
 void CQuorvantelixView::RenumberAllPages() {
