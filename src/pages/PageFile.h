@@ -106,7 +106,7 @@ public:
     // Shows one of the file errors under the page class's name; a quiet
     // file shows none, for callers that report a failure their own way (the
     // data upgrade shows its one upgrade-failure box instead). The read error
-    // names the file, for the error log.
+    // names the file, in its box and in the error log.
     void ReportError(std::int32_t number) const;
     void SetQuiet(bool quiet) { quiet_ = quiet; }
     bool IsQuiet() const { return quiet_; }

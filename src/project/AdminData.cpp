@@ -67,8 +67,9 @@ std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projec
             auto read = platform::ReadLines(file, &error);
             if (!read) {
                 // Nothing of the file was read, so the record keeps what it held.
+                // A read error names the file; the other file errors name none.
                 bool open = error == platform::FileError::Open;
-                ShowNotice(kContext, open ? kOpenError : kReadError, true, L"");
+                ShowNotice(kContext, open ? kOpenError : kReadError, true, open ? L"" : kFileName);
                 return open ? -1 : 0;
             }
             lines = std::move(*read);

@@ -312,6 +312,8 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     }
     AtMoment(testing_hooks::UpgradeMoment::AfterArchive, copy.Path());
 
+    // Held from the first step on, and handed on only once the copy is the project.
+    NoticeHold notices;
     UpgradeStepContext context;
     context.projectName = copy.Name();
     context.folder = copy.Path();
@@ -359,7 +361,7 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     AtMoment(testing_hooks::UpgradeMoment::AfterSwap, copy.Path());
     copy.Remove();
     ResetProjectGlobals();
-    return {true};
+    return {true, notices.Take()};
 }
 
 UpgradeChain& UpgradeChain::Current() {

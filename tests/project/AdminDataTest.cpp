@@ -128,6 +128,18 @@ TEST(AdminData, AFileThatCannotBeOpenedGivesTheFileErrorRow) {
     EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 2)}));
 }
 
+TEST(AdminData, AFileThatCannotBeReadGivesTheReadErrorNamingIt) {
+    OpenProjectFixture project;
+    // Larger than any file the program stores: refused unread (the file is sparse).
+    project.Write("AdministrationData.txt", "Project Naam:      Woning\r\n");
+    std::filesystem::resize_file(project.Folder() / "AdministrationData.txt", std::uintmax_t{65} << 20);
+    AdminDataRecord read = SampleRecord();
+    EXPECT_EQ(AdminData().Read(read, L"Woning"), 0);
+    EXPECT_EQ(read, SampleRecord()) << "nothing of the file was read";
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{FileErrorMessage(L"AdminData", 3, L"AdministrationData.txt")}));
+}
+
 TEST(AdminData, EditWritesTheDialogsRecord) {
     OpenProjectFixture project;
     AdminData().Write(SampleRecord(), project.Folder() / "AdministrationData.txt");

@@ -199,6 +199,7 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     OntwerpPages.clear();
     // The project's lock goes with its pages, where the view took it itself.
     projectLock_ = ProjectLock();
+    finishedUpgrade_.reset();
     // Stale now and never read again; emptied at once rather than at the next look-up.
     elementIds_ = {};
     switchedThrough_ = {};
