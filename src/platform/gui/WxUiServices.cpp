@@ -1,5 +1,7 @@
 #include "platform/gui/WxUiServices.h"
 
+#include "platform/gui/ProgramDialog.h"
+
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
@@ -152,7 +154,7 @@ public:
 private:
     void Make(wxWindow* owner) {
         // A caption and nothing else: no close, minimise or maximise button, no resizing.
-        auto* dialog = new wxDialog(owner, wxID_ANY, caption_, wxDefaultPosition, wxDefaultSize, wxCAPTION);
+        auto* dialog = new ProgramDialog(owner, wxID_ANY, caption_, wxDefaultPosition, wxDefaultSize, wxCAPTION);
         gauge_ = new wxGauge(dialog, wxID_ANY, range_, wxDefaultPosition, wxSize(dialog->FromDIP(320), -1));
         gauge_->SetValue(value_);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -308,6 +310,14 @@ void RegisterDialogSkin(const std::string& formName, DialogSkin show) {
 
 bool IsDialogSkinRegistered(const std::string& formName) {
     return Skins().count(formName) != 0;
+}
+
+std::vector<std::string> RegisteredDialogSkins() {
+    std::vector<std::string> names;
+    for (const auto& [name, skin] : Skins()) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 wxString ToWx(const std::wstring& text) {
