@@ -291,6 +291,14 @@ void FitPanels(wxRibbonPage* page) {
     }
 }
 
+// The ribbon bar, which also tells where its tabs stand.
+class TabbedRibbonBar : public wxRibbonBar {
+public:
+    using wxRibbonBar::wxRibbonBar;
+
+    wxRect TabRect(std::size_t page) const { return page < m_pages.GetCount() ? m_pages.Item(page).rect : wxRect(); }
+};
+
 } // namespace
 
 // Sees every left-button press of the program before its window does, so that a
@@ -363,7 +371,7 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateRibbon() {
-    ribbon_ = new wxRibbonBar(
+    ribbon_ = new TabbedRibbonBar(
         this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
             wxRIBBON_BAR_ALWAYS_SHOW_TABS);
@@ -847,6 +855,11 @@ void MainFrame::OnComboCommand(wxCommandEvent& event) {
 
 void MainFrame::OnPageChanged(wxRibbonBarEvent&) {
     core_.OnChangeRibbonCategory();
+}
+
+wxRect MainFrame::TabRect(std::int32_t category) const {
+    return category < 0 ? wxRect()
+                        : static_cast<const TabbedRibbonBar*>(ribbon_)->TabRect(static_cast<std::size_t>(category));
 }
 
 bool MainFrame::PointerOverRibbon() const {

@@ -10,6 +10,7 @@
 #include "app/FrameViewAdapter.h"
 
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     std::unique_ptr<wxMenu> MakeMenu(std::int32_t category, std::int32_t commandId);
     // The pointer lies over the ribbon: inside the frame and above the ribbon's bottom edge.
     bool PointerOverRibbon() const;
+    // Where a tab's label stands, in the ribbon's client coordinates (empty for no such tab).
+    wxRect TabRect(std::int32_t category) const;
 
     // MainFrameSkin
     std::int32_t ActiveCategory() const override;
