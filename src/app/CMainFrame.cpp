@@ -399,10 +399,16 @@ void CMainFrame::ShowProgressDialog(bool show) {
 }
 
 void CMainFrame::AdvanceProgress(std::int32_t position, std::int32_t maximum) {
+    // A shown progress window repaints itself at its advance and lets the
+    // screen repaint what was uncovered; nothing else is drawn again for it.
+    if (progress_ && progress_->IsShown()) {
+        progress_->SetProgress(position, maximum);
+        return;
+    }
     if (progress_) {
         progress_->SetProgress(position, maximum);
     }
     if (skin_) {
-        skin_->KeepScreenPainted(!progress_ || !progress_->IsShown());
+        skin_->KeepScreenPainted(true);
     }
 }
