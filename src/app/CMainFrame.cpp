@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace command_ids;
 
@@ -73,7 +74,6 @@ void CMainFrame::ActivateFrame() {
     }
     ApplyRibbonLanguage(L"NL");
     RemoveStaleWorkFiles();
-    InstallDemoVersion();
     DeleteProjectFolder(L"Demo");
     DeleteTempProjectFolders();
     categoryFlags_[0] = true;
@@ -81,6 +81,18 @@ void CMainFrame::ActivateFrame() {
     // closed changes nothing.
     if (CQuorvantelixApp::Instance().TakeGettingStartedGuide()) {
         OnGetStarted();
+    }
+}
+
+void CMainFrame::OnFirstPaint() {
+    EnsureDemoVersion();
+}
+
+void CMainFrame::EnsureDemoVersion() {
+    // The shipped files are made anew to be compared with the folder's, which
+    // takes a while, and nothing needs them before the Demo is opened or copied.
+    if (!std::exchange(demoVersionEnsured_, true)) {
+        InstallDemoVersion();
     }
 }
 

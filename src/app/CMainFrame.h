@@ -103,6 +103,10 @@ public:
     // Demo and temporary copies cleaned, the Getting Started guide when the
     // program starts for the first time, and then normal work begins.
     void ActivateFrame();
+    // The window has been painted for the first time: what the start leaves
+    // until then is done now (the Demo's pristine files are laid down, which
+    // opening or copying the Demo also does first when it comes sooner).
+    void OnFirstPaint();
     // The frame was resized: the pad follows the drawing pane, shown or not.
     void OnSize();
 
@@ -463,6 +467,9 @@ private:
     // Lays down fresh Demo files from "Demo/version", only while this
     // instance holds (or can take) the Demo's lock.
     void PrepareDemoProject();
+    // Makes "Demo/version" the shipped files once in this instance's life.
+    void EnsureDemoVersion();
+    bool demoVersionEnsured_ = false;
     // The lock a project is being installed under, until it moves into projectLock_.
     const platform::NamedLock* incomingLock_ = nullptr;
 };

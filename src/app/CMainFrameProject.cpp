@@ -123,6 +123,10 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
 }
 
 bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
+    // The Demo's pristine files are laid down under its lock, before this open takes it.
+    if (projectName == kDemoProject) {
+        EnsureDemoVersion();
+    }
     // The lock file is the instance check: refused while any instance,
     // this one included, holds it, and released by the system when its holder dies.
     platform::NamedLock lock(ProjectLockName(projectName));
@@ -226,6 +230,7 @@ std::int32_t CMainFrame::CopyAndOpen(const std::wstring& sourceName) {
         return -1;
     }
     if (sourceName == kDemoProject) {
+        EnsureDemoVersion();
         PrepareDemoProject();
     }
     std::wstring newName;
