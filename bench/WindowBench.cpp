@@ -33,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/ribbon/bar.h>
@@ -105,6 +106,38 @@ private:
     wxEventLoopActivator active_{&loop_};
 };
 
+// Resumes a benchmark's timing when the press of a mouse button reaches the
+// program, until stopped.
+class TimingFromPress : public wxEventFilter {
+public:
+    explicit TimingFromPress(benchmark::State& state) : state_(state) { wxEvtHandler::AddFilter(this); }
+    ~TimingFromPress() override { wxEvtHandler::RemoveFilter(this); }
+    TimingFromPress(const TimingFromPress&) = delete;
+    TimingFromPress& operator=(const TimingFromPress&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        if (!running_ && !stopped_ && event.GetEventType() == wxEVT_LEFT_DOWN) {
+            running_ = true;
+            state_.ResumeTiming();
+        }
+        return Event_Skip;
+    }
+    void Stop() {
+        if (!running_) {
+            state_.SkipWithError("the press did not reach the program");
+            state_.ResumeTiming();
+        }
+        state_.PauseTiming();
+        running_ = false;
+        stopped_ = true;
+    }
+
+private:
+    benchmark::State& state_;
+    bool running_ = false;
+    bool stopped_ = false;
+};
+
 // A main window as the program makes and shows it, with the start page up.
 class MainWindow {
 public:
@@ -130,19 +163,22 @@ public:
     CQuorvantelixView& View() { return frame_->Canvas()->View(); }
 
     // A click at a point of the screen, the pointer brought there first; with
-    // a state, the time from the press until the window is idle after `done`
-    // is what the benchmark times (its timing paused before and after).
+    // a state, the time from the press reaching the program until the window
+    // is idle after `done` is what the benchmark times (its timing paused
+    // before and after). The click goes through the X server as a user's
+    // does; its way there is not the program's.
     template <typename Done> void Click(wxPoint screen, benchmark::State* timed, Done done) {
         wxUIActionSimulator mouse;
         mouse.MouseMove(screen);
         pump_.UntilIdle();
+        std::optional<TimingFromPress> timing;
         if (timed) {
-            timed->ResumeTiming();
+            timing.emplace(*timed);
         }
         mouse.MouseClick();
         pump_.Until(done);
         if (timed) {
-            timed->PauseTiming();
+            timing->Stop();
         }
     }
     // A click on a tab until the drawing pane has painted what it shows.
@@ -288,22 +324,28 @@ struct HeadlessView {
     }
 };
 
-// The tab switch's own work: the plan selected, composed and drawn.
+// The tab switch's own work: the plan selected, composed and drawn, for the
+// first time after the project's open into a new view, as the window's first
+// click finds it (nothing the view keeps, such as its laid-out texts, is there
+// before).
 void BM_ViewFirstDisplayOfBigPlan(benchmark::State& state) {
     Prepare();
-    HeadlessView headless;
-    if (!headless.view.LoadProjectPages(headless.name)) {
-        state.SkipWithError("the project does not open");
-        return;
-    }
-    const block_of_flats::PlanPages big = cap_size::BigPlan(headless.view);
     for (auto _ : state) {
         state.PauseTiming();
-        headless.view.SelectDiagramPage(-1, -1, -1);
-        headless.Paint();
+        {
+            HeadlessView headless;
+            if (!headless.view.LoadProjectPages(headless.name)) {
+                state.SkipWithError("the project does not open");
+                break;
+            }
+            headless.Paint();
+            const block_of_flats::PlanPages big = cap_size::BigPlan(headless.view);
+            state.ResumeTiming();
+            headless.view.SelectPlanPage(big.floorPlan, big.situationPlan);
+            headless.Paint();
+            state.PauseTiming();
+        }
         state.ResumeTiming();
-        headless.view.SelectPlanPage(big.floorPlan, big.situationPlan);
-        headless.Paint();
     }
 }
 
