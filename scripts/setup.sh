@@ -10,7 +10,7 @@ QV_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libwxgtk3.2-dev libgtk-3-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
     libgdk-pixbuf-2.0-dev libpoppler-glib-dev libarchive-dev libcurl4-openssl-dev
-    fonts-dejavu-core xvfb xauth imagemagick xdg-utils desktop-file-utils locales
+    fonts-dejavu-core xvfb xauth openbox imagemagick xdg-utils desktop-file-utils locales
 )
 
 # The locales of a Belgian desktop, whose decimal comma the tests of stored
@@ -72,14 +72,10 @@ qv_install_test_locales() {
     done
 }
 
-# The compiler cache is shared by every clone on the machine: paths inside the
-# clone are handed to the compiler relative to the build folder and the folder
-# itself is not part of a cached result, so a fresh clone elsewhere is served
-# what an earlier build of the same sources made.
+# The compiler cache of every build on the machine (the build hands it the
+# clone's folder as its base, see CMakeLists.txt).
 qv_compiler_cache() {
     export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-    export CCACHE_BASEDIR="$QV_ROOT"
-    export CCACHE_NOHASHDIR=1
     ccache --max-size=5G >/dev/null 2>&1 || true
 }
 

@@ -13,8 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Region.h"
 #include "platform/WindowMessages.h"
-
-#include "platform/NamedLock.h"
+#include "project/ProjectLock.h"
 
 #include <array>
 #include <cstdint>
@@ -427,8 +426,9 @@ private:
     Pane activePane_ = Pane::View;
     platform::ScopedReceiver<platform::MainFrameMessages> receiver_;
     // --- the project session ---
-    // Held while a project is open, so that no instance opens it a second time.
-    platform::NamedLock projectLock_{L""};
+    // Held while a project is open, so that no instance opens it a second
+    // time and none reads or writes its pages meanwhile.
+    ProjectLock projectLock_;
     bool sessionBusy_ = false;
     bool closePending_ = false;
     void RunPendingClose();
@@ -470,6 +470,4 @@ private:
     // Makes "Demo/version" the shipped files once in this instance's life.
     void EnsureDemoVersion();
     bool demoVersionEnsured_ = false;
-    // The lock a project is being installed under, until it moves into projectLock_.
-    const platform::NamedLock* incomingLock_ = nullptr;
 };

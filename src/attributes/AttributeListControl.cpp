@@ -168,4 +168,92 @@ GridProperty* AttributeListControl::FindById(std::int32_t id) const {
     return nullptr;
 }
 
+RowPlace AttributeListControl::PlaceOf(const GridProperty& property) {
+    RowPlace place;
+    for (const GridProperty* p = &property; p != nullptr; p = p->parent) {
+        std::int32_t before = 0;
+        if (p->parent != nullptr) {
+            for (const auto& sibling : p->parent->subItems) {
+                if (sibling.get() == p) {
+                    break;
+                }
+                before += sibling->caption == p->caption ? 1 : 0;
+            }
+        }
+        place.steps.insert(place.steps.begin(), {p->caption, before});
+    }
+    return place;
+}
+
+GridProperty* AttributeListControl::FindByPlace(const RowPlace& place) const {
+    if (place.steps.empty()) {
+        return nullptr;
+    }
+    // A top-level property counts its equals among the top-level ones.
+    auto pick = [](const auto& items, const std::pair<std::wstring, std::int32_t>& step) -> GridProperty* {
+        std::int32_t seen = 0;
+        for (const auto& item : items) {
+            if (item->caption == step.first && seen++ == step.second) {
+                return item.get();
+            }
+        }
+        return nullptr;
+    };
+    GridProperty* found = pick(top_, place.steps.front());
+    for (std::size_t i = 1; found != nullptr && i < place.steps.size(); ++i) {
+        found = pick(found->subItems, place.steps[i]);
+    }
+    return found;
+}
+
+bool AttributeListControl::TakesValue(const GridProperty& row) {
+    return !row.isGroup && row.enabled && (row.openList || !row.options.empty());
+}
+
+std::vector<GridProperty*> AttributeListControl::ShownRows() const {
+    std::vector<GridProperty*> rows;
+    std::function<void(GridProperty&)> add = [&](GridProperty& p) {
+        rows.push_back(&p);
+        if (!p.isGroup || p.expanded) {
+            for (auto& item : p.subItems) {
+                add(*item);
+            }
+        }
+    };
+    for (const auto& property : top_) {
+        add(*property);
+    }
+    return rows;
+}
+
+GridProperty* AttributeListControl::RowFrom(const GridProperty& row, std::int32_t step, bool valuesOnly) const {
+    const std::vector<GridProperty*> rows = ShownRows();
+    auto at = std::find(rows.begin(), rows.end(), &row);
+    if (at == rows.end() || step == 0) {
+        return at == rows.end() ? nullptr : *at;
+    }
+    auto index = static_cast<std::ptrdiff_t>(at - rows.begin());
+    const std::ptrdiff_t direction = step > 0 ? 1 : -1;
+    for (std::int32_t left = step > 0 ? step : -step; left > 0;) {
+        index += direction;
+        if (index < 0 || index >= static_cast<std::ptrdiff_t>(rows.size())) {
+            return nullptr;
+        }
+        if (!valuesOnly || TakesValue(*rows[static_cast<std::size_t>(index)])) {
+            --left;
+        }
+    }
+    return rows[static_cast<std::size_t>(index)];
+}
+
+GridProperty* AttributeListControl::FirstValueRow(bool backwards) const {
+    const std::vector<GridProperty*> rows = ShownRows();
+    if (backwards) {
+        auto found = std::find_if(rows.rbegin(), rows.rend(), [](const GridProperty* p) { return TakesValue(*p); });
+        return found == rows.rend() ? nullptr : *found;
+    }
+    auto found = std::find_if(rows.begin(), rows.end(), [](const GridProperty* p) { return TakesValue(*p); });
+    return found == rows.end() ? nullptr : *found;
+}
+
 } // namespace attributes

@@ -62,6 +62,16 @@ private:
     }
 };
 
+// A row's place in the tree: the caption of every property from its
+// top-level group down to the row, each with the number of siblings before
+// it that bear the same caption. The pane builds a page anew after every edit
+// it hands on; the rows built again have new ids, but the row the user was on
+// has the same place.
+struct RowPlace {
+    std::vector<std::pair<std::wstring, std::int32_t>> steps;
+    bool operator==(const RowPlace&) const = default;
+};
+
 class AttributeListControl {
 public:
     // A group, or a value row shown with the value as its reference value.
@@ -79,6 +89,19 @@ public:
     // The property of an id, nullptr once it has been removed: ids are never
     // given twice, so an id held across a rebuild finds nothing.
     GridProperty* FindById(std::int32_t id) const;
+
+    // Where a property stands, and the property that stands there now (nullptr: none).
+    static RowPlace PlaceOf(const GridProperty& property);
+    GridProperty* FindByPlace(const RowPlace& place) const;
+    // Whether the user can give the row a value: a row that is no group, is
+    // enabled and is not read-only (it takes typing or has options).
+    static bool TakesValue(const GridProperty& row);
+    // The row shown `step` rows below the given one (above it when negative),
+    // the rows of closed groups left out; with valuesOnly, counting only the
+    // rows that take a value. nullptr past either end.
+    GridProperty* RowFrom(const GridProperty& row, std::int32_t step, bool valuesOnly) const;
+    // The first (last when backwards) shown row that takes a value; nullptr: none.
+    GridProperty* FirstValueRow(bool backwards) const;
 
     GridProperty* GetCurrentProperty() const { return FindById(currentId_); }
     void SetCurrentProperty(const GridProperty* property) { currentId_ = property ? property->id : 0; }
@@ -102,6 +125,8 @@ public:
 
 private:
     static void Link(GridProperty& property);
+    // Every row as the pane shows it, top to bottom.
+    std::vector<GridProperty*> ShownRows() const;
 
     std::vector<std::unique_ptr<GridProperty>> top_;
     std::int32_t currentId_ = 0;

@@ -95,6 +95,24 @@ public:
         EditAbandoned,   // the typed text dropped, no row selected; the message still goes on
     };
     PaneDecision PreTranslateMessage(PaneEvent event, const PaneKeys& keys);
+
+    // --- the pane by keyboard ---
+    // The keys that move through the rows. Tab and Shift+Tab go to the next
+    // and the previous row that takes a value and open its editor; Enter
+    // keeps the value and the row, or opens the row's editor when none is
+    // open; the up and down arrows, from an open editor, go to the row above
+    // or below and open its editor when it takes a value (without an editor
+    // open the grid moves its selection itself). A key that leaves an open
+    // editor hands its value on first, exactly as Enter does.
+    enum class PaneKey { Tab, ShiftTab, Enter, Up, Down };
+    struct RowMove {
+        attributes::GridProperty* row = nullptr; // nullptr: no row to go to
+        bool openEditor = false;
+    };
+    // Where the key leads from the row at the place `from` (empty: no row
+    // selected), once the value the key handed on has been relayed; the page
+    // may have been built anew meanwhile.
+    RowMove MoveFor(PaneKey key, const attributes::RowPlace& from, bool editorOpen) const;
     // Sends the view its series-order command for the selection.
     void OpenSeriesOrder();
     // Ends an edit in progress and leaves no row selected. Returns 0.

@@ -1,7 +1,8 @@
 // The pane's own window behaviour, decided here and wired by the skin: a
 // change of ribbon tab drops the selection, Escape or Ctrl+Z abandons the edit
-// in progress, and a click on a feed or junction-box row showing "multiple"
-// opens the series-order editor instead.
+// in progress, a click on a feed or junction-box row showing "multiple"
+// opens the series-order editor instead, and the keys that move through the
+// rows.
 
 #include "attributes/AttributeView.h"
 
@@ -60,4 +61,40 @@ AttributeView::PaneDecision AttributeView::PreTranslateMessage(PaneEvent event, 
         return PaneDecision::EditAbandoned;
     }
     return PaneDecision::PassOn;
+}
+
+AttributeView::RowMove AttributeView::MoveFor(PaneKey key, const attributes::RowPlace& from, bool editorOpen) const {
+    using attributes::AttributeListControl;
+    attributes::GridProperty* row = m_wndPropList.FindByPlace(from);
+    switch (key) {
+    case PaneKey::Tab:
+    case PaneKey::ShiftTab: {
+        const bool backwards = key == PaneKey::ShiftTab;
+        if (row == nullptr) {
+            return {m_wndPropList.FirstValueRow(backwards), true};
+        }
+        if (attributes::GridProperty* next = m_wndPropList.RowFrom(*row, backwards ? -1 : 1, true)) {
+            return {next, true};
+        }
+        // Past the last row that takes a value the row stays, as after Enter.
+        return {row, false};
+    }
+    case PaneKey::Enter:
+        if (row == nullptr) {
+            return {};
+        }
+        return {row, !editorOpen && AttributeListControl::TakesValue(*row)};
+    case PaneKey::Up:
+    case PaneKey::Down: {
+        if (row == nullptr) {
+            return {};
+        }
+        attributes::GridProperty* next = m_wndPropList.RowFrom(*row, key == PaneKey::Up ? -1 : 1, false);
+        if (next == nullptr) {
+            return {row, false};
+        }
+        return {next, AttributeListControl::TakesValue(*next)};
+    }
+    }
+    return {};
 }

@@ -154,7 +154,7 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
             }
             std::int32_t rowY = pen.y - 10;
             std::int32_t lastTop = -1;
-            std::int32_t moduleStartX = channel.x;
+            ModuleColumn column{channel.x};
             for (const std::wstring& token : Tokens(module.GetChannelList())) {
                 if (done.find(L"_" + token + L"_") != std::wstring::npos) {
                     break;
@@ -179,7 +179,7 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
                 }
                 std::int32_t rightEnd = 0;
                 const std::int32_t r = CommitChannelPiece(channel, pen, sheet, rowY, pen.y, part, lastTop,
-                                                          previousSheet, moduleStartX, rightEnd);
+                                                          previousSheet, column, rightEnd);
                 if (r != 1) {
                     return r;
                 }
@@ -329,49 +329,81 @@ std::int32_t EendraadschemaManager::DrawHomeAutomationBranch(CSituatieschemaObje
 std::int32_t EendraadschemaManager::CommitChannelPiece(platform::Point& channel, platform::Point& pen,
                                                        std::int32_t& sheet, std::int32_t& rowY, std::int32_t baseY,
                                                        SELVElement& module, std::int32_t& lastTop,
-                                                       std::int32_t& previousSheet, std::int32_t& moduleStartX,
+                                                       std::int32_t& previousSheet, ModuleColumn& column,
                                                        std::int32_t& rightEnd) {
     const std::int32_t n = static_cast<std::int32_t>(std::wcstol(module.GetChannelNumber().c_str(), nullptr, 10));
     const std::int32_t height = workArea_.bottom - workArea_.top;
     platform::Point position{channel.x + workArea_.left - 200, rowY - height - 20};
     const platform::Point before = position;
     const std::int32_t sheetBefore = sheet;
+    // The top of the channels this module placed so far in the column.
+    const std::int32_t stackTop = rowY;
     if (const std::int32_t r = CommitWorkArea(position, baseY, false, true, false, L"", false, sheet); r != 1) {
         return r;
     }
     FilePositionsAlongChain(module, position, sheet, true);
     rightEnd = position.x + workArea_.right - workArea_.left;
+    const std::int32_t committedBottom = position.y + height;
     const bool moved = position.y != before.y || sheet != sheetBefore;
     if (moved) {
+        if (n != 1 && column.started) {
+            // The channels placed before this one stay where they are, framed there.
+            FrameModuleChannels(module, column, sheetBefore, stackTop, baseY, false);
+            column.holdsFirstChannel = false;
+        }
         rowY = baseY;
         channel.x = position.x - workArea_.left + 200;
-        if (sheet != sheetBefore && n == 1) {
-            moduleStartX = channel.x;
-        }
+        column.x = channel.x;
+    }
+    if (moved || !column.started) {
+        column.bottom = committedBottom;
+        column.started = true;
     }
     channel.y = rowY + sheetHeight_ - workArea_.bottom - 250;
-    const std::int32_t committedBottom = position.y + height;
     rowY = position.y;
     if (!moved && n != module.GetChannelCount()) {
+        // The next channel stands above this one, in the same column.
         ResetWorkArea();
-        channel.x = rightEnd - workArea_.left + 200 + 5;
         return 1;
     }
-    if (Sheet* target = At(sheet)) {
-        SELVElement::ModuleBox box;
-        box.a = committedBottom + 10;
-        box.x = rightEnd;
-        box.lineEndY = committedBottom + 20;
-        box.limitB = position.y;
-        box.limitC = position.y;
-        box.firstChannel = n == 1;
-        box.lastChannel = n == module.GetChannelCount();
-        box.kind = module.GetKindId();
-        box.sheetNumber = sheet;
-        box.sheetName = target->name;
-        module.DrawModuleInDiagram(box, *target->dc);
+    if (n == module.GetChannelCount()) {
+        FrameModuleChannels(module, column, sheet, position.y, baseY, true);
     }
     SharePositionsWithTwinModules(module);
+    // A module's pieces join the line they hang on one beside the other: the
+    // channels above a piece belong to its frame, so the line never climbs to
+    // them, and the next module hangs on the same line.
+    lastTop = -1;
     ConnectCommittedPiece(pen, lastTop, previousSheet, sheet, baseY, before, position);
     return 1;
+}
+
+void EendraadschemaManager::FrameModuleChannels(SELVElement& module, const ModuleColumn& column, std::int32_t sheet,
+                                                std::int32_t top, std::int32_t lineY, bool lastChannel) {
+    Sheet* target = At(sheet);
+    if (!target) {
+        return;
+    }
+    // The frame stands left of the channels' lines, which leave it at its
+    // right edge, from below the lowest channel to above the highest; the
+    // module hangs on the line it is reached by.
+    SELVElement::ModuleBox box;
+    box.a = column.bottom + 10;
+    box.x = column.x;
+    box.lineEndY = lineY;
+    box.limitB = top;
+    box.limitC = top;
+    box.firstChannel = column.holdsFirstChannel;
+    box.lastChannel = lastChannel;
+    box.kind = module.GetKindId();
+    box.sheetNumber = sheet;
+    box.sheetName = target->name;
+    module.DrawModuleInDiagram(box, *target->dc);
+    if (!box.firstChannel && box.a < lineY) {
+        // A part of the module without its first channel draws only a stub
+        // below its frame: the stub goes on down to the line.
+        target->dc->SetPen(platform::Pen::Solid(platform::kBlack, 1));
+        target->dc->MoveTo(box.x - 25, box.a);
+        target->dc->LineTo(box.x - 25, lineY);
+    }
 }

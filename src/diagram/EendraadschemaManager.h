@@ -145,12 +145,27 @@ public:
                                          std::int32_t sheet, bool flag, platform::Point& position);
     std::int32_t DrawHomeAutomationBranch(CSituatieschemaObject* element, platform::Point& pen, std::int32_t page,
                                           bool referenceFlag, std::int32_t& sheet, bool follow);
-    // Commits one channel of a module and frames the module once its channels
-    // are placed; the status (1, -1 or a required height) is the answer, the
+    // Where a module's channels stand in one column of a sheet: their lines
+    // start at x, the lowest of them ends at bottom; whether the column holds
+    // the module's first channel, which its frame names the module type for.
+    struct ModuleColumn {
+        std::int32_t x = 0;
+        std::int32_t bottom = 0;
+        bool holdsFirstChannel = true;
+        bool started = false;
+    };
+    // Commits one channel of a module, the channels of one module standing
+    // one above the other, and frames the module once its channels are
+    // placed (and the part left behind when a channel moves to a new column
+    // or sheet); the status (1, -1 or a required height) is the answer, the
     // committed piece's right end goes to rightEnd.
     std::int32_t CommitChannelPiece(platform::Point& channel, platform::Point& pen, std::int32_t& sheet,
                                     std::int32_t& rowY, std::int32_t baseY, SELVElement& module, std::int32_t& lastTop,
-                                    std::int32_t& previousSheet, std::int32_t& moduleStartX, std::int32_t& rightEnd);
+                                    std::int32_t& previousSheet, ModuleColumn& column, std::int32_t& rightEnd);
+    // The module's frame on the sheet, left of the column's channels, up to
+    // above the top given, hanging on the line at lineY.
+    void FrameModuleChannels(SELVElement& module, const ModuleColumn& column, std::int32_t sheet, std::int32_t top,
+                             std::int32_t lineY, bool lastChannel);
 
     // --- diagram positions ---
     void FilePositionsAlongChain(CSituatieschemaObject& element, platform::Point block, std::int32_t sheet,

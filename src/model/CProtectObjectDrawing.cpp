@@ -69,6 +69,49 @@ std::wstring CutToWidth(std::wstring text, std::int64_t room, bool bold, platfor
     return text;
 }
 
+// The longest prefix of the text (a count of characters) that fits: the
+// characters for which `fits` holds grow with the prefix, so a binary search
+// finds it. 0 when not even the first character fits.
+template <typename Fits> std::size_t LongestFittingPrefix(const std::wstring& text, const Fits& fits) {
+    std::size_t low = 0; // fits (the empty text takes no room)
+    std::size_t high = text.size() + 1;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (fits(text.substr(0, middle))) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+// Where a line of the circuit table ends in a text too wide for one line: at
+// the last space before which the text fits, the spaces left for the next
+// line; inside a word only when the first word alone does not fit, and then
+// after as many characters as fit.
+template <typename Fits> std::size_t CircuitTableLineBreak(const std::wstring& text, const Fits& fits) {
+    const std::size_t fitting = LongestFittingPrefix(text, fits);
+    std::size_t space = text.rfind(L' ', fitting);
+    while (space != std::wstring::npos && space > 0 && text[space - 1] == L' ') {
+        --space;
+    }
+    return space != std::wstring::npos && space > 0 ? space : fitting;
+}
+
+// The last line of a text too wide for it: broken as any line, at a space,
+// where the text with "..." behind it still fits (inside a word only when the
+// first word with the dots does not), and the dots behind it.
+template <typename Fits> std::wstring EllipsizeToWidth(const std::wstring& text, const Fits& fits) {
+    const std::wstring dots = L"...";
+    std::wstring line =
+        text.substr(0, CircuitTableLineBreak(text, [&](const std::wstring& shown) { return fits(shown + dots); }));
+    while (!line.empty() && line.back() == L' ') {
+        line.pop_back();
+    }
+    return fits(line + dots) ? line + dots : line;
+}
+
 } // namespace
 
 void CProtectObject::DrawRatingTexts(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
@@ -366,29 +409,24 @@ std::int32_t CProtectObject::DrawCircuitTable(std::int32_t y, bool fullReference
         rest = GetCircuitName();
         model_detail::View().OnBuildConnectedElementsText(rest);
     }
-    // At most two lines; the second ends in "..." when text is left over.
+    // At most two lines, each narrower than the text column; the second ends
+    // in "..." when text is left over.
     const std::int64_t x = left + nameColumnWidth + 4;
     const std::int64_t room = std::int64_t{table.right} - left - nameColumnWidth - 10;
+    auto fits = [&](const std::wstring& text) { return Width(text, dc, 0.0, false, textHeight) < room; };
     std::int64_t lineY = std::int64_t{y} + 2;
-    auto width = [&](const std::wstring& text) { return Width(text, dc, 0.0, false, textHeight); };
     for (std::int32_t i = 0; i < 2; ++i) {
-        if (width(rest) < room) {
+        if (fits(rest)) {
             Put(x, lineY, rest, -1, -1, 0.0, false, textHeight);
             break;
         }
-        std::wstring line = platform::Left(rest, 50);
-        rest.erase(0, line.size());
-        while (!rest.empty() && width(line) < room) {
-            const std::size_t space = rest.find(L' ');
-            const std::size_t take =
-                space != std::wstring::npos && space <= 20 ? space + 1 : std::min<std::size_t>(5, rest.size());
-            line.append(rest, 0, take);
-            rest.erase(0, take);
+        if (i == 1) {
+            Put(x, lineY, EllipsizeToWidth(rest, fits), -1, -1, 0.0, false, textHeight);
+            break;
         }
-        if (i == 1 && !rest.empty()) {
-            line.replace(line.size() - std::min<std::size_t>(3, line.size()), std::wstring::npos, L"...");
-        }
-        Put(x, lineY, line, -1, -1, 0.0, false, textHeight);
+        const std::size_t cut = CircuitTableLineBreak(rest, fits);
+        Put(x, lineY, rest.substr(0, cut), -1, -1, 0.0, false, textHeight);
+        rest.erase(0, std::min(rest.find_first_not_of(L' ', cut), rest.size()));
         lineY += textHeight;
     }
     return ClampCoordinate(nameWidth);

@@ -819,7 +819,9 @@ DeviceContext::DeviceContext(Bitmap& target) : impl_(std::make_unique<Impl>()) {
     cairo_matrix_init_identity(&impl_->base);
 }
 
-DeviceContext::DeviceContext(_cairo* borrowed) : impl_(std::make_unique<Impl>()) {
+DeviceContext::DeviceContext(_cairo* borrowed) : DeviceContext(borrowed, 1.0) {}
+
+DeviceContext::DeviceContext(_cairo* borrowed, double deviceScale) : impl_(std::make_unique<Impl>()) {
     impl_->borrowed = borrowed != nullptr;
     if (borrowed == nullptr) {
         // Nothing to draw on: draw on nothing rather than crash.
@@ -829,6 +831,9 @@ DeviceContext::DeviceContext(_cairo* borrowed) : impl_(std::make_unique<Impl>())
     } else {
         impl_->cr = borrowed;
         cairo_save(borrowed);
+        if (deviceScale > 0.0 && deviceScale != 1.0) {
+            cairo_scale(borrowed, 1.0 / deviceScale, 1.0 / deviceScale);
+        }
     }
     cairo_get_matrix(impl_->cr, &impl_->base);
 }

@@ -134,6 +134,11 @@ public:
     // this object. The context's own transform and clip stay beneath ours: "device" coordinates are
     // the context's user coordinates when it is handed in. Its state is restored on destruction.
     explicit DeviceContext(_cairo* borrowed);
+    // The same over the context of a surface drawn at a device scale (a window on a screen the
+    // toolkit scales by 2 or 3): "device" coordinates are then the surface's own pixels, the
+    // context's user coordinates times the scale, so that a bitmap as large as the surface in
+    // pixels is copied onto it pixel for pixel.
+    DeviceContext(_cairo* borrowed, double deviceScale);
     ~DeviceContext();
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;

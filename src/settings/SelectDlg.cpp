@@ -186,6 +186,12 @@ void SelectDlg::OnInitDialog() {
                            [this](const wchar_t* mode) { return mode_ == mode; })) {
         entries_ = items_;
     }
+    // A list of one offers no choice: it starts with that entry chosen, so OK
+    // takes it. "Unconnected Parts" waits for the user's pick, which is what
+    // enables its button to the elements.
+    if (entries_.size() == 1 && mode_ != kUnconnectedParts) {
+        selection_ = 0;
+    }
 }
 
 void SelectDlg::FillProjects(const std::wstring& language) {

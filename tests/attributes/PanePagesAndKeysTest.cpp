@@ -276,3 +276,72 @@ TEST_F(PaneRows, MultipleFeedRowsOpenTheSeriesOrderEditor) {
 }
 
 } // namespace
+
+TEST_F(PaneRows, KeysMoveOverTheRowsThatTakeAValueAndFindTheirRowInThePageBuiltAnew) {
+    // The page and an element whose rows stand in every state a key meets.
+    auto build = [this] {
+        pane.Grid().RemoveAll();
+        Row(Group(L"Verdeelkast"), L"Naam", L"K");
+        GridProperty& device = Group(L"Automatische Schakelaar");
+        Row(device, L"Nominale Stroom", L"16");
+        GridProperty& readOnly = Row(device, L"Stroomopwaarts Element", L"Tellerkast");
+        readOnly.openList = false;
+        Row(device, L"Nominale Foutstroom", L"").enabled = false;
+        GridProperty& cable = *device.AddSubItem(AttributeListControl::MakeGroup(L"Transfo"));
+        cable.expanded = false;
+        Row(cable, L"Naam", L"T1");
+        GridProperty& curve = Row(device, L"Uitschakelcurve", L"B");
+        curve.openList = false;
+        curve.options = {L"", L"B", L"C"};
+        Row(device, L"Label", L"Keuken");
+        Row(device, L"Label", L"Tweede");
+    };
+    build();
+    using Key = AttributeView::PaneKey;
+    auto placeOf = [this](const std::vector<std::wstring>& captions, std::int32_t ordinal = 0) {
+        attributes::RowPlace place;
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            place.steps.push_back({captions[i], i + 1 == captions.size() ? ordinal : 0});
+        }
+        return place;
+    };
+    const auto current = placeOf({L"Automatische Schakelaar", L"Nominale Stroom"});
+    const auto lastLabel = placeOf({L"Automatische Schakelaar", L"Label"}, 1);
+    struct Case {
+        const char* what;
+        Key key;
+        attributes::RowPlace from;
+        bool editorOpen;
+        std::wstring row; // the caption and value of the row it leads to; empty: none
+        bool openEditor;
+    };
+    const Case cases[] = {
+        {"Tab passes over read-only, greyed and folded rows", Key::Tab, current, true, L"Uitschakelcurve=B", true},
+        {"Shift+Tab goes back to the page's name", Key::ShiftTab, current, true, L"Naam=K", true},
+        {"Tab after the last row keeps it, its editor closed", Key::Tab, lastLabel, true, L"Label=Tweede", false},
+        {"Tab with no row selected opens the first", Key::Tab, {}, false, L"Naam=K", true},
+        {"Shift+Tab with no row selected opens the last", Key::ShiftTab, {}, false, L"Label=Tweede", true},
+        {"Enter in an editor keeps the row", Key::Enter, current, true, L"Nominale Stroom=16", false},
+        {"Enter on a selected row opens its editor", Key::Enter, current, false, L"Nominale Stroom=16", true},
+        {"down from an editor goes to the next row, even one without a value", Key::Down, current, true,
+         L"Stroomopwaarts Element=Tellerkast", false},
+        {"up from an editor goes to the group above", Key::Up, current, true, L"Automatische Schakelaar=", false},
+        {"up from the first row stays", Key::Up, placeOf({L"Verdeelkast"}), true, L"Verdeelkast=", false},
+        {"a row gone from the new page leads nowhere", Key::Enter, placeOf({L"Verdeelkast", L"Type"}), true, L"",
+         false},
+    };
+    for (const Case& c : cases) {
+        // Every key lands in a page built anew, as the relay of the value builds it.
+        build();
+        const AttributeView::RowMove move = pane.MoveFor(c.key, c.from, c.editorOpen);
+        const std::wstring landed = move.row ? move.row->caption + L"=" + move.row->value : L"";
+        EXPECT_EQ(landed, c.row) << c.what;
+        EXPECT_EQ(move.openEditor, c.openEditor) << c.what;
+    }
+    // The second of two rows with one caption is found as the second.
+    build();
+    GridProperty* second = pane.Grid().FindByPlace(lastLabel);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(AttributeListControl::PlaceOf(*second), lastLabel);
+    EXPECT_EQ(second->value, L"Tweede");
+}

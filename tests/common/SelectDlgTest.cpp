@@ -1,5 +1,6 @@
 #include "settings/SelectDlg.h"
 
+#include "project/InstallationDataRecord.h"
 #include "project/ProjectTestFixture.h"
 #include "settings/Config.h"
 
@@ -81,8 +82,13 @@ TEST(SelectDlg, FloorPlanAndSituationPlanPagesAreOfferedByName) {
 
 TEST(SelectDlg, BuildingsWithoutABlockDiagramAreOffered) {
     OpenProjectFixture project;
-    project.Write("InputInstallatieData.txt", "a:      \r\nb:      \r\nc:      \r\nd:      \r\ne:      \r\n"
-                                              "Buildings:      -;Huis;Garage;-Schuur;Atelier\r\n");
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"-;Huis;Garage;-Schuur;Atelier";
+    std::string file;
+    for (std::int32_t i = 0; i < InstallationDataRecord::kTextCount; ++i) {
+        file += platform::ToUtf8(InstallationDataRecord::Label(i) + record[i]) + "\r\n";
+    }
+    project.Write("InputInstallatieData.txt", file);
     project.buildingPages = {L"Huis"};
     EXPECT_EQ(Offered(L"buildings", true, -1), (std::vector<std::wstring>{L"Garage", L"Atelier"}));
 }
@@ -131,4 +137,46 @@ TEST(SelectDlg, UnconnectedPartsLeadsToThePartsListOrToAPage) {
     EXPECT_EQ(dialog.ChosenText(), L"Situatieschema_Gelijkvloers");
     EXPECT_TRUE(dialog.OnOkButton());
     EXPECT_EQ(dialog.ChosenIndex(), -1) << "OK does not read the choice";
+}
+
+TEST(SelectDlg, AListOfOneStartsWithItChosenButForUnconnectedParts) {
+    struct Case {
+        const wchar_t* what;
+        std::wstring mode;
+        std::vector<std::wstring> items;
+        std::int32_t selection;
+    };
+    const Case cases[] = {
+        {L"one caller's item", L"poort", {L"Kring A"}, 0},
+        {L"one page of the project", L"grondplan", {}, 0},
+        {L"two items", L"poort", {L"Kring A", L"Kring B"}, -1},
+        {L"no item", L"poort", {}, -1},
+        {L"unconnected parts waits for the pick", L"Unconnected Parts", {L"Situatieschema_Kelder"}, -1},
+    };
+    for (const auto& c : cases) {
+        OpenProjectFixture project;
+        project.Write("Grondplan_Kelder.txt", "");
+        SelectDlg dialog;
+        for (const auto& item : c.items) {
+            dialog.AddItem(item);
+        }
+        dialog.SetMode(c.mode, true, 0);
+        dialog.OnInitDialog();
+        EXPECT_EQ(dialog.Selection(), c.selection) << c.what;
+        if (c.selection < 0) {
+            continue;
+        }
+        EXPECT_TRUE(dialog.OnOkButton()) << c.what;
+        EXPECT_EQ(dialog.ChosenIndex(), 0) << c.what;
+        EXPECT_EQ(dialog.ChosenText(), dialog.Entries()[0]) << c.what;
+        EXPECT_TRUE(project.notices.notices.empty()) << c.what;
+    }
+    // Cancel reads nothing: the choice stays empty.
+    OpenProjectFixture project;
+    SelectDlg cancelled;
+    cancelled.AddItem(L"Kring A");
+    cancelled.SetMode(L"poort");
+    cancelled.OnInitDialog();
+    EXPECT_EQ(cancelled.ChosenIndex(), -1);
+    EXPECT_TRUE(cancelled.ChosenText().empty());
 }

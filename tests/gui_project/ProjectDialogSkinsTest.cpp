@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
 
@@ -107,4 +109,29 @@ TEST_F(ProjectDialogSkins, ChooseOneOpensAndCloses) {
     CancelWhenShown();
     EXPECT_EQ(ShowSelectDlg(form, nullptr), platform::DialogResult::Cancel);
     EXPECT_EQ(form.ChosenIndex(), -1);
+}
+
+TEST_F(ProjectDialogSkins, ChooseOneShowsTheOneChoiceChosenAndOkTakesIt) {
+    SelectDlg form;
+    form.AddItem(L"Kring A");
+    form.SetMode(L"poort");
+    int shownSelection = -2;
+    wxTheApp->CallAfter([&shownSelection] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsModal()) {
+                continue;
+            }
+            if (auto* list = dynamic_cast<wxChoice*>(dialog->FindWindow(SelectDlg::kList))) {
+                shownSelection = list->GetSelection();
+            }
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(click);
+        }
+    });
+    EXPECT_EQ(ShowSelectDlg(form, nullptr), platform::DialogResult::Ok);
+    EXPECT_EQ(shownSelection, 0);
+    EXPECT_EQ(form.ChosenText(), L"Kring A");
+    EXPECT_EQ(form.ChosenIndex(), 0);
 }

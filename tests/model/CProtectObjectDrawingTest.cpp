@@ -412,6 +412,12 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
     for (int i = 0; i < 20; ++i) {
         words += L"abcd ";
     }
+    std::wstring longerWords;
+    for (int i = 0; i < 13; ++i) {
+        longerWords += L"abcdefg ";
+    }
+    // 6 units a character: a line right of the name column narrower than 290
+    // units (right 400) holds 48 characters, 390 units (right 500) 64.
     struct Case {
         const char* name;
         std::wstring text;
@@ -420,13 +426,26 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
     } cases[] = {
         {"fits on one line", L"Verlichting", 400, {L"Verlichting"}},
         {"the empty text", L"", 400, {L""}},
-        {"two lines, nothing left", std::wstring(80, L'a'), 400, {std::wstring(50, L'a'), std::wstring(30, L'a')}},
-        {"left over: dots, no third line",
+        {"shorter than 50 characters but wider than the column: broken at the last space that fits",
+         L"Eettafel, Zithoek, Keuken, Werkblad, Inkom",
+         300,
+         {L"Eettafel, Zithoek, Keuken,", L"Werkblad, Inkom"}},
+        {"one word wider than the column: broken inside it",
+         std::wstring(80, L'a'),
+         400,
+         {std::wstring(48, L'a'), std::wstring(32, L'a')}},
+        {"left over: dots within the column, no third line",
          std::wstring(120, L'a'),
          400,
-         {std::wstring(50, L'a'), std::wstring(47, L'a') + L"..."}},
-        // 390 units: 50 characters, then words of five while the line is narrower.
-        {"words move on whole", words, 500, {words.substr(0, 65), words.substr(65)}},
+         {std::wstring(48, L'a'), std::wstring(45, L'a') + L"..."}},
+        {"left over after words: the second line too broken at a space, the dots behind its last word",
+         longerWords,
+         400,
+         {longerWords.substr(0, 47), longerWords.substr(48, 39) + L"..."}},
+        {"words move on whole, the space between the lines dropped",
+         words,
+         500,
+         {words.substr(0, 64), words.substr(65)}},
     };
     for (const auto& c : cases) {
         DeferredTexts().clear();
@@ -439,6 +458,7 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
                 lines.push_back(t.text);
                 ys.push_back(t.y);
                 EXPECT_EQ(t.height, 12) << c.name;
+                EXPECT_LT(MeasureTextWidth(t.text, 0.0, false, dc, 12), c.right - 110) << c.name;
             }
         }
         EXPECT_EQ(lines, c.lines) << c.name;
@@ -447,4 +467,76 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
         }
     }
     EXPECT_EQ(circuits.asked.size(), 2u) << "a text other than the generated one is shown as it is";
+}
+
+// On paper a row is set in the print heights on a sheet of printer pixels (A4
+// at 300 dpi less its margins): every line of its text, measured in the font it
+// is printed in, ends inside the text column, and the row keeps its two lines.
+TEST_F(ProtectDrawingTest, ThePrintedCircuitTableRowKeepsItsTextInsideTheColumn) {
+    dc.SetTextMeasurer(nullptr);
+    constexpr std::int32_t kNameHeight = 155;
+    constexpr std::int32_t kLabelHeight = 118;
+    constexpr std::int32_t kTextHeight = 80;
+    const Rect sheet{0, 0, 2280, 3358};
+    // The name column as wide as the Demo's box needs it for its widest row.
+    CProtectObject& d = Device(432);
+    d.SetCircuitName(L"HVK:diffB", false);
+    d.SetLabel(L"Natte ruimten", false);
+    const std::int32_t column =
+        d.DrawCircuitTable(0, false, sheet, kNameHeight, kLabelHeight, kTextHeight, 0, false, dc) + 9;
+    const std::int32_t room = sheet.right - column - 10;
+    auto width = [&](const std::wstring& text) { return MeasureTextWidth(text, 0.0, false, dc, kTextHeight); };
+    std::wstring oneLine = L"Stopcontact";
+    while (width(oneLine + L" Stopcontact") < room) {
+        oneLine += L" Stopcontact";
+    }
+    struct Case {
+        const char* name;
+        std::wstring text;
+        std::size_t lines;
+        bool dots;
+    } cases[] = {
+        {"short", L"Verlichting", 1, false},
+        {"one full line", oneLine, 1, false},
+        {"the Demo's row A", L"Eettafel, Zithoek, Keuken, Werkblad, Inkom", 2, false},
+        {"two lines", oneLine + L" Licht Keuken", 2, false},
+        {"more than two lines", oneLine + L" " + oneLine + L" " + oneLine, 2, true},
+        {"the Demo's row A grown past two lines",
+         L"Eettafel, Zithoek, Keuken, Werkblad, Inkom, Berging, Garage, Zolder, Slaapkamer 1, Slaapkamer 2, "
+         L"Badkamer boven",
+         2, true},
+        {"one word wider than the column", std::wstring(60, L'W'), 2, true},
+    };
+    for (const Case& c : cases) {
+        DeferredTexts().clear();
+        d.SetCircuitDescription(c.text);
+        d.DrawCircuitTable(400, false, sheet, kNameHeight, kLabelHeight, kTextHeight, column, true, dc);
+        std::vector<const DeferredText*> lines;
+        for (const DeferredText& t : DeferredTexts()) {
+            if (t.x == column + 4) {
+                lines.push_back(&t);
+            }
+        }
+        ASSERT_EQ(lines.size(), c.lines) << c.name;
+        std::wstring rest = c.text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const DeferredText& line = *lines[i];
+            EXPECT_EQ(line.y, 402 + static_cast<std::int32_t>(i) * kTextHeight) << c.name;
+            EXPECT_EQ(line.height, kTextHeight) << c.name;
+            EXPECT_LT(width(line.text), room) << c.name << ": " << testing::PrintToString(line.text);
+            std::wstring shown = line.text;
+            const bool dotted = shown.ends_with(L"...") && i + 1 == lines.size() && c.dots;
+            if (dotted) {
+                shown.resize(shown.size() - 3);
+            }
+            ASSERT_TRUE(rest.starts_with(shown)) << c.name << ": " << testing::PrintToString(line.text);
+            rest.erase(0, shown.size());
+            EXPECT_TRUE(rest.empty() || rest.front() == L' ' || shown.find(L' ') == std::wstring::npos)
+                << c.name << ": a line ends where a word ends, but for a word wider than the line "
+                << testing::PrintToString(line.text);
+            rest.erase(0, std::min(rest.find_first_not_of(L' '), rest.size()));
+        }
+        EXPECT_EQ(!rest.empty(), c.dots) << c.name << ": text left over is marked with dots";
+        EXPECT_EQ(lines.back()->text.ends_with(L"..."), c.dots) << c.name;
+    }
 }

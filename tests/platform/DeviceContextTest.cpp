@@ -737,6 +737,48 @@ TEST(DeviceContextBorrowedTest, DrawsThroughTheCallersContextWithoutPixelAccess)
     EXPECT_EQ(target.GetPixel(15, 15), kWhite);
 }
 
+// A window on a screen scaled by 2 hands over a context in its logical
+// pixels, over a surface of twice as many: at that device scale a bitmap as
+// large as the surface lands on it pixel for pixel, and a 1-pixel line is one
+// surface pixel wide.
+TEST(DeviceContextBorrowedTest, AtTheSurfacesDeviceScaleEveryPixelIsTheSurfaces) {
+    Bitmap stamp(40, 20, kWhite);
+    for (std::int32_t x = 0; x < 40; x += 2) {
+        stamp.SetPixel(x, 7, kBlack);
+    }
+    stamp.SetPixel(39, 19, kRed);
+    for (const double scale : {1.0, 2.0, 3.0}) {
+        const std::int32_t width = static_cast<std::int32_t>(40 * scale);
+        Bitmap screen(width, static_cast<std::int32_t>(20 * scale), kWhite);
+        cairo_surface_t* surface = screen.CairoSurfaceForWriting();
+        cairo_surface_set_device_scale(surface, scale, scale);
+        cairo_t* cr = cairo_create(surface);
+        {
+            DeviceContext dc(cr, scale);
+            dc.MoveTo(0, 3);
+            dc.LineTo(width, 3);
+        }
+        cairo_destroy(cr);
+        cairo_surface_set_device_scale(surface, 1.0, 1.0);
+        screen.MarkDirty();
+        EXPECT_EQ(InkBox(screen), (Rect{0, 3, width, 4})) << "scale " << scale;
+    }
+
+    // The stamp itself on a surface of its size at scale 2: each pixel its own.
+    Bitmap screen(40, 20, kWhite);
+    cairo_surface_t* surface = screen.CairoSurfaceForWriting();
+    cairo_surface_set_device_scale(surface, 2.0, 2.0);
+    cairo_t* cr = cairo_create(surface);
+    {
+        DeviceContext dc(cr, 2.0);
+        dc.Copy(0, 0, stamp);
+    }
+    cairo_destroy(cr);
+    cairo_surface_set_device_scale(surface, 1.0, 1.0);
+    screen.MarkDirty();
+    EXPECT_EQ(screen.ToRgb(), stamp.ToRgb());
+}
+
 TEST(DeviceContextBorrowedTest, APdfWrittenThroughItCarriesTheDocumentsTitle) {
     testing_support::TempDir folder;
     const std::string file = (folder.Path() / "print.pdf").string();

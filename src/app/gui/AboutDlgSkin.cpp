@@ -16,7 +16,8 @@ constexpr std::int32_t kProgramBitmap = 324;
 
 } // namespace
 
-AboutDlgSkin::AboutDlgSkin(wxWindow* parent, AboutDlg& form) : wxDialog(parent, wxID_ANY, "Quorvantelix"), form_(form) {
+AboutDlgSkin::AboutDlgSkin(wxWindow* parent, AboutDlg& form)
+    : ProgramDialog(parent, wxID_ANY, "Quorvantelix"), form_(form) {
     using platform::gui::ToWx;
     form_.OnInitDialog();
     const platform::Bitmap picture = LoadSymbolResource(kProgramBitmap);

@@ -4,13 +4,12 @@
 // maker and help lines, the "Log Ophalen" button and OK; it forwards to AboutDlg.
 
 #include "dialogs/AboutDlg.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxStaticText;
 
-class AboutDlgSkin : public wxDialog {
+class AboutDlgSkin : public platform::gui::ProgramDialog {
 public:
     AboutDlgSkin(wxWindow* parent, AboutDlg& form);
 

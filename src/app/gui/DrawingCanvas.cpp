@@ -10,14 +10,13 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 InputModifiers Modifiers(const wxKeyboardState& state) {
     return InputModifiers{state.ShiftDown(), state.ControlDown(), state.AltDown()};
-}
-
-platform::Point Position(const wxMouseEvent& event) {
-    return platform::Point{event.GetX(), event.GetY()};
 }
 
 MouseButton Button(const wxMouseEvent& event) {
@@ -164,13 +163,22 @@ void DrawingCanvas::RepaintNow() {
     Update();
 }
 
+std::int32_t DrawingCanvas::WindowScale() const {
+    return std::max(1, static_cast<int>(std::lround(GetContentScaleFactor())));
+}
+
+platform::Point DrawingCanvas::Position(const wxMouseEvent& event) const {
+    return platform::Point{event.GetX() * scale_, event.GetY() * scale_};
+}
+
 void DrawingCanvas::MirrorScrollBars(platform::Size scrollSizes, platform::Point position, platform::Size clientSize) {
-    // A scroll size that fits the client area gives a range of 0: no bar.
+    // A scroll size that fits the client area gives a range of 0: no bar. The
+    // bars count window pixels, the view device pixels.
     const auto mirror = [this](int orientation, std::int32_t total, std::int32_t pos, std::int32_t client) {
         if (total <= client) {
             SetScrollbar(orientation, 0, 0, 0);
         } else {
-            SetScrollbar(orientation, pos, client, total);
+            SetScrollbar(orientation, pos / scale_, client / scale_, total / scale_);
         }
     };
     mirror(wxHORIZONTAL, scrollSizes.cx, position.x, clientSize.cx);
@@ -182,10 +190,18 @@ void DrawingCanvas::StartTimer(std::int32_t periodMs) {
 }
 
 void DrawingCanvas::OnSize(wxSizeEvent& event) {
+    ReportSize();
+    event.Skip();
+}
+
+void DrawingCanvas::ReportSize() {
     // The view hears the window's size, scroll bars included, and only when it
     // changed: every size it hears re-fits the page and puts the zoom back to
-    // 100 %, so scroll bars that come and go with a zoom must not count.
-    const wxSize size = GetSize();
+    // 100 %, so scroll bars that come and go with a zoom must not count. It
+    // hears it in device pixels, so that on a screen the toolkit scales it
+    // draws the page with as many pixels as the screen shows.
+    scale_ = WindowScale();
+    const wxSize size = GetSize() * scale_;
     if (!initialised_) {
         // The first size is the window's arrival: the view makes its page area then.
         initialised_ = true;
@@ -194,7 +210,6 @@ void DrawingCanvas::OnSize(wxSizeEvent& event) {
         view_.OnSize(size.GetWidth(), size.GetHeight());
     }
     reportedSize_ = size;
-    event.Skip();
 }
 
 void DrawingCanvas::OnScroll(wxScrollWinEvent& event) {
@@ -214,7 +229,7 @@ void DrawingCanvas::OnScroll(wxScrollWinEvent& event) {
     } else if (type == wxEVT_SCROLLWIN_PAGEDOWN) {
         action = ScrollAction::PageDown;
     }
-    view_.OnScrollBar(horizontal, action, event.GetPosition());
+    view_.OnScrollBar(horizontal, action, event.GetPosition() * scale_);
 }
 
 void DrawingCanvas::RunAfterPaint(std::function<void()> step) {
@@ -231,8 +246,17 @@ void DrawingCanvas::OnPaint(wxPaintEvent&) {
     if (!cairo) {
         return;
     }
-    const wxSize size = GetClientSize();
-    platform::DeviceContext dc(cairo);
+    if (WindowScale() != scale_) {
+        // The window went to a screen of another scale: the view hears its new
+        // size once this paint, still drawn at the scale it knows, is over.
+        CallAfter([this] {
+            ReportSize();
+            Refresh(false);
+        });
+    }
+    // The view draws in device pixels; the cairo context counts window pixels.
+    const wxSize size = GetClientSize() * scale_;
+    platform::DeviceContext dc(cairo, scale_);
     view_.OnPaint(dc, size.GetWidth(), size.GetHeight());
 }
 
@@ -298,7 +322,7 @@ void DrawingCanvas::OnSetCursor(wxSetCursorEvent& event) {
 
 void DrawingCanvas::WarpPointer(platform::Point client) {
     // Under Wayland the pointer cannot be moved; the lifted wall then follows from where it is.
-    wxWindow::WarpPointer(client.x, client.y);
+    wxWindow::WarpPointer(client.x / scale_, client.y / scale_);
 }
 
 void DrawingCanvas::ShowContextMenu(platform::Point client) {
@@ -311,7 +335,7 @@ void DrawingCanvas::ShowContextMenu(platform::Point client) {
         menu.Append(entry.commandId, wxString(entry.caption.c_str()));
         menu.Enable(entry.commandId, entry.enabled);
     }
-    const int chosen = GetPopupMenuSelectionFromUser(menu, wxPoint(client.x, client.y));
+    const int chosen = GetPopupMenuSelectionFromUser(menu, wxPoint(client.x / scale_, client.y / scale_));
     if (chosen != wxID_NONE) {
         view_.OnContextCommand(chosen);
     }

@@ -4,7 +4,10 @@
 // view's logic (CQuorvantelixView) and hands it paint, size, scroll, mouse,
 // key and the one-minute timer events; painting goes through the core device
 // context over the window's cairo context. The view keeps the scroll sizes and
-// positions; the window's scroll bars only show them.
+// positions; the window's scroll bars only show them. The view works in device
+// pixels: on a screen the toolkit scales (GDK_SCALE 2 or 3) the window hands
+// it sizes and positions times that scale and shows its picture pixel for
+// pixel, so that the page is as sharp as the screen.
 
 #include "view/gui/ViewPrintHost.h"
 #include "view/view/CQuorvantelixView.h"
@@ -29,6 +32,13 @@ private:
     void ShowContextMenu(platform::Point client) override;
     void RunAfterPaint(std::function<void()> step) override;
 
+    // The device pixels of one window pixel: the toolkit's scale of the window's screen.
+    std::int32_t WindowScale() const;
+    // A mouse position in the view's device pixels.
+    platform::Point Position(const wxMouseEvent& event) const;
+    // Hands the view the window's size in device pixels when it changed.
+    void ReportSize();
+
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollWinEvent& event);
@@ -47,7 +57,8 @@ private:
     platform::ScopedReceiver<platform::ViewMessages> viewReceiver_{&view_};
     wxTimer timer_;
     bool initialised_ = false;
-    wxSize reportedSize_;
+    wxSize reportedSize_;    // in device pixels
+    std::int32_t scale_ = 1; // the scale the view's sizes and positions were last given at
     // --- printing: the view prints through the toolkit's printer dialog and jobs ---
     ViewPrintHost printHost_{this};
 

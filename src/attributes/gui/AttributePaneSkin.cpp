@@ -12,6 +12,8 @@
 #include <wx/utils.h>
 #include <wx/valtext.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 
 using attributes::GridProperty;
@@ -138,8 +140,9 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     // description area laid out then gets a negative one: so it takes that
     // event at a real size (the pane fits it later) before the description
     // area is switched on.
+    // A label or value the pane cuts shows whole as the pointer's tooltip.
     manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(200, 400),
-                                         wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED);
+                                         wxPG_DEFAULT_STYLE | wxPG_BOLD_MODIFIED | wxPG_TOOLTIPS);
     wxSizeEvent firstSize(manager_->GetSize(), manager_->GetId());
     firstSize.SetEventObject(manager_);
     manager_->GetEventHandler()->ProcessEvent(firstSize);
@@ -149,6 +152,13 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     manager_->SetBackgroundColour(kDescriptionBackground);
     manager_->SetForegroundColour(kText);
     grid_ = manager_->GetGrid();
+    grid_->SetWindowStyleFlag(grid_->GetWindowStyleFlag() | wxPG_TOOLTIPS);
+    // The toolkit's scroll bar floats over the grid's right edge by default,
+    // where the drop-down buttons of the editors stand: it takes its own
+    // room beside them.
+    if (GTK_IS_SCROLLED_WINDOW(grid_->GetHandle())) {
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(grid_->GetHandle()), FALSE);
+    }
     grid_->SetCellBackgroundColour(kBackground);
     grid_->SetCellTextColour(kText);
     grid_->SetCaptionBackgroundColour(kGroupBackground);
@@ -174,6 +184,17 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
     // The grid of a manager reports its events through the manager.
     manager_->Bind(wxEVT_PG_CHANGED, &AttributePaneSkin::OnChanged, this);
     manager_->Bind(wxEVT_PG_SELECTED, &AttributePaneSkin::OnSelected, this);
+    // A group the user folds stays folded when the page is built anew, and
+    // the keys pass over its rows as the grid does.
+    for (const auto type : {wxEVT_PG_ITEM_COLLAPSED, wxEVT_PG_ITEM_EXPANDED}) {
+        manager_->Bind(type, [this](wxPropertyGridEvent& event) {
+            if (wxPGProperty* shown = event.GetProperty()) {
+                if (GridProperty* group = view_.Grid().FindById(IdOf(*shown))) {
+                    group->expanded = event.GetEventType() == wxEVT_PG_ITEM_EXPANDED;
+                }
+            }
+        });
+    }
     grid_->Bind(wxEVT_SIZE, &AttributePaneSkin::OnPaneSize, this);
     grid_->Bind(wxEVT_LEFT_DOWN, &AttributePaneSkin::OnGridLeftDown, this);
     // Seen here before the main window's key routing, which gets the key after.
@@ -191,7 +212,11 @@ void AttributePaneSkin::ScheduleRebuild() {
     // Never inside the grid's own events: the rebuild runs once they have returned.
     if (!rebuildPending_) {
         rebuildPending_ = true;
-        CallAfter([this] { Rebuild(); });
+        CallAfter([this] {
+            if (rebuildPending_) {
+                Rebuild();
+            }
+        });
     }
 }
 
@@ -265,7 +290,13 @@ void AttributePaneSkin::Rebuild() {
     for (std::size_t i = 0; i < model.GetPropertyCount(); ++i) {
         CollapseClosedGroups(*grid_, *model.GetProperty(i));
     }
-    if (const GridProperty* current = model.GetCurrentProperty()) {
+    const GridProperty* current = model.GetCurrentProperty();
+    if (current == nullptr && keepPlace_) {
+        current = model.FindByPlace(*keepPlace_);
+        view_.Grid().SetCurrentProperty(current);
+    }
+    keepPlace_.reset();
+    if (current != nullptr) {
         grid_->SelectProperty(NameOf(*current), false);
     }
     grid_->Thaw();
@@ -281,6 +312,8 @@ void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
     if (GridProperty* property = view_.Grid().FindById(IdOf(*shown))) {
         property->value = shown->GetValueAsString().ToStdWstring();
         view_.Grid().SetCurrentProperty(property);
+        // The relay builds the page anew: the row stays selected there.
+        keepPlace_ = attributes::AttributeListControl::PlaceOf(*property);
         inChangeEvent_ = true;
         view_.Grid().Changed();
         view_.OnPropertyChanged(property->id);
@@ -294,12 +327,35 @@ void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
 
 void AttributePaneSkin::OnSelected(wxPropertyGridEvent& event) {
     wxPGProperty* shown = event.GetProperty();
-    view_.Grid().SetCurrentProperty(shown ? view_.Grid().FindById(IdOf(*shown)) : nullptr);
-    // The row now shown selected: a "multiple" feed row opens the editor once.
+    GridProperty* row = shown ? view_.Grid().FindById(IdOf(*shown)) : nullptr;
+    if (shown != nullptr && row == nullptr) {
+        // Chosen while the edit handed on from the row left built the page
+        // anew: the row is selected again in the new page.
+        keepPlace_ = PlaceOfShown(*shown);
+    }
+    view_.Grid().SetCurrentProperty(row);
+    CheckSelectedRow();
+}
+
+void AttributePaneSkin::CheckSelectedRow() {
     if (view_.PreTranslateMessage(AttributeView::PaneEvent::Paint, {}) ==
         AttributeView::PaneDecision::OpenSeriesOrder) {
         OpenSeriesOrderLater();
     }
+}
+
+attributes::RowPlace AttributePaneSkin::PlaceOfShown(const wxPGProperty& shown) {
+    attributes::RowPlace place;
+    for (const wxPGProperty* p = &shown; p != nullptr && !p->IsRoot(); p = p->GetParent()) {
+        std::int32_t before = 0;
+        if (const wxPGProperty* parent = p->GetParent()) {
+            for (unsigned i = 0; i < parent->GetChildCount() && parent->Item(i) != p; ++i) {
+                before += parent->Item(i)->GetLabel() == p->GetLabel() ? 1 : 0;
+            }
+        }
+        place.steps.insert(place.steps.begin(), {p->GetLabel().ToStdWstring(), before});
+    }
+    return place;
 }
 
 void AttributePaneSkin::OnGridLeftDown(wxMouseEvent& event) {
@@ -312,13 +368,72 @@ void AttributePaneSkin::OnGridLeftDown(wxMouseEvent& event) {
 }
 
 void AttributePaneSkin::OnPaneKey(wxKeyEvent& event) {
-    AttributeView::PaneKeys keys;
+    using Key = AttributeView::PaneKey;
     const int code = event.GetKeyCode();
+    std::optional<Key> move;
+    if (code == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        move = event.ShiftDown() ? Key::ShiftTab : Key::Tab;
+    } else if (!event.HasAnyModifiers()) {
+        if (code == WXK_RETURN || code == WXK_NUMPAD_ENTER) {
+            move = Key::Enter;
+        } else if (code == WXK_UP || code == WXK_NUMPAD_UP) {
+            move = Key::Up;
+        } else if (code == WXK_DOWN || code == WXK_NUMPAD_DOWN) {
+            move = Key::Down;
+        }
+    }
+    if (move && MoveByKey(*move)) {
+        return;
+    }
+    AttributeView::PaneKeys keys;
     keys.escape = code == WXK_ESCAPE;
     keys.control = event.ControlDown();
     keys.z = code == 'Z' || code == 'z';
     view_.PreTranslateMessage(AttributeView::PaneEvent::KeyDown, keys);
     event.Skip();
+}
+
+bool AttributePaneSkin::MoveByKey(AttributeView::PaneKey key) {
+    using Key = AttributeView::PaneKey;
+    wxWindow* focus = wxWindow::FindFocus();
+    const bool inGrid = focus != nullptr && (focus == grid_ || grid_->IsDescendant(focus));
+    if (!inGrid || view_.Grid().GetPropertyCount() == 0) {
+        return false;
+    }
+    const bool editorOpen = grid_->IsEditorFocused();
+    if (!editorOpen && (key == Key::Up || key == Key::Down)) {
+        return false; // the grid moves its selection itself
+    }
+    wxPGProperty* selected = grid_->GetSelection();
+    const attributes::RowPlace from = selected ? PlaceOfShown(*selected) : attributes::RowPlace{};
+    if (editorOpen && !grid_->CommitChangesFromEditor()) {
+        return true; // the editor refused its text and stays open
+    }
+    // The relay of the value built the page anew: the move lands on the new rows.
+    if (rebuildPending_) {
+        Rebuild();
+    }
+    const AttributeView::RowMove move = view_.MoveFor(key, from, editorOpen);
+    if (move.row != nullptr) {
+        SelectRow(*move.row, move.openEditor);
+    }
+    return true;
+}
+
+void AttributePaneSkin::SelectRow(const GridProperty& row, bool openEditor) {
+    wxPGProperty* shown = grid_->GetPropertyByName(NameOf(row));
+    if (shown == nullptr) {
+        return;
+    }
+    view_.Grid().SetCurrentProperty(&row);
+    grid_->EnsureVisible(shown);
+    grid_->SelectProperty(shown, openEditor);
+    // Chosen without the grid's own events: the description follows the row here.
+    manager_->SetDescription(shown->GetLabel(), shown->GetHelpString());
+    if (!openEditor) {
+        grid_->SetFocus();
+    }
+    CheckSelectedRow();
 }
 
 void AttributePaneSkin::OpenSeriesOrderLater() {

@@ -4,6 +4,7 @@
 // grid of its AttributeView, which it installs as the pane receiver.
 
 #include <memory>
+#include <optional>
 
 #include <wx/panel.h>
 
@@ -34,6 +35,13 @@ private:
     void OnPaneSize(wxSizeEvent& event);
     // The pane's key and click decisions, made by its AttributeView.
     void OnPaneKey(wxKeyEvent& event);
+    // Tab, Shift+Tab, Enter and the arrows over the rows; false for a key the grid keeps.
+    bool MoveByKey(AttributeView::PaneKey key);
+    void SelectRow(const attributes::GridProperty& row, bool openEditor);
+    // The model's place of a shown row, from the captions of the shown tree.
+    static attributes::RowPlace PlaceOfShown(const wxPGProperty& shown);
+    // The row now shown selected: a "multiple" feed row opens the series-order editor once.
+    void CheckSelectedRow();
     void OnGridLeftDown(wxMouseEvent& event);
     void OpenSeriesOrderLater();
 
@@ -46,4 +54,7 @@ private:
     // runs queued calls, and the rebuild must wait until the event has returned.
     bool inChangeEvent_ = false;
     bool rebuildDeferred_ = false;
+    // The row to select once the page is built anew: the row whose edit was
+    // just handed on, or the one chosen while that rebuilt the page.
+    std::optional<attributes::RowPlace> keepPlace_;
 };

@@ -18,7 +18,7 @@ std::wstring FromWx(const wxString& text) {
 } // namespace
 
 QuestionDlgSkin::QuestionDlgSkin(wxWindow* parent, QuestionDlg& form)
-    : wxDialog(parent, wxID_ANY, "Quorvantelix"), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, "Quorvantelix"), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
 
     // Sizes in dialog units, as the dialog was laid out: 187 by 94 in all.

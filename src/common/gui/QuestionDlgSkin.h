@@ -4,14 +4,13 @@
 // edit, OK and Cancel, and forwards every change and button to QuestionDlg.
 
 #include "common/QuestionDlg.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class QuestionDlgSkin : public wxDialog {
+class QuestionDlgSkin : public platform::gui::ProgramDialog {
 public:
     QuestionDlgSkin(wxWindow* parent, QuestionDlg& form);
 

@@ -1,6 +1,7 @@
 #include "common/gui/UseConditionsDlgSkin.h"
 
 #include "common/UseConditionsDlg.h"
+#include "platform/gui/ProgramDialog.h"
 #include "platform/gui/WxPlacement.h"
 
 #include <wx/wx.h>
@@ -18,16 +19,16 @@ constexpr int kDutchId = 1246;
 constexpr int kFrenchId = 1261;
 constexpr int kEnglishId = 1247;
 
-class TermsOfUseDialog : public wxDialog {
+class TermsOfUseDialog : public platform::gui::ProgramDialog {
 public:
     TermsOfUseDialog(UseConditionsDlg& form, wxWindow* parent)
-        : wxDialog(parent, wxID_ANY, form.Texts().caption, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+        : ProgramDialog(parent, wxID_ANY, form.Texts().caption, wxDefaultPosition, wxDefaultSize, wxCAPTION),
+          form_(form) {
         SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
         Build();
         form_.OnInitDialog();
         ShowForm();
         Fit();
-        platform::gui::KeepInWorkArea(*this);
         // Shown before the main window exists: centred on the screen.
         platform::gui::CentreOnScreenAsShown(*this);
     }

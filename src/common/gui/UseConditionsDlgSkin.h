@@ -20,4 +20,5 @@ bool ShowUseConditionsDlg(UseConditionsDlg& form, wxWindow* parent);
 using DialogSkin = std::function<platform::DialogResult(platform::DialogForm& form, wxWindow* parent)>;
 // Hands the skin to the user-interface services' registry under the form's
 // name, so that platform::Ui().ShowDialog(form) shows it.
-void RegisterUseConditionsDlgSkin(const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin);
+void RegisterUseConditionsDlgSkin(
+    const std::function<void(const std::string& formName, DialogSkin skin)>& registerSkin);

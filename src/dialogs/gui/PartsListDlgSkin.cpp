@@ -13,7 +13,7 @@ using D = PartsListDlg;
 using platform::gui::ToWx;
 
 PartsListDlgSkin::PartsListDlgSkin(PartsListDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString()), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     form_.OnInitDialog();
     auto place = [this](wxWindow* control, int x, int y, int width, int height) {

@@ -8,14 +8,13 @@
 
 #include "dialogs/PartsListDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxCheckBox;
 class wxListCtrl;
 
-class PartsListDlgSkin : public wxDialog {
+class PartsListDlgSkin : public platform::gui::ProgramDialog {
 public:
     PartsListDlgSkin(PartsListDlg& form, wxWindow* parent);
 

@@ -40,7 +40,7 @@ void ShowItems(wxListBox* box, const std::vector<std::wstring>& items, std::int3
 } // namespace
 
 PrintOrderDlgSkin::PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString()), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     form_.OnInitDialog();
 

@@ -7,8 +7,7 @@
 
 #include "dialogs/PrintOrderDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxCheckBox;
@@ -16,7 +15,7 @@ class wxListBox;
 class wxSpinButton;
 class wxStaticBox;
 
-class PrintOrderDlgSkin : public wxDialog {
+class PrintOrderDlgSkin : public platform::gui::ProgramDialog {
 public:
     PrintOrderDlgSkin(PrintOrderDlg& form, wxWindow* parent);
 

@@ -6,6 +6,8 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 
+#include <cmath>
+
 using D = PrintPreview;
 using platform::gui::ToWx;
 
@@ -18,7 +20,7 @@ wxColour BackgroundColour() {
 } // namespace
 
 PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), form_(form), timer_(this, D::kTimerId) {
+    : ProgramDialog(parent, wxID_ANY, wxString()), form_(form), timer_(this, D::kTimerId) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     auto place = [this](wxWindow* control, int x, int y, int width, int height) {
         control->SetSize(wxRect(ConvertDialogToPixels(wxPoint(x, y)), ConvertDialogToPixels(wxSize(width, height))));
@@ -35,9 +37,14 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     place(close_, 467, 42, 97, 14);
     close_->SetDefault();
     // The window as the resource lays it out: its client area and the frame's
-    // borders. It is sized once, to the form's size, as a first size set
-    // before the window is shown would override a later one.
-    const wxSize window = ConvertDialogToPixels(wxSize(571, 401)) + (GetSize() - GetClientSize());
+    // borders, but on a screen too small for it the most its work area holds,
+    // so that the page is scaled to what the screen shows (the form makes the
+    // window a little taller than the height it is handed). It is sized once,
+    // to the form's size, as a first size set before the window is shown
+    // would override a later one.
+    constexpr int kFormGrowth = 5;
+    wxSize window = ConvertDialogToPixels(wxSize(571, 401)) + (GetSize() - GetClientSize());
+    window.DecTo(platform::gui::LargestWindowSize(*this) - wxSize(0, kFormGrowth));
     const wxSize button = close_->GetSize();
     form_.OnInitDialog({window.x, window.y}, {button.x, button.y});
     SetTitle(ToWx(form_.Text(D::kCaption)));
@@ -105,6 +112,8 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         timer_.Stop();
+        // On screen now, the dialog knows the scale of the screen it shows on.
+        form_.SetDeviceScale(static_cast<std::int32_t>(std::lround(GetContentScaleFactor())));
         form_.OnTimer();
         ShowPage();
     });
@@ -116,10 +125,15 @@ PrintPreviewSkin::~PrintPreviewSkin() {
 }
 
 void PrintPreviewSkin::ShowPage() {
-    const wxBitmap shown = platform::gui::ToWxBitmap(form_.ShownPage());
+    // The picture is in the screen's pixels: the window shows it at its
+    // logical size, one of its pixels to each of the screen's.
+    wxBitmap shown = platform::gui::ToWxBitmap(form_.ShownPage());
+    if (shown.IsOk()) {
+        shown.SetScaleFactor(form_.DeviceScale());
+    }
     picture_->SetBitmap(shown);
     if (shown.IsOk()) {
-        picture_->SetSize(shown.GetSize());
+        picture_->SetSize(shown.GetLogicalSize());
     }
     previous_->Enable(form_.IsEnabled(D::kPreviousButton));
     next_->Enable(form_.IsEnabled(D::kNextButton));

@@ -4,18 +4,19 @@
 // and the close button on a light blue ground. It takes its first size from
 // the dialog's resource, lets the form fit it to the first page, places the
 // buttons at its right edge and shows the first page when the form's 100 ms
-// timer fires. Every wheel turn over the dialog goes to the form.
+// timer fires, in as many pixels as the screen shows it with. Every wheel turn
+// over the dialog goes to the form.
 
 #include "dialogs/PrintPreview.h"
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 
-#include <wx/dialog.h>
 #include <wx/timer.h>
 
 class wxButton;
 class wxStaticBitmap;
 
-class PrintPreviewSkin : public wxDialog {
+class PrintPreviewSkin : public platform::gui::ProgramDialog {
 public:
     PrintPreviewSkin(PrintPreview& form, wxWindow* parent);
     ~PrintPreviewSkin() override;

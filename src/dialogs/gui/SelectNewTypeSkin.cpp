@@ -1,14 +1,15 @@
 #include "dialogs/gui/SelectNewTypeSkin.h"
 
+#include "platform/gui/ProgramDialog.h"
+
 #include <wx/button.h>
-#include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 platform::DialogResult ShowSelectNewType(SelectNewType& form, wxWindow* parent) {
     form.OnInitDialog();
-    wxDialog dialog(parent, wxID_ANY, form.Caption(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
+    platform::gui::ProgramDialog dialog(parent, wxID_ANY, form.Caption(), wxDefaultPosition, wxDefaultSize, wxCAPTION);
     dialog.SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* message =

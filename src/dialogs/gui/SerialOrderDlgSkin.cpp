@@ -40,7 +40,7 @@ void ShowItems(wxComboBox* combo, const D::ControlState& state, bool editable) {
 } // namespace
 
 SerialOrderDlgSkin::SerialOrderDlgSkin(SerialOrderDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     timer_.SetOwner(this, D::kTimerId);
 

@@ -11,8 +11,8 @@
 
 #include "dialogs/SerialOrderDlg.h"
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 
-#include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/timer.h>
 
@@ -23,7 +23,7 @@ class wxComboBox;
 class wxStaticBox;
 class wxStaticText;
 
-class SerialOrderDlgSkin : public wxDialog, private wxEventFilter {
+class SerialOrderDlgSkin : public platform::gui::ProgramDialog, private wxEventFilter {
 public:
     SerialOrderDlgSkin(SerialOrderDlg& form, wxWindow* parent);
     ~SerialOrderDlgSkin() override;

@@ -12,7 +12,7 @@ using D = TextDlg;
 using platform::gui::FromWx;
 using platform::gui::ToWx;
 
-TextDlgSkin::TextDlgSkin(TextDlg& form, wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString()), form_(form) {
+TextDlgSkin::TextDlgSkin(TextDlg& form, wxWindow* parent) : ProgramDialog(parent, wxID_ANY, wxString()), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     form_.OnInitDialog();
 

@@ -9,14 +9,13 @@
 
 #include "dialogs/TextDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxComboBox;
 class wxStaticText;
 
-class TextDlgSkin : public wxDialog {
+class TextDlgSkin : public platform::gui::ProgramDialog {
 public:
     TextDlgSkin(TextDlg& form, wxWindow* parent);
 

@@ -2,7 +2,6 @@
 
 #include "common/SymbolResources.h"
 #include "platform/gui/WxBitmap.h"
-#include "platform/gui/WxPlacement.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/button.h>
@@ -14,7 +13,7 @@
 using platform::gui::ToWx;
 
 ManageFavoritesDlgSkin::ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString()), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString()), form_(form) {
     using D = ManageFavoritesDlg;
     form_.OnInitDialog();
     SetTitle(ToWx(form_.Caption()));
@@ -70,7 +69,6 @@ ManageFavoritesDlgSkin::ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindo
     top->Add(row, 1, wxEXPAND | wxALL, 8);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
-    platform::gui::KeepInWorkArea(*this);
     Refresh();
     CentreOnParent();
     // A GTK list that takes the focus selects its first entry by itself; the

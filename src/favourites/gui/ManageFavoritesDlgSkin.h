@@ -4,16 +4,15 @@
 // beside it, OK, delete and cancel. Every click goes to the ManageFavoritesDlg
 // form; the window shows the form's list, selection and enabled controls.
 
-#include "platform/UiServices.h"
 #include "favourites/ManageFavoritesDlg.h"
-
-#include <wx/dialog.h>
+#include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxListBox;
 class wxSpinButton;
 
-class ManageFavoritesDlgSkin : public wxDialog {
+class ManageFavoritesDlgSkin : public platform::gui::ProgramDialog {
 public:
     ManageFavoritesDlgSkin(ManageFavoritesDlg& form, wxWindow* parent);
 

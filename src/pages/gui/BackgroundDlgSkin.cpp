@@ -19,7 +19,8 @@ constexpr int kMargin = 15;
 } // namespace
 
 BackgroundDlgSkin::BackgroundDlgSkin(BackgroundDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX),
+      form_(form) {
     open_ = form_.OnInitDialog();
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     picture_ = new wxStaticBitmap(this, D::kPicture, wxBitmap());

@@ -6,14 +6,13 @@
 
 #include "pages/BackgroundDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxStaticBitmap;
 class wxStaticText;
 
-class BackgroundDlgSkin : public wxDialog {
+class BackgroundDlgSkin : public platform::gui::ProgramDialog {
 public:
     BackgroundDlgSkin(BackgroundDlg& form, wxWindow* parent);
     // False when the form could not open its PDF: the dialog is not shown.

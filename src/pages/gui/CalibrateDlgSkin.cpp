@@ -15,7 +15,7 @@ wxString ToWx(const std::wstring& text) {
 } // namespace
 
 CalibrateDlgSkin::CalibrateDlgSkin(wxWindow* parent, CalibrateDlg& form)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     const CalibrateDlg::Texts texts = form_.GetTexts();
     SetTitle(ToWx(texts.caption));

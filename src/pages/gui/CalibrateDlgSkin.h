@@ -7,14 +7,13 @@
 
 #include "pages/CalibrateDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxRadioButton;
 class wxTextCtrl;
 
-class CalibrateDlgSkin : public wxDialog {
+class CalibrateDlgSkin : public platform::gui::ProgramDialog {
 public:
     CalibrateDlgSkin(wxWindow* parent, CalibrateDlg& form);
 

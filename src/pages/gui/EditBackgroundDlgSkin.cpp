@@ -28,7 +28,8 @@ constexpr int kSliderWidth = 220;
 } // namespace
 
 EditBackgroundDlgSkin::EditBackgroundDlgSkin(EditBackgroundDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX),
+      form_(form) {
     form_.OnInitDialog();
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     // The texts keep the size the layout gives them and are wrapped to it.

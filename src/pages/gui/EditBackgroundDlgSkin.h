@@ -10,8 +10,7 @@
 
 #include "pages/EditBackgroundDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxSlider;
@@ -19,7 +18,7 @@ class wxStaticBox;
 class wxStaticBitmap;
 class wxStaticText;
 
-class EditBackgroundDlgSkin : public wxDialog {
+class EditBackgroundDlgSkin : public platform::gui::ProgramDialog {
 public:
     EditBackgroundDlgSkin(EditBackgroundDlg& form, wxWindow* parent);
 

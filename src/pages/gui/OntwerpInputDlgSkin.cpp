@@ -18,7 +18,7 @@ std::wstring FromWx(const wxString& text) {
 } // namespace
 
 OntwerpInputDlgSkin::OntwerpInputDlgSkin(wxWindow* parent, OntwerpInputDlg& form)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     const OntwerpInputDlg::Texts texts = form_.GetTexts();
     const OntwerpInputDlg::Values values = form_.OnInitDialog();

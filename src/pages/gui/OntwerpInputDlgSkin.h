@@ -7,14 +7,13 @@
 
 #include "pages/OntwerpInputDlg.h"
 #include "platform/UiServices.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class OntwerpInputDlgSkin : public wxDialog {
+class OntwerpInputDlgSkin : public platform::gui::ProgramDialog {
 public:
     OntwerpInputDlgSkin(wxWindow* parent, OntwerpInputDlg& form);
 

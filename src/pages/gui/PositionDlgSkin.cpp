@@ -15,8 +15,8 @@ const wxSize kButtonSize(17, 17);
 } // namespace
 
 PositionDlgSkin::PositionDlgSkin(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxBORDER_SIMPLE | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT) {
+    : ProgramDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                    wxBORDER_SIMPLE | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT) {
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
     SetClientSize(ConvertDialogToPixels(wxSize(69, 70)));
     for (std::size_t i = 0; i < arrows_.size(); ++i) {
@@ -45,13 +45,13 @@ PositionDlgSkin::PositionDlgSkin(wxWindow* parent)
 bool PositionDlgSkin::Show(bool show) {
     // The window system tells a window of a change of its visibility only.
     if (show == IsShown()) {
-        return wxDialog::Show(show);
+        return ProgramDialog::Show(show);
     }
     if (form_.OnShowWindow(show)) {
         Move(wxGetMousePosition());
     }
     Refresh();
-    return wxDialog::Show(show);
+    return ProgramDialog::Show(show);
 }
 
 void PositionDlgSkin::Refresh() {

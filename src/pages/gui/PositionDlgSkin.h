@@ -7,14 +7,13 @@
 // to the PositionDlg form.
 
 #include "pages/PositionDlg.h"
-
-#include <wx/dialog.h>
+#include "platform/gui/ProgramDialog.h"
 
 #include <array>
 
 class wxButton;
 
-class PositionDlgSkin : public wxDialog {
+class PositionDlgSkin : public platform::gui::ProgramDialog {
 public:
     explicit PositionDlgSkin(wxWindow* parent);
 

@@ -1,5 +1,7 @@
 #include "platform/gui/WxUiServices.h"
 
+#include "platform/gui/ProgramDialog.h"
+
 #include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
@@ -93,9 +95,9 @@ wxString Wildcard(const FileChoiceRequest& request) {
 // drawing context of each paint takes the window's font and colours, which the
 // toolkit would look up in the theme's style sheets every time: it asks for
 // them once.
-class ProgressDialog : public wxDialog {
+class ProgressDialog : public ProgramDialog {
 public:
-    using wxDialog::wxDialog;
+    using ProgramDialog::ProgramDialog;
 
     wxVisualAttributes GetDefaultAttributes() const override {
         static const wxVisualAttributes attributes = wxDialog::GetDefaultAttributes();
@@ -346,6 +348,14 @@ void RegisterDialogSkin(const std::string& formName, DialogSkin show) {
 
 bool IsDialogSkinRegistered(const std::string& formName) {
     return Skins().count(formName) != 0;
+}
+
+std::vector<std::string> RegisteredDialogSkins() {
+    std::vector<std::string> names;
+    for (const auto& [name, skin] : Skins()) {
+        names.push_back(name);
+    }
+    return names;
 }
 
 wxString ToWx(const std::wstring& text) {

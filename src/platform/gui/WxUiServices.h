@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxString;
 class wxWindow;
@@ -22,6 +23,8 @@ using DialogSkin = std::function<DialogResult(DialogForm& form, wxWindow* parent
 // first dialog is asked for.
 void RegisterDialogSkin(const std::string& formName, DialogSkin show);
 bool IsDialogSkinRegistered(const std::string& formName);
+// The form names a skin is registered for, in name order.
+std::vector<std::string> RegisteredDialogSkins();
 
 // Called each time a modal box, question, choice or dialog is about to open
 // (the main window lets go of its pointer-hover states and tooltips then, since

@@ -1,7 +1,5 @@
 #include "project/gui/CAddInfoDlgSkin.h"
 
-#include "platform/gui/WxPlacement.h"
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -14,7 +12,7 @@ constexpr int kFieldWidth = 260;
 }
 
 CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     using D = CAddInfoDlg;
     form_.OnInitDialog();
     SetTitle(form_.Text(D::kCaption));
@@ -93,7 +91,6 @@ CAddInfoDlgSkin::CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent)
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 4);
 
     SetSizerAndFit(top);
-    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

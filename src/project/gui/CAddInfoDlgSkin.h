@@ -4,16 +4,16 @@
 // a CAddInfoDlg form and passes every change and button to it.
 
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 #include "project/CAddInfoDlg.h"
 
 #include <map>
-#include <wx/dialog.h>
 
 class wxButton;
 class wxCheckBox;
 class wxTextCtrl;
 
-class CAddInfoDlgSkin : public wxDialog {
+class CAddInfoDlgSkin : public platform::gui::ProgramDialog {
 public:
     CAddInfoDlgSkin(CAddInfoDlg& form, wxWindow* parent);
 

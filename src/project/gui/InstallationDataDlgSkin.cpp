@@ -1,7 +1,5 @@
 #include "project/gui/InstallationDataDlgSkin.h"
 
-#include "platform/gui/WxPlacement.h"
-
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -46,7 +44,8 @@ wxArrayString ToArray(const std::vector<std::wstring>& items) {
 } // namespace
 
 InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxCLOSE_BOX),
+      form_(form) {
     form_.OnInitDialog();
     SetTitle(form_.Text(D::kCaption));
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
@@ -64,7 +63,15 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
         wxWindow* owner = box->GetStaticBox();
         auto* grid = new wxFlexGridSizer(3, wxSize(6, 4));
         grid->AddGrowableCol(1);
+        std::size_t index = 0;
+        bool grows = false;
         for (const Row& row : rows) {
+            // A multi-line field takes the height its group is given.
+            if (row.kind == 'm') {
+                grid->AddGrowableRow(index);
+                grows = true;
+            }
+            ++index;
             grid->Add(new wxStaticText(owner, wxID_ANY, form_.Text(row.label)), 0, wxALIGN_CENTER_VERTICAL);
             wxWindow* ctrl = nullptr;
             std::int32_t id = row.control;
@@ -72,7 +79,7 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
             case 'e':
             case 'm': {
                 auto* edit = new wxTextCtrl(owner, id, wxString(), wxDefaultPosition,
-                                            row.kind == 'm' ? wxSize(260, 90) : wxSize(140, -1),
+                                            row.kind == 'm' ? wxSize(260, 60) : wxSize(140, -1),
                                             row.kind == 'm' ? wxTE_MULTILINE : 0);
                 edit->Bind(wxEVT_TEXT, [this, id, edit](wxCommandEvent&) { OnText(id, ToForm(edit->GetValue())); });
                 edits_[id] = edit;
@@ -102,7 +109,9 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
             grid->Add(new wxStaticText(owner, wxID_ANY, row.hasUnit ? form_.Text(row.unit) : wxString()), 0,
                       wxALIGN_CENTER_VERTICAL);
         }
-        box->Add(grid, 1, wxEXPAND | wxALL, 4);
+        // Only a growing field stretches its rows: a stretched grid would ask
+        // as much room as what it shares its group with (the building list).
+        box->Add(grid, grows ? 1 : 0, wxEXPAND | wxALL, 4);
         return box;
     };
     const D::TextItem none = D::kCaption;
@@ -132,7 +141,7 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
         group(form_.Text(D::kGroupBuildings), {{D::kLabelBuildingName, D::kBuildingName, 'e', none, false},
                                                {D::kLabelLowestFloor, D::kLowestFloor, 'l', none, false},
                                                {D::kLabelHighestFloor, D::kHighestFloor, 'l', none, false}});
-    buildingList_ = new wxListBox(buildings->GetStaticBox(), D::kBuildingList, wxDefaultPosition, wxSize(-1, 100));
+    buildingList_ = new wxListBox(buildings->GetStaticBox(), D::kBuildingList, wxDefaultPosition, wxSize(-1, 72));
     buildingList_->Bind(wxEVT_LISTBOX,
                         [this](wxCommandEvent&) { OnSelection(D::kBuildingList, buildingList_->GetSelection()); });
     buildings->Add(buildingList_, 1, wxEXPAND | wxALL, 4);
@@ -155,24 +164,25 @@ InstallationDataDlgSkin::InstallationDataDlgSkin(InstallationDataDlg& form, wxWi
                                               {D::kLabelMeterBoxFloor, D::kMeterBoxFloor, 'l', none, false},
                                               {D::kLabelRoom, D::kRoom, 'e', none, false}});
     right->Add(buildings, 1, wxEXPAND | wxALL, 4);
-    right->Add(meterBox, 0, wxEXPAND | wxALL, 4);
+    // The meter box's place under the comments, so that the dialog stays low
+    // enough for a laptop's screen.
+    left->Add(meterBox, 0, wxEXPAND | wxALL, 4);
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(left, 1, wxEXPAND);
     columns->Add(right, 1, wxEXPAND);
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(new wxButton(this, wxID_CANCEL, form_.Text(D::kTextCancelButton)), 0, wxALL, 4);
+    bottom->Add(new wxButton(this, wxID_CANCEL, form_.Text(D::kTextCancelButton)), 0, wxRIGHT, 8);
     auto* ok = new wxButton(this, wxID_OK, form_.Text(D::kTextOkButton));
     ok->SetDefault();
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
-    bottom->Add(ok, 0, wxALL, 4);
+    bottom->Add(ok);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(columns, 1, wxEXPAND);
-    top->Add(bottom, 0, wxALIGN_RIGHT | wxALL, 4);
+    top->Add(bottom, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizerAndFit(top);
-    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

@@ -4,10 +4,10 @@
 // InstallationDataDlg form and passes every change and button to it.
 
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 #include "project/InstallationDataDlg.h"
 
 #include <map>
-#include <wx/dialog.h>
 
 class wxButton;
 class wxChoice;
@@ -16,7 +16,7 @@ class wxListBox;
 class wxTextCtrl;
 class wxWindow;
 
-class InstallationDataDlgSkin : public wxDialog {
+class InstallationDataDlgSkin : public platform::gui::ProgramDialog {
 public:
     InstallationDataDlgSkin(InstallationDataDlg& form, wxWindow* parent);
 

@@ -1,7 +1,6 @@
 #include "settings/gui/CConfigInputDlgSkin.h"
 
 #include "platform/gui/WxBitmap.h"
-#include "platform/gui/WxPlacement.h"
 #include "platform/gui/WxUiServices.h"
 
 #include <wx/button.h>
@@ -14,7 +13,7 @@
 using platform::gui::ToWx;
 
 CConfigInputDlgSkin::CConfigInputDlgSkin(CConfigInputDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     using D = CConfigInputDlg;
     form_.OnInitDialog();
     SetTitle(ToWx(form_.Text(D::kCaption)));
@@ -82,7 +81,6 @@ CConfigInputDlgSkin::CConfigInputDlgSkin(CConfigInputDlg& form, wxWindow* parent
     Bind(wxEVT_CHAR_HOOK, &CConfigInputDlgSkin::OnCharHook, this);
 
     SetSizerAndFit(top);
-    platform::gui::KeepInWorkArea(*this);
     Refresh();
     Centre();
 }

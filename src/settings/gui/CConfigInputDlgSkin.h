@@ -6,16 +6,16 @@
 // Escape ends it with Cancel.
 
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 #include "settings/CConfigInputDlg.h"
 
 #include <map>
-#include <wx/dialog.h>
 
 class wxButton;
 class wxCheckBox;
 class wxTextCtrl;
 
-class CConfigInputDlgSkin : public wxDialog {
+class CConfigInputDlgSkin : public platform::gui::ProgramDialog {
 public:
     CConfigInputDlgSkin(CConfigInputDlg& form, wxWindow* parent);
 

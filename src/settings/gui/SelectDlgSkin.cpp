@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 SelectDlgSkin::SelectDlgSkin(SelectDlg& form, wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
+    : ProgramDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION), form_(form) {
     form_.OnInitDialog();
     SetTitle(form_.Caption());
     SetFont(wxFont(wxFontInfo(9).FaceName("Verdana")));
@@ -19,6 +19,9 @@ SelectDlgSkin::SelectDlgSkin(SelectDlg& form, wxWindow* parent)
     list_ = new wxChoice(this, SelectDlg::kList);
     for (const auto& entry : form_.Entries()) {
         list_->Append(entry);
+    }
+    if (form_.Selection() >= 0) {
+        list_->SetSelection(form_.Selection());
     }
     list_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         form_.OnListSelChange(list_->GetSelection());

@@ -4,14 +4,13 @@
 // two buttons of a SelectDlg form.
 
 #include "platform/UiServices.h"
+#include "platform/gui/ProgramDialog.h"
 #include "settings/SelectDlg.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxChoice;
 
-class SelectDlgSkin : public wxDialog {
+class SelectDlgSkin : public platform::gui::ProgramDialog {
 public:
     SelectDlgSkin(SelectDlg& form, wxWindow* parent);
 
