@@ -39,6 +39,13 @@ fs::path ProjectFolder() {
     return platform::ProjectsFolder() / "Villa";
 }
 
+// The pictures are written and read as PNG files.
+void PngHandler() {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
+        wxImage::AddHandler(new wxPNGHandler);
+    }
+}
+
 // The ribbon as the screen shows it.
 wxImage RibbonPicture(MainFrame& frame) {
     wxRibbonBar* ribbon = frame.RibbonBar();
@@ -135,7 +142,7 @@ int RibbonStepsChild(const std::vector<std::string>& args) {
     }
     frame->ShowMaximised();
     gui_tests::Settle();
-    wxInitAllImageHandlers();
+    PngHandler();
     int step = 0;
     for (const Step& s : Steps(language)) {
         s.take(*frame);
@@ -166,7 +173,7 @@ TEST_P(RibbonLayoutTest, EachTabLaidOutWhenShownLooksAsWhenTheWholeRibbonIsLaidO
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display";
     }
-    wxInitAllImageHandlers();
+    PngHandler();
     const char* language = GetParam();
     const fs::path shots = fs::current_path() / "screenshots" / "ribbon-layout" / language;
     const fs::path lazy = shots / "shown";

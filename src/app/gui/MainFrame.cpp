@@ -8,6 +8,7 @@
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/RibbonIcons.h"
 #include "attributes/gui/AttributePaneSkin.h"
+#include "platform/gui/ProgramDialog.h"
 #include "platform/gui/WxUiServices.h"
 #include "view/view/PaneLayout.h"
 
@@ -411,11 +412,7 @@ MainFrame::MainFrame()
     sizer->Add(ribbon_, 0, wxEXPAND);
     sizer->Add(splitter_, 1, wxEXPAND);
     SetSizer(sizer);
-    // The frame never gets smaller than room for the ribbon and both panes: a
-    // window manager that restores the maximised frame to a size it never
-    // had would otherwise lay the panes, the grid and the scroll bars out at
-    // no size at all.
-    SetMinSize(FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight)));
+    SetMinSize(MinimumSize());
 
     viewAdapter_ = std::make_unique<FrameViewAdapter>(canvas_->View());
     core_.Attach(this, viewAdapter_.get());
@@ -792,12 +789,25 @@ void MainFrame::Activate() {
     core_.ActivateFrame();
 }
 
+wxSize MainFrame::MinimumSize() const {
+    // The frame never gets smaller than room for the ribbon and both panes: a
+    // window manager that restores the maximised frame to a size it never
+    // had would otherwise lay the panes, the grid and the scroll bars out at
+    // no size at all. Nor does it ask for more than its screen can give (a
+    // laptop's screen the toolkit scales by 2 is smaller than that room), or
+    // its bottom with the status bar would lie below the screen's edge.
+    wxSize minimum = FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight));
+    minimum.DecTo(platform::gui::LargestWindowSize(*this));
+    return minimum;
+}
+
 void MainFrame::ShowMaximised() {
     // Without a window manager (as under Xvfb) maximising may do nothing, so the frame first
     // takes the display's client area itself.
     const int displayIndex = wxDisplay::GetFromWindow(this);
     const wxRect area =
         wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
+    SetMinSize(MinimumSize());
     SetSize(area);
     Maximize(true);
     Layout();

@@ -111,6 +111,8 @@ private:
         std::wstring laidOutFor;
     };
 
+    // The least size the frame asks the window manager for, on the screen it is on.
+    wxSize MinimumSize() const;
     void CreateRibbon();
     void CreateStatusPanes();
     // Gives the credit line's field the room of its whole text at the frame's present size.
