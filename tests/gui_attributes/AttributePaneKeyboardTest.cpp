@@ -231,6 +231,26 @@ TEST_F(PaneByKeyboard, TypingThroughABreakersRowsKeepsEveryValueInThePaneAndTheP
     EXPECT_EQ(breaker->GetLabel(), L"Keuken links");
 }
 
+TEST_F(PaneByKeyboard, AValueChosenFromTheOpenListKeepsTheKeysInThePane) {
+    SelectBreaker();
+    wxPropertyGrid* grid = pane->Grid();
+    ClickValue(L"Uitschakelcurve");
+    // The list opened from the keyboard, an entry further down chosen with Enter in it.
+    Type({{WXK_DOWN, wxMOD_ALT}});
+    gui_tests::Settle(10);
+    Type({{WXK_DOWN, wxMOD_NONE}, {WXK_RETURN, wxMOD_NONE}});
+    ASSERT_TRUE(WaitFor([&] { return Row(L"Uitschakelcurve") && Row(L"Uitschakelcurve")->value == L"D"; }))
+        << "the curve chosen: " << platform::ToUtf8(Row(L"Uitschakelcurve")->value);
+    gui_tests::Settle(5);
+    // The keys go on from the row whose value was chosen, as after Enter.
+    Type({{WXK_DOWN, wxMOD_NONE}});
+    EXPECT_TRUE(WaitFor([&] { return Current() == L"Kortsluitstroom"; }))
+        << "the keys went astray: the row is " << platform::ToUtf8(Current());
+    Type({{WXK_RETURN, wxMOD_NONE}});
+    EXPECT_TRUE(WaitFor([&] { return Current() == L"Kortsluitstroom" && grid->IsEditorFocused(); }))
+        << "Enter opens the row's editor";
+}
+
 TEST_F(PaneByKeyboard, ACutLabelShowsWholeAsATooltipAndTheDropDownButtonsStandClearOfTheScrollBar) {
     SelectBreaker();
     wxPropertyGrid* grid = pane->Grid();
@@ -285,6 +305,10 @@ void RunOnLaptopScreen(const std::string& test) {
 
 TEST(AttributePaneKeyboard, TypingThroughABreakersRowsKeepsEveryValue) {
     RunOnLaptopScreen("TypingThroughABreakersRowsKeepsEveryValueInThePaneAndThePageFile");
+}
+
+TEST(AttributePaneKeyboard, AValueChosenFromTheOpenListKeepsTheKeys) {
+    RunOnLaptopScreen("AValueChosenFromTheOpenListKeepsTheKeysInThePane");
 }
 
 TEST(AttributePaneKeyboard, CutLabelsShowAsTooltipsAndTheScrollBarCoversNoButton) {
