@@ -9,13 +9,25 @@
 // switches, walls and fixtures on the same pages (the boxes and the
 // home-automation pages stay), per element: an upgrade that grows with the
 // project takes the same time per element at both sizes.
+//
+// And the open of a project stored before data version 11 whose one
+// situation plan is a page of 30 MB, with the view answering: the chain, the
+// finishing in the working copy and the load after the swap, against the
+// chain alone (without the finishing) and two plain reads of the upgraded
+// page with the program's own page reader, in the same run. An open that
+// reads the page once more than it needs takes longer than that.
 #include "PrivateHome.h"
 
+#include "pages/SituatieSchemaData.h"
 #include "platform/AppFolders.h"
 #include "platform/FileSystem.h"
 #include "platform/TextFile.h"
+#include "platform/WindowMessages.h"
+#include "project/ProjectData.h"
+#include "support/BlockOfFlats.h"
 #include "upgrade/UpgradeChain.h"
 #include "upgrade/to26/TranslateTo26.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -362,6 +374,113 @@ void BM_WholeChainFromPre11(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * project.elements);
 }
 BENCHMARK(BM_WholeChainFromPre11)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kBigPageBytes = std::size_t{30} << 20;
+constexpr wchar_t kBigPageProject[] = L"BigPage";
+constexpr wchar_t kBigPage[] = L"P";
+
+// The project of one box of 30 devices and one situation plan of plugs,
+// light points and accessories on their circuits, 30 MB in all, as stored
+// before data version 11; written once.
+const std::filesystem::path& BigPageTemplate() {
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path path = platform::ProjectsFolder() / "TemplateBigPage";
+        std::filesystem::create_directories(path);
+        platform::WriteFileBytes(path / "ProjectData.log", "Font: 15\r\nNamen Met Nummers: 0\r\nFormaat: 70\r\n"
+                                                           "Print Order: \r\nDo Not Print List: \r\n"
+                                                           "Data Versie: 10\r\n");
+        std::string devices;
+        for (std::int32_t d = 0; d < 30; ++d) {
+            devices += "Automatische Schakelaar;" + N(60 + d * 40) + ";60;" + DeviceName(0, d) +
+                       ";;;;;;;;;;;;;;;;3;C;;;;;;;;;false;false;true;\r\n";
+        }
+        platform::WriteFileBytes(path / "Verdeelkast_K0.txt",
+                                 "Id:      K0\r\nGeaard:      Ja\r\nSectie Aardingskabel:      16\r\n\r\n" +
+                                     OldSection("Beveiligingscomponeneten", devices) +
+                                     OldSection("Overige Componenten", "") + OldSection("Schakelaars", ""));
+        std::string plugs;
+        std::string lights;
+        std::string accessories;
+        for (std::int32_t e = 0; plugs.size() + lights.size() + accessories.size() < kBigPageBytes; ++e) {
+            const std::string x = N(40 + (e % 40) * 30);
+            const std::string y = N(40 + (e / 40 % 1000) * 60);
+            const std::string circuit = DeviceName(0, e % 30) + N(e / 30 % 9 + 1);
+            if (e % 3 == 0) {
+                plugs += x + ";" + y + ";" + x + ";" + y + ";1;" + circuit +
+                         ";Stopcontact;Inbouw;Standaard;;Contactdoos;;;;;;false;true;true;false;false;true;false;"
+                         "false;\r\n";
+            } else if (e % 3 == 1) {
+                lights += x + ";" + y + ";" + x + ";" + y + ";1;Wand;;" + circuit +
+                          ";;;;;;false;false;false;false;true;false;\r\n";
+            } else {
+                accessories += x + ";" + y + ";" + x + ";" + y + ";Deurbel;" + circuit + ";B;;;;true;false;\r\n";
+            }
+        }
+        platform::WriteFileBytes(path / "Situatieschema_P.txt",
+                                 OldSection("Contactdoos", plugs) + OldSection("Verlichting", lights) +
+                                     OldSection("Machines", "") + OldSection("Schakelaar", "") +
+                                     OldSection("Telecom", "") + OldSection("Overig", accessories));
+        return path;
+    }();
+    return folder;
+}
+
+// The project of the big page, fresh from its template, with no kept
+// original in the backups folder yet; outside the time measured.
+void FreshBigPageProject(benchmark::State& state) {
+    state.PauseTiming();
+    FreshCopy(platform::ProjectsFolder() / kBigPageProject, BigPageTemplate());
+    std::error_code ec;
+    std::filesystem::remove_all(platform::SystemBackupsFolder(), ec);
+    ResetProjectGlobals();
+    state.ResumeTiming();
+}
+
+// The open of the project, with the main window naming it and the view answering.
+void BM_OpenPre11PageOf30MB(benchmark::State& state) {
+    block_of_flats::ProjectFrame frame(kBigPageProject);
+    CQuorvantelixView view;
+    const platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver(&frame);
+    const platform::ScopedReceiver<platform::ViewMessages> viewReceiver(&view);
+    for (auto _ : state) {
+        FreshBigPageProject(state);
+        if (!view.LoadProjectPages(kBigPageProject) || view.SituatieSchemaPages.size() != 1) {
+            state.SkipWithError("the project did not open");
+            break;
+        }
+        state.PauseTiming();
+        view.ClearProject(false);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kBigPageBytes));
+}
+BENCHMARK(BM_OpenPre11PageOf30MB)->Unit(benchmark::kMillisecond);
+
+// What an open of it needs at least: the chain on the working copy, without
+// the finishing, and then the upgraded page read twice with the program's
+// reader, each into a page of its own that then goes.
+void BM_ChainAndTwoReadsOfPre11PageOf30MB(benchmark::State& state) {
+    block_of_flats::ProjectFrame frame(kBigPageProject);
+    CQuorvantelixView view;
+    const platform::ScopedReceiver<platform::MainFrameMessages> frameReceiver(&frame);
+    const platform::ScopedReceiver<platform::ViewMessages> viewReceiver(&view);
+    for (auto _ : state) {
+        FreshBigPageProject(state);
+        if (!UpgradeChain().Upgrade(kBigPageProject, 10, L"EN").upgraded) {
+            state.SkipWithError("the upgrade chain failed");
+            break;
+        }
+        for (int read = 0; read < 2; ++read) {
+            SituatieSchemaData page;
+            if (!page.Load(kBigPageProject, kBigPage, false)) {
+                state.SkipWithError("the upgraded page did not read");
+                break;
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kBigPageBytes));
+}
+BENCHMARK(BM_ChainAndTwoReadsOfPre11PageOf30MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,9 +2,11 @@
 // administrative data and the project settings of the open project. Each read
 // ends without a notice, but for bytes that are no stored text, which the
 // installation data and the settings refuse with their read error and leave
-// as they are; a record that was read and written again reads back the same;
-// the lookups over the buildings and floors and every settings getter run
-// over whatever was read.
+// as they are, and for installation data that does not read as its labelled
+// lines, refused the same way and told once however often it is loaded; a
+// record that was read and written again reads back the same; the lookups
+// over the buildings and floors and every settings getter run over whatever
+// was read.
 #include "FuzzCheck.h"
 #include "FuzzProject.h"
 
@@ -36,13 +38,18 @@ void CheckInstallationData(const std::filesystem::path& folder, const std::strin
     NoticeRecorder notices;
     InstallationData data;
     InstallationDataRecord record;
-    if (!platform::IsStoredText(input)) {
-        QV_FUZZ_CHECK(!data.Load(record, true));
-        QV_FUZZ_CHECK(notices.notices.size() == 1 && notices.notices.front().number == 3);
+    if (!data.Load(record, true)) {
+        QV_FUZZ_CHECK(!input.empty());
+        QV_FUZZ_CHECK(notices.notices.size() == 1 && notices.notices.front().fileError &&
+                      notices.notices.front().number == 3);
+        QV_FUZZ_CHECK(!InstallationData::CheckFile(folder, 26));
+        InstallationData().GetBuildings();
+        QV_FUZZ_CHECK(notices.notices.size() == 1);
         QV_FUZZ_CHECK(platform::ReadFileBytes(folder / "InputInstallatieData.txt") == input);
         return;
     }
-    QV_FUZZ_CHECK(data.Load(record, true));
+    QV_FUZZ_CHECK(platform::IsStoredText(input));
+    QV_FUZZ_CHECK(InstallationData::CheckFile(folder, 26));
     QV_FUZZ_CHECK(notices.notices.empty());
     QV_FUZZ_CHECK(data.Save(record, false));
     InstallationDataRecord again;

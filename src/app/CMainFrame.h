@@ -13,8 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Region.h"
 #include "platform/WindowMessages.h"
-
-#include "platform/NamedLock.h"
+#include "project/ProjectLock.h"
 
 #include <array>
 #include <cstdint>
@@ -410,8 +409,9 @@ private:
     Pane activePane_ = Pane::View;
     platform::ScopedReceiver<platform::MainFrameMessages> receiver_;
     // --- the project session ---
-    // Held while a project is open, so that no instance opens it a second time.
-    platform::NamedLock projectLock_{L""};
+    // Held while a project is open, so that no instance opens it a second
+    // time and none reads or writes its pages meanwhile.
+    ProjectLock projectLock_;
     bool sessionBusy_ = false;
     bool closePending_ = false;
     void RunPendingClose();
@@ -450,6 +450,4 @@ private:
     // Lays down fresh Demo files from "Demo/version", only while this
     // instance holds (or can take) the Demo's lock.
     void PrepareDemoProject();
-    // The lock a project is being installed under, until it moves into projectLock_.
-    const platform::NamedLock* incomingLock_ = nullptr;
 };

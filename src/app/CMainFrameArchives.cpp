@@ -14,6 +14,7 @@
 #include "platform/UiServices.h"
 #include "project/ProjectArchives.h"
 #include "project/ProjectFolders.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "settings/SelectDlg.h"
 
@@ -103,7 +104,7 @@ void CMainFrame::OnExportProject() {
         return;
     }
     // Held while packing, so that no instance opens or changes the project meanwhile.
-    platform::NamedLock lock(ProjectLockName(name));
+    ProjectLock lock(name);
     if (!lock.TryLock()) {
         ShowMessage(kFrame, kExportOpenElsewhere, false, L"");
         return;
@@ -156,11 +157,15 @@ void CMainFrame::ImportProjectArchive() {
             continue;
         }
         // An existing project is named as it is spelled on disk.
+        // So is a project set aside by an interrupted replace, which the
+        // start-up would otherwise put back under the name.
         if (auto existing = platform::ResolveNoCase(*ProjectFolderOf(name))) {
             name = platform::FileNameOf(*existing);
             if (AskQuestion(kFrame, kOverwriteQuestion, L"") != platform::Answer::Yes) {
                 continue;
             }
+        } else if (IsProjectNameTaken(name) && AskQuestion(kFrame, kOverwriteQuestion, L"") != platform::Answer::Yes) {
+            continue;
         }
         const ImportOutcome outcome = ImportArchiveAsProject(platform::ToPath(archive), name);
         if (outcome == ImportOutcome::LockHeld) {
@@ -218,12 +223,9 @@ std::int32_t CMainFrame::OnOpenDemoProject() {
 }
 
 void CMainFrame::PrepareDemoProject() {
-    const std::wstring lockName = ProjectLockName(kDemoProjectName);
-    const bool held = (projectLock_.IsLocked() && projectLock_.Name() == lockName) ||
-                      (incomingLock_ && incomingLock_->IsLocked() && incomingLock_->Name() == lockName);
-    platform::NamedLock lock(lockName);
     // Another instance's open Demo is never written over.
-    if (!held && !lock.TryLock()) {
+    ProjectLock lock(kDemoProjectName);
+    if (!lock.TakeUnlessHeldHere()) {
         return;
     }
     PrepareDemoFiles();

@@ -101,16 +101,14 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
 }
 
 bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
-    // The lock file is the instance check: refused while any instance,
+    // The project's lock is the instance check: refused while any instance,
     // this one included, holds it, and released by the system when its holder dies.
-    platform::NamedLock lock(ProjectLockName(projectName));
+    ProjectLock lock(projectName);
     if (!lock.TryLock()) {
         ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
         return false;
     }
-    incomingLock_ = &lock;
     LoadProjectIntoFrame(projectName);
-    incomingLock_ = nullptr;
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
     const bool loaded = View().LoadProjectPages(projectName);
@@ -140,7 +138,7 @@ void CMainFrame::NewProject() {
             if (!AdminData().NewProject(name)) {
                 return;
             }
-            platform::NamedLock lock(ProjectLockName(name));
+            ProjectLock lock(name);
             if (!lock.TryLock()) {
                 ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
                 return;

@@ -18,6 +18,10 @@ std::wstring GetCurrentProjectName() {
     if (StandIn()) {
         return *StandIn();
     }
+    return GetMainWindowProjectName();
+}
+
+std::wstring GetMainWindowProjectName() {
     platform::MainFrameMessages* frame = platform::MainFrame();
     return frame ? frame->GetCurrentProjectName() : std::wstring();
 }

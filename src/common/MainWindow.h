@@ -10,11 +10,15 @@
 // no project is open or when there is no main window. While a ScopedOpenProject lives,
 // its name.
 std::wstring GetCurrentProjectName();
+// The name of the project the main window has open, whatever folder stands
+// for it: the error log's entries stay with the installer's project, since a
+// folder that stands in for it may be removed.
+std::wstring GetMainWindowProjectName();
 
 // While one lives, another project folder stands for the open project: every
 // reader and writer of the open project's files (settings, installation data,
-// pages, the error log) works in that folder. The open finishes an upgrade's
-// working copy this way, with the very code that then opens the project.
+// pages) works in that folder. The open finishes an upgrade's working copy
+// this way, with the very code that then opens the project.
 class ScopedOpenProject {
 public:
     explicit ScopedOpenProject(std::wstring projectName);

@@ -10,6 +10,8 @@ namespace {
 constexpr std::int32_t kCriticalTriplet = 5003;
 constexpr std::int32_t kWarningTriplet = 5000;
 const wchar_t* const kCaption = L"Quorvantelix";
+// The file-error row of a file that could not be read.
+constexpr std::int32_t kReadErrorNumber = 3;
 // The log's own failures: their file-error messages are shown, never logged.
 const wchar_t* const kErrorLogContext = L"QuorvantelixErrorLog";
 
@@ -857,10 +859,13 @@ void ShowMessage(std::wstring context, std::int32_t number, bool fileError, cons
         QuorvantelixErrorLog::Write(text, LoadLanguageString(kWarningTriplet));
         return;
     }
-    platform::Ui().ShowMessageBox(kCaption, text, platform::MessageIcon::Warning);
+    // A read error tells the installer which file is damaged: its name, when
+    // the caller gives it, stands on a line of its own below the text.
+    const bool namesFile = fileErrorRow && number == kReadErrorNumber && !extra.empty();
+    platform::Ui().ShowMessageBox(kCaption, namesFile ? text + L"\n" + extra : text, platform::MessageIcon::Warning);
     if (fileErrorRow && context != kErrorLogContext) {
         // A file error's extra text, when there is one, names the file: the
-        // box shows the catalogue's text, the log says which file it was.
+        // log says which file it was, before the text the box showed.
         const std::wstring file = extra.empty() ? std::wstring() : extra + L": ";
         QuorvantelixErrorLog::Write(context + L": " + file + text, LoadLanguageString(kCriticalTriplet));
     }

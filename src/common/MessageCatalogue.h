@@ -7,8 +7,9 @@
 // address. With the file-error flag and a non-empty context the number picks
 // one of the five file errors (1 close, 2 open, 3 read, 4 write, 5 copy): it is
 // shown, then logged as critical, which closes the main window; its extra
-// text, when given, names the file in the log entry. A context or
-// number without a row shows and logs nothing.
+// text, when given, names the file in the log entry, and the read error's box
+// shows that name on a line of its own below its text. A context or number
+// without a row shows and logs nothing.
 
 #include <cstdint>
 #include <string>

@@ -107,7 +107,7 @@ void QuorvantelixErrorLog::Write(const std::wstring& message, const std::wstring
 }
 
 platform::Path QuorvantelixErrorLog::CurrentPath() {
-    std::wstring project = GetCurrentProjectName();
+    std::wstring project = GetMainWindowProjectName();
     if (project.empty()) {
         project = L"Quorvantelix";
     }

@@ -23,8 +23,10 @@ public:
     // reports its own failures in a box and never writes them into itself.
     static void Write(const std::wstring& message, const std::wstring& severity);
 
-    // The log a write would use now: "foutLog.txt" in the open project's
-    // folder, or in the projects folder while no project is open.
+    // The log a write would use now: "foutLog.txt" in the folder of the
+    // project the main window has open (not in a folder that stands in for it
+    // meanwhile, such as an upgrade's working copy, which may be removed), or
+    // in the projects folder while no project is open.
     static platform::Path CurrentPath();
     // The named lock held around every append to a log file, so that one
     // writer (or a reader copying the file) has it at a time, in every

@@ -370,6 +370,10 @@ std::int32_t EendraadschemaManager::CommitChannelPiece(platform::Point& channel,
         FrameModuleChannels(module, column, sheet, position.y, baseY, true);
     }
     SharePositionsWithTwinModules(module);
+    // A module's pieces join the line they hang on one beside the other: the
+    // channels above a piece belong to its frame, so the line never climbs to
+    // them, and the next module hangs on the same line.
+    lastTop = -1;
     ConnectCommittedPiece(pen, lastTop, previousSheet, sheet, baseY, before, position);
     return 1;
 }
@@ -395,4 +399,11 @@ void EendraadschemaManager::FrameModuleChannels(SELVElement& module, const Modul
     box.sheetNumber = sheet;
     box.sheetName = target->name;
     module.DrawModuleInDiagram(box, *target->dc);
+    if (!box.firstChannel && box.a < lineY) {
+        // A part of the module without its first channel draws only a stub
+        // below its frame: the stub goes on down to the line.
+        target->dc->SetPen(platform::Pen::Solid(platform::kBlack, 1));
+        target->dc->MoveTo(box.x - 25, box.a);
+        target->dc->LineTo(box.x - 25, lineY);
+    }
 }

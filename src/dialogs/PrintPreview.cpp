@@ -94,15 +94,20 @@ void PrintPreview::ShowCurrentPage() {
     }
     currentPage_ = std::clamp(currentPage_, 0, PageCount() - 1);
     const platform::Bitmap& page = *pages_[currentPage_];
+    const double scale = scale_ * deviceScale_;
     if (mode_ == kAsRendered) {
-        shown_.CreateScaledCopy(page, scale_, false, false);
+        shown_.CreateScaledCopy(page, scale, false, false);
     } else {
         const platform::Size framed = FramedSize(page);
         framed_.CreateCenteredCopy(page, platform::Rect{0, 0, framed.cx, framed.cy});
-        shown_.CreateScaledCopy(framed_, scale_, false, false);
+        shown_.CreateScaledCopy(framed_, scale, false, false);
     }
     enabled_[kPreviousButton] = currentPage_ > 0;
     enabled_[kNextButton] = currentPage_ < PageCount() - 1;
+}
+
+void PrintPreview::SetDeviceScale(std::int32_t pixelsPerWindowPixel) {
+    deviceScale_ = std::max(1, pixelsPerWindowPixel);
 }
 
 void PrintPreview::OnNextPage() {

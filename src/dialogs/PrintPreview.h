@@ -98,6 +98,12 @@ public:
 
     // Scales the current page into the picture, and sets the paging buttons.
     void ShowCurrentPage();
+    // The screen's pixels to one pixel of the window, 2 or 3 on a screen the
+    // toolkit scales: the picture is made with as many pixels as the screen
+    // shows it with, so that it is as sharp as the screen, while its size in
+    // the window, the scale and the dialog's size stay as they are. 1 until set.
+    void SetDeviceScale(std::int32_t pixelsPerWindowPixel);
+    std::int32_t DeviceScale() const { return deviceScale_; }
 
     // --- what the controls show ---
     double Scale() const { return scale_; }
@@ -105,7 +111,8 @@ public:
     std::int32_t CurrentPage() const { return currentPage_; }
     std::int32_t PageCount() const { return static_cast<std::int32_t>(pages_.size()); }
     std::int32_t Mode() const { return mode_; }
-    // The picture on show; empty until the first page is shown.
+    // The picture on show, in the screen's pixels; empty until the first
+    // page is shown.
     const CDisplayedBitmap& ShownPage() const { return shown_; }
     std::wstring Text(Control control) const;
     bool IsEnabled(Control control) const;
@@ -118,6 +125,7 @@ private:
     std::vector<const platform::Bitmap*> pages_;
     std::int32_t currentPage_ = 0;
     double scale_ = 1.0;
+    std::int32_t deviceScale_ = 1;
     std::int32_t mode_ = kAsRendered;
     std::int32_t result_ = kResultCancel;
     platform::Size windowSize_;

@@ -99,21 +99,13 @@ template <typename Fits> std::size_t CircuitTableLineBreak(const std::wstring& t
     return space != std::wstring::npos && space > 0 ? space : fitting;
 }
 
-// The text cut to the characters that fit with "..." behind them, spaces
-// before the dots dropped.
+// The last line of a text too wide for it: broken as any line, at a space,
+// where the text with "..." behind it still fits (inside a word only when the
+// first word with the dots does not), and the dots behind it.
 template <typename Fits> std::wstring EllipsizeToWidth(const std::wstring& text, const Fits& fits) {
     const std::wstring dots = L"...";
-    std::size_t low = 0;
-    std::size_t high = text.size() + 1;
-    while (high - low > 1) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (fits(text.substr(0, middle) + dots)) {
-            low = middle;
-        } else {
-            high = middle;
-        }
-    }
-    std::wstring line = text.substr(0, low);
+    std::wstring line =
+        text.substr(0, CircuitTableLineBreak(text, [&](const std::wstring& shown) { return fits(shown + dots); }));
     while (!line.empty() && line.back() == L' ') {
         line.pop_back();
     }

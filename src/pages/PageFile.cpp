@@ -57,11 +57,9 @@ void PageFile::SetPath(platform::Path path) {
     // The page name is asked for at every look-up of a circuit by its box:
     // worked out once per path rather than from the path each time.
     pageName_.clear();
-    lockName_.clear();
     if (path_.empty()) {
         return;
     }
-    lockName_ = LockNameOf(path_);
     std::wstring name = platform::FileNameOf(path_);
     if (platform::StartsWith(name, prefix_)) {
         name.erase(0, prefix_.size());
@@ -131,95 +129,19 @@ void PageFile::ReportError(std::int32_t number) const {
     ShowNotice(context_, number, true, number == kReadError ? platform::FileNameOf(path_) : std::wstring());
 }
 
-std::wstring PageFile::LockNameOf(const platform::Path& file) {
-    // FNV-1a over the path's bytes: one short name per file, the same in every instance.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char byte : file.lexically_normal().string()) {
-        hash = (hash ^ byte) * 1099511628211ull;
-    }
-    return L"page-" + std::to_wstring(hash);
-}
-
-namespace {
-
-KeptPageLocks*& ActiveKeeper() {
-    thread_local KeptPageLocks* keeper = nullptr;
-    return keeper;
-}
-
-} // namespace
-
-KeptPageLocks::KeptPageLocks() {
-    if (!ActiveKeeper()) {
-        ActiveKeeper() = this;
-        active_ = true;
-    }
-}
-
-KeptPageLocks::KeptPageLocks(platform::Path folder) : KeptPageLocks() {
-    folder_ = folder.lexically_normal();
-}
-
-KeptPageLocks::~KeptPageLocks() {
-    if (active_) {
-        ActiveKeeper() = nullptr;
-    }
-}
-
-void KeptPageLocks::BeginRound() {
-    for (auto& [name, kept] : kept_) {
-        kept.taken = kept.inUse;
-    }
-}
-
-void KeptPageLocks::EndRound() {
-    // Each one goes as its NamedLock ends: unlocked, and its file removed.
-    std::erase_if(kept_, [](const auto& entry) { return !entry.second.taken && !entry.second.inUse; });
-}
-
-bool KeptPageLocks::Keeps(const platform::Path& file) const {
-    if (folder_.empty()) {
-        return true;
-    }
-    const platform::Path folder = file.parent_path();
-    return folder == folder_ || folder.lexically_normal() == folder_;
-}
-
-KeptPageLocks::Kept* KeptPageLocks::Take(platform::NamedLock& lock) {
-    if (const auto found = kept_.find(lock.Name()); found != kept_.end()) {
-        if (found->second.inUse) {
-            return nullptr;
-        }
-        found->second.inUse = true;
-        found->second.taken = true;
-        return &found->second;
-    }
-    if (!lock.TryLock()) {
-        return nullptr;
-    }
-    const std::wstring name = lock.Name();
-    Kept& kept = kept_.try_emplace(name, Kept{std::move(lock), true, true}).first->second;
-    return &kept;
-}
-
-PageFileLock::PageFileLock(const PageFile& file) : lock_(file.LockName()) {
-    bool held = false;
+PageFileLock::PageFileLock(const PageFile& file) {
     if (!file.Path().empty()) {
-        KeptPageLocks* keeper = ActiveKeeper();
-        if (keeper && !keeper->Keeps(file.Path())) {
-            keeper = nullptr;
+        const platform::Path folder = file.Path().parent_path();
+        held_ = ProjectLock::IsFolderHeldHere(folder);
+        if (!held_) {
+            // A page read or written outside an open project of this
+            // instance takes its project's lock for the call.
+            lock_ = ProjectLock(platform::FromPath(folder.filename()));
+            held_ = lock_.TryLock();
         }
-        kept_ = keeper ? keeper->Take(lock_) : nullptr;
-        held = keeper ? kept_ != nullptr : lock_.TryLock();
     }
-    if (!held) {
+    if (!held_) {
         file.ReportError(PageFile::kOpenError);
-    }
-}
-
-PageFileLock::~PageFileLock() {
-    if (kept_) {
-        kept_->inUse = false;
     }
 }
 

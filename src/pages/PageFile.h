@@ -14,11 +14,12 @@
 // their title; a section's content is its non-empty lines joined without
 // separator, from which the elements read their records one at a time.
 //
-// One Load or Save holds the file's PageFileLock for its whole run, as the
-// share-exclusive open of the original desktop did: another instance (or a
-// second open in this one) finds the file busy and reports it cannot open it.
-// While a KeptPageLocks lives, the locks stay taken from a page's Load to its
-// Save (the open project keeps the locks of its pages until it is let go).
+// One Load or Save holds the file's PageFileLock for its whole run, in place
+// of the share-exclusive open of the original desktop: the lock is that of
+// the page's project (ProjectLock), so while one instance has a project open
+// (or builds one in a temporary folder) another finds every page of it busy
+// and reports it cannot open it, and the instance that holds it reads and
+// writes its pages without a lock file of its own for each.
 // Saving goes through the atomic writer, so a failed save keeps the old file.
 // Failures are reported as the five file errors of the message catalogue
 // (1 close, 2 open, 3 read, 4 write, 5 copy) under the page class's name,
@@ -44,8 +45,8 @@
 
 #include "model/ElementLine.h"
 #include "platform/FileSystem.h"
-#include "platform/NamedLock.h"
 #include "platform/TextFile.h"
+#include "project/ProjectLock.h"
 
 #include <cstdint>
 #include <optional>
@@ -105,15 +106,10 @@ public:
     // Shows one of the file errors under the page class's name; a quiet
     // file shows none, for callers that report a failure their own way (the
     // data upgrade shows its one upgrade-failure box instead). The read error
-    // names the file, for the error log.
+    // names the file, in its box and in the error log.
     void ReportError(std::int32_t number) const;
     void SetQuiet(bool quiet) { quiet_ = quiet; }
     bool IsQuiet() const { return quiet_; }
-
-    // The name of the lock held around every Load and Save of a file, and
-    // that of this page's file, worked out once per path.
-    static std::wstring LockNameOf(const platform::Path& file);
-    const std::wstring& LockName() const { return lockName_; }
 
     // Whether the page's reading left the page other than its file holds it:
     // the file was empty and received the page's skeleton, or a reader
@@ -130,73 +126,26 @@ private:
     std::wstring context_;
     platform::Path path_;
     std::wstring pageName_;
-    std::wstring lockName_;
     bool quiet_ = false;
     // Set through the readers, which see the file as const.
     mutable bool repaired_ = false;
 };
 
-// Keeps, while it lives, the page-file locks that PageFileLocks take on its
-// thread: a lock stays taken when its PageFileLock ends, and a later
-// PageFileLock of the same file takes it again without a lock file of its
-// own. A file whose lock a PageFileLock holds at that moment is still refused,
-// as without it. Every kept lock is let go when it ends. One at a time on a
-// thread: a second made while one lives keeps nothing.
-//
-// Made for a folder, it keeps the locks of that folder's files only (those of
-// other files are taken and let go as without it): the open project keeps
-// the locks of its pages while it holds them open, so that a save takes no
-// lock file per page. Its set of locks follows the pages: a round of saving
-// every page lets go of the locks that no page took in it (a page renamed or
-// removed since).
-class KeptPageLocks {
-public:
-    KeptPageLocks();
-    explicit KeptPageLocks(platform::Path folder);
-    ~KeptPageLocks();
-    KeptPageLocks(const KeptPageLocks&) = delete;
-    KeptPageLocks& operator=(const KeptPageLocks&) = delete;
-
-    // A round: BeginRound forgets which locks were taken, and EndRound lets
-    // go of every kept lock not taken since (nor held at that moment).
-    void BeginRound();
-    void EndRound();
-
-private:
-    friend class PageFileLock;
-    struct Kept {
-        platform::NamedLock lock;
-        bool inUse = false;
-        // Taken since the round began.
-        bool taken = true;
-    };
-    // Whether the file's lock is kept here.
-    bool Keeps(const platform::Path& file) const;
-    // The kept lock of the name, taken now when none is kept; nothing when
-    // it is in use or cannot be taken.
-    Kept* Take(platform::NamedLock& lock);
-
-    bool active_ = false;
-    // Empty: every file's.
-    platform::Path folder_;
-    // Node-based: a PageFileLock keeps a pointer into it.
-    std::unordered_map<std::wstring, Kept> kept_;
-};
-
-// Holds a page file's lock for its lifetime: taken without waiting, since a
+// Holds a page file's lock for its lifetime: its project's lock, which this
+// instance holds already while it has the project open (nothing is taken
+// then), and which is taken without waiting for the call otherwise, since a
 // busy file is an error. A lock that cannot be taken reports the open error.
 class PageFileLock {
 public:
     explicit PageFileLock(const PageFile& file);
-    ~PageFileLock();
     PageFileLock(const PageFileLock&) = delete;
     PageFileLock& operator=(const PageFileLock&) = delete;
-    bool IsHeld() const { return lock_.IsLocked() || kept_ != nullptr; }
+    bool IsHeld() const { return held_; }
 
 private:
-    platform::NamedLock lock_;
-    // The lock of an active KeptPageLocks this one holds instead.
-    KeptPageLocks::Kept* kept_ = nullptr;
+    // Taken for the call where this instance did not hold the project.
+    ProjectLock lock_;
+    bool held_ = false;
 };
 
 // What a page reader examines beyond the layout it reads. The page

@@ -26,6 +26,11 @@ struct Limits {
     std::uint64_t bytes = kMaxUnpackBytes;
     std::uint64_t entries = kMaxUnpackEntries;
 };
+std::function<void(const fs::path&)>& PackHook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
 Limits& CurrentLimits() {
     static Limits limits;
     return limits;
@@ -505,6 +510,9 @@ ArchiveResult PackFolder(const fs::path& sourceFolder, const fs::path& archivePa
     if (fchmod(fd.Get(), 0644) != 0 || fsync(fd.Get()) != 0 || !fd.Close()) {
         return Fail(ArchiveError::CannotWrite, "cannot write " + temp.string() + ": " + ErrnoText());
     }
+    if (PackHook()) {
+        PackHook()(temp);
+    }
     if (rename(temp.c_str(), archivePath.c_str()) != 0) {
         return Fail(ArchiveError::CannotWrite, "cannot rename to " + archivePath.string() + ": " + ErrnoText());
     }
@@ -611,6 +619,9 @@ namespace testing_hooks {
 void SetArchiveLimits(std::uint64_t maxBytes, std::uint64_t maxEntries) {
     CurrentLimits().bytes = maxBytes ? maxBytes : kMaxUnpackBytes;
     CurrentLimits().entries = maxEntries ? maxEntries : kMaxUnpackEntries;
+}
+void SetPackHook(std::function<void(const std::filesystem::path& temporary)> hook) {
+    PackHook() = std::move(hook);
 }
 } // namespace testing_hooks
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ ArchiveListing ListArchive(const std::filesystem::path& archivePath);
 namespace testing_hooks {
 // Lowers the unpack limits for a test; zero puts the default back.
 void SetArchiveLimits(std::uint64_t maxBytes, std::uint64_t maxEntries);
+// Called once a pack's temporary is complete and synced, just before it is
+// renamed into place; tests end the process there to simulate a crash.
+void SetPackHook(std::function<void(const std::filesystem::path& temporary)> hook);
 } // namespace testing_hooks
 
 } // namespace platform

@@ -370,9 +370,12 @@ Region Region::FromEllipse(const Rect& bounds) {
     if (r.IsEmpty()) {
         return Region();
     }
-    const double a = r.Width() / 2.0;
-    const double b = r.Height() / 2.0;
-    const double cx = (static_cast<double>(r.left) + r.right) / 2.0;
+    // The axes and the centre in 64 bits: the corners may lie the whole
+    // 32-bit range apart.
+    const std::int64_t sum = std::int64_t{r.left} + r.right;
+    const double a = static_cast<double>(std::int64_t{r.right} - r.left) / 2.0;
+    const double b = static_cast<double>(std::int64_t{r.bottom} - r.top) / 2.0;
+    const double cx = static_cast<double>(sum) / 2.0;
     const double cy = (static_cast<double>(r.top) + r.bottom) / 2.0;
     RegionBuilder builder;
     std::vector<std::int32_t> spans;
@@ -384,12 +387,12 @@ Region Region::FromEllipse(const Rect& bounds) {
             continue;
         }
         const double dx = a * std::sqrt(q);
-        auto x0 = static_cast<std::int32_t>(std::ceil(cx - dx - 0.5));
-        x0 = std::max(x0, r.left);
+        // At or right of the left edge, since cx - a is the left edge itself.
+        const std::int64_t x0 = std::max(static_cast<std::int64_t>(std::ceil(cx - dx - 0.5)), std::int64_t{r.left});
         // The right end mirrors the left one exactly, so the region is symmetric.
-        const std::int32_t x1 = r.left + r.right - x0;
+        const std::int64_t x1 = sum - x0;
         if (x0 < x1) {
-            spans.assign({x0, x1});
+            spans.assign({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1)});
             builder.AddRows(y, y + 1, spans);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,8 +28,10 @@ struct Rect {
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    std::int32_t Width() const { return right - left; }
-    std::int32_t Height() const { return bottom - top; }
+    // Taken in 64 bits and held at the 32-bit limits: corners read from a
+    // damaged file may lie the whole range apart.
+    std::int32_t Width() const { return Span(left, right); }
+    std::int32_t Height() const { return Span(top, bottom); }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     // The same rectangle with left <= right and top <= bottom.
@@ -38,6 +41,12 @@ struct Rect {
     // The pixels in both: empty when they do not meet.
     Rect Intersected(const Rect& other) const;
     friend bool operator==(const Rect&, const Rect&) = default;
+
+private:
+    static std::int32_t Span(std::int32_t from, std::int32_t to) {
+        const std::int64_t span = std::int64_t{to} - from;
+        return span > INT32_MAX ? INT32_MAX : span < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(span);
+    }
 };
 
 enum class RegionCombine {

@@ -1,12 +1,12 @@
 #include "project/AdminData.h"
 
 #include "common/MainWindow.h"
-#include "platform/AppFolders.h"
-#include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/CAddInfoDlg.h"
 #include "project/ProjectData.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -28,6 +28,9 @@ constexpr std::int32_t kWriteError = 4;
 constexpr std::int32_t kCopyError = 5;
 // General message: the folder structure cannot be made.
 constexpr std::int32_t kFolderError = 7;
+// The main window's message that the project is open already.
+constexpr wchar_t kFrameContext[] = L"CMainFrame";
+constexpr std::int32_t kProjectOpenElsewhere = 15;
 
 // The value of a label line: what follows its first ':' and the six blanks
 // behind it, so a value may itself hold ':'.
@@ -40,31 +43,13 @@ bool IsLink(const platform::Path& path) {
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
 }
 
-// A folder in which a new project is put together before it gets its name;
-// any left-over of an earlier attempt goes first. The folder's lock is taken
-// first and held until the folder is renamed or removed, so another instance
-// neither clears it nor builds in it meanwhile; nothing when another holds it.
-std::optional<platform::Path> FreshTempFolder(const platform::Path& projectsFolder, const std::wstring& name,
-                                              platform::NamedLock& lock) {
-    const std::wstring tempName = std::wstring(kTempProjectPrefix) + name;
-    lock = platform::NamedLock(ProjectLockName(tempName));
-    if (!lock.TryLock()) {
-        return std::nullopt;
-    }
-    platform::Path temp = projectsFolder / platform::ToPath(tempName);
-    if (platform::StampOf(temp).exists || IsLink(temp)) {
-        platform::DeleteFolder(temp);
-    }
-    return temp;
-}
-
 bool ShowAddInfoDialog(CAddInfoDlg& dialog) {
     return platform::Ui().ShowDialog(dialog) == platform::DialogResult::Ok;
 }
 
 } // namespace
 
-AdminData::AdminData() : projectsFolder_(platform::ProjectsFolder()) {}
+AdminData::AdminData() = default;
 
 AdminData::~AdminData() = default;
 
@@ -82,8 +67,9 @@ std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projec
             auto read = platform::ReadLines(file, &error);
             if (!read) {
                 // Nothing of the file was read, so the record keeps what it held.
+                // A read error names the file; the other file errors name none.
                 bool open = error == platform::FileError::Open;
-                ShowNotice(kContext, open ? kOpenError : kReadError, true, L"");
+                ShowNotice(kContext, open ? kOpenError : kReadError, true, open ? L"" : kFileName);
                 return open ? -1 : 0;
             }
             lines = std::move(*read);
@@ -110,6 +96,19 @@ std::int32_t AdminData::Read(AdminDataRecord& record, const std::wstring& projec
         Write(record, *ProjectFolderOf(projectName) / kFileName);
     }
     return before1981 ? 1 : 0;
+}
+
+std::wstring AdminData::BackupLocationIn(const platform::Path& projectFolder) {
+    const std::optional<platform::TextLines> lines = platform::ReadLines(projectFolder / kFileName);
+    if (!lines) {
+        return {};
+    }
+    for (std::size_t i = AdminDataRecord::kFieldCount - 1; i < lines->size(); ++i) {
+        if (platform::StartsWith((*lines)[i], kBackupKey)) {
+            return ValueOf((*lines)[i]);
+        }
+    }
+    return {};
 }
 
 bool AdminData::Write(const AdminDataRecord& record, const platform::Path& file) {
@@ -154,13 +153,12 @@ bool AdminData::NewProject(std::wstring& newName) {
     }
     // Built under a temporary name and renamed when complete, so a failure
     // never leaves a half-made project behind.
-    platform::NamedLock tempLock(L"");
-    std::optional<platform::Path> tempFolder = FreshTempFolder(projectsFolder_, newName, tempLock);
-    if (!tempFolder || !platform::CreateFolder(*tempFolder)) {
+    const std::optional<TempProjectFolder> tempFolder = HoldFreshTempFolder(newName);
+    if (!tempFolder || !platform::CreateFolder(tempFolder->path)) {
         ShowNotice(L"", kFolderError, false, L"");
         return false;
     }
-    const platform::Path& temp = *tempFolder;
+    const platform::Path& temp = tempFolder->path;
     if (!Write(dialog.Record(), temp / kFileName) || !ProjectData().CreateDefaultFile(temp, L"")) {
         platform::DeleteFolder(temp);
         return false;
@@ -179,6 +177,13 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
         ShowNotice(kContext, kCopyError, true, L"");
         return -1;
     }
+    // The source's files are read under its lock: the open project's own when
+    // this instance has it open, and refused while another instance has it.
+    ProjectLock sourceLock(sourceName);
+    if (!sourceLock.TakeUnlessHeldHere()) {
+        ShowNotice(kFrameContext, kProjectOpenElsewhere, false, L"");
+        return -1;
+    }
     AdminDataRecord record;
     Read(record, sourceName);
     record.projectName.clear();
@@ -195,13 +200,12 @@ std::int32_t AdminData::CopyProject(const std::wstring& sourceName, std::wstring
         ShowNotice(kContext, kCopyError, true, L"");
         return -1;
     }
-    platform::NamedLock tempLock(L"");
-    std::optional<platform::Path> tempFolder = FreshTempFolder(projectsFolder_, newName, tempLock);
+    const std::optional<TempProjectFolder> tempFolder = HoldFreshTempFolder(newName);
     if (!tempFolder) {
         ShowNotice(kContext, kCopyError, true, L"");
         return -1;
     }
-    const platform::Path& temp = *tempFolder;
+    const platform::Path& temp = tempFolder->path;
     auto fail = [&temp]() {
         ShowNotice(kContext, kCopyError, true, L"");
         platform::DeleteFolder(temp);

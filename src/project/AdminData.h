@@ -25,6 +25,10 @@ public:
     std::int32_t Read(AdminDataRecord& record, const std::wstring& projectName);
     // Writes the twelve lines to a file, atomically.
     bool Write(const AdminDataRecord& record, const platform::Path& file);
+    // The "Backup Location:" of a project folder's file, read without a word
+    // and without writing anything: empty when none is set or the file cannot
+    // be read. For the start-up, which cleans those locations.
+    static std::wstring BackupLocationIn(const platform::Path& projectFolder);
 
     // Edits the open project's data in the dialog and writes them on OK.
     void Edit();
@@ -32,9 +36,7 @@ public:
     // administrative and settings files; the name comes back in `newName`.
     bool NewProject(std::wstring& newName);
     // Copies a project's files under a new name asked for in the dialog:
-    // 1 copied, 0 cancelled, -1 failed.
+    // 1 copied, 0 cancelled, -1 failed. A source another instance has open is
+    // refused with message 15 of "CMainFrame" before anything is asked.
     std::int32_t CopyProject(const std::wstring& sourceName, std::wstring& newName);
-
-private:
-    platform::Path projectsFolder_;
 };

@@ -4,6 +4,7 @@
 #include "platform/AppFolders.h"
 #include "platform/Text.h"
 #include "project/CharacterSets.h"
+#include "project/ProjectArchives.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -188,8 +189,9 @@ bool CAddInfoDlg::OnOkButton() {
     if (nameEditable_) {
         // The name becomes a folder; the desktop the projects come from
         // compares names without regard to case.
-        auto folder = ProjectFolderOf(name);
-        if (!folder || platform::ExistsNoCase(*folder)) {
+        // A project set aside by an interrupted replace holds its name too:
+        // the start-up puts it back under that name.
+        if (!ProjectFolderOf(name) || IsProjectNameTaken(name)) {
             ShowNotice(L"", 5, false, L"");
             return false;
         }

@@ -25,10 +25,6 @@ constexpr std::int32_t kWriteError = 4;
 // Lines 1 to 17 were in every form of the file; the last three came later.
 constexpr std::int32_t kOldLineCount = 17;
 
-std::wstring ValueOf(std::wstring_view line) {
-    return platform::Mid(line, platform::Find(line, L':') + 1 + 6);
-}
-
 // The record of a file without lines.
 InstallationDataRecord EmptyFileRecord() {
     InstallationDataRecord record;
@@ -54,6 +50,90 @@ std::wstring NumberInList(const std::wstring& list, const std::wstring& name) {
         }
     }
     return {};
+}
+
+// The damaged file a load or a check last refused, and its stamp: told once
+// for as long as those bytes lie there, however many callers load it, until
+// another project, or the same one again, is opened (ResetProjectGlobals).
+struct ToldDamage {
+    platform::Path file;
+    platform::FileStamp stamp;
+};
+
+std::optional<ToldDamage>& Told() {
+    static std::optional<ToldDamage> told;
+    return told;
+}
+
+// Refuses a file that does not read as its labelled lines with the read
+// error, which names it, unless that refusal of the same bytes was told.
+void RefuseDamaged(const platform::Path& file) {
+    const platform::FileStamp stamp = platform::StampOf(file);
+    if (Told() && Told()->file == file && Told()->stamp == stamp) {
+        return;
+    }
+    Told() = ToldDamage{file, stamp};
+    ShowNotice(kContext, kReadError, true, kFileName);
+}
+
+// The labels of the six cable lines, which the step of data version 21 added
+// to the eleven lines of the file before them.
+constexpr std::int32_t kFirstCableLine = R::kCableType;
+constexpr std::int32_t kCableLinesVersion = 21;
+
+struct StoredFile {
+    InstallationDataRecord record;
+    // Of an older form, which its first load brings to the current one.
+    bool older = false;
+};
+
+// The texts of a stored file, or nothing when it does not read as the
+// record's labelled lines. The forms that are brought to the current one:
+// no line at all; the first 17, 18 or 19 lines; and the lines the step of
+// data version 21 makes of a file from before it that ended early (a file
+// that was missing, or was cut at its first empty line): the first lines up
+// to that point followed by the six cable lines. Every line must end with its
+// line end and begin with the label of the text it holds; empty lines after
+// the twentieth are passed over.
+std::optional<StoredFile> ReadStoredFile(std::string_view bytes) {
+    StoredFile stored;
+    stored.record = EmptyFileRecord();
+    stored.older = true;
+    if (bytes.empty()) {
+        return stored;
+    }
+    // A last line without its line end was cut inside its text.
+    if (bytes.back() != '\n' && bytes.back() != '\r') {
+        return std::nullopt;
+    }
+    const platform::TextLines lines(bytes, true);
+    std::int32_t next = 0;
+    bool cut = false;
+    for (std::wstring_view line : lines) {
+        if (next == R::kTextCount) {
+            if (!line.empty()) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (!line.starts_with(R::Label(next))) {
+            if (next >= kFirstCableLine || !line.starts_with(R::Label(kFirstCableLine))) {
+                return std::nullopt;
+            }
+            next = kFirstCableLine;
+            cut = true;
+        }
+        stored.record[next] = std::wstring(line.substr(R::Label(next).size()));
+        ++next;
+    }
+    if (next < kOldLineCount) {
+        return std::nullopt;
+    }
+    if (next <= R::kComments) {
+        stored.record[R::kComments] = kEmptyComments;
+    }
+    stored.older = cut || next < R::kTextCount;
+    return stored;
 }
 
 bool WriteRecord(const platform::Path& file, const InstallationDataRecord& record) {
@@ -88,37 +168,28 @@ bool InstallationData::Load(InstallationDataRecord& record, bool closeWhenDone) 
         meterBoxBuilding_.clear();
         return false;
     }
-    platform::TextLines lines;
+    std::optional<StoredFile> stored = StoredFile{EmptyFileRecord(), true};
     std::error_code ec;
     if (std::filesystem::symlink_status(*file, ec).type() != std::filesystem::file_type::not_found) {
-        // A file that holds no text (a NUL, UTF-16, a link or no regular file)
-        // is refused: read by position it would be "completed" and rewritten.
+        // A file that holds no text (a NUL, UTF-16, a link or no regular
+        // file), or that does not read as its labelled lines, is refused:
+        // read by position it would be "completed" and rewritten.
         platform::FileError error = platform::FileError::None;
-        auto read = platform::ReadStoredLines(*file, &error);
-        if (!read) {
-            if (error == platform::FileError::Open) {
-                ShowNotice(kContext, kOpenError, true, L"");
-            } else {
-                ShowNotice(kContext, kReadError, true, kFileName);
-            }
+        auto bytes = platform::ReadStoredFileBytes(*file, &error);
+        if (!bytes && error == platform::FileError::Open) {
+            ShowNotice(kContext, kOpenError, true, L"");
             return false;
         }
-        lines = std::move(*read);
+        stored = bytes ? ReadStoredFile(*bytes) : std::nullopt;
+        if (!stored) {
+            RefuseDamaged(*file);
+            return false;
+        }
     }
-    // Taken by position, whatever the labels say.
-    for (std::int32_t i = 0; i < R::kTextCount; ++i) {
-        record[i] =
-            static_cast<std::size_t>(i) < lines.size() ? ValueOf(lines[static_cast<std::size_t>(i)]) : std::wstring();
-    }
-    bool rewrite = false;
+    record = stored->record;
+    bool rewrite = stored->older;
     if (record[R::kConnectionType] == L"1x230V") {
         record[R::kConnectionType] = L"230V";
-        rewrite = true;
-    }
-    if (static_cast<std::int32_t>(lines.size()) < R::kTextCount) {
-        if (static_cast<std::int32_t>(lines.size()) <= kOldLineCount) {
-            record[R::kComments] = kEmptyComments;
-        }
         rewrite = true;
     }
     buildings_ = record[R::kBuildings];
@@ -128,6 +199,29 @@ bool InstallationData::Load(InstallationDataRecord& record, bool closeWhenDone) 
         Save(record, false);
     }
     return true;
+}
+
+bool InstallationData::CheckFile(const platform::Path& projectFolder, std::int32_t dataVersion) {
+    const platform::Path file = projectFolder / kFileName;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    platform::FileError error = platform::FileError::None;
+    const auto bytes = platform::ReadStoredFileBytes(file, &error);
+    if (!bytes && error == platform::FileError::Open) {
+        ShowNotice(kContext, kOpenError, true, L"");
+        return false;
+    }
+    if (!bytes || (dataVersion >= kCableLinesVersion && !ReadStoredFile(*bytes))) {
+        RefuseDamaged(file);
+        return false;
+    }
+    return true;
+}
+
+void InstallationData::ForgetToldDamage() {
+    Told().reset();
 }
 
 bool InstallationData::Save(const InstallationDataRecord& record, bool fileAlreadyOpen) {

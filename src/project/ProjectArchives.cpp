@@ -2,10 +2,11 @@
 
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
-#include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/AdminData.h"
+#include "project/ProjectFolders.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr wchar_t kFrameContext[] = L"CMainFrame";
 constexpr std::int32_t kExportFailed = 1;
+constexpr std::int32_t kExportOpenElsewhere = 13;
 constexpr std::int32_t kBackupUnreachable = 16;
 constexpr std::int32_t kDone = 11;
 constexpr wchar_t kSystemBackupsMark[] = L"SystemBackups";
@@ -29,31 +31,28 @@ std::function<bool()>& BeforeSwapHook() {
     return hook;
 }
 
-// The temporary folder's lock and path; nothing when another holds the lock,
-// or when a file or a link lies under the name.
-struct HeldFolder {
-    platform::NamedLock lock{L""};
-    platform::Path path;
-};
-
-std::optional<HeldFolder> HoldTempFolder(const std::wstring& tempName) {
-    HeldFolder held;
-    held.lock = platform::NamedLock(ProjectLockName(tempName));
-    auto path = ProjectFolderOf(tempName);
-    if (!path || !held.lock.TryLock()) {
+// The folder an import sets the old project aside in, held under its lock;
+// nothing when another holds the lock, or when a file or a link lies under
+// the name. A folder there is an earlier set-aside of this same project,
+// left by a swap that a crash cut short after the new folder got the name:
+// the start-up, which puts a set-aside project back only while its name is
+// free, would remove it too.
+std::optional<TempProjectFolder> HoldAsideFolder(const std::wstring& projectName) {
+    std::wstring asideName = ImportAsideName(projectName);
+    ProjectLock lock(asideName);
+    auto path = ProjectFolderOf(asideName);
+    if (!path || !lock.TryLock()) {
         return std::nullopt;
     }
-    held.path = *path;
     std::error_code ec;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(held.path, ec).type();
+    const std::filesystem::file_type type = std::filesystem::symlink_status(*path, ec).type();
     if (type == std::filesystem::file_type::directory) {
-        // A left-over of an interrupted import of the same name; its maker is gone.
-        platform::DeleteFolder(held.path);
+        platform::DeleteFolder(*path);
     } else if (type != std::filesystem::file_type::not_found) {
         // A file or a link the user keeps there: start-up leaves it, and so does this.
         return std::nullopt;
     }
-    return held;
+    return TempProjectFolder{std::move(lock), *path, std::move(asideName)};
 }
 
 // Takes what may not come along out of an unpacked project: the upgrade
@@ -91,11 +90,24 @@ std::wstring ImportAsideOwner(const std::wstring& folderName) {
     return folderName.substr(prefix.size(), folderName.size() - prefix.size() - suffix.size());
 }
 
+bool IsProjectNameTaken(const std::wstring& projectName) {
+    const std::optional<platform::Path> folder = ProjectFolderOf(projectName);
+    const std::optional<platform::Path> aside = ProjectFolderOf(ImportAsideName(projectName));
+    return (folder && platform::ExistsNoCase(*folder)) || (aside && platform::ExistsNoCase(*aside));
+}
+
 platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstring& projectName) {
     return folder / platform::ToPath(projectName + L".tar.gz");
 }
 
 bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder) {
+    // Read and packed under the project's lock: the open project's own, or one
+    // taken for the pack; never while another instance has the project open.
+    ProjectLock lock(projectName);
+    if (ProjectFolderOf(projectName) && !lock.TakeUnlessHeldHere()) {
+        ShowNotice(kFrameContext, kExportOpenElsewhere, false, L"");
+        return false;
+    }
     std::wstring location = folder;
     if (location.empty()) {
         AdminDataRecord record;
@@ -134,18 +146,18 @@ ImportOutcome ImportArchiveAsProject(const platform::Path& archivePath, const st
     if (!target) {
         return ImportOutcome::Failed;
     }
-    platform::NamedLock targetLock(ProjectLockName(projectName));
+    ProjectLock targetLock(projectName);
     if (!targetLock.TryLock()) {
         return ImportOutcome::LockHeld;
     }
     if (!platform::ListArchive(archivePath).result.Ok()) {
         return ImportOutcome::Failed;
     }
-    const std::wstring tempName = std::wstring(kTempProjectPrefix) + projectName;
-    std::optional<HeldFolder> temp = HoldTempFolder(tempName);
+    std::optional<TempProjectFolder> temp = HoldFreshTempFolder(projectName);
     if (!temp) {
         return ImportOutcome::Failed;
     }
+    const std::wstring& tempName = temp->name;
     struct RemoveUnlessKept {
         const platform::Path& path;
         // Once renamed into place the folder is no longer there.
@@ -178,7 +190,7 @@ bool PutFolderInPlace(const platform::Path& folder, const platform::Path& target
     if (platform::ExchangeFolders(folder, target)) {
         return true;
     }
-    std::optional<HeldFolder> aside = HoldTempFolder(ImportAsideName(projectName));
+    std::optional<TempProjectFolder> aside = HoldAsideFolder(projectName);
     if (!aside || !platform::RenameNoReplace(target, aside->path)) {
         return false;
     }

@@ -20,8 +20,10 @@ platform::Path ProjectArchivePath(const platform::Path& folder, const std::wstri
 // location that is not a valid, existing folder shows message 16 of
 // "CMainFrame" with it. A failed pack shows message 1 of "CMainFrame". An
 // explicit folder whose path does not hold "SystemBackups" shows "Gedaan!"
-// once the archive is complete. The caller holds the project's lock. True
-// when the archive was written.
+// once the archive is complete. The project is read and packed under its
+// lock: the one this instance holds while it has the project open, or one
+// taken for the pack; while another instance holds it, message 13 of
+// "CMainFrame" refuses the pack. True when the archive was written.
 bool ExportProjectArchive(const std::wstring& projectName, const std::wstring& folder);
 
 enum class ImportOutcome {
@@ -31,8 +33,9 @@ enum class ImportOutcome {
 };
 
 // Makes project `projectName` from an archive. The archive is checked whole
-// and unpacked into a new temporary project folder held under its own lock;
-// its "version" folder is dropped and its "Backup Location:" cleared. Only
+// and unpacked into a new temporary project folder held under its own lock
+// (HoldFreshTempFolder, which removes nothing it finds under a name); its
+// "version" folder is dropped and its "Backup Location:" cleared. Only
 // then is an existing project of that name renamed aside, the new folder
 // renamed into place and the old one removed. On any failure the temporary
 // folder goes and an existing project stays exactly as it was. The name has
@@ -54,6 +57,12 @@ bool PutFolderInPlace(const platform::Path& folder, const platform::Path& target
 // puts a set-aside project back when its own name has remained free.
 std::wstring ImportAsideName(const std::wstring& projectName);
 std::wstring ImportAsideOwner(const std::wstring& folderName);
+
+// Whether a project holds the name: one lies under it (in any case of its
+// letters), or one lies set aside under ImportAsideName, which the start-up
+// puts back under the name. A new project, a copy or an import under such a
+// name would leave the set-aside project nowhere to go back to.
+bool IsProjectNameTaken(const std::wstring& projectName);
 
 namespace testing_hooks {
 // Called just before an import puts its folder in place; false fails the import there.

@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "project/InstallationData.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
 
@@ -55,7 +56,7 @@ void FileErrorMessage(std::int32_t number) {
     ShowNotice(kContext, number, true, L"");
 }
 
-// A read error names the file, for the error log.
+// A read error names the file, in its box and in the error log.
 void ReadErrorMessage(platform::FileError error) {
     if (error == platform::FileError::Open) {
         FileErrorMessage(kOpenError);
@@ -397,6 +398,10 @@ void RaiseElementId(std::int32_t id) {
     }
 }
 
+std::int32_t LastElementId() {
+    return Cache().elementId;
+}
+
 void ResetProjectGlobals() {
     auto& cache = Cache();
     cache.printOrder.clear();
@@ -408,4 +413,5 @@ void ResetProjectGlobals() {
     cache.dataVersion = 0;
     cache.eendraadScale = 0;
     cache.elementId = 0;
+    InstallationData::ForgetToldDamage();
 }

@@ -81,6 +81,9 @@ public:
 std::int32_t NextElementId();
 // Makes sure later ids lie above an id read from a file.
 void RaiseElementId(std::int32_t id);
-// Returns every cached setting to "not read" and the element-id counter to 0;
-// called whenever another project, or none, is taken up.
+// The last element id handed out or raised to: 0 after a reset.
+std::int32_t LastElementId();
+// Returns every cached setting to "not read" and the element-id counter to 0,
+// and forgets which damaged installation data was told; called whenever
+// another project, or none, is taken up.
 void ResetProjectGlobals();

@@ -4,6 +4,7 @@
 #include "platform/Picture.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
+#include "project/AdminData.h"
 #include "project/DemoFiles.h"
 #include "project/DemoHouse.h"
 #include "project/ProjectArchives.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -30,8 +32,8 @@ bool IsRealFolder(const platform::Path& path) {
 }
 
 // Whether the caller's lock is the project's own lock, held.
-bool HoldsLockOf(const platform::NamedLock* lock, const std::wstring& projectName) {
-    return lock && lock->IsLocked() && lock->Name() == ProjectLockName(projectName);
+bool HoldsLockOf(const ProjectLock* lock, const std::wstring& projectName) {
+    return lock && lock->IsLocked() && lock->ProjectName() == projectName;
 }
 
 platform::Path DemoFolder() {
@@ -62,12 +64,12 @@ bool EmptyDemoWorkingCopy() {
 
 } // namespace
 
-bool DeleteProjectFolder(const std::wstring& projectName, const platform::NamedLock* heldLock) {
+bool DeleteProjectFolder(const std::wstring& projectName, const ProjectLock* heldLock) {
     auto folder = ProjectFolderOf(projectName);
     if (!folder || folder->filename().empty()) {
         return false;
     }
-    platform::NamedLock lock(ProjectLockName(projectName));
+    ProjectLock lock(projectName);
     if (!HoldsLockOf(heldLock, projectName) && !lock.TryLock()) {
         return false;
     }
@@ -105,6 +107,33 @@ bool RestoreSetAsideProject(const std::wstring& folderName) {
 }
 
 } // namespace
+
+std::optional<TempProjectFolder> HoldFreshTempFolder(const std::wstring& projectName) {
+    // Far more names than failures or crashes could ever have taken.
+    constexpr std::int32_t kMaxTempNames = 100;
+    const std::wstring first = std::wstring(kTempProjectPrefix) + projectName;
+    for (std::int32_t n = 1; n <= kMaxTempNames; ++n) {
+        std::wstring name = n == 1 ? first : first + L"_" + platform::ToText(n);
+        const std::optional<platform::Path> path = ProjectFolderOf(name);
+        if (!path) {
+            return std::nullopt;
+        }
+        // A name that reads as a set-aside project's would be put back as
+        // that project by the start-up: never built in.
+        if (!ImportAsideOwner(name).empty()) {
+            continue;
+        }
+        ProjectLock lock(name);
+        std::error_code ec;
+        // Whatever lies under a name, in any case of its letters, stays: a
+        // folder of a maker that is gone is the start-up's to remove.
+        if (lock.TryLock() && fs::symlink_status(*path, ec).type() == fs::file_type::not_found &&
+            !platform::ResolveNoCase(*path)) {
+            return TempProjectFolder{std::move(lock), *path, std::move(name)};
+        }
+    }
+    return std::nullopt;
+}
 
 void DeleteTempProjectFolders() {
     for (const auto& entry : platform::ListFolder(platform::ProjectsFolder())) {
@@ -168,10 +197,78 @@ void RemoveStaleArchiveTemporaries() {
     }
 }
 
+// Whether a name is that of a pack's temporary: "." + a name + ".tar.gz.tmp-"
+// + the six letters or digits the pack draws.
+bool IsPackTemporaryName(std::string_view name) {
+    constexpr std::string_view kMarker = ".tar.gz.tmp-";
+    constexpr std::size_t kRandom = 6;
+    if (name.size() < 1 + 1 + kMarker.size() + kRandom || name[0] != '.') {
+        return false;
+    }
+    const std::size_t at = name.size() - kRandom - kMarker.size();
+    if (name.substr(at, kMarker.size()) != kMarker) {
+        return false;
+    }
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return std::all_of(name.end() - static_cast<std::ptrdiff_t>(kRandom), name.end(), isLetterOrDigit);
+}
+
+// A backup location is the user's own folder: of what lies there only the
+// temporaries of a pack that ended unfinished go, files (never links or
+// folders) whose projects no instance holds, and so none may still pack.
+void RemovePackTemporariesIn(const platform::Path& location) {
+    std::error_code ec;
+    for (fs::directory_iterator it(location, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (!IsPackTemporaryName(name) || it->symlink_status(typeError).type() != fs::file_type::regular) {
+            continue;
+        }
+        std::vector<platform::NamedLock> held;
+        bool free = true;
+        for (const std::wstring& project : ArchiveOwners(platform::FromPath(platform::WorkNameOwner(name)))) {
+            free = free && held.emplace_back(ProjectLockName(project)).TryLock();
+        }
+        if (free) {
+            std::error_code removeError;
+            fs::remove(it->path(), removeError);
+        }
+    }
+}
+
+// The backup locations that the projects' administrative data name, each
+// once, the system backups folder left out (it is cleaned on its own).
+std::vector<platform::Path> NamedBackupLocations() {
+    std::set<platform::Path> seen{platform::SystemBackupsFolder().lexically_normal()};
+    std::vector<platform::Path> locations;
+    std::error_code ec;
+    for (fs::directory_iterator it(platform::ProjectsFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.empty() || name[0] == '.' || it->symlink_status(typeError).type() != fs::file_type::directory) {
+            continue;
+        }
+        const std::wstring location = AdminData::BackupLocationIn(it->path());
+        if (location.empty() || !IsValidBackupLocation(location)) {
+            continue;
+        }
+        platform::Path path = platform::ToPath(location).lexically_normal();
+        if (platform::IsFolder(path) && seen.insert(path).second) {
+            locations.push_back(std::move(path));
+        }
+    }
+    return locations;
+}
+
 } // namespace
 
 void RemoveStaleWorkFiles() {
     RemoveStaleArchiveTemporaries();
+    for (const platform::Path& location : NamedBackupLocations()) {
+        RemovePackTemporariesIn(location);
+    }
     const platform::Path projects = platform::ProjectsFolder();
     std::error_code ec;
     for (fs::directory_iterator it(projects, ec), end; !ec && it != end; it.increment(ec)) {

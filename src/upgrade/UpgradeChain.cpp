@@ -3,13 +3,13 @@
 #include "common/SupportAddress.h"
 #include "platform/AppFolders.h"
 #include "platform/Archive.h"
-#include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "platform/UiServices.h"
 #include "project/AdminData.h"
 #include "project/ProjectArchives.h"
 #include "project/ProjectData.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
@@ -185,7 +185,7 @@ public:
             if (!path) {
                 return false;
             }
-            platform::NamedLock lock(ProjectLockName(name));
+            ProjectLock lock(name);
             if (lock.TryLock() && IsFreeName(*path)) {
                 name_ = std::move(name);
                 lock_ = std::move(lock);
@@ -213,7 +213,8 @@ public:
 private:
     std::wstring projectName_;
     std::wstring name_;
-    platform::NamedLock lock_{L""};
+    // The copy's pages are read and written under it.
+    ProjectLock lock_;
     platform::Path path_;
     bool made_ = false;
 };
@@ -250,12 +251,9 @@ std::vector<UpgradeStep> UpgradeChain::ProgramSteps() {
     // One entry per step; a step not built yet has no function and refuses
     // the versions below its threshold.
     return {
-        {11, &TranslateTo11Data::RunUpgradeStep},
-        {13, &TranslateTo12Data::RunUpgradeStep},
-        {16, &TranslateTo16::RunUpgradeStep},
-        {18, &TranslateTo18::RunUpgradeStep},
-        {21, &Translate21::RunUpgradeStep},
-        {26, &TranslateTo26::RunUpgradeStep},
+        {11, &TranslateTo11Data::RunUpgradeStep}, {13, &TranslateTo12Data::RunUpgradeStep},
+        {16, &TranslateTo16::RunUpgradeStep},     {18, &TranslateTo18::RunUpgradeStep},
+        {21, &Translate21::RunUpgradeStep},       {26, &TranslateTo26::RunUpgradeStep},
     };
 }
 
@@ -279,6 +277,13 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     });
     const std::optional<platform::Path> project = ProjectFolderOf(projectName);
     if (!allBuilt || !project || !IsRealFolder(*project)) {
+        ShowUpgradeFailure(language);
+        return {};
+    }
+    // The project is copied, packed and swapped under its lock: the open's
+    // own, or one taken for the upgrade; never while another instance has it.
+    ProjectLock projectLock(projectName);
+    if (!projectLock.TakeUnlessHeldHere()) {
         ShowUpgradeFailure(language);
         return {};
     }
@@ -307,6 +312,8 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     }
     AtMoment(testing_hooks::UpgradeMoment::AfterArchive, copy.Path());
 
+    // Held from the first step on, and handed on only once the copy is the project.
+    NoticeHold notices;
     UpgradeStepContext context;
     context.projectName = copy.Name();
     context.folder = copy.Path();
@@ -354,7 +361,7 @@ UpgradeResult UpgradeChain::Upgrade(const std::wstring& projectName, std::int32_
     AtMoment(testing_hooks::UpgradeMoment::AfterSwap, copy.Path());
     copy.Remove();
     ResetProjectGlobals();
-    return {true};
+    return {true, notices.Take()};
 }
 
 UpgradeChain& UpgradeChain::Current() {

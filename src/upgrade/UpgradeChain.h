@@ -20,9 +20,14 @@
 // finishing succeeded are copy and project swapped in one step and the old
 // folder removed. On any failure the copy goes, the project folder is exactly
 // as it was, and exactly one box was shown: the failing step's own, the
-// finishing's own, or the chain's upgrade-failure box.
+// finishing's own, or the chain's upgrade-failure box. The messages that the
+// steps and the finishing show of what they repaired are held back meanwhile
+// (NoticeHold) and handed to the open with the result once the copy is in
+// place, so that a refused upgrade tells of no repair it threw away;
+// questions are asked where they come.
 
 #include "platform/FileSystem.h"
+#include "project/UserNotices.h"
 #include "upgrade/UpgradeStep.h"
 
 #include <cstdint>
@@ -34,6 +39,10 @@ struct UpgradeResult {
     // True when the folder holds the project at the last step's version, as
     // the open finished it.
     bool upgraded = false;
+    // What the steps and the finishing told of the working copy, held back
+    // until it took the project's place, in the order they told it; the open
+    // shows it. Empty when the upgrade was refused: its one box is all.
+    std::vector<HeldNotice> notices;
 };
 
 // The working copy once every step ran, handed to the open's finishing.

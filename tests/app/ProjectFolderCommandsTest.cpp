@@ -124,6 +124,22 @@ TEST_F(ProjectFolderCommands, ImportOverAnOpenOrLockedProjectIsRefusedAndAskedAg
     EXPECT_EQ(ReadBytes(home.Projects() / "Villa" / "Verdeelkast_Kast.txt"), "villa page");
 }
 
+// A project that a replace cut short left set aside still holds its name: an
+// import under it asks, as over any existing project, before it takes the name.
+TEST_F(ProjectFolderCommands, ImportUnderTheNameOfASetAsideProjectAsksFirst) {
+    MakeProject("QuorvantelixTemp_Other2_Replaced", "the original");
+    const fs::path archive = PackOf("Bron");
+    ui.fileChoices = {platform::FromPath(archive)};
+    names = {L"Other2"};
+    frame.OnCommand(command_ids::ID_IMPORT);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0].question);
+    EXPECT_NE(ui.shown[0].text.find(L"Er bestaat al een project met deze naam"), std::wstring::npos);
+    EXPECT_EQ(proposals.size(), 2u) << "No: the name dialog again";
+    EXPECT_FALSE(fs::exists(home.Projects() / "Other2"));
+    EXPECT_EQ(ReadBytes(home.Projects() / "QuorvantelixTemp_Other2_Replaced" / "Verdeelkast_Kast.txt"), "the original");
+}
+
 TEST_F(ProjectFolderCommands, ExportOfAProjectAnotherHoldsIsRefused) {
     platform::NamedLock other(L"project-Bron");
     ASSERT_TRUE(other.TryLock());

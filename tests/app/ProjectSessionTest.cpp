@@ -6,6 +6,7 @@
 #include "dialogs/SelectNewType.h"
 #include "platform/NamedLock.h"
 #include "project/CAddInfoDlg.h"
+#include "project/ProjectFolders.h"
 #include "settings/Config.h"
 #include "settings/SelectDlg.h"
 
@@ -277,6 +278,42 @@ TEST_F(NewOrCopyTest, NewReturnsToTheChooserAfterACancelledCopyAndMakesAnEmptyPr
     EXPECT_TRUE(Exists("Huis/AdministrationData.txt"));
     EXPECT_TRUE(view.loads.empty());
     EXPECT_TRUE(platform::NamedLock(L"project-Huis").TryLock());
+}
+
+// A replace that a kill cut short between its two renames leaves the original
+// project set aside and its name free. A new project or a copy under that name
+// would leave the original nowhere to go back to (the start-up removes a
+// set-aside project whose name is taken): the name counts as taken, no
+// temporary folder is removed, and the next start puts the original back.
+TEST_F(NewOrCopyTest, ASetAsideProjectKeepsItsNameUntilTheNextStartPutsItBack) {
+    const std::filesystem::path aside = home.Projects() / "QuorvantelixTemp_Other2_Replaced";
+    const std::filesystem::path copy = home.Projects() / "QuorvantelixTemp_Other2";
+    for (const auto& folder : {aside, copy}) {
+        std::filesystem::create_directories(folder);
+    }
+    std::ofstream(aside / "Verdeelkast_Kast.txt") << "the original";
+    std::ofstream(copy / "Verdeelkast_Kast.txt") << "the copy that was to take its place";
+
+    choices = {SelectNewType::kFirst};
+    names = {L"Other2"};
+    frame.OnCommand(command_ids::ID_NEW);
+    choices = {SelectNewType::kSecond, SelectNewType::kCancelled};
+    sourcePicks = {true};
+    names = {L"Other2"};
+    frame.OnCommand(command_ids::ID_NEW);
+    EXPECT_EQ(ui.Messages().size(), 2u) << "the name is taken, twice";
+    EXPECT_FALSE(Exists("Other2"));
+    EXPECT_TRUE(Exists("QuorvantelixTemp_Other2/Verdeelkast_Kast.txt"));
+    EXPECT_TRUE(Exists("QuorvantelixTemp_Other2_Replaced/Verdeelkast_Kast.txt"));
+
+    // The next start.
+    DeleteTempProjectFolders();
+    std::ifstream restored(home.Projects() / "Other2" / "Verdeelkast_Kast.txt");
+    std::string text;
+    std::getline(restored, text);
+    EXPECT_EQ(text, "the original");
+    EXPECT_FALSE(Exists("QuorvantelixTemp_Other2"));
+    EXPECT_FALSE(Exists("QuorvantelixTemp_Other2_Replaced"));
 }
 
 TEST_F(NewOrCopyTest, NewCancelledAtTheChooserDoesNothing) {

@@ -325,13 +325,22 @@ TEST_F(MessageCatalogue, DutchTextsAreThoseTheCallersShow) {
               L"Deze identificatie is al gebruikt. Gelieve een nieuwe unieke identificatie in te vullen.");
 }
 
-TEST_F(MessageCatalogue, AFileErrorNamesItsFileInTheLogNotInTheBox) {
+// The read error's box names the damaged file on a line of its own below its
+// text; the log entry names it before the text, as it always did. The other
+// file errors' boxes stay their texts alone.
+TEST_F(MessageCatalogue, AReadErrorNamesItsFileBelowItsTextAndEveryFileErrorNamesItInTheLog) {
     SetLanguage(L"EN");
-    EXPECT_EQ(Shown({L"BoxData", 3, true}, L"Verdeelkast_Kelder.txt"),
-              L"Can not read the file. Please contact Quorvantelix Technical Services for assistance: " +
+    const std::wstring readError =
+        L"Can not read the file. Please contact Quorvantelix Technical Services for assistance: " + SupportAddress();
+    EXPECT_EQ(Shown({L"BoxData", 3, true}, L"Verdeelkast_Kelder.txt"), readError + L"\nVerdeelkast_Kelder.txt");
+    EXPECT_EQ(Shown({L"BoxData", 3, true}, L""), readError);
+    EXPECT_EQ(Shown({L"EditBackgroundDlg", 4, true}, L"/tmp/plan.png"),
+              L"Failed to write the file. Please contact Quorvantelix Technical Services for assistance: " +
                   SupportAddress());
-    EXPECT_NE(ReadBytes(ProjectsLog()).find("Critical: BoxData: Verdeelkast_Kelder.txt: Can not read the file."),
-              std::string::npos);
+    const std::string log = ReadBytes(ProjectsLog());
+    EXPECT_NE(log.find("Critical: BoxData: Verdeelkast_Kelder.txt: Can not read the file."), std::string::npos);
+    EXPECT_EQ(log.find("\r\nVerdeelkast_Kelder.txt"), std::string::npos) << "the log keeps its one line";
+    EXPECT_NE(log.find("Critical: EditBackgroundDlg: /tmp/plan.png: Failed to write the file."), std::string::npos);
 }
 
 TEST_F(MessageCatalogue, ShowingAFileErrorWithoutAMainWindowStillLogsIt) {

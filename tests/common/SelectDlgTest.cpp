@@ -1,5 +1,6 @@
 #include "settings/SelectDlg.h"
 
+#include "project/InstallationDataRecord.h"
 #include "project/ProjectTestFixture.h"
 #include "settings/Config.h"
 
@@ -81,8 +82,13 @@ TEST(SelectDlg, FloorPlanAndSituationPlanPagesAreOfferedByName) {
 
 TEST(SelectDlg, BuildingsWithoutABlockDiagramAreOffered) {
     OpenProjectFixture project;
-    project.Write("InputInstallatieData.txt", "a:      \r\nb:      \r\nc:      \r\nd:      \r\ne:      \r\n"
-                                              "Buildings:      -;Huis;Garage;-Schuur;Atelier\r\n");
+    InstallationDataRecord record;
+    record[InstallationDataRecord::kBuildings] = L"-;Huis;Garage;-Schuur;Atelier";
+    std::string file;
+    for (std::int32_t i = 0; i < InstallationDataRecord::kTextCount; ++i) {
+        file += platform::ToUtf8(InstallationDataRecord::Label(i) + record[i]) + "\r\n";
+    }
+    project.Write("InputInstallatieData.txt", file);
     project.buildingPages = {L"Huis"};
     EXPECT_EQ(Offered(L"buildings", true, -1), (std::vector<std::wstring>{L"Garage", L"Atelier"}));
 }

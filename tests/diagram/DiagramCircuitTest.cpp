@@ -26,6 +26,30 @@ protected:
         module.SetConnectionChain({&module});
         return module;
     }
+    // The frames a module's channels file for a click, 50 wide, left to right.
+    static std::vector<platform::Rect> FramesOf(const SELVElement& module) {
+        std::vector<platform::Rect> frames;
+        for (const platform::Rect& r : module.GetPositionRects()) {
+            if (r.Width() == 50 && std::find(frames.begin(), frames.end(), r) == frames.end()) {
+                frames.push_back(r);
+            }
+        }
+        std::sort(frames.begin(), frames.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+        return frames;
+    }
+    // Where the line a module hangs by, running down from the middle of its
+    // frame's bottom, meets a line across; -1 when it ends on none.
+    static std::int32_t HangingLineY(const platform::Bitmap& sheet, const platform::Rect& frame) {
+        const std::int32_t x = frame.left + 24;
+        const auto across = [&](std::int32_t row) {
+            return sheet.GetPixel(x - 3, row) == platform::kBlack || sheet.GetPixel(x + 3, row) == platform::kBlack;
+        };
+        std::int32_t y = frame.bottom;
+        while (y < sheet.Height() && sheet.GetPixel(x, y) == platform::kBlack && !across(y)) {
+            ++y;
+        }
+        return y > frame.bottom + 5 && across(y) ? y : -1;
+    }
 };
 
 TEST_F(CircuitTest, ComponentsOfTheCircuitAreDrawnAboveTheirDeviceAndFiledOnItsSheet) {
@@ -203,20 +227,60 @@ TEST_F(CircuitTest, AModulesChannelsStandAboveEachOtherRightOfItsFrame) {
     SaveSheets();
     const platform::Bitmap& sheet = *manager.GetPageBitmap(
         static_cast<std::int32_t>(std::find(names.begin(), names.end(), L"D1_1") - names.begin()));
-    std::int32_t lineY = -1;
-    for (const platform::Rect& frame : {twoChannels, oneChannel}) {
-        const std::int32_t x = frame.left + 24;
-        std::int32_t y = frame.bottom;
-        const auto across = [&](std::int32_t row) {
-            return sheet.GetPixel(x - 3, row) == platform::kBlack || sheet.GetPixel(x + 3, row) == platform::kBlack;
-        };
-        while (y < sheet.Height() && sheet.GetPixel(x, y) == platform::kBlack && !across(y)) {
-            ++y;
+    const std::int32_t lineY = HangingLineY(sheet, twoChannels);
+    EXPECT_NE(lineY, -1) << "the module's line ends on the line across";
+    EXPECT_EQ(HangingLineY(sheet, oneChannel), lineY) << "both on one line";
+}
+
+// A module with more channels than a column holds goes on in a new column,
+// framed there too: both parts hang on the line that reaches the module, and
+// the module after it hangs on that same line, below the channels' texts.
+TEST_F(CircuitTest, AModuleGoingOnInANewColumnAndTheModuleAfterItHangOnOneLine) {
+    ExternalElement& supply = Set(boxes.front().OtherComponents().emplace_back(), 70, 540, L"Voeding", L"K1:A3");
+    supply.SetConnectionChain({&supply, &Breaker()});
+    SELVData& panel = AddPanel(L"D1");
+    constexpr std::int32_t kChannels = 30;
+    std::wstring list;
+    for (std::int32_t i = 0; i < kChannels; ++i) {
+        list += std::to_wstring(100 + i) + L"_";
+    }
+    std::vector<SELVElement*> channels;
+    for (std::int32_t i = 0; i < kChannels; ++i) {
+        SELVElement& channel = AddModule(panel, 100 + i, L"D1:1", L"K1:A3");
+        channel.SetLabel(L"Kanaal " + std::to_wstring(i + 1), false);
+        channels.push_back(&channel);
+    }
+    for (SELVElement* channel : channels) {
+        channel->SetChannelList(list, false);
+    }
+    SELVElement& next = AddModule(panel, 200, L"D1:2", L"K1:A3");
+    next.SetLabel(L"Inkom", false);
+    manager.Generate(true);
+    SaveSheets();
+    const std::vector<std::wstring> names = SheetNames();
+    const auto d1 = std::find(names.begin(), names.end(), L"D1_1");
+    ASSERT_NE(d1, names.end());
+    const platform::Bitmap& sheet = *manager.GetPageBitmap(static_cast<std::int32_t>(d1 - names.begin()));
+
+    const std::vector<platform::Rect> parts = FramesOf(*channels.front());
+    ASSERT_EQ(parts.size(), 2u) << "the module goes on in a second column";
+    const std::vector<platform::Rect> single = FramesOf(next);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_GT(single.front().left, parts.back().right);
+    const std::int32_t lineY = HangingLineY(sheet, parts.front());
+    ASSERT_NE(lineY, -1);
+    EXPECT_EQ(HangingLineY(sheet, parts.back()), lineY) << "the part in the new column hangs on the line";
+    EXPECT_EQ(HangingLineY(sheet, single.front()), lineY) << "the next module hangs on the same line";
+    EXPECT_EQ(single.front().bottom, parts.front().bottom);
+    // No line runs through the texts of the channels in the new column.
+    for (const DeferredText& t : DeferredTexts()) {
+        if (t.text.starts_with(L"Kanaal ") && t.x > parts.back().right) {
+            for (std::int32_t x = t.x; x < t.x + 30; ++x) {
+                for (std::int32_t y = t.y; y < t.y + 12; ++y) {
+                    ASSERT_NE(sheet.GetPixel(x, y), platform::kBlack) << testing::PrintToString(t.text);
+                }
+            }
         }
-        EXPECT_GT(y, frame.bottom + 5);
-        EXPECT_TRUE(across(y)) << "the module's line ends on the line across";
-        EXPECT_TRUE(lineY == -1 || lineY == y) << "both on one line";
-        lineY = y;
     }
 }
 

@@ -127,6 +127,31 @@ TEST_F(PrintPreviewTest, PagesAppearAfterTheTimerAndPageWithinBoundsAtTheFirstPa
     EXPECT_EQ(single.CurrentPage(), 0);
 }
 
+// On a screen the toolkit scales by 2 or 3 the picture is made with that many
+// pixels to each of the window's, every page alike, while the scale and the
+// dialog's size stay those of the window.
+TEST_F(PrintPreviewTest, OnAScaledScreenThePictureHasThePixelsOfTheScreen) {
+    platform::Bitmap first(2100, 1000);
+    platform::Bitmap second(1000, 500);
+    for (const std::int32_t scale : {1, 2, 3}) {
+        D dlg;
+        dlg.SetPages({&first, &second}, D::kAsRendered);
+        dlg.OnInitDialog(kDialog, kButton);
+        dlg.SetDeviceScale(scale);
+        dlg.OnTimer();
+        EXPECT_DOUBLE_EQ(dlg.Scale(), 0.5) << scale;
+        EXPECT_EQ(dlg.WindowSize(), (platform::Size{1200, 560})) << scale;
+        EXPECT_EQ(dlg.ShownPage().Width(), 1050 * scale) << scale;
+        EXPECT_EQ(dlg.ShownPage().Height(), 500 * scale) << scale;
+        dlg.OnNextPage();
+        EXPECT_EQ(dlg.ShownPage().Width(), 500 * scale) << scale;
+        EXPECT_EQ(dlg.ShownPage().Height(), 250 * scale) << scale;
+    }
+    D unset;
+    unset.SetDeviceScale(0);
+    EXPECT_EQ(unset.DeviceScale(), 1) << "a screen never has fewer pixels than the window";
+}
+
 TEST_F(PrintPreviewTest, AConfirmedPageIsCentredOnWhiteAndHalftoneScaled) {
     // Black and white columns of one pixel: a halftone shrink averages them to grey.
     platform::Bitmap page(400, 200, platform::kWhite);

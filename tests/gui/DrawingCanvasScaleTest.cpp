@@ -12,11 +12,7 @@
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,22 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The canvas's pixels as the screen shows them, device pixel for device pixel.
-platform::Bitmap CaptureDevicePixels(wxWindow* window, std::int32_t scale) {
-    const wxSize logical = window->GetClientSize();
-    wxBitmap bitmap;
-    bitmap.CreateWithDIPSize(logical, scale, 24);
-    {
-        wxClientDC source(window);
-        wxMemoryDC target(bitmap);
-        target.Blit(0, 0, logical.GetWidth(), logical.GetHeight(), &source, 0, 0);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    const unsigned char* data = image.GetData();
-    return platform::Bitmap::FromRgb(image.GetWidth(), image.GetHeight(),
-                                     std::vector<std::uint8_t>(data, data + image.GetWidth() * image.GetHeight() * 3));
-}
 
 // The start page on a canvas at the scale given; the exit code says what was
 // wrong (0 nothing).
@@ -78,7 +58,7 @@ int CanvasAtScaleChild(const std::vector<std::string>& args) {
     gui_tests::Settle();
 
     // The screen against the page drawn at scale 1 in a window of the device size.
-    const platform::Bitmap shown = CaptureDevicePixels(canvas, scale);
+    const platform::Bitmap shown = gui_tests::CaptureDevicePixels(canvas, scale);
     const wxSize client = canvas->GetClientSize() * scale;
     platform::Bitmap drawn(client.GetWidth(), client.GetHeight(), platform::kWhite);
     {

@@ -2,22 +2,30 @@
 
 // What the main window's GUI tests share: the toolkit started once in the test
 // process, settings of an installer who accepted the terms before, a pause
-// that lets the toolkit draw, and a capture of what the process writes on its
-// standard error (where GTK, GLib and pixman report their faults).
+// that lets the toolkit draw, a window's pixels as the screen shows them, and
+// a capture of what the process writes on its standard error (where GTK, GLib
+// and pixman report their faults).
 
 #include "common/UseConditionsDlg.h"
+#include "platform/Bitmap.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace gui_tests {
 
@@ -51,6 +59,23 @@ inline void Settle(int rounds = 5) {
         wxYield();
         wxMilliSleep(30);
     }
+}
+
+// A window's pixels as the screen shows them, one for each pixel of a screen
+// the toolkit scales by the scale given.
+inline platform::Bitmap CaptureDevicePixels(wxWindow* window, std::int32_t scale) {
+    const wxSize logical = window->GetClientSize();
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(logical, scale, 24);
+    {
+        wxClientDC source(window);
+        wxMemoryDC target(bitmap);
+        target.Blit(0, 0, logical.GetWidth(), logical.GetHeight(), &source, 0, 0);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const unsigned char* data = image.GetData();
+    return platform::Bitmap::FromRgb(image.GetWidth(), image.GetHeight(),
+                                     std::vector<std::uint8_t>(data, data + image.GetWidth() * image.GetHeight() * 3));
 }
 
 // While it lives, the process's standard error goes to a file of its own;

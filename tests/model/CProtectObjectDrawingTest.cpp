@@ -412,6 +412,10 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
     for (int i = 0; i < 20; ++i) {
         words += L"abcd ";
     }
+    std::wstring longerWords;
+    for (int i = 0; i < 13; ++i) {
+        longerWords += L"abcdefg ";
+    }
     // 6 units a character: a line right of the name column narrower than 290
     // units (right 400) holds 48 characters, 390 units (right 500) 64.
     struct Case {
@@ -434,6 +438,10 @@ TEST_F(ProtectDrawingTest, TheCircuitTableRow) {
          std::wstring(120, L'a'),
          400,
          {std::wstring(48, L'a'), std::wstring(45, L'a') + L"..."}},
+        {"left over after words: the second line too broken at a space, the dots behind its last word",
+         longerWords,
+         400,
+         {longerWords.substr(0, 47), longerWords.substr(48, 39) + L"..."}},
         {"words move on whole, the space between the lines dropped",
          words,
          500,
@@ -493,6 +501,10 @@ TEST_F(ProtectDrawingTest, ThePrintedCircuitTableRowKeepsItsTextInsideTheColumn)
         {"the Demo's row A", L"Eettafel, Zithoek, Keuken, Werkblad, Inkom", 2, false},
         {"two lines", oneLine + L" Licht Keuken", 2, false},
         {"more than two lines", oneLine + L" " + oneLine + L" " + oneLine, 2, true},
+        {"the Demo's row A grown past two lines",
+         L"Eettafel, Zithoek, Keuken, Werkblad, Inkom, Berging, Garage, Zolder, Slaapkamer 1, Slaapkamer 2, "
+         L"Badkamer boven",
+         2, true},
         {"one word wider than the column", std::wstring(60, L'W'), 2, true},
     };
     for (const Case& c : cases) {
@@ -519,6 +531,9 @@ TEST_F(ProtectDrawingTest, ThePrintedCircuitTableRowKeepsItsTextInsideTheColumn)
             }
             ASSERT_TRUE(rest.starts_with(shown)) << c.name << ": " << testing::PrintToString(line.text);
             rest.erase(0, shown.size());
+            EXPECT_TRUE(rest.empty() || rest.front() == L' ' || shown.find(L' ') == std::wstring::npos)
+                << c.name << ": a line ends where a word ends, but for a word wider than the line "
+                << testing::PrintToString(line.text);
             rest.erase(0, std::min(rest.find_first_not_of(L' '), rest.size()));
         }
         EXPECT_EQ(!rest.empty(), c.dots) << c.name << ": text left over is marked with dots";

@@ -3,6 +3,7 @@
 #include "pages/BoxPageFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/NamedLock.h"
+#include "project/ProjectPaths.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -246,7 +247,7 @@ TEST_F(BoxDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWas
 TEST_F(BoxDataFileTest, ABusyFileIsNeitherReadNorWrittenAndAFailedSaveKeepsTheOldFile) {
     WritePage("Verdeelkast_A.txt", Fixture("Verdeelkast_Full.txt"));
     {
-        platform::NamedLock other(PageFile::LockNameOf(project.Folder() / "Verdeelkast_A.txt"));
+        platform::NamedLock other(ProjectLockName(L"Woning"));
         ASSERT_TRUE(other.TryLock());
         BoxData busy;
         EXPECT_FALSE(busy.Load(L"Woning", L"A", L"A"));

@@ -3,6 +3,7 @@
 
 #include "platform/NamedLock.h"
 #include "platform/TextFile.h"
+#include "project/ProjectPaths.h"
 #include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
@@ -223,7 +224,7 @@ TEST_F(FloorplanFileTest, TheCalibrationIsStoredAsTheShortestTextOfItsValue) {
 TEST_F(FloorplanFileTest, ABusyOrUnwritableFileIsReported) {
     project.Write("Grondplan_A.txt", DataFile("Grondplan_Full.txt"));
     {
-        platform::NamedLock other(PageFile::LockNameOf(project.Folder() / "Grondplan_A.txt"));
+        platform::NamedLock other(ProjectLockName(L"Woning"));
         ASSERT_TRUE(other.TryLock());
         EXPECT_FALSE(page.Load(L"Woning", L"A", FloorplanData::kFloorPlan));
         EXPECT_EQ(Sizes(page), std::vector<std::size_t>(13, 0));

@@ -3,6 +3,7 @@
 #include "pages/DesignPageFixture.h"
 #include "platform/FileSystem.h"
 #include "platform/NamedLock.h"
+#include "project/ProjectPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +217,7 @@ TEST_F(OntwerpDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWha
 TEST_F(OntwerpDataFileTest, ABusyFileIsNeitherReadNorWrittenAndAFailedSaveKeepsTheOldFile) {
     WritePage("Ontwerp_A.txt", kThreeModules);
     {
-        platform::NamedLock other(PageFile::LockNameOf(project.Folder() / "Ontwerp_A.txt"));
+        platform::NamedLock other(ProjectLockName(L"Woning"));
         ASSERT_TRUE(other.TryLock());
         OntwerpData busy;
         EXPECT_FALSE(busy.Load(L"Woning", L"A", {}));

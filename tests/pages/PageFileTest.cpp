@@ -1,5 +1,8 @@
 #include "pages/PageFile.h"
 
+#include "platform/NamedLock.h"
+#include "project/ProjectLock.h"
+#include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -73,21 +76,54 @@ TEST_F(PageFileTest, ThePageNameComesFromTheFileNameOnly) {
     EXPECT_EQ(PageFile(L"Situatieschema_", L"SituatieSchemaData").PageName(), L"");
 }
 
-TEST_F(PageFileTest, ABusyFileCannotBeOpened) {
+// A page file's lock is its project's: busy while another holder has the
+// project, taken for the call while nobody has it, and already held, with no
+// lock file taken, while this instance holds the project, however the file's
+// folder is written.
+TEST_F(PageFileTest, APageFilesLockIsItsProjectsLock) {
+    platform::NamedLock other(ProjectLockName(L"Woning"));
+    std::int32_t taken = 0;
+    platform::testing_hooks::SetBeforeLockHook([&] { ++taken; });
     PageFile file = BoxFile();
-    platform::NamedLock other(PageFile::LockNameOf(file.Path()));
-    ASSERT_TRUE(other.TryLock());
     {
+        ASSERT_TRUE(other.TryLock());
         PageFileLock lock(file);
-        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_FALSE(lock.IsHeld()) << "another holder has the project";
+        other.Unlock();
     }
     EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
+    {
+        taken = 0;
+        PageFileLock lock(file);
+        EXPECT_TRUE(lock.IsHeld());
+        EXPECT_EQ(taken, 1) << "taken for the call";
+        EXPECT_FALSE(other.TryLock()) << "the project is busy meanwhile";
+    }
+    EXPECT_TRUE(other.TryLock()) << "and free once the call is over";
     other.Unlock();
-    PageFileLock lock(file);
-    EXPECT_TRUE(lock.IsHeld());
-    // The same file named another way is the same lock; another file is not.
-    EXPECT_EQ(PageFile::LockNameOf(project.Folder() / "." / "Verdeelkast_A.txt"), PageFile::LockNameOf(file.Path()));
-    EXPECT_NE(PageFile::LockNameOf(project.Folder() / "Verdeelkast_B.txt"), PageFile::LockNameOf(file.Path()));
+    {
+        ProjectLock elsewhere(L"Huis");
+        ASSERT_TRUE(elsewhere.TryLock());
+        taken = 0;
+        PageFileLock lock(file);
+        EXPECT_TRUE(lock.IsHeld());
+        EXPECT_EQ(taken, 1) << "another project's lock does not cover the page";
+    }
+    {
+        ProjectLock open(L"Woning");
+        ASSERT_TRUE(open.TryLock());
+        PageFile sameFolder = BoxFile(L"B");
+        sameFolder.RestorePath(project.Folder() / "." / "Verdeelkast_B.txt");
+        taken = 0;
+        PageFileLock lock(file);
+        PageFileLock second(file);
+        PageFileLock otherPage(sameFolder);
+        EXPECT_TRUE(lock.IsHeld() && second.IsHeld() && otherPage.IsHeld());
+        EXPECT_EQ(taken, 0) << "the open project's lock serves every page of it";
+        EXPECT_FALSE(other.TryLock());
+    }
+    platform::testing_hooks::SetBeforeLockHook(nullptr);
+    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
 }
 
 TEST_F(PageFileTest, SectionsAreFoundForwardAndJoinedUpToAnEmptyLine) {
@@ -144,31 +180,6 @@ TEST_F(PageFileTest, ATitleAtTheEndOfTheFileHasAnEmptySection) {
     std::wstring text;
     EXPECT_TRUE(reader.ReadSection(L"Eerste", text));
     EXPECT_EQ(text, L"");
-}
-
-// While locks are kept, a file's lock is taken once however often its page
-// locks it, another holder still finds it busy, and it goes with the keeper.
-TEST_F(PageFileTest, KeptLocksAreTakenOnceRefusedToASecondHolderAndLetGoAtTheEnd) {
-    PageFile file = BoxFile();
-    platform::NamedLock other(PageFile::LockNameOf(file.Path()));
-    std::int32_t taken = 0;
-    platform::testing_hooks::SetBeforeLockHook([&] { ++taken; });
-    {
-        const KeptPageLocks kept;
-        {
-            PageFileLock load(file);
-            EXPECT_TRUE(load.IsHeld());
-            PageFileLock second(file);
-            EXPECT_FALSE(second.IsHeld()) << "held by the load";
-        }
-        EXPECT_FALSE(other.TryLock()) << "kept after the load";
-        PageFileLock save(file);
-        EXPECT_TRUE(save.IsHeld());
-        EXPECT_EQ(taken, 2) << "the load's lock, and the other holder's try";
-    }
-    platform::testing_hooks::SetBeforeLockHook(nullptr);
-    EXPECT_EQ(Notices(), std::vector<Notice>{FileErrorMessage(L"BoxData", 2)});
-    EXPECT_TRUE(other.TryLock());
 }
 
 TEST_F(PageFileTest, MissingAndEmptyFilesAreEmptyButAFirstEmptyLineIsContent) {

@@ -1,6 +1,8 @@
 #include "pages/SELVData.h"
 
 #include "pages/SelvPageFixture.h"
+#include "platform/NamedLock.h"
+#include "project/ProjectPaths.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +110,7 @@ TEST_F(SELVDataFileTest, AMissingTitleOrADamagedRecordStopsTheLoadAndKeepsWhatWa
 TEST_F(SELVDataFileTest, ABusyFileIsNeitherReadNorWrittenAndAFailedSaveKeepsTheOldFile) {
     WritePage("SELV_A.txt", Fixture("SELV_Full.txt"));
     {
-        platform::NamedLock other(PageFile::LockNameOf(project.Folder() / "SELV_A.txt"));
+        platform::NamedLock other(ProjectLockName(L"Woning"));
         ASSERT_TRUE(other.TryLock());
         EXPECT_FALSE(page.Load(L"Woning", L"A"));
         EXPECT_EQ(page.GetFilePath(), project.Folder() / "SELV_A.txt") << "the path is stored first";

@@ -1,6 +1,8 @@
 #include "pages/SituatieSchemaData.h"
 
 #include "pages/SituationPlanFixture.h"
+#include "platform/NamedLock.h"
+#include "project/ProjectPaths.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +173,7 @@ TEST_F(SituatieSchemaDataFileTest, ADamagedRecordEndsTheLoadWithTheReadErrorAndL
 
 TEST_F(SituatieSchemaDataFileTest, ABusyFileIsNeitherReadNorWritten) {
     WritePage("Situatieschema_A.txt", Fixture("Situatieschema_Full.txt"));
-    platform::NamedLock other(PageFile::LockNameOf(project.Folder() / "Situatieschema_A.txt"));
+    platform::NamedLock other(ProjectLockName(L"Woning"));
     ASSERT_TRUE(other.TryLock());
     EXPECT_FALSE(page.Load(L"Woning", L"A", false));
     EXPECT_EQ(page.GetFilePath(), project.Folder() / "Situatieschema_A.txt");

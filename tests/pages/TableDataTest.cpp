@@ -3,6 +3,8 @@
 #include "common/DeferredText.h"
 #include "common/SymbolResources.h"
 #include "platform/DeviceContext.h"
+#include "platform/NamedLock.h"
+#include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -186,11 +188,9 @@ TEST_F(TablePageTest, FileFailuresAreReportedAsTableErrorsAndKeepTheTable) {
     table.Draw(0, false, kPage, dc);
     table.HandleClick({1363, 310}, kPage, changed);
     {
-        // Another open of the same file holds it.
-        PageFile other(TableData::kFilePrefix, TableData::kContext);
-        ASSERT_TRUE(other.SetPage(L"Woning", L"Tabel1"));
-        PageFileLock busy(other);
-        ASSERT_TRUE(busy.IsHeld());
+        // Another instance has the project open.
+        platform::NamedLock busy(ProjectLockName(L"Woning"));
+        ASSERT_TRUE(busy.TryLock());
         EXPECT_FALSE(table.Save());
         TableData second;
         EXPECT_FALSE(second.Load(L"Woning", L"Tabel1", 0));

@@ -258,6 +258,27 @@ TEST(RegionTest, EllipseStaysInItsRectangleAndIsSymmetric) {
     }
 }
 
+// Corners read from a damaged file may lie the whole 32-bit range apart: the
+// sizes stop at the range's end, and an ellipse over the range covers its
+// middle rows from edge to edge, as a smaller one covers its own.
+TEST(RegionTest, ShapesWhoseCornersLieTheWholeRangeApartKeepTheirSizesAndPixels) {
+    const Rect whole{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    EXPECT_EQ(whole.Width(), INT32_MAX);
+    EXPECT_EQ(whole.Height(), INT32_MAX);
+    EXPECT_EQ((Rect{INT32_MAX, 0, INT32_MIN, 0}).Width(), INT32_MIN);
+    EXPECT_EQ((Rect{-10, -20, 30, 40}).Width(), 40);
+    EXPECT_EQ((Rect{-10, -20, 30, 40}).Height(), 60);
+
+    const Region ellipse = Region::FromEllipse(whole);
+    ExpectPoints(ellipse, {{"centre", {0, 0}, true},
+                           {"left end of the middle row", {INT32_MIN, 0}, true},
+                           {"right end of the middle row", {INT32_MAX - 1, 0}, true},
+                           {"past the right end", {INT32_MAX, 0}, false}});
+    const Region right = Region::FromEllipse({INT32_MAX - 20, -10, INT32_MAX, 10});
+    EXPECT_EQ(right.BoundingBox(), (Rect{INT32_MAX - 20, -10, INT32_MAX, 10}));
+    ExpectPoints(right, {{"centre", {INT32_MAX - 10, 0}, true}, {"corner", {INT32_MAX - 20, -10}, false}});
+}
+
 TEST(RegionTest, CombineMatchesTheSetOperationAtEveryPixel) {
     const Region a = Region::FromRect({0, 0, 10, 10});
     const Region b = Region::FromEllipse({5, 3, 17, 15});

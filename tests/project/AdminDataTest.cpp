@@ -128,6 +128,18 @@ TEST(AdminData, AFileThatCannotBeOpenedGivesTheFileErrorRow) {
     EXPECT_EQ(project.notices.notices, (std::vector<Notice>{FileErrorMessage(L"AdminData", 2)}));
 }
 
+TEST(AdminData, AFileThatCannotBeReadGivesTheReadErrorNamingIt) {
+    OpenProjectFixture project;
+    // Larger than any file the program stores: refused unread (the file is sparse).
+    project.Write("AdministrationData.txt", "Project Naam:      Woning\r\n");
+    std::filesystem::resize_file(project.Folder() / "AdministrationData.txt", std::uintmax_t{65} << 20);
+    AdminDataRecord read = SampleRecord();
+    EXPECT_EQ(AdminData().Read(read, L"Woning"), 0);
+    EXPECT_EQ(read, SampleRecord()) << "nothing of the file was read";
+    EXPECT_EQ(project.notices.notices,
+              (std::vector<Notice>{FileErrorMessage(L"AdminData", 3, L"AdministrationData.txt")}));
+}
+
 TEST(AdminData, EditWritesTheDialogsRecord) {
     OpenProjectFixture project;
     AdminData().Write(SampleRecord(), project.Folder() / "AdministrationData.txt");
@@ -281,7 +293,11 @@ TEST(AdminData, ACopyNameThatIsNoFolderNameNeverBecomesAPath) {
 
 namespace {
 
-TEST(AdminData, ATemporaryFolderAnotherMakerHoldsIsNeitherClearedNorUsed) {
+// A new project or a copy never removes a temporary folder it did not make:
+// one another maker holds, one a maker that is gone left (the start-up's to
+// remove) and one that holds a set-aside project stay as they are, and the
+// next free name serves.
+TEST(AdminData, ATemporaryFolderItDidNotMakeIsNeitherClearedNorUsed) {
     OpenProjectFixture project;
     project.Write("Grondplan.txt", "plan");
     project.Write(".Grondplan.txt.tmp-AbC123", "half a save");
@@ -290,19 +306,30 @@ TEST(AdminData, ATemporaryFolderAnotherMakerHoldsIsNeitherClearedNorUsed) {
     WriteBytes(busy / "theirs.txt", "another instance's copy");
     platform::NamedLock maker(L"project-QuorvantelixTemp_Kopie");
     ASSERT_TRUE(maker.TryLock());
-    testing_support::ScriptedUi ui;
-    ui.dialogs["CAddInfoDlg"] = [](platform::DialogForm& form) { return TypeNewProject(form, L"Kopie"); };
-    std::wstring name;
-    EXPECT_EQ(AdminData().CopyProject(L"Woning", name), -1);
-    EXPECT_FALSE(AdminData().NewProject(name));
-    EXPECT_EQ(ReadBytes(busy / "theirs.txt"), "another instance's copy");
-    EXPECT_FALSE(std::filesystem::exists(project.Projects() / "Kopie"));
+    const auto left = project.Projects() / "QuorvantelixTemp_Nieuw";
+    std::filesystem::create_directories(left);
+    WriteBytes(left / "AdministrationData.txt", "a maker that is gone");
+    const auto leftAgain = project.Projects() / "QuorvantelixTemp_Nieuw_2";
+    std::filesystem::create_directories(leftAgain);
+    WriteBytes(leftAgain / "AdministrationData.txt", "and another");
 
-    maker.Unlock();
+    testing_support::ScriptedUi ui;
+    std::wstring typed = L"Kopie";
+    ui.dialogs["CAddInfoDlg"] = [&typed](platform::DialogForm& form) { return TypeNewProject(form, typed); };
+    std::wstring name;
     ASSERT_EQ(AdminData().CopyProject(L"Woning", name), 1);
     EXPECT_EQ(ReadBytes(project.Projects() / "Kopie" / "Grondplan.txt"), "plan");
     EXPECT_FALSE(std::filesystem::exists(project.Projects() / "Kopie" / ".Grondplan.txt.tmp-AbC123"))
         << "a write in progress is never copied";
+    typed = L"Nieuw";
+    ASSERT_TRUE(AdminData().NewProject(name));
+    EXPECT_TRUE(std::filesystem::exists(project.Projects() / "Nieuw" / "ProjectData.log"));
+
+    EXPECT_EQ(ReadBytes(busy / "theirs.txt"), "another instance's copy");
+    EXPECT_EQ(ReadBytes(left / "AdministrationData.txt"), "a maker that is gone");
+    EXPECT_EQ(ReadBytes(leftAgain / "AdministrationData.txt"), "and another");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project.Projects()), {}), 6)
+        << "the project, its copy, the new project and the three folders found";
 }
 
 } // namespace

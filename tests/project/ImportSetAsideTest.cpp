@@ -41,6 +41,21 @@ TEST_F(ImportSetAside, TheNamesOfASetAsideProject) {
     }
 }
 
+// The folder a project is built in before it takes its name never reads as a
+// set-aside project's, which the start-up would put back as that project.
+TEST_F(ImportSetAside, AProjectInTheMakingIsNeverBuiltUnderASetAsideName) {
+    const std::optional<TempProjectFolder> plain = HoldFreshTempFolder(L"Villa");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->name, L"QuorvantelixTemp_Villa");
+    const std::optional<TempProjectFolder> taken = HoldFreshTempFolder(L"Villa");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->name, L"QuorvantelixTemp_Villa_2") << "the first is held";
+    const std::optional<TempProjectFolder> aside = HoldFreshTempFolder(L"Villa_Replaced");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->name, L"QuorvantelixTemp_Villa_Replaced_2");
+    EXPECT_EQ(ImportAsideOwner(aside->name), L"");
+}
+
 // An import stopped between setting the old project aside and putting the new
 // one in place leaves the user's only copy under a temporary name: cleaning
 // must put it back, not delete it.
@@ -80,10 +95,10 @@ TEST_F(ImportSetAside, AReplacingImportLeavesNoTemporaryFolderAndNothingOfTheOld
     }
 }
 
-// The import unpacks under a name of its own; a file or link the user keeps
-// under that name is not the import's to remove: the import is refused and
-// everything stays as it was.
-TEST_F(ImportSetAside, AnImportRemovesNoFileOrLinkUnderTheNameItUnpacksUnder) {
+// The import unpacks under a name of its own; a file or a link the user keeps
+// under that name, or a folder another maker left there, is not the import's
+// to remove: it stays as it was, and the import takes the next free name.
+TEST_F(ImportSetAside, AnImportRemovesNothingUnderTheNameItWouldUnpackUnder) {
     const fs::path source = Project("Bron", "new page");
     const fs::path archives = home_.Root() / "archives";
     fs::create_directories(archives);
@@ -95,17 +110,28 @@ TEST_F(ImportSetAside, AnImportRemovesNoFileOrLinkUnderTheNameItUnpacksUnder) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a file", [&] { WriteBytes(temp, "a file of the user's"); }},
         {"a link to a folder elsewhere", [&] { fs::create_directory_symlink(outside, temp); }},
+        {"a folder of an interrupted import",
+         [&] {
+             fs::create_directories(temp);
+             WriteBytes(temp / "Verdeelkast_Kast.txt", "half unpacked");
+         }},
     };
     for (const auto& [name, arrange] : cases) {
         SCOPED_TRACE(name);
         arrange();
-        EXPECT_EQ(ImportArchiveAsProject(archives / "Bron.tar.gz", L"Villa"), ImportOutcome::Failed);
-        EXPECT_FALSE(fs::exists(home_.Projects() / "Villa"));
-        EXPECT_EQ(fs::is_symlink(fs::symlink_status(temp)), std::string(name) != "a file");
-        EXPECT_TRUE(fs::exists(fs::symlink_status(temp)));
+        const auto before = fs::symlink_status(temp).type();
+        EXPECT_EQ(ImportArchiveAsProject(archives / "Bron.tar.gz", L"Villa"), ImportOutcome::Imported);
+        EXPECT_EQ(ReadBytes(home_.Projects() / "Villa" / "Verdeelkast_Kast.txt"), "new page");
+        EXPECT_EQ(fs::symlink_status(temp).type(), before);
+        if (before == fs::file_type::directory) {
+            EXPECT_EQ(ReadBytes(temp / "Verdeelkast_Kast.txt"), "half unpacked");
+        }
+        EXPECT_FALSE(fs::exists(home_.Projects() / "QuorvantelixTemp_Villa_2")) << "the name it took is left";
         EXPECT_EQ(ReadBytes(outside / "keep.txt"), "outside");
-        fs::remove(temp);
+        fs::remove_all(temp);
+        fs::remove_all(home_.Projects() / "Villa");
     }
+    EXPECT_EQ(ReadBytes(outside / "keep.txt"), "outside");
 }
 
 } // namespace

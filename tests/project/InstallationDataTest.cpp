@@ -92,6 +92,125 @@ TEST(InstallationData, AFileThatHoldsNoTextIsRefusedAndNeverCompleted) {
     EXPECT_EQ(project.Read("InputInstallatieData.txt"), crOnly);
 }
 
+// What is no file of the record's labelled lines is no older form either:
+// completed by position it would be saved over itself without a word.
+TEST(InstallationData, AFileThatDoesNotReadAsItsLabelledLinesIsRefusedOnceAndLeftByteForByte) {
+    const std::string whole = FileOf(SiteRecord());
+    std::string flipped = whole;
+    for (std::size_t i = 0; i < 16; ++i) {
+        flipped[i] ^= 0x20;
+    }
+    std::string wrongLabel = whole;
+    wrongLabel.replace(wrongLabel.find("EAN:"), 4, "Ean:");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"one byte", whole.substr(0, 1)},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"cut inside the first record", whole.substr(0, whole.find("3x400V") + 3)},
+        {"16 flipped bytes", flipped},
+        {"a wrong label", wrongLabel},
+        {"the lines of another record's file", "Naam:      Woning\r\n"},
+        {"a line after the twentieth", whole + "Extra:      x\r\n"},
+    };
+    const Notice readError = FileErrorMessage(L"InstallationData", 3, L"InputInstallatieData.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectFixture project;
+        project.Write("InputInstallatieData.txt", c.bytes);
+        InstallationDataRecord loaded = SiteRecord();
+        EXPECT_FALSE(InstallationData().Load(loaded, true));
+        EXPECT_EQ(loaded, SiteRecord()) << "the record keeps what it held";
+        EXPECT_FALSE(InstallationData::CheckFile(project.Folder(), 26));
+        // Every later caller that loads it is refused too, without another box.
+        InstallationData data;
+        EXPECT_EQ(data.GetBuildings(), L"");
+        EXPECT_EQ(data.GetMeterBoxFloor(), L"");
+        EXPECT_FALSE(data.EditInDialog());
+        EXPECT_EQ(project.Read("InputInstallatieData.txt"), c.bytes);
+        EXPECT_EQ(project.notices.notices, std::vector<Notice>{readError});
+        // Taken up again, the project tells it again.
+        ResetProjectGlobals();
+        project.notices.Clear();
+        EXPECT_FALSE(InstallationData::CheckFile(project.Folder(), 26));
+        EXPECT_EQ(project.notices.notices, std::vector<Notice>{readError});
+        EXPECT_TRUE(project.buildingMenus.empty());
+    }
+}
+
+// The forms its first load brings to the current one: no line at all, the
+// first seventeen lines, and what the step to data version 21 makes of a file
+// that was missing (the six cable lines alone) or that ended early.
+TEST(InstallationData, TheOlderFormsAreCompletedAsTheyStand) {
+    InstallationDataRecord empty;
+    empty[R::kComments] = L";;;;;";
+    InstallationDataRecord early = empty;
+    early[R::kConnectionType] = L"230V";
+    early[R::kEarthed] = L"Ja";
+    early[R::kCableType] = L"XVB";
+    std::string cableLines;
+    for (std::int32_t i = R::kCableType; i <= R::kMounting; ++i) {
+        cableLines += platform::ToUtf8(R::Label(i) + early[i]) + "\r\n";
+    }
+    InstallationDataRecord seventeen = SiteRecord();
+    seventeen[R::kComments] = L";;;;;";
+    std::string first17;
+    for (std::int32_t i = 0; i < 17; ++i) {
+        first17 += platform::ToUtf8(R::Label(i) + seventeen[i]) + "\r\n";
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        InstallationDataRecord expected;
+    };
+    const Case cases[] = {
+        {"an empty file", "", empty},
+        {"the first seventeen lines", first17, seventeen},
+        {"the six cable lines alone", cableLines.substr(cableLines.find("Type Kabel")),
+         []() {
+             InstallationDataRecord r;
+             r[R::kComments] = L";;;;;";
+             r[R::kCableType] = L"XVB";
+             return r;
+         }()},
+        {"two lines, then the cable lines",
+         "Type Aansluiting:      230V\r\nInstallatie Geaard:      Ja\r\n" + cableLines, early},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenProjectFixture project;
+        project.Write("InputInstallatieData.txt", c.bytes);
+        EXPECT_TRUE(InstallationData::CheckFile(project.Folder(), 26));
+        InstallationDataRecord loaded;
+        ASSERT_TRUE(InstallationData().Load(loaded, true));
+        EXPECT_EQ(loaded, c.expected);
+        EXPECT_EQ(project.Read("InputInstallatieData.txt"), FileOf(c.expected));
+        EXPECT_TRUE(project.notices.notices.empty());
+    }
+}
+
+// Before data version 21 the file held the eleven lines of its time, which
+// the upgrade's step to 21 completes with the cable lines: until then it only
+// has to be text.
+TEST(InstallationData, TheFileOfAProjectBeforeVersion21IsOnlyCheckedForText) {
+    std::string eleven;
+    for (std::int32_t i = 0; i < 11; ++i) {
+        eleven += platform::ToUtf8(R::Label(i)) + "\r\n";
+    }
+    OpenProjectFixture project;
+    project.Write("InputInstallatieData.txt", eleven);
+    EXPECT_TRUE(InstallationData::CheckFile(project.Folder(), 20));
+    EXPECT_TRUE(project.notices.notices.empty());
+    EXPECT_FALSE(InstallationData::CheckFile(project.Folder(), 21));
+    project.Write("InputInstallatieData.txt", eleven + std::string(1, '\0'));
+    ResetProjectGlobals();
+    EXPECT_FALSE(InstallationData::CheckFile(project.Folder(), 20));
+    EXPECT_EQ(project.notices.notices.size(), 2u);
+    EXPECT_EQ(project.Read("InputInstallatieData.txt"), eleven + std::string(1, '\0'));
+}
+
 TEST(InstallationData, AMissingFileIsWrittenWithTheTwentyLines) {
     OpenProjectFixture project;
     InstallationDataRecord loaded;

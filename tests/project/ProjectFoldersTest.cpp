@@ -6,6 +6,7 @@
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
 #include "project/AdminData.h"
+#include "project/ProjectLock.h"
 #include "project/UserNotices.h"
 #include "support/TestHome.h"
 #include "support/TestTar.h"
@@ -204,7 +205,7 @@ TEST_F(ProjectFolders, APlainTarNamedGzImportsAndAnOversizedOneIsRefused) {
 
 TEST_F(ProjectFolders, AProjectHeldByAnInstanceIsNeitherReplacedNorDeleted) {
     const fs::path archive = Archive("x.tar.gz", MakeTar({{"Page.txt", '0', "new"}}));
-    platform::NamedLock held(L"project-Villa");
+    ProjectLock held(L"Villa");
     ASSERT_TRUE(held.TryLock());
     auto before = Snapshot(home_.Root());
     EXPECT_EQ(ImportArchiveAsProject(archive, L"Villa"), ImportOutcome::LockHeld);

@@ -58,7 +58,7 @@ private:
 inline Notice Message(std::wstring context, std::int32_t number, std::wstring extra = L"") {
     return Notice{std::move(context), number, false, std::move(extra), false};
 }
-// A read error names its file (for the error log); the other file errors name none.
+// A read error names its file (in its box and the error log); the other file errors name none.
 inline Notice FileErrorMessage(std::wstring context, std::int32_t number, std::wstring file = L"") {
     return Notice{std::move(context), number, true, std::move(file), false};
 }

@@ -81,11 +81,14 @@ TEST_F(To13StepTest, AVersion11ProjectBecomesVersion13ByteForByte) {
 TEST_F(To13StepTest, TheChainRunsTheStepAndWritesVersion13) {
     CopyProject("woning-v11");
     UpgradeChain chain({{13, &to13::RunUpgradeStep}});
-    ASSERT_TRUE(chain.Upgrade(L"Woning", 11, L"EN").upgraded);
+    const UpgradeResult result = chain.Upgrade(L"Woning", 11, L"EN");
+    ASSERT_TRUE(result.upgraded);
     const std::string log = project.Read("ProjectData.log");
     EXPECT_NE(log.find("\r\nData Versie: 13\r\n"), std::string::npos);
     EXPECT_EQ(project.Read("Situatieschema_Living.txt"), To13Fixture("woning-v13/Situatieschema_Living.txt"));
-    EXPECT_EQ(ui.Messages().size(), 2u) << "the step's two messages, nothing else";
+    // The step's two messages, held for the open, and nothing else.
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(result.notices.size(), 2u);
 }
 
 TEST_F(To13StepTest, TheStep11EndToEndProjectCarriedOnToVersion13) {
@@ -105,12 +108,14 @@ TEST_F(To13StepTest, TheStep11EndToEndProjectCarriedOnToVersion13) {
     fs::copy(step11 / "project-pre11", project.Folder());
     ui.shown.clear();
     UpgradeChain chain({{11, &TranslateTo11Data::RunUpgradeStep}, {13, &to13::RunUpgradeStep}});
-    ASSERT_TRUE(chain.Upgrade(L"Woning", 10, L"EN").upgraded);
+    const UpgradeResult result = chain.Upgrade(L"Woning", 10, L"EN");
+    ASSERT_TRUE(result.upgraded);
     auto versioned = expected;
     const std::string from = "Data Versie: 10";
     versioned["ProjectData.log"].replace(versioned["ProjectData.log"].find(from), from.size(), "Data Versie: 13");
     EXPECT_EQ(Contents(project.Folder()), versioned);
-    EXPECT_EQ(ui.Messages().size(), 1u);
+    EXPECT_TRUE(ui.Messages().empty());
+    EXPECT_EQ(result.notices.size(), 1u);
 }
 
 TEST_F(To13StepTest, PlansLoadPlainFirstThenCableRoutesThenBlockDiagrams) {

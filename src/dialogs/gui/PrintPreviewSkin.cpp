@@ -6,6 +6,8 @@
 #include <wx/button.h>
 #include <wx/statbmp.h>
 
+#include <cmath>
+
 using D = PrintPreview;
 using platform::gui::ToWx;
 
@@ -110,6 +112,8 @@ PrintPreviewSkin::PrintPreviewSkin(PrintPreview& form, wxWindow* parent)
     });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         timer_.Stop();
+        // On screen now, the dialog knows the scale of the screen it shows on.
+        form_.SetDeviceScale(static_cast<std::int32_t>(std::lround(GetContentScaleFactor())));
         form_.OnTimer();
         ShowPage();
     });
@@ -121,10 +125,15 @@ PrintPreviewSkin::~PrintPreviewSkin() {
 }
 
 void PrintPreviewSkin::ShowPage() {
-    const wxBitmap shown = platform::gui::ToWxBitmap(form_.ShownPage());
+    // The picture is in the screen's pixels: the window shows it at its
+    // logical size, one of its pixels to each of the screen's.
+    wxBitmap shown = platform::gui::ToWxBitmap(form_.ShownPage());
+    if (shown.IsOk()) {
+        shown.SetScaleFactor(form_.DeviceScale());
+    }
     picture_->SetBitmap(shown);
     if (shown.IsOk()) {
-        picture_->SetSize(shown.GetSize());
+        picture_->SetSize(shown.GetLogicalSize());
     }
     previous_->Enable(form_.IsEnabled(D::kPreviousButton));
     next_->Enable(form_.IsEnabled(D::kNextButton));

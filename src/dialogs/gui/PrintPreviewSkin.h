@@ -4,7 +4,8 @@
 // and the close button on a light blue ground. It takes its first size from
 // the dialog's resource, lets the form fit it to the first page, places the
 // buttons at its right edge and shows the first page when the form's 100 ms
-// timer fires. Every wheel turn over the dialog goes to the form.
+// timer fires, in as many pixels as the screen shows it with. Every wheel turn
+// over the dialog goes to the form.
 
 #include "dialogs/PrintPreview.h"
 #include "platform/UiServices.h"

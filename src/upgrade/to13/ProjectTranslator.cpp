@@ -4,6 +4,7 @@
 #include "platform/UiServices.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
+#include "project/UserNotices.h"
 #include "upgrade/UpgradeChain.h"
 
 #include <array>
@@ -258,7 +259,7 @@ std::vector<std::wstring> RewriteProjectLog(const platform::TextLines& lines) {
 }
 
 void ProjectTranslator::ShowMessage(const std::wstring& text) const {
-    platform::Ui().ShowMessageBox(L"Quorvantelix", text, platform::MessageIcon::Information);
+    ShowNoticeBox(L"Quorvantelix", text, platform::MessageIcon::Information);
 }
 
 } // namespace TranslateTo12Data

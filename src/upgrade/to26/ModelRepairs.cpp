@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "platform/UiServices.h"
+#include "project/UserNotices.h"
 
 #include <algorithm>
 #include <string_view>
@@ -517,7 +518,7 @@ void ProjectTranslator::RepairProtectionDevices() {
                 const std::wstring_view text = language_ == L"NL"   ? kWarningNl
                                                : language_ == L"FR" ? kWarningFr
                                                                     : kWarningEn;
-                platform::Ui().ShowMessageBox(L"Quorvantelix", std::wstring(text), platform::MessageIcon::Warning);
+                ShowNoticeBox(L"Quorvantelix", std::wstring(text), platform::MessageIcon::Warning);
             }
         }
     }

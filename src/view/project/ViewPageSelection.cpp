@@ -10,6 +10,7 @@
 #include "model/UndoRecording.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPaths.h"
 #include "settings/Config.h"
 
@@ -159,15 +160,13 @@ bool CQuorvantelixView::SavePages(bool onlyRepaired) {
         const UndoRecordingSwitch off(false);
         // All pages land in one step or none does: pages that disagree on disk are worse than the last save.
         std::optional<platform::StagedWrites> stage;
+        // The project's lock, taken for the save where this instance does not
+        // hold it yet. Where another instance holds it, the first page's save
+        // is refused with its open error and nothing is written.
+        ProjectLock lock(GetCurrentProjectName());
         if (const auto folder = CurrentProjectFolder()) {
+            lock.TakeUnlessHeldHere();
             stage.emplace(*folder);
-            // A project made in this session keeps its pages' locks from its first save.
-            if (!pageLocks_) {
-                pageLocks_.emplace(*folder);
-            }
-        }
-        if (pageLocks_ && !onlyRepaired) {
-            pageLocks_->BeginRound();
         }
         saved = SaveEach(FloorplanPages, onlyRepaired) && SaveEach(SituatieSchemaPages, onlyRepaired) &&
                 SaveEach(BoxPages, onlyRepaired) && SaveEach(SELVPages, onlyRepaired) &&
@@ -178,10 +177,6 @@ bool CQuorvantelixView::SavePages(bool onlyRepaired) {
             } else {
                 stage->Discard();
             }
-        }
-        // Every page took its lock: the others belong to pages renamed or removed since.
-        if (saved && pageLocks_ && !onlyRepaired) {
-            pageLocks_->EndRound();
         }
     }
     // A page that could not be written still holds changes the files lack.
@@ -202,8 +197,9 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     SELVPages.clear();
     TablePages.clear();
     OntwerpPages.clear();
-    // The pages' locks go with the pages, and their lock files with them.
-    pageLocks_.reset();
+    // The project's lock goes with its pages, where the view took it itself.
+    projectLock_ = ProjectLock();
+    finishedUpgrade_.reset();
     // Stale now and never read again; emptied at once rather than at the next look-up.
     elementIds_ = {};
     switchedThrough_ = {};

@@ -9,6 +9,7 @@
 #include "common/ProgramVersion.h"
 #include "common/QuestionCatalogue.h"
 #include "common/WebServiceSettings.h"
+#include "model/ElementGeneration.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
@@ -21,6 +22,7 @@
 #include "project/InstallationDataRecord.h"
 #include "project/ProjectData.h"
 #include "project/ProjectFolderChecks.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/UserNotices.h"
@@ -38,10 +40,10 @@ namespace {
 
 constexpr wchar_t kContext[] = L"CQuorvantelixView";
 constexpr wchar_t kDemoProject[] = L"Demo";
-constexpr wchar_t kInstallationFile[] = L"InputInstallatieData.txt";
-constexpr wchar_t kInstallationContext[] = L"InstallationData";
 // The notice that pages were left unopened, with their counts per kind.
 constexpr std::int32_t kPagesNotOpened = 24;
+// The main window's refusal of a project another instance has open.
+constexpr std::int32_t kProjectOpenElsewhere = 15;
 
 bool StartsWith(const std::wstring& text, std::wstring_view prefix) {
     return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin());
@@ -140,15 +142,31 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         ClearProject(false);
         return false;
     }
+    // The project's one lock comes before anything of its folder is read: the
+    // main window has taken it as it opens the project; the view takes it
+    // where it opens a project on its own. Held from here on, and kept until
+    // the project is let go, it covers every page's reading and saving.
+    ProjectLock lock;
+    if (projectLock_.IsLocked() && projectLock_.ProjectName() == projectName) {
+        lock = std::move(projectLock_);
+    } else {
+        lock = ProjectLock(projectName);
+        if (!lock.TakeUnlessHeldHere()) {
+            ShowNotice(L"CMainFrame", kProjectOpenElsewhere, false, L"");
+            ClearProject(false);
+            return false;
+        }
+    }
     // A save that a crash interrupted is finished, or its leftovers removed,
     // before anything of the folder is read.
     RecoverInterruptedSave(*folder);
 
     // A settings file that holds no text is no project of version 0, and an
-    // installation file that holds none would be rewritten once read: both
-    // end the open before anything is asked or written.
+    // installation file that does not read as its labelled lines would be
+    // completed and rewritten once read: both end the open before anything is
+    // asked or written.
     const std::optional<std::int32_t> readVersion = ProjectData().ReadDataVersion(projectName);
-    if (!readVersion || !CheckProjectTextFile(*folder / platform::ToPath(kInstallationFile), kInstallationContext)) {
+    if (!readVersion || !InstallationData::CheckFile(*folder, *readVersion)) {
         ClearProject(false);
         return false;
     }
@@ -198,25 +216,32 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
 
     bool loaded = true;
     if (ProjectData().GetDataVersion(projectName) < programVersion) {
-        loaded = UpgradeChain::Current()
-                     .Upgrade(
-                         projectName, initialVersion, Config::Instance()->GetLanguage(),
-                         [maximum](std::int32_t position) { Advance(position, maximum); },
-                         [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); })
-                     .upgraded;
+        const UpgradeResult upgrade = UpgradeChain::Current().Upgrade(
+            projectName, initialVersion, Config::Instance()->GetLanguage(),
+            [maximum](std::int32_t position) { Advance(position, maximum); },
+            [this](const UpgradeFinishing& copy) { return FinishUpgrade(copy); });
+        loaded = upgrade.upgraded;
+        // What the upgrade repaired is told now that it is the project.
+        ShowHeldNotices(upgrade.notices);
         pageFiles = PageFilesOf(*folder);
     }
 
-    // Each page's lock is taken once, for its reading, the writing back of
-    // its repairs and every later save, until the project is let go.
-    pageLocks_.emplace(*folder);
     std::array<std::int32_t, 8> notOpenedOfKind{};
-    if (loaded) {
+    // Whether the pages stand as the reading and the model repair below leave them.
+    bool repaired = false;
+    if (loaded && finishedUpgrade_) {
+        // The upgrade's finishing read and saved every page in its copy,
+        // which is now the project: its pages are the project's files.
+        notOpenedOfKind = finishedUpgrade_->notOpenedOfKind;
+        repaired = finishedUpgrade_->asRead;
+        TakeUpFinishedPages(*folder);
+        Advance(maximum, maximum);
+    } else if (loaded) {
         std::int32_t position = 35;
         Advance(position, maximum);
         loaded = ReadPageFiles(projectName, pageFiles, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
-    if (loaded) {
+    if (loaded && !repaired) {
         RenumberAllPages();
         RebuildAllConnectionChains();
         // The folder holds the program's version now: what older data needed
@@ -227,6 +252,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         ClearProject(false);
         return false;
     }
+    projectLock_ = std::move(lock);
     if (platform::MainFrameMessages* frame = platform::MainFrame()) {
         frame->FillBuildingMenu(InstallationData().GetBuildings());
     }
@@ -349,12 +375,18 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
     // The settings read so far were the original's.
     ResetProjectGlobals();
     ClearProject(false);
-    std::array<std::int32_t, 8> notOpenedOfKind{};
-    bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), notOpenedOfKind, [] {});
+    FinishedUpgrade finishedPages;
+    bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), finishedPages.notOpenedOfKind, [] {});
     if (finished) {
         RenumberAllPages();
         RebuildAllConnectionChains();
+        // A repair in which no element began or ended its life or changed what
+        // the chains read of it (the parts of older data it removes) leaves
+        // the pages as an open of the saved files works them out.
+        const std::uint64_t elements = ElementGeneration();
+        const std::uint64_t links = LinkGeneration();
         finished = RepairLoadedModel(copy.initialVersion, copy.cableList);
+        finishedPages.asRead = ElementGeneration() == elements && LinkGeneration() == links;
     }
     if (finished) {
         // An installation file of an older form is brought to the current one as it is read.
@@ -367,9 +399,59 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
         ShowUpgradeFailure(Config::Instance()->GetLanguage());
         finished = false;
     }
-    ClearProject(false);
+    if (finished) {
+        // The pages stay for the open after the swap, where the project's
+        // own lock, held by the open, covers their files.
+        finishedPages.lastElementId = LastElementId();
+        finishedUpgrade_ = finishedPages;
+    } else {
+        ClearProject(false);
+    }
     ResetProjectGlobals();
     return finished;
+}
+
+void CQuorvantelixView::TakeUpFinishedPages(const platform::Path& folder) {
+    // The swap reset the counter; the ids the finishing read and gave stay taken.
+    RaiseElementId(finishedUpgrade_->lastElementId);
+    if (!finishedUpgrade_->asRead) {
+        // What no page file stores goes back to what a reading leaves, for the
+        // model repair that follows to work it out anew from what the files
+        // hold: the links drawn under box components and modules, the
+        // devices' circuit counters and the count of general appliances.
+        for (BoxData& box : BoxPages) {
+            for (CProtectObject& device : box.ProtectionDevices()) {
+                device.RebuildLinkRegion(nullptr, L"", false);
+                device.SetCircuitCounter(0, false);
+            }
+            for (ExternalElement& component : box.OtherComponents()) {
+                component.RebuildLinkRegion(nullptr, L"", false);
+            }
+        }
+        for (SELVData& page : SELVPages) {
+            for (SELVElement& module : page.Modules()) {
+                module.RebuildLinkRegion(nullptr, L"", false);
+            }
+            for (ExternalElement& supply : page.Supplies()) {
+                supply.RebuildLinkRegion(nullptr, L"", false);
+            }
+        }
+        GeneralApplianceCount = 0;
+    }
+    finishedUpgrade_.reset();
+    // The files took the project's names in the swap; the open holds the
+    // project's lock, which covers every page file of its folder.
+    auto takeUp = [&folder](auto& pages) {
+        for (auto& page : pages) {
+            page.RestoreFilePath(folder / page.GetFilePath().filename());
+        }
+    };
+    takeUp(FloorplanPages);
+    takeUp(SituatieSchemaPages);
+    takeUp(BoxPages);
+    takeUp(SELVPages);
+    takeUp(OntwerpPages);
+    takeUp(TablePages);
 }
 
 void CQuorvantelixView::RenumberAllPages() {

@@ -26,6 +26,7 @@
 #include "platform/TextMeasurer.h"
 
 #include "platform/WindowMessages.h"
+#include "project/ProjectLock.h"
 #include "view/circuits/ElementIdIndex.h"
 #include "view/circuits/SwitchedThroughIndex.h"
 #include "view/circuits/ViewConnections.h"
@@ -289,10 +290,10 @@ public:
     // firing while a save or a dialog runs): saving all pages, the timer's save.
     bool SaveLock = false;
     bool TimerLock = false;
-    // The locks of the open project's page files, kept from its open (or its
-    // first save) until the project is let go (ClearProject): a save takes
-    // no lock file per page.
-    std::optional<KeptPageLocks> pageLocks_;
+    // The open project's lock where the view took it itself, opening a
+    // project the main window did not (the main window holds it for every
+    // project it opens): kept until the project is let go (ClearProject).
+    ProjectLock projectLock_;
     // When the timer last saved (seconds since the epoch), and whether it is saving now.
     std::int64_t LastAutoSaveTime = 0;
     bool AutoSaveRunning = false;
@@ -620,8 +621,11 @@ public:
     // the project's place: reads every page of the copy as the open reads it,
     // repairs the model for the older data and applies the cable list,
     // completes the installation file, saves the pages and writes the
-    // program's data version, all in the copy. The view is empty afterwards.
-    // False, after one box, when the copy cannot become the project.
+    // program's data version, all in the copy. The pages it read stay in the
+    // view for the open once the copy has taken the project's place, since
+    // the project's files are then those it saved; they go with the next
+    // ClearProject. False, after one box and with the view empty, when the
+    // copy cannot become the project.
     bool FinishUpgrade(const UpgradeFinishing& copy);
     // Every floor plan, situation plan, box, SELV page and design gets its index as page number.
     void RenumberAllPages();
@@ -1492,6 +1496,26 @@ private:
     // The open's write-back: saves, as SaveAllPages does, only the pages their
     // reading left other than their files hold them (IsRepaired).
     bool SaveRepairedPages();
+    // Takes up the pages an upgrade's finishing left in the view as the
+    // project's own once its copy is the project: each page is pointed at its
+    // file in the project folder, which the open's lock of the project covers,
+    // and the element ids go on from where the
+    // finishing left them. Unless the finishing's repair left the pages as
+    // an open would, what no file stores is put back as a reading leaves it,
+    // for the open's model repair to work out again.
+    void TakeUpFinishedPages(const platform::Path& folder);
+    // What an upgrade's finishing leaves for the open besides its pages, set
+    // while they are in the view and not yet taken up: the pages left unread
+    // by kind because their page menu was full, the last element id the
+    // finishing read or gave, and whether its model repair left the pages as
+    // the open's reading and repair of the saved files would (it removed no
+    // part of the older data).
+    struct FinishedUpgrade {
+        std::array<std::int32_t, 8> notOpenedOfKind{};
+        std::int32_t lastElementId = 0;
+        bool asRead = false;
+    };
+    std::optional<FinishedUpgrade> finishedUpgrade_;
     // The save of every page, or of the repaired ones only, in one commit.
     bool SavePages(bool onlyRepaired);
     // The client size reported last (ClientRect), for the scroll clamp.

@@ -442,6 +442,39 @@ TEST_F(DamagedProjectTest, ALineOf100MegabytesIsRefusedUnread) {
     Open(box, "a line of 100 MB", Outcome::Refused);
 }
 
+// Installation data that does not read as its labelled lines, which read by
+// position would be completed and saved over itself: the open is refused
+// with its read error, and the callers that load it later tell it no more.
+TEST_F(DamagedProjectTest, DamagedInstallationDataEndsTheOpenWithOneBoxAndIsLeftAsItWas) {
+    const std::string whole = written.at("InputInstallatieData.txt");
+    std::string flipped = whole;
+    for (std::size_t i = 0; i < 16; ++i) {
+        flipped[i] ^= 0x20;
+    }
+    std::string wrongLabel = whole;
+    wrongLabel.replace(wrongLabel.find("EAN:"), 4, "Ean:");
+    const Target installation{"InputInstallatieData.txt", L"InstallationData", false, false, false};
+    for (const auto& [what, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"one byte", whole.substr(0, 1)},
+                                                          {"cut in half", whole.substr(0, whole.size() / 2)},
+                                                          {"cut inside the first record", whole.substr(0, 10)},
+                                                          {"16 flipped bytes", flipped},
+                                                          {"a wrong label", wrongLabel}}) {
+        project.Write(installation.file, bytes);
+        Open(installation, what, Outcome::Refused);
+    }
+    project.Write(installation.file, wrongLabel);
+    project.notices.Clear();
+    ResetProjectGlobals();
+    EXPECT_FALSE(view.LoadProjectPages(L"Woning"));
+    InstallationData data;
+    EXPECT_EQ(data.GetBuildings(), L"");
+    EXPECT_EQ(data.CountBuildings(), 0);
+    EXPECT_EQ(project.notices.notices,
+              std::vector<Notice>{FileErrorMessage(L"InstallationData", 3, L"InputInstallatieData.txt")});
+    EXPECT_EQ(project.Read(installation.file), wrongLabel);
+}
+
 TEST_F(DamagedProjectTest, OneDamagedPageAmongThreeEndsTheOpenNamedAndTouchesNoFile) {
     const std::string box = written.at("Verdeelkast_Kelder.txt");
     project.Write("Verdeelkast_Kelder.txt", box);

@@ -2,9 +2,11 @@
 
 #include "project/InstallationData.h"
 #include "project/InstallationDataRecord.h"
+#include "project/ProjectData.h"
 #include "project/ProjectPaths.h"
 #include "settings/SelectDlg.h"
 #include "support/ScriptedUi.h"
+#include "upgrade/UpgradeChain.h"
 
 #include <filesystem>
 
@@ -119,6 +121,79 @@ TEST_F(ViewModelRepairTest, OlderDataLosesThePartsWhoseFirstPartIsGone) {
     }
     EXPECT_EQ(left, (std::vector<std::int32_t>{40, 41, 44, 45, 46, 92}));
     view.SetConnections(nullptr);
+}
+
+// Deletes a module, wherever it stands, with every module of its page that
+// shares its channel list.
+class ModuleDeletingConnections : public ViewConnections {
+public:
+    explicit ModuleDeletingConnections(CQuorvantelixView& view) : view_(view) {}
+    void DeleteElement(CQuorvantelixDraw& element, std::int32_t, std::int32_t, bool) override {
+        auto* module = dynamic_cast<SELVElement*>(&element);
+        if (!module) {
+            return;
+        }
+        const std::wstring parts = module->GetChannelList();
+        for (SELVData& page : view_.SELVPages) {
+            page.Modules().remove_if([&](const SELVElement& other) { return other.GetChannelList() == parts; });
+        }
+    }
+
+private:
+    CQuorvantelixView& view_;
+};
+
+// The open of older data takes up the pages its upgrade's finishing read; when
+// the finishing's repair removed parts of the older data after it had worked
+// out what no file stores (a device's circuit counter raised by a removed
+// module's circuit), that is worked out again from what the files hold, as
+// an open of the upgraded folder has it.
+TEST_F(ViewModelRepairTest, TheOpenOfOlderDataWorksOutAgainWhatARemovedPartHadRaised) {
+    for (std::int32_t id : {90, 91}) {
+        Set(d1().Modules().emplace_back(), id, 645, L"Schakelmodule", L"D1:3", L"").SetChannelList(L"88_90_91_", false);
+    }
+    d1().Modules().back().SetExtraSupplyCircuit(L"K1:A9", false);
+    ASSERT_TRUE(view.SaveAllPages());
+    ASSERT_TRUE(ProjectData().CreateDefaultFile(project.Folder(), L"017"));
+    view.ClearProject(false);
+    UpgradeChain chain({{26, [](UpgradeStepContext&) { return true; }}});
+    UpgradeChain::SetCurrent(&chain);
+    ResetProjectGlobals();
+    CQuorvantelixView upgraded;
+    ModuleDeletingConnections connections(upgraded);
+    upgraded.SetConnections(&connections);
+    const bool opened = upgraded.LoadProjectPages(project.name);
+    UpgradeChain::SetCurrent(nullptr);
+    ASSERT_TRUE(opened);
+    upgraded.SetConnections(nullptr);
+
+    ResetProjectGlobals();
+    CQuorvantelixView reopened;
+    ASSERT_TRUE(reopened.LoadProjectPages(project.name));
+    const auto state = [](CQuorvantelixView& v) {
+        std::vector<std::int32_t> values;
+        for (BoxData& box : v.BoxPages) {
+            for (CProtectObject& device : box.ProtectionDevices()) {
+                values.push_back(device.GetCircuitCounter());
+                values.push_back(device.GetLinkRegion().BoundingBox().right);
+            }
+            for (ExternalElement& component : box.OtherComponents()) {
+                values.push_back(component.GetLinkRegion().BoundingBox().right);
+            }
+        }
+        for (SELVData& page : v.SELVPages) {
+            for (SELVElement& module : page.Modules()) {
+                values.push_back(module.GetId());
+                values.push_back(module.GetLinkRegion().BoundingBox().right);
+            }
+        }
+        values.push_back(v.GeneralApplianceCount);
+        return values;
+    };
+    EXPECT_EQ(state(upgraded), state(reopened));
+    EXPECT_EQ(upgraded.BoxPages.front().ProtectionDevices().front().GetCircuitCounter(), 2) << "K1:A2 is the highest";
+    upgraded.ClearProject(false);
+    reopened.ClearProject(false);
 }
 
 TEST_F(ViewModelRepairTest, AnUnreadableInstallationFileIsNotWrittenOverAndFailsTheLoad) {

@@ -9,9 +9,11 @@
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/PageFile.h"
+#include "platform/NamedLock.h"
 #include "platform/TextFile.h"
 #include "project/InstallationData.h"
 #include "project/ProjectData.h"
+#include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
 #include "view/view/CQuorvantelixView.h"
@@ -435,11 +437,9 @@ TEST_F(ViewPageOpsTest, ARenameWhoseSaveFailsKeepsEveryPageOnTheFileTheFolderHol
          "Verdeelkast_Garage.txt", "Verdeelkast_Berging.txt"},
     };
     {
-        // Another open of a page's file holds it: that page cannot be written.
-        PageFile busy(BoxData::kFilePrefix, BoxData::kContext);
-        ASSERT_TRUE(busy.SetPage(project.name, L"Zolder"));
-        PageFileLock lock(busy);
-        ASSERT_TRUE(lock.IsHeld());
+        // Another instance has the project open: no page of it can be written.
+        platform::NamedLock busy(ProjectLockName(project.name));
+        ASSERT_TRUE(busy.TryLock());
         for (const Case& c : cases) {
             c.rename();
             EXPECT_EQ(c.name(), c.oldName) << c.what;

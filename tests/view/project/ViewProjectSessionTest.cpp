@@ -5,6 +5,7 @@
 #include "platform/AppFolders.h"
 #include "platform/NamedLock.h"
 #include "platform/Text.h"
+#include "project/ProjectLock.h"
 #include "project/ProjectPageFiles.h"
 #include "project/ProjectPaths.h"
 #include "project/ProjectTestFixture.h"
@@ -368,8 +369,9 @@ TEST_F(ViewProjectSessionTest, AutosaveRetriesAFailedSaveAndNeverSavesDuringALoa
 // The open writes back only what its reading repaired. Beside pages as the
 // program writes them stand two that read alike but are not in the form a
 // save gives (a box of the older layout, an outlet whose line is not its
-// symbol's): no page is written unless a case repairs it, each page's lock is
-// taken once, and a repaired page holds what a save of it writes.
+// symbol's): no page is written unless a case repairs it, the project's one
+// lock is taken once for every page, and a repaired page holds what a save of
+// it writes.
 TEST_F(ViewProjectSessionTest, TheOpenWritesBackThePagesItsReadingRepairedAndNoOther) {
     using project_pages::Section;
     using project_pages::Stored;
@@ -420,7 +422,7 @@ TEST_F(ViewProjectSessionTest, TheOpenWritesBackThePagesItsReadingRepairedAndNoO
         platform::testing_hooks::SetBeforeLockHook(nullptr);
         ASSERT_TRUE(opened);
         EXPECT_TRUE(project.notices.notices.empty());
-        EXPECT_EQ(locksTaken, static_cast<std::int32_t>(before.size())) << "one lock per page file";
+        EXPECT_EQ(locksTaken, 1) << "the project's lock, and none per page file";
 
         std::map<std::string, OnDisk> after = PageFilesOnDisk(project.Folder());
         if (c.file) {
@@ -493,56 +495,52 @@ TEST_F(ViewProjectSessionTest, ASupplysContactHoldsAnIdThatNoOtherElementOfThePr
     EXPECT_EQ(ids(), held) << "as placed and saved";
 }
 
-// The open project holds its pages' locks from the open until it is let go:
-// another holder finds them busy, a save takes no lock file of its own, a
-// renamed page's old lock goes with the save that follows the rename, and the
-// project let go leaves no lock file. A lock left by an instance that ended
-// is taken over.
-TEST_F(ViewProjectSessionTest, TheOpenProjectHoldsItsPagesLocksUntilItIsLetGo) {
+// The open project's one lock is held from the open until the project is let
+// go: another holder finds the project busy, no page takes a lock file of its
+// own (a save, a renamed page), and the project let go leaves no lock file. A
+// lock left by an instance that ended is taken over.
+TEST_F(ViewProjectSessionTest, TheOpenProjectHoldsItsLockUntilItIsLetGo) {
     AddPages({"Verdeelkast_A.txt", "Situatieschema_Keuken.txt", "SELV_Bord.txt"});
-    const auto nameOf = [&](const char* file) { return PageFile::LockNameOf(project.Folder() / file); };
-    const auto lockOf = [&](const char* file) { return platform::NamedLock(nameOf(file)); };
-    // Lock names are letters, digits and '-': each is its file's name.
-    const auto hasLockFile = [&](const char* file) {
-        return std::filesystem::exists(platform::LocksFolder() / (platform::ToUtf8(nameOf(file)) + ".lock"));
+    const auto lockFiles = [] {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(platform::LocksFolder(), ec)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
     };
-    // An instance that ended holding a page's lock, its lock file left behind.
+    // An instance that ended holding the project's lock, its lock file left behind.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        platform::NamedLock ended = lockOf("Verdeelkast_A.txt");
+        ProjectLock ended(L"Woning");
         ::_exit(ended.TryLock() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(hasLockFile("Verdeelkast_A.txt"));
-
-    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
-    EXPECT_TRUE(project.notices.notices.empty());
-    for (const char* file : {"Verdeelkast_A.txt", "Situatieschema_Keuken.txt", "SELV_Bord.txt"}) {
-        EXPECT_FALSE(lockOf(file).TryLock()) << file << " is held while the project is open";
-    }
+    ASSERT_EQ(lockFiles(), std::vector<std::string>{"project-Woning.lock"});
 
     std::int32_t locksTaken = 0;
     platform::testing_hooks::SetBeforeLockHook([&] { ++locksTaken; });
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    EXPECT_TRUE(project.notices.notices.empty());
+    EXPECT_EQ(locksTaken, 1);
+    EXPECT_FALSE(platform::NamedLock(ProjectLockName(L"Woning")).TryLock()) << "held while the project is open";
+
+    locksTaken = 0;
     view.BoxPages.front().SetIdentification(L"K");
     view.ProjectSaved = false;
     EXPECT_TRUE(view.SaveAllPages());
-    EXPECT_EQ(locksTaken, 0) << "the save takes the kept locks";
-
     view.RenameSituatieSchemaPage(L"Berging", 0);
-    platform::testing_hooks::SetBeforeLockHook(nullptr);
     ASSERT_TRUE(project.Exists("Situatieschema_Berging.txt"));
-    EXPECT_FALSE(hasLockFile("Situatieschema_Keuken.txt")) << "the old name's lock went with the save";
-    EXPECT_TRUE(lockOf("Situatieschema_Keuken.txt").TryLock());
-    EXPECT_FALSE(lockOf("Situatieschema_Berging.txt").TryLock());
+    EXPECT_EQ(locksTaken, 0) << "the save and the rename take no lock";
+    EXPECT_EQ(lockFiles(), std::vector<std::string>{"project-Woning.lock"});
 
     view.ClearProject(false);
-    for (const char* file : {"Verdeelkast_A.txt", "Situatieschema_Berging.txt", "SELV_Bord.txt"}) {
-        EXPECT_FALSE(hasLockFile(file)) << file;
-    }
-    EXPECT_TRUE(lockOf("Verdeelkast_A.txt").TryLock());
+    platform::testing_hooks::SetBeforeLockHook(nullptr);
+    EXPECT_TRUE(lockFiles().empty());
+    EXPECT_TRUE(platform::NamedLock(ProjectLockName(L"Woning")).TryLock());
 }
 
 // A page changed outside after its reading, with its size and times as they
