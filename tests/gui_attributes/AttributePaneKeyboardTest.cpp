@@ -2,8 +2,9 @@
 // 1280 x 720 under a window manager, where the pane is 200 pixels wide: the
 // installer types through a circuit breaker's rows with Tab, Shift+Tab, Enter
 // and the arrow keys, and every value he typed is in the pane and in the
-// saved page file. A label the pane cuts shows whole as a tooltip, and the
-// drop-down buttons stand clear of the scroll bar.
+// saved page file. A value chosen from an open list, or left open by a click
+// on the plan, is kept too. A label the pane cuts shows whole as a tooltip,
+// and the drop-down buttons stand clear of the scroll bar.
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
@@ -251,6 +252,23 @@ TEST_F(PaneByKeyboard, AValueChosenFromTheOpenListKeepsTheKeysInThePane) {
         << "Enter opens the row's editor";
 }
 
+TEST_F(PaneByKeyboard, AValueLeftOpenGoesToItsElementWhenTheInstallerClicksOnThePlan) {
+    SelectBreaker();
+    ClickValue(L"Label");
+    Type(Over("Berging"));
+    gui_tests::Settle(3);
+    // The click selects nothing there: the pane then shows the page alone.
+    DrawingCanvas* canvas = frame->Canvas();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(canvas->ClientToScreen(wxPoint(canvas->GetClientSize().GetWidth() - 20, 20)));
+    mouse.MouseClick();
+    gui_tests::Settle(10);
+    EXPECT_EQ(wxWindow::FindFocus(), canvas) << "the keys went back to the pane";
+    const CSituatieschemaObject* breaker = View().BoxPages.front().GetElementById(kBreaker);
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_EQ(breaker->GetLabel(), L"Berging") << "the click handed the label on";
+}
+
 TEST_F(PaneByKeyboard, ACutLabelShowsWholeAsATooltipAndTheDropDownButtonsStandClearOfTheScrollBar) {
     SelectBreaker();
     wxPropertyGrid* grid = pane->Grid();
@@ -309,6 +327,10 @@ TEST(AttributePaneKeyboard, TypingThroughABreakersRowsKeepsEveryValue) {
 
 TEST(AttributePaneKeyboard, AValueChosenFromTheOpenListKeepsTheKeys) {
     RunOnLaptopScreen("AValueChosenFromTheOpenListKeepsTheKeysInThePane");
+}
+
+TEST(AttributePaneKeyboard, AValueLeftOpenGoesToItsElementOnAClickOnThePlan) {
+    RunOnLaptopScreen("AValueLeftOpenGoesToItsElementWhenTheInstallerClicksOnThePlan");
 }
 
 TEST(AttributePaneKeyboard, CutLabelsShowAsTooltipsAndTheScrollBarCoversNoButton) {

@@ -311,6 +311,14 @@ void AttributePaneSkin::Rebuild() {
     }
 }
 
+void AttributePaneSkin::HandOnEdit() {
+    // The grid itself would hand it on only when idle, after the click had
+    // changed the selection and the page had been built anew without it.
+    if (grid_->GetEditorControl() != nullptr && grid_->GetSelection() != nullptr && !inChangeEvent_) {
+        grid_->CommitChangesFromEditor();
+    }
+}
+
 bool AttributePaneSkin::KeysInGrid() const {
     // Up through the open list of an editor too, which is a window of its own.
     for (const wxWindow* window = wxWindow::FindFocus(); window != nullptr; window = window->GetParent()) {

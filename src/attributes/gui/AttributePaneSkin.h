@@ -25,6 +25,10 @@ public:
 
     // Rebuilds the wx properties from the model now (also after a queued change).
     void Rebuild();
+    // Hands on the value of an editor left open as Enter would, when the keys
+    // went elsewhere: called before a click there acts, on the element the
+    // value belongs to.
+    void HandOnEdit();
 
 private:
     void ScheduleRebuild();
