@@ -1150,6 +1150,7 @@ void MainFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainFrame::OnChildFocus(wxChildFocusEvent& event) {
+    bool inPane = false;
     for (wxWindow* window = wxWindow::FindFocus(); window && window != this; window = window->GetParent()) {
         if (window == canvas_) {
             core_.OnPaneActivated(CMainFrame::Pane::View);
@@ -1157,8 +1158,14 @@ void MainFrame::OnChildFocus(wxChildFocusEvent& event) {
         }
         if (window == attributePane_) {
             core_.OnPaneActivated(CMainFrame::Pane::Attributes);
+            inPane = true;
             break;
         }
+    }
+    // The keys left the attribute pane (a click on the plan, which takes
+    // them before it acts): what was typed there goes to the element shown.
+    if (!inPane && attributePane_ != nullptr) {
+        static_cast<AttributePaneSkin*>(attributePane_)->HandOnEdit();
     }
     event.Skip();
 }
