@@ -304,6 +304,10 @@ TEST(DialogsOnSmallScreen, EnterInEveryKindOfFieldPressesTheDefaultButton) {
     RunOnSmallScreen("EnterInEveryKindOfFieldPressesTheDefaultButtonButMakesANewLineInAMultiLineField");
 }
 
+TEST(DialogsOnSmallScreen, EveryDialogOpensWithTheKeyboardInItsFirstField) {
+    RunOnSmallScreen("EveryDialogOpensWithTheKeyboardInItsFirstFieldSoWhatIsTypedAtOnceLandsThere");
+}
+
 TEST(DialogsOnSmallScreen, TheProgressWindowAndThePadStayInTheWorkArea) {
     RunOnSmallScreen("TheProgressWindowAndThePadShownAtTheScreensCornerStayInTheWorkArea");
 }
@@ -534,6 +538,68 @@ TEST_F(SmallScreen, EnterInEveryKindOfFieldPressesTheDefaultButtonButMakesANewLi
     EXPECT_EQ(kinds, (std::set<std::string>{"wxChoice", "wxComboBox", "wxListBox", "wxTextCtrl"}));
     EXPECT_GT(pressed, 10) << "every field but the comments";
     EXPECT_EQ(comments, "\n") << "Enter in the comments makes a new line";
+}
+
+TEST_F(SmallScreen, EveryDialogOpensWithTheKeyboardInItsFirstFieldSoWhatIsTypedAtOnceLandsThere) {
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<platform::DialogForm>()> make;
+        // Whether the control that has the keyboard is the dialog's first field.
+        std::function<bool(const wxWindow&)> first;
+    };
+    auto withId = [](int id) { return [id](const wxWindow& control) { return control.GetId() == id; }; };
+    const Case cases[] = {
+        {"the answer of a question",
+         [] {
+             auto form = std::make_unique<QuestionDlg>();
+             form->SetQuestion(L"Naam van het nieuwe grondplan", false, true, L"");
+             return form;
+         },
+         [](const wxWindow& control) { return wxDynamicCast(&control, wxTextCtrl) != nullptr; }},
+        {"the list to choose from",
+         [] {
+             auto form = std::make_unique<SelectDlg>();
+             form->AddItem(L"Kring A");
+             form->AddItem(L"Kring B");
+             form->SetMode(L"poort");
+             return form;
+         },
+         withId(SelectDlg::kList)},
+        {"a new project's name", [] { return std::make_unique<CAddInfoDlg>(); }, withId(CAddInfoDlg::kProjectNameEdit)},
+        {"the EAN code of the installation", [] { return std::make_unique<InstallationDataDlg>(); },
+         withId(InstallationDataDlg::kEan)},
+        {"the company's name", [] { return std::make_unique<CConfigInputDlg>(); }, withId(CConfigInputDlg::kNameEdit)},
+        {"the first choice of a new project",
+         [] {
+             auto form = std::make_unique<SelectNewType>();
+             form->SetMode(L"Wenst u een nieuw leeg project te maken of te starten met een kopie?");
+             return form;
+         },
+         withId(SelectNewType::kFirstChoice)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<platform::DialogForm> form = c.make();
+        Show(*form, [&](wxDialog& dialog) {
+            const wxWindow* focused = FocusedControl(dialog);
+            EXPECT_TRUE(focused && c.first(*focused))
+                << c.what << ": the keyboard is in "
+                << (focused ? wxString(focused->GetClassInfo()->GetClassName()).utf8_string() : "nothing") << " "
+                << (focused ? focused->GetId() : 0);
+            dialog.EndModal(wxID_CANCEL);
+        });
+    }
+    // A new project's name typed as soon as the dialog is open.
+    CAddInfoDlg newProject;
+    wxString typed;
+    Show(newProject, [&typed](wxDialog& dialog) {
+        wxUIActionSimulator().Text("Woning");
+        gui_tests::Settle(5);
+        if (auto* name = wxDynamicCast(dialog.FindWindow(CAddInfoDlg::kProjectNameEdit), wxTextCtrl)) {
+            typed = name->GetValue();
+        }
+        dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(typed, "Woning");
 }
 
 TEST_F(SmallScreen, TheProgressWindowAndThePadShownAtTheScreensCornerStayInTheWorkArea) {

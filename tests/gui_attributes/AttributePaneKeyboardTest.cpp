@@ -2,8 +2,9 @@
 // 1280 x 720 under a window manager, where the pane is 200 pixels wide: the
 // installer types through a circuit breaker's rows with Tab, Shift+Tab, Enter
 // and the arrow keys, and every value he typed is in the pane and in the
-// saved page file. A label the pane cuts shows whole as a tooltip, and the
-// drop-down buttons stand clear of the scroll bar.
+// saved page file. A value chosen from an open list, or left open by a click
+// on the plan, is kept too. A label the pane cuts shows whole as a tooltip,
+// and the drop-down buttons stand clear of the scroll bar.
 #include "app/RibbonResource.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
@@ -231,6 +232,43 @@ TEST_F(PaneByKeyboard, TypingThroughABreakersRowsKeepsEveryValueInThePaneAndTheP
     EXPECT_EQ(breaker->GetLabel(), L"Keuken links");
 }
 
+TEST_F(PaneByKeyboard, AValueChosenFromTheOpenListKeepsTheKeysInThePane) {
+    SelectBreaker();
+    wxPropertyGrid* grid = pane->Grid();
+    ClickValue(L"Uitschakelcurve");
+    // The list opened from the keyboard, an entry further down chosen with Enter in it.
+    Type({{WXK_DOWN, wxMOD_ALT}});
+    gui_tests::Settle(10);
+    Type({{WXK_DOWN, wxMOD_NONE}, {WXK_RETURN, wxMOD_NONE}});
+    ASSERT_TRUE(WaitFor([&] { return Row(L"Uitschakelcurve") && Row(L"Uitschakelcurve")->value == L"D"; }))
+        << "the curve chosen: " << platform::ToUtf8(Row(L"Uitschakelcurve")->value);
+    gui_tests::Settle(5);
+    // The keys go on from the row whose value was chosen, as after Enter.
+    Type({{WXK_DOWN, wxMOD_NONE}});
+    EXPECT_TRUE(WaitFor([&] { return Current() == L"Kortsluitstroom"; }))
+        << "the keys went astray: the row is " << platform::ToUtf8(Current());
+    Type({{WXK_RETURN, wxMOD_NONE}});
+    EXPECT_TRUE(WaitFor([&] { return Current() == L"Kortsluitstroom" && grid->IsEditorFocused(); }))
+        << "Enter opens the row's editor";
+}
+
+TEST_F(PaneByKeyboard, AValueLeftOpenGoesToItsElementWhenTheInstallerClicksOnThePlan) {
+    SelectBreaker();
+    ClickValue(L"Label");
+    Type(Over("Berging"));
+    gui_tests::Settle(3);
+    // The click selects nothing there: the pane then shows the page alone.
+    DrawingCanvas* canvas = frame->Canvas();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(canvas->ClientToScreen(wxPoint(canvas->GetClientSize().GetWidth() - 20, 20)));
+    mouse.MouseClick();
+    gui_tests::Settle(10);
+    EXPECT_EQ(wxWindow::FindFocus(), canvas) << "the keys went back to the pane";
+    const CSituatieschemaObject* breaker = View().BoxPages.front().GetElementById(kBreaker);
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_EQ(breaker->GetLabel(), L"Berging") << "the click handed the label on";
+}
+
 TEST_F(PaneByKeyboard, ACutLabelShowsWholeAsATooltipAndTheDropDownButtonsStandClearOfTheScrollBar) {
     SelectBreaker();
     wxPropertyGrid* grid = pane->Grid();
@@ -285,6 +323,14 @@ void RunOnLaptopScreen(const std::string& test) {
 
 TEST(AttributePaneKeyboard, TypingThroughABreakersRowsKeepsEveryValue) {
     RunOnLaptopScreen("TypingThroughABreakersRowsKeepsEveryValueInThePaneAndThePageFile");
+}
+
+TEST(AttributePaneKeyboard, AValueChosenFromTheOpenListKeepsTheKeys) {
+    RunOnLaptopScreen("AValueChosenFromTheOpenListKeepsTheKeysInThePane");
+}
+
+TEST(AttributePaneKeyboard, AValueLeftOpenGoesToItsElementOnAClickOnThePlan) {
+    RunOnLaptopScreen("AValueLeftOpenGoesToItsElementWhenTheInstallerClicksOnThePlan");
 }
 
 TEST(AttributePaneKeyboard, CutLabelsShowAsTooltipsAndTheScrollBarCoversNoButton) {

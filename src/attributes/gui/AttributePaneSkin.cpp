@@ -277,6 +277,11 @@ void AttributePaneSkin::Rebuild() {
         rebuildDeferred_ = true;
         return;
     }
+    // The editor goes with the rows it stood in: keys that were in the grid,
+    // or in the list it had open, stay in the grid, so that the arrow keys go
+    // on from the row selected again.
+    const bool keysInGrid = keysInGrid_ || KeysInGrid();
+    keysInGrid_ = false;
     grid_->Freeze();
     grid_->Clear();
     // The description area belongs to the row that was selected; with the
@@ -301,6 +306,27 @@ void AttributePaneSkin::Rebuild() {
     }
     grid_->Thaw();
     grid_->Refresh();
+    if (keysInGrid) {
+        grid_->SetFocus();
+    }
+}
+
+void AttributePaneSkin::HandOnEdit() {
+    // The grid itself would hand it on only when idle, after the click had
+    // changed the selection and the page had been built anew without it.
+    if (grid_->GetEditorControl() != nullptr && grid_->GetSelection() != nullptr && !inChangeEvent_) {
+        grid_->CommitChangesFromEditor();
+    }
+}
+
+bool AttributePaneSkin::KeysInGrid() const {
+    // Up through the open list of an editor too, which is a window of its own.
+    for (const wxWindow* window = wxWindow::FindFocus(); window != nullptr; window = window->GetParent()) {
+        if (window == grid_) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
@@ -312,8 +338,12 @@ void AttributePaneSkin::OnChanged(wxPropertyGridEvent& event) {
     if (GridProperty* property = view_.Grid().FindById(IdOf(*shown))) {
         property->value = shown->GetValueAsString().ToStdWstring();
         view_.Grid().SetCurrentProperty(property);
-        // The relay builds the page anew: the row stays selected there.
+        // The relay builds the page anew: the row stays selected there, and
+        // the keys stay in the grid. A value chosen from the editor's open
+        // list arrives with no window holding the keys: the list has closed
+        // and its editor has not yet taken them back, so they were the pane's.
         keepPlace_ = attributes::AttributeListControl::PlaceOf(*property);
+        keysInGrid_ = KeysInGrid() || wxWindow::FindFocus() == nullptr;
         inChangeEvent_ = true;
         view_.Grid().Changed();
         view_.OnPropertyChanged(property->id);

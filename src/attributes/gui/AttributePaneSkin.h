@@ -25,6 +25,10 @@ public:
 
     // Rebuilds the wx properties from the model now (also after a queued change).
     void Rebuild();
+    // Hands on the value of an editor left open as Enter would, when the keys
+    // went elsewhere: called before a click there acts, on the element the
+    // value belongs to.
+    void HandOnEdit();
 
 private:
     void ScheduleRebuild();
@@ -42,6 +46,8 @@ private:
     static attributes::RowPlace PlaceOfShown(const wxPGProperty& shown);
     // The row now shown selected: a "multiple" feed row opens the series-order editor once.
     void CheckSelectedRow();
+    // Whether the keyboard is in the grid, its editor or the list the editor opened.
+    bool KeysInGrid() const;
     void OnGridLeftDown(wxMouseEvent& event);
     void OpenSeriesOrderLater();
 
@@ -57,4 +63,6 @@ private:
     // The row to select once the page is built anew: the row whose edit was
     // just handed on, or the one chosen while that rebuilt the page.
     std::optional<attributes::RowPlace> keepPlace_;
+    // The keyboard was in the grid when the value that builds the page anew was handed on.
+    bool keysInGrid_ = false;
 };

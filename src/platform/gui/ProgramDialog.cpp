@@ -51,9 +51,15 @@ std::vector<wxWindow*> WindowsOf(const wxSizerItem& item) {
     return windows;
 }
 
+// A push button of any kind. wxAnyButton has no class information of its
+// own, so the toolkit's dynamic cast would take any control for one.
+bool IsButton(const wxWindow* window) {
+    return dynamic_cast<const wxAnyButton*>(window) != nullptr;
+}
+
 // A button that ends the dialog: OK, Cancel, its affirmative or escape button, or its default one.
 bool IsClosingButton(const wxWindow& window, const wxDialog& dialog) {
-    if (!wxDynamicCast(&window, wxAnyButton)) {
+    if (!IsButton(&window)) {
         return false;
     }
     const int id = window.GetId();
@@ -91,7 +97,7 @@ bool KeepsEnter(const wxWindow* focus) {
     if (!focus) {
         return false;
     }
-    if (wxDynamicCast(focus, wxAnyButton)) {
+    if (IsButton(focus)) {
         return true;
     }
     if (auto* text = wxDynamicCast(focus, wxTextCtrl); text && text->IsMultiLine()) {
@@ -113,7 +119,7 @@ wxWindow* FirstField(const wxWindow& parent) {
             }
             continue;
         }
-        if (!wxDynamicCast(child, wxAnyButton) && child->CanAcceptFocusFromKeyboard()) {
+        if (!IsButton(child) && child->CanAcceptFocusFromKeyboard()) {
             return child;
         }
     }
@@ -318,7 +324,7 @@ void ProgramDialog::OnShown(bool settled) {
     // does it start on a button other than the default one, where Enter
     // would press that button instead.
     wxWindow* focus = wxWindow::FindFocus();
-    const bool otherButton = wxDynamicCast(focus, wxAnyButton) && focus != GetDefaultItem();
+    const bool otherButton = IsButton(focus) && focus != GetDefaultItem();
     if (runningModal_ && !settled && (focus == nullptr || focus == this || !IsDescendant(focus) || otherButton)) {
         if (wxWindow* first = InitialFocus()) {
             first->SetFocus();
