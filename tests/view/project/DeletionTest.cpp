@@ -65,16 +65,46 @@ TEST_F(DeletionTest, NothingSelectedAndNoMultiSelectionChangesNothing) {
     EXPECT_TRUE(view.ProjectSaved);
 }
 
-TEST_F(DeletionTest, TheDeleteKeyTakesASymbolOfEveryPlanFamilyInOneStepThatUndoBringsBack) {
+TEST_F(DeletionTest, TheDeleteKeyAndTheMenuTakeASymbolOfEveryPlanFamilyInOneStepThatUndoBringsBackWhole) {
     Telecom& outlet = plan().Telecoms().emplace_back();
     outlet.SetId(600, false);
     outlet.SetKindId(Telecom::kKind, false, false);
     outlet.SetTypeName(L"UTP", false);
+    outlet.SetLabel(L"Bureau");
+    outlet.SetMountingHeight(L"In Vloer");
+    outlet.SetPoints({400, 300}, {440, 340}, false, false);
     outlet.SetPageIndex(0);
     OnPlan(plan().Inverters(), 610, 613, L"Omvormer", L"", L"");
     OnPlan(plan().Alarms(), 620, 745, L"Detector", L"", L"");
     OnPlan(plan().Accessories(), 630, 524, L"Deurbel", L"", L"");
     view.RebuildAllConnectionChains();
+    // Every element of the plan and the boxes as its page file holds it: what
+    // an undo must give back, the links of the elements around the deleted one too.
+    auto stored = [this] {
+        std::vector<std::wstring> lines;
+        auto add = [&lines](const auto& list) {
+            for (const auto& element : list) {
+                lines.emplace_back();
+                element.WriteLine(lines.back());
+            }
+        };
+        add(plan().Plugs());
+        add(plan().LightPoints());
+        add(plan().Switches());
+        add(plan().Machines());
+        add(plan().Telecoms());
+        add(plan().Accessories());
+        add(plan().Inverters());
+        add(plan().Alarms());
+        add(plan().SolarPanels());
+        for (const BoxData& box : view.BoxPages) {
+            add(box.ProtectionDevices());
+            add(box.OtherComponents());
+            add(box.Switches());
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
     struct Case {
         const char* family;
         std::int32_t id;
@@ -84,25 +114,42 @@ TEST_F(DeletionTest, TheDeleteKeyTakesASymbolOfEveryPlanFamilyInOneStepThatUndoB
         {"a switch", 103},        {"a telecom outlet", 600}, {"an accessory", 630},
         {"an inverter", 610},     {"an alarm", 620},         {"a solar panel", 502},
     };
+    // A telecom outlet is no placed symbol, so the plan's look-up of those does not give it.
+    auto find = [this](std::int32_t id) -> CQuorvantelixDraw* {
+        for (Telecom& telecom : plan().Telecoms()) {
+            if (telecom.GetId() == id) {
+                return &telecom;
+            }
+        }
+        return plan().GetElementById(id);
+    };
     CurrentPageIndices[kCurrentSituationPlan] = 0;
-    for (const Case& c : cases) {
-        const std::int32_t index = plan().FindElementById(c.id);
-        ASSERT_NE(index, -1) << c.family;
-        const CQuorvantelixDraw* element =
-            c.id == 600 ? static_cast<CQuorvantelixDraw*>(&outlet) : plan().GetElementById(c.id);
-        ASSERT_NE(element, nullptr) << c.family;
-        view.SelectedId = index;
-        view.SelectedType = element->GetKindId();
-        ASSERT_EQ(view.GetSelectedElement(), element) << c.family;
-        view.ProjectSaved = true;
-        const std::int32_t step = UndoManager::Instance()->CurrentStep();
-        view.OnKeyDown(0x2E, {});
-        EXPECT_EQ(plan().FindElementById(c.id), -1) << c.family;
-        EXPECT_EQ(UndoManager::Instance()->CurrentStep(), step + 1) << c.family << ": one undo step";
-        EXPECT_FALSE(view.ProjectSaved) << c.family;
-        EXPECT_EQ(view.SelectedType, -100) << c.family;
-        UndoManager::Instance()->Undo(false);
-        EXPECT_NE(plan().FindElementById(c.id), -1) << c.family << " is back after undo";
+    for (const bool byMenu : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.family) + (byMenu ? " by the menu" : " by the key");
+            const std::int32_t index = plan().FindElementById(c.id);
+            ASSERT_NE(index, -1) << what;
+            const CQuorvantelixDraw* element = find(c.id);
+            ASSERT_NE(element, nullptr) << what;
+            view.SelectedId = index;
+            view.SelectedType = element->GetKindId();
+            ASSERT_EQ(view.GetSelectedElement(), element) << what;
+            const std::vector<std::wstring> before = stored();
+            view.ProjectSaved = true;
+            const std::int32_t step = UndoManager::Instance()->CurrentStep();
+            if (byMenu) {
+                view.OnContextCommand(32827);
+            } else {
+                view.OnKeyDown(0x2E, {});
+            }
+            EXPECT_EQ(plan().FindElementById(c.id), -1) << what;
+            EXPECT_EQ(UndoManager::Instance()->CurrentStep(), step + 1) << what << ": one undo step";
+            EXPECT_FALSE(view.ProjectSaved) << what;
+            EXPECT_EQ(view.SelectedType, -100) << what;
+            UndoManager::Instance()->Undo(false);
+            EXPECT_NE(plan().FindElementById(c.id), -1) << what << " is back after undo";
+            EXPECT_EQ(stored(), before) << what << ": undo gives back every element as it was";
+        }
     }
 }
 
