@@ -3,8 +3,8 @@
 // than the room the frame would like, so the frame asks no minimum size the
 // screen cannot give and stands within the work area with its status bar in
 // view, and on every tab the ribbon's panels lie within its width, not all
-// folded into one button each. The screen is a private X server; this binary
-// runs again on it, with the toolkit's scale set, to show the window.
+// folded into one button each, and a folded one shows its first tool's picture. The screen is a private X server; this
+// binary runs again on it, with the toolkit's scale set, to show the window.
 #include "FrameTestSupport.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/RibbonResource.h"
@@ -16,12 +16,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/image.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +106,17 @@ TEST(ScaledScreen, TheMainWindowFitsTheScreenAndEveryTabShowsItsPanelsWithinTheR
         for (const wxRibbonPanel* panel : shown) {
             EXPECT_TRUE(!fits || panel->GetRect().GetRight() <= page->GetClientSize().GetWidth())
                 << "tab " << category << ": the panel " << panel->GetLabel() << " is cut at the right";
+            // A folded panel shows the picture of its first tool, not the see-through stand-in it had
+            // before the pictures were made.
+            if (panel->IsMinimised()) {
+                const wxBitmap& icon = panel->GetMinimisedIcon();
+                ASSERT_TRUE(icon.IsOk()) << "tab " << category << ", panel " << panel->GetLabel();
+                const wxImage image = icon.ConvertToImage();
+                const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+                const int pixels = image.GetWidth() * image.GetHeight();
+                EXPECT_TRUE(!alpha || std::any_of(alpha, alpha + pixels, [](unsigned char a) { return a > 0; }))
+                    << "tab " << category << ": the folded panel " << panel->GetLabel() << " shows no picture";
+            }
         }
         EXPECT_GT(panels, 0) << "tab " << category;
         EXPECT_LT(folded, panels) << "tab " << category << ": every panel is folded";

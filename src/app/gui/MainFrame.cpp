@@ -559,10 +559,10 @@ std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
             panelBuilt.panel->SetLabel(name);
         }
         FillButtonBar(static_cast<std::int32_t>(c), p, pictures);
-        if (pictures && !panelBuilt.picturesShown) {
+        if (pictures && !panelBuilt.foldedPictureShown) {
             // The panel takes the size of its folded picture from its layout, which comes after.
             panelBuilt.panel->GetMinimisedIcon() = FoldedPanelIcon(panel, true, pictureInk_, pictureGround_);
-            panelBuilt.picturesShown = true;
+            panelBuilt.foldedPictureShown = true;
         }
         shown += panel.name + L'\n' + panelBuilt.buttonsShown;
         std::size_t comboIndex = 0;

@@ -94,8 +94,10 @@ private:
         // What the button bar was last built from: each button's id, kind,
         // picture and caption, so that an unchanged bar is left alone.
         std::wstring buttonsShown;
-        // The buttons and the folded panel show their pictures, not stand-ins.
+        // The buttons show their pictures, not stand-ins.
         bool picturesShown = false;
+        // The folded panel shows its picture, not a stand-in.
+        bool foldedPictureShown = false;
     };
     // A tab as built. Its panels are made at its first showing (or before,
     // when the program is idle), and it is laid out whenever it is shown with
