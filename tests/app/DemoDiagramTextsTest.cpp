@@ -5,6 +5,7 @@
 #include "app/AppFixture.h"
 #include "app/CMainFrame.h"
 #include "app/FrameViewAdapter.h"
+#include "app/RealViewFrame.h"
 #include "app/RibbonResource.h"
 #include "attributes/AttributeView.h"
 #include "common/DeferredText.h"
@@ -26,20 +27,8 @@ namespace {
 // A text that lies on a symbol: the sheet, the text and the element drawn there.
 using Overlap = std::tuple<std::wstring, std::wstring, std::wstring>;
 
-class DemoDiagramTextsTest : public AppTest {
+class DemoDiagramTextsTest : public AppTest, protected RealViewFrame {
 protected:
-    DemoDiagramTextsTest() {
-        view.OnInitialUpdate(1450, 850);
-        view.SetWindow(&window);
-        frame.Attach(&skin, &adapter);
-        frame.OnCreateClient();
-        frame.ActivateFrame();
-    }
-    ~DemoDiagramTextsTest() override {
-        view.ClearProject(false);
-        view.SetWindow(nullptr);
-    }
-
     // The box a text covers on its sheet: its width and cell height in its
     // font, turned with it (upwards from its point for a quarter turn left,
     // downwards for a quarter turn right).
@@ -107,14 +96,6 @@ protected:
         return found;
     }
 
-    ViewWindow window;
-    CQuorvantelixView view;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    FrameViewAdapter adapter{view};
-    AttributeView pane;
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
-    FakeSkin skin;
-    CMainFrame frame;
     platform::Bitmap measuringSurface{10, 10};
     platform::DeviceContext measuring{measuringSurface};
 };

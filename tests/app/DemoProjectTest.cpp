@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/FrameViewAdapter.h"
+#include "app/RealViewFrame.h"
 #include "app/RibbonResource.h"
 #include "attributes/AttributeView.h"
 #include "common/CurrentPageIndices.h"
@@ -33,20 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DemoProjectTest : public AppTest {
+class DemoProjectTest : public AppTest, protected RealViewFrame {
 protected:
-    DemoProjectTest() {
-        view.OnInitialUpdate(1450, 850);
-        view.SetWindow(&window);
-        frame.Attach(&skin, &adapter);
-        frame.OnCreateClient();
-        frame.ActivateFrame();
-    }
-    ~DemoProjectTest() override {
-        view.ClearProject(false);
-        view.SetWindow(nullptr);
-    }
-
     // The current page as the window paints it.
     std::vector<std::uint8_t> Paint() {
         platform::Bitmap screen(1450, 850, platform::kWhite);
@@ -56,15 +45,6 @@ protected:
         }
         return screen.ToRgb();
     }
-
-    ViewWindow window;
-    CQuorvantelixView view;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    FrameViewAdapter adapter{view};
-    AttributeView pane;
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
-    FakeSkin skin;
-    CMainFrame frame;
 };
 
 // The start leaves the Demo's pristine files until the window is first

@@ -7,6 +7,7 @@
 #include "app/AppFixture.h"
 #include "app/CMainFrame.h"
 #include "app/FrameViewAdapter.h"
+#include "app/RealViewFrame.h"
 #include "attributes/AttributeView.h"
 #include "common/CurrentPageIndices.h"
 #include "common/QuestionDlg.h"
@@ -38,26 +39,8 @@ using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 // One instance of the program: the main window's logic over the real view.
-struct Instance {
-    Instance() {
-        view.OnInitialUpdate(1450, 850);
-        view.SetWindow(&window);
-        frame.Attach(&skin, &adapter);
-        frame.OnCreateClient();
-    }
-    ~Instance() {
-        view.ClearProject(false);
-        view.SetWindow(nullptr);
-    }
-
-    ViewWindow window;
-    CQuorvantelixView view;
-    platform::ScopedReceiver<platform::ViewMessages> viewReceiver{&view};
-    FrameViewAdapter adapter{view};
-    AttributeView pane;
-    platform::ScopedReceiver<platform::AttributePaneMessages> paneReceiver{&pane};
-    FakeSkin skin;
-    CMainFrame frame;
+struct Instance : RealViewFrame {
+    Instance() : RealViewFrame(false) {}
 };
 
 // A project of the Demo's pages under its own name, archived on close into a

@@ -5,6 +5,7 @@
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 #include "support/BuildPaths.h"
+#include "support/PrivateScreen.h"
 #include "support/ScriptedUi.h"
 #include "support/TestHome.h"
 #include "view/view/PaneLayout.h"
@@ -12,22 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -36,119 +32,21 @@ using Clock = std::chrono::steady_clock;
 constexpr int kScreenWidth = 1600;
 constexpr int kScreenHeight = 1000;
 
-// A started program; killed and reaped if the test did not wait for it.
-class Child {
-public:
-    Child() = default;
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // Starts the program (searched on PATH) with the given arguments and extra environment entries.
-    bool Start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
-               const posix_spawn_file_actions_t* actions = nullptr) {
-        std::vector<std::string> env(extraEnv);
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            const std::string key = entry.substr(0, entry.find('=') + 1);
-            bool overridden = false;
-            for (const auto& extra : extraEnv) {
-                overridden = overridden || extra.compare(0, key.size(), key) == 0;
-            }
-            if (!overridden) {
-                env.push_back(entry);
-            }
-        }
-        std::vector<char*> rawArgs;
-        for (const auto& a : argv) {
-            rawArgs.push_back(const_cast<char*>(a.c_str()));
-        }
-        rawArgs.push_back(nullptr);
-        std::vector<char*> rawEnv;
-        for (const auto& e : env) {
-            rawEnv.push_back(const_cast<char*>(e.c_str()));
-        }
-        rawEnv.push_back(nullptr);
-        pid_t pid = -1;
-        if (posix_spawnp(&pid, argv[0].c_str(), actions, nullptr, rawArgs.data(), rawEnv.data()) != 0) {
-            return false;
-        }
-        pid_ = pid;
-        return true;
-    }
-
-    pid_t Pid() const { return pid_; }
-
-    // The exit status once the program has ended within the time, else nothing.
-    std::optional<int> WaitFor(std::chrono::milliseconds limit) {
-        const auto deadline = Clock::now() + limit;
-        while (pid_ > 0) {
-            int status = 0;
-            const pid_t done = waitpid(pid_, &status, WNOHANG);
-            if (done == pid_ || (done < 0 && errno != EINTR)) {
-                pid_ = -1;
-                return status;
-            }
-            if (Clock::now() >= deadline) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return std::nullopt;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
+using testing_support::ChildProcess;
 
 // An X server of its own, so the screenshot shows only the editor whatever else runs on the
-// display of the test run, and the screen size is known.
+// display of the test run, and the screen size is known: a private screen without a window manager.
 class PrivateDisplay {
 public:
-    bool Start() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return false;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-        const bool started = server_.Start(
-            {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        // The server writes its display number to the descriptor once it accepts clients.
-        std::string number;
-        pollfd readable{fds[0], POLLIN, 0};
-        while (started && poll(&readable, 1, 10000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            return false;
-        }
-        name_ = ":" + number;
-        return true;
-    }
-
-    const std::string& Name() const { return name_; }
+    bool Start() { return screen_.Start(); }
+    const std::string& Name() const { return screen_.Display(); }
 
     // On a busy machine the first client can still be turned away just after the server
     // reported its number: wait until a client (the screenshot tool) gets through.
     bool AcceptsClients() {
         for (int attempt = 0; attempt < 50; ++attempt) {
-            Child probe;
-            if (!probe.Start({"import", "-silent", "-window", "root", "-depth", "8", "null:"}, {"DISPLAY=" + name_})) {
+            ChildProcess probe;
+            if (!probe.Start({"import", "-silent", "-window", "root", "-depth", "8", "null:"}, {"DISPLAY=" + Name()})) {
                 return false;
             }
             const auto status = probe.WaitFor(std::chrono::seconds(10));
@@ -161,8 +59,7 @@ public:
     }
 
 private:
-    Child server_;
-    std::string name_;
+    testing_support::PrivateScreen screen_{kScreenWidth, kScreenHeight, false};
 };
 
 struct Image {
@@ -224,7 +121,7 @@ std::optional<Image> ReadPpm(const std::string& path) {
 }
 
 std::optional<Image> Screenshot(const std::string& display, const std::string& path) {
-    Child import;
+    ChildProcess import;
     if (!import.Start({"import", "-silent", "-window", "root", "-depth", "8", path}, {"DISPLAY=" + display})) {
         return std::nullopt;
     }
@@ -296,7 +193,7 @@ TEST(ShellSmokeTest, ShowsThePageAndExitsWithZeroOnSigterm) {
     testing_support::TempDir shots;
     const std::string shotPath = (shots.Path() / "shot.ppm").string();
 
-    Child editor;
+    ChildProcess editor;
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
 
     bool shown = false;
@@ -330,7 +227,7 @@ TEST(ShellSmokeTest, AFirstStartAsksForTheTermsAndEndingThereLeavesNoSettings) {
     testing_support::TempDir shots;
     const std::string shotPath = (shots.Path() / "shot.ppm").string();
 
-    Child editor;
+    ChildProcess editor;
     ASSERT_TRUE(editor.Start({QV_APP_BINARY}, {"DISPLAY=" + display.Name()}));
     bool shown = false;
     const auto deadline = Clock::now() + std::chrono::seconds(40);

@@ -77,6 +77,8 @@ public:
         return true;
     }
 
+    pid_t Pid() const { return pid_; }
+
     // The exit status once the program has ended within the time, else nothing.
     std::optional<int> WaitFor(std::chrono::milliseconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -109,7 +111,9 @@ private:
 
 class PrivateScreen {
 public:
-    PrivateScreen(int width, int height) : width_(width), height_(height) {}
+    // Without `withWindowManager` the screen shows the programs' windows alone, unframed.
+    PrivateScreen(int width, int height, bool withWindowManager = true)
+        : width_(width), height_(height), withWindowManager_(withWindowManager) {}
     ~PrivateScreen() {
         windowManager_.Stop();
         server_.Stop();
@@ -145,7 +149,8 @@ public:
             return false;
         }
         display_ = ":" + number;
-        hasWindowManager_ = windowManager_.Start({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
+        hasWindowManager_ =
+            withWindowManager_ && windowManager_.Start({"openbox", "--sm-disable"}, {"DISPLAY=" + display_});
         return true;
     }
 
@@ -184,6 +189,7 @@ public:
 private:
     int width_;
     int height_;
+    bool withWindowManager_;
     ChildProcess server_;
     ChildProcess windowManager_;
     std::string display_;

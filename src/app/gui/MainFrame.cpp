@@ -103,21 +103,6 @@ wxIconBundle WindowIcons() {
     return icons;
 }
 
-// The contrast of two colours as the accessibility guidelines define it,
-// from 1 (alike) to 21 (black on white).
-double Contrast(const wxColour& a, const wxColour& b) {
-    auto luminance = [](const wxColour& c) {
-        auto linear = [](unsigned char channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A background made lighter or darker, away from a text's colour, until the
 // text stands out from it by 4.5:1; one it stands out from already stays.
 wxColour AwayFrom(wxColour background, const wxColour& ink) {

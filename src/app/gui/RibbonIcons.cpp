@@ -16,6 +16,19 @@
 #include <tuple>
 #include <utility>
 
+double Contrast(const wxColour& a, const wxColour& b) {
+    auto luminance = [](const wxColour& c) {
+        auto linear = [](unsigned char channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 namespace {
 
 const wxColour kInk(40, 40, 40);
@@ -343,21 +356,6 @@ wxBitmap GlyphIcon(RibbonGlyph glyph, int size) {
         DrawGlyph(*gc, glyph);
     } // the image takes the drawing when the context goes
     return wxBitmap(image);
-}
-
-// The contrast of two colours as the accessibility guidelines define it,
-// from 1 (alike) to 21 (black on white).
-double Contrast(const wxColour& a, const wxColour& b) {
-    auto luminance = [](const wxColour& c) {
-        auto linear = [](unsigned char channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Draws the dark strokes of a picture, black or dark grey without a colour

@@ -18,3 +18,7 @@
 // from the `ground` (the ribbon's background) by 3:1 is made lighter.
 wxBitmap RibbonIcon(const RibbonImage& image, int size, const wxColour& ink = wxNullColour,
                     const wxColour& ground = wxNullColour);
+
+// The contrast of two colours as the accessibility guidelines define it,
+// from 1 (alike) to 21 (black on white).
+double Contrast(const wxColour& a, const wxColour& b);
