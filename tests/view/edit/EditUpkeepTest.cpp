@@ -481,6 +481,14 @@ std::vector<Edit> Edits() {
          }},
         {"the width undone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"the width redone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
+        {"the solar panel copied and pasted", true, true,
+         [](EditUpkeepTest& t) {
+             t.Select(t.Plan().SolarPanels(), 0);
+             t.view.OnCopy();
+             t.view.OnPasteCommand();
+             ASSERT_EQ(t.Plan().SolarPanels().size(), 2u);
+         }},
+        {"the paste undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"a breaker pasted into its box", false, true,
          [](EditUpkeepTest& t) {
              t.view.SelectDiagramPage(0, -1, -1);
@@ -517,6 +525,13 @@ std::vector<Edit> Edits() {
              t.ui.answers.clear();
              ASSERT_EQ(box.ProtectionDevices().size(), before - 1);
          }},
+        {"the breaker's deletion undone", false, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.view.BoxPages.front().ProtectionDevices().size();
+             UndoManager::Instance()->Undo(false);
+             ASSERT_EQ(t.view.BoxPages.front().ProtectionDevices().size(), before + 1);
+         }},
+        {"the breaker's deletion redone", false, true, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
         {"back on the lighting plan, the group's light deleted", true, true,
          [](EditUpkeepTest& t) {
              t.ShowPlan(L"Gelijkvloers_Verlichting");
@@ -524,6 +539,74 @@ std::vector<Edit> Edits() {
              t.view.OnKeyDown(kDeleteKey, {});
          }},
         {"and undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"two light points deleted at once", true, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.Plan().LightPoints().size();
+             t.view.MultiSelection = {&*std::next(t.Plan().LightPoints().begin(), 1),
+                                      &*std::next(t.Plan().LightPoints().begin(), 2)};
+             t.view.SelectedId = -1;
+             t.view.SelectedType = -100;
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(t.Plan().LightPoints().size(), before - 2);
+         }},
+        {"those undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a relay placed in the box and put on a circuit", false, true,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             BoxData& box = t.view.BoxPages.front();
+             const std::size_t before = box.OtherComponents().size();
+             t.view.StartSymbolPlacement(630, -1, -1);
+             t.view.SelectedId = -1;
+             t.view.SelectedType = -100;
+             t.view.Dragging = false;
+             t.view.PressPoint = t.view.CurrentPoint = {600, 400};
+             ASSERT_TRUE(t.view.OnLButtonUpBox());
+             t.view.FinishDrawingTool(false);
+             ASSERT_EQ(box.OtherComponents().size(), before + 1);
+             t.Select(box.OtherComponents(), before);
+             t.view.OnSetModuleSupply(0, box.ProtectionDevices().front().GetCircuitName());
+             ASSERT_FALSE(box.OtherComponents().back().GetSwitchedBy().empty());
+         }},
+        {"the relay deleted", false, true,
+         [](EditUpkeepTest& t) {
+             BoxData& box = t.view.BoxPages.front();
+             const std::size_t before = box.OtherComponents().size();
+             t.Select(box.OtherComponents(), before - 1);
+             t.ui.answers = {platform::Answer::Yes, platform::Answer::Yes};
+             t.view.OnKeyDown(kDeleteKey, {});
+             t.ui.answers.clear();
+             ASSERT_EQ(box.OtherComponents().size(), before - 1);
+         }},
+        {"that undone in the box", false, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a box taken out of its building", false, false,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             t.view.OnSetBoxHeaderField(2, L"");
+         }},
+        {"a box's room", false, false,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             ASSERT_EQ(t.view.OnSetBoxHeaderField(4, L"Garage"), 1);
+         }},
+        {"a step further back undone, in the box", false, true,
+         [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a situation plan deleted", false, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.view.SituatieSchemaPages.size();
+             const std::int32_t index = t.PlanNamed(L"Gelijkvloers_Stopcontacten");
+             ASSERT_NE(index, -1);
+             t.view.DeleteSituatieSchemaPage(index, L"Gelijkvloers_Stopcontacten");
+             ASSERT_EQ(t.view.SituatieSchemaPages.size(), before - 1);
+             t.ShowPlan(L"Gelijkvloers_Verlichting");
+         }},
+        {"a light point deleted after it", true, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.Plan().LightPoints().size();
+             t.Select(t.Plan().LightPoints(), 0);
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(t.Plan().LightPoints().size(), before - 1);
+         }},
+        {"and that undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
     };
 }
 
