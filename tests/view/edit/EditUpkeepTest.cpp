@@ -30,6 +30,8 @@
 #include <cwchar>
 #include <functional>
 #include <iterator>
+#include <list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -642,6 +644,66 @@ TEST_F(EditUpkeepTest, EveryEditLeavesTheChainsIndexesAndPictureOfAFullRebuild) 
         ExpectTheIndexesToAnswerAsTheWalks(edit.name);
     }
     EXPECT_GT(view.UpkeepSoFar().partialPaints, 0u) << "the screen was drawn again where it changed";
+}
+
+// An object of no kind the view knows, of a light point's size, so that the
+// allocator can give it the place a light point left.
+struct PlaceTaker : CQuorvantelixDraw {
+    alignas(LightPoint) unsigned char rest[sizeof(LightPoint) - sizeof(CQuorvantelixDraw)] = {};
+};
+static_assert(sizeof(PlaceTaker) == sizeof(LightPoint));
+
+// The view reads the notes of a change after it: an element that ended may
+// have left its place to another object by then, and whatever the notes say
+// of the place after the end is that object's. A chain that held a switch
+// which ended is built again, but the light point that held it ended too:
+// the view neither reads nor writes what now stands where it stood.
+TEST_F(EditUpkeepTest, WhatTookAnEndedElementsPlaceBeforeTheViewReadTheNotesIsLeftAlone) {
+    Open(true);
+    UndoRecordingEnabled = false;
+    // Where a chain-carrying element keeps its chain.
+    std::ptrdiff_t chainAt = 0;
+    {
+        const LightPoint sample;
+        chainAt = reinterpret_cast<const char*>(&sample.GetConnectionChain()) -
+                  reinterpret_cast<const char*>(static_cast<const CQuorvantelixDraw*>(&sample));
+    }
+    LightPoint* light = nullptr;
+    const Switch* held = nullptr;
+    for (LightPoint& candidate : Plan().LightPoints()) {
+        for (const CSituatieschemaObject* entry : candidate.GetConnectionChain()) {
+            const auto* planSwitch = dynamic_cast<const Switch*>(entry);
+            if (planSwitch && std::any_of(Plan().Switches().begin(), Plan().Switches().end(),
+                                          [&](const Switch& s) { return &s == planSwitch; })) {
+                light = &candidate;
+                held = planSwitch;
+            }
+        }
+        if (light) {
+            break;
+        }
+    }
+    ASSERT_TRUE(light && held) << "a light point switched on its plan";
+    // A change told and read: the view knows whose chains hold what.
+    light->SetId(light->GetId(), false);
+    view.UpdateConnectionChains();
+
+    Plan().Switches().remove_if([&](const Switch& s) { return &s == held; });
+    const void* place = static_cast<const CQuorvantelixDraw*>(light);
+    Plan().LightPoints().remove_if([&](const LightPoint& l) { return &l == light; });
+    std::list<PlaceTaker> takers;
+    takers.emplace_back();
+    if (static_cast<const void*>(static_cast<const CQuorvantelixDraw*>(&takers.back())) != place) {
+        GTEST_SKIP() << "the allocator gave the light point's place to no other object";
+    }
+    PlaceTaker& taker = takers.back();
+    taker.SetId(999998, false);
+    // Where the light point kept its chain, the object now there holds one of its own.
+    auto* own = new (reinterpret_cast<char*>(static_cast<CQuorvantelixDraw*>(&taker)) + chainAt)
+        std::vector<CSituatieschemaObject*>(1, nullptr);
+    view.UpdateConnectionChains();
+    EXPECT_EQ(own->size(), 1u) << "the object in the ended light point's place was written as that light point";
+    std::destroy_at(own);
 }
 
 } // namespace
