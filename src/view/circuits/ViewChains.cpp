@@ -550,19 +550,28 @@ bool CQuorvantelixView::CatchUpWithElementNotes() {
     if (!chainReach_.IsMade()) {
         chainReach_.Make(SituatieSchemaPages, BoxPages, SELVPages);
     }
-    // An element is there still when its last note is not its end; only
-    // those are read.
-    std::unordered_map<const CQuorvantelixDraw*, bool> ended;
-    ended.reserve(elementNotes_.size());
-    for (const ElementNote& note : elementNotes_) {
+    // Where among the notes each address last ended. An element is there at
+    // a note when no end of its address comes later; only those are read.
+    // The place of an element that ended may have been taken since by
+    // another object (an undo copy, a scratch element, one of another kind),
+    // whose notes then follow the end: nothing at that address is the
+    // element the indexes and the holders know.
+    std::unordered_map<const CQuorvantelixDraw*, std::size_t> lastEnd;
+    lastEnd.reserve(elementNotes_.size());
+    for (std::size_t i = 0; i < elementNotes_.size(); ++i) {
+        const ElementNote& note = elementNotes_[i];
         if (note.event == ElementEvent::Reordered) {
             return giveUp();
         }
-        ended[note.element] = note.event == ElementEvent::Destroyed;
+        if (note.event == ElementEvent::Destroyed) {
+            lastEnd[note.element] = i;
+        }
     }
+    // The note being read.
+    std::size_t reading = 0;
     const auto standing = [&](const CQuorvantelixDraw* element) {
-        const auto it = ended.find(element);
-        return it == ended.end() || !it->second;
+        const auto it = lastEnd.find(element);
+        return it == lastEnd.end() || it->second < reading;
     };
     const auto staleWithHolders = [&](CSituatieschemaObject& element) {
         MarkChainStale(element);
@@ -582,7 +591,8 @@ bool CQuorvantelixView::CatchUpWithElementNotes() {
     };
     bool idsFollow = true;
     std::vector<const CSituatieschemaObject*> changedContacts;
-    for (const ElementNote& note : elementNotes_) {
+    for (; reading < elementNotes_.size(); ++reading) {
+        const ElementNote& note = elementNotes_[reading];
         const CQuorvantelixDraw* element = note.element;
         switch (note.event) {
         case ElementEvent::Destroyed: {

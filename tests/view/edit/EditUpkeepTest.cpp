@@ -30,6 +30,8 @@
 #include <cwchar>
 #include <functional>
 #include <iterator>
+#include <list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -481,6 +483,14 @@ std::vector<Edit> Edits() {
          }},
         {"the width undone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"the width redone", true, false, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
+        {"the solar panel copied and pasted", true, true,
+         [](EditUpkeepTest& t) {
+             t.Select(t.Plan().SolarPanels(), 0);
+             t.view.OnCopy();
+             t.view.OnPasteCommand();
+             ASSERT_EQ(t.Plan().SolarPanels().size(), 2u);
+         }},
+        {"the paste undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"a breaker pasted into its box", false, true,
          [](EditUpkeepTest& t) {
              t.view.SelectDiagramPage(0, -1, -1);
@@ -517,6 +527,13 @@ std::vector<Edit> Edits() {
              t.ui.answers.clear();
              ASSERT_EQ(box.ProtectionDevices().size(), before - 1);
          }},
+        {"the breaker's deletion undone", false, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.view.BoxPages.front().ProtectionDevices().size();
+             UndoManager::Instance()->Undo(false);
+             ASSERT_EQ(t.view.BoxPages.front().ProtectionDevices().size(), before + 1);
+         }},
+        {"the breaker's deletion redone", false, true, [](EditUpkeepTest&) { UndoManager::Instance()->Redo(); }},
         {"back on the lighting plan, the group's light deleted", true, true,
          [](EditUpkeepTest& t) {
              t.ShowPlan(L"Gelijkvloers_Verlichting");
@@ -524,6 +541,74 @@ std::vector<Edit> Edits() {
              t.view.OnKeyDown(kDeleteKey, {});
          }},
         {"and undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"two light points deleted at once", true, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.Plan().LightPoints().size();
+             t.view.MultiSelection = {&*std::next(t.Plan().LightPoints().begin(), 1),
+                                      &*std::next(t.Plan().LightPoints().begin(), 2)};
+             t.view.SelectedId = -1;
+             t.view.SelectedType = -100;
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(t.Plan().LightPoints().size(), before - 2);
+         }},
+        {"those undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a relay placed in the box and put on a circuit", false, true,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             BoxData& box = t.view.BoxPages.front();
+             const std::size_t before = box.OtherComponents().size();
+             t.view.StartSymbolPlacement(630, -1, -1);
+             t.view.SelectedId = -1;
+             t.view.SelectedType = -100;
+             t.view.Dragging = false;
+             t.view.PressPoint = t.view.CurrentPoint = {600, 400};
+             ASSERT_TRUE(t.view.OnLButtonUpBox());
+             t.view.FinishDrawingTool(false);
+             ASSERT_EQ(box.OtherComponents().size(), before + 1);
+             t.Select(box.OtherComponents(), before);
+             t.view.OnSetModuleSupply(0, box.ProtectionDevices().front().GetCircuitName());
+             ASSERT_FALSE(box.OtherComponents().back().GetSwitchedBy().empty());
+         }},
+        {"the relay deleted", false, true,
+         [](EditUpkeepTest& t) {
+             BoxData& box = t.view.BoxPages.front();
+             const std::size_t before = box.OtherComponents().size();
+             t.Select(box.OtherComponents(), before - 1);
+             t.ui.answers = {platform::Answer::Yes, platform::Answer::Yes};
+             t.view.OnKeyDown(kDeleteKey, {});
+             t.ui.answers.clear();
+             ASSERT_EQ(box.OtherComponents().size(), before - 1);
+         }},
+        {"that undone in the box", false, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a box taken out of its building", false, false,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             t.view.OnSetBoxHeaderField(2, L"");
+         }},
+        {"a box's room", false, false,
+         [](EditUpkeepTest& t) {
+             t.view.SelectDiagramPage(0, -1, -1);
+             ASSERT_EQ(t.view.OnSetBoxHeaderField(4, L"Garage"), 1);
+         }},
+        {"a step further back undone, in the box", false, true,
+         [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a situation plan deleted", false, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.view.SituatieSchemaPages.size();
+             const std::int32_t index = t.PlanNamed(L"Gelijkvloers_Stopcontacten");
+             ASSERT_NE(index, -1);
+             t.view.DeleteSituatieSchemaPage(index, L"Gelijkvloers_Stopcontacten");
+             ASSERT_EQ(t.view.SituatieSchemaPages.size(), before - 1);
+             t.ShowPlan(L"Gelijkvloers_Verlichting");
+         }},
+        {"a light point deleted after it", true, true,
+         [](EditUpkeepTest& t) {
+             const std::size_t before = t.Plan().LightPoints().size();
+             t.Select(t.Plan().LightPoints(), 0);
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(t.Plan().LightPoints().size(), before - 1);
+         }},
+        {"and that undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
     };
 }
 
@@ -559,6 +644,66 @@ TEST_F(EditUpkeepTest, EveryEditLeavesTheChainsIndexesAndPictureOfAFullRebuild) 
         ExpectTheIndexesToAnswerAsTheWalks(edit.name);
     }
     EXPECT_GT(view.UpkeepSoFar().partialPaints, 0u) << "the screen was drawn again where it changed";
+}
+
+// An object of no kind the view knows, of a light point's size, so that the
+// allocator can give it the place a light point left.
+struct PlaceTaker : CQuorvantelixDraw {
+    alignas(LightPoint) unsigned char rest[sizeof(LightPoint) - sizeof(CQuorvantelixDraw)] = {};
+};
+static_assert(sizeof(PlaceTaker) == sizeof(LightPoint));
+
+// The view reads the notes of a change after it: an element that ended may
+// have left its place to another object by then, and whatever the notes say
+// of the place after the end is that object's. A chain that held a switch
+// which ended is built again, but the light point that held it ended too:
+// the view neither reads nor writes what now stands where it stood.
+TEST_F(EditUpkeepTest, WhatTookAnEndedElementsPlaceBeforeTheViewReadTheNotesIsLeftAlone) {
+    Open(true);
+    UndoRecordingEnabled = false;
+    // Where a chain-carrying element keeps its chain.
+    std::ptrdiff_t chainAt = 0;
+    {
+        const LightPoint sample;
+        chainAt = reinterpret_cast<const char*>(&sample.GetConnectionChain()) -
+                  reinterpret_cast<const char*>(static_cast<const CQuorvantelixDraw*>(&sample));
+    }
+    LightPoint* light = nullptr;
+    const Switch* held = nullptr;
+    for (LightPoint& candidate : Plan().LightPoints()) {
+        for (const CSituatieschemaObject* entry : candidate.GetConnectionChain()) {
+            const auto* planSwitch = dynamic_cast<const Switch*>(entry);
+            if (planSwitch && std::any_of(Plan().Switches().begin(), Plan().Switches().end(),
+                                          [&](const Switch& s) { return &s == planSwitch; })) {
+                light = &candidate;
+                held = planSwitch;
+            }
+        }
+        if (light) {
+            break;
+        }
+    }
+    ASSERT_TRUE(light && held) << "a light point switched on its plan";
+    // A change told and read: the view knows whose chains hold what.
+    light->SetId(light->GetId(), false);
+    view.UpdateConnectionChains();
+
+    Plan().Switches().remove_if([&](const Switch& s) { return &s == held; });
+    const void* place = static_cast<const CQuorvantelixDraw*>(light);
+    Plan().LightPoints().remove_if([&](const LightPoint& l) { return &l == light; });
+    std::list<PlaceTaker> takers;
+    takers.emplace_back();
+    if (static_cast<const void*>(static_cast<const CQuorvantelixDraw*>(&takers.back())) != place) {
+        GTEST_SKIP() << "the allocator gave the light point's place to no other object";
+    }
+    PlaceTaker& taker = takers.back();
+    taker.SetId(999998, false);
+    // Where the light point kept its chain, the object now there holds one of its own.
+    auto* own = new (reinterpret_cast<char*>(static_cast<CQuorvantelixDraw*>(&taker)) + chainAt)
+        std::vector<CSituatieschemaObject*>(1, nullptr);
+    view.UpdateConnectionChains();
+    EXPECT_EQ(own->size(), 1u) << "the object in the ended light point's place was written as that light point";
+    std::destroy_at(own);
 }
 
 } // namespace
