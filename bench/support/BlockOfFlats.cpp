@@ -3,6 +3,7 @@
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/QuestionDlg.h"
+#include "dialogs/TextDlg.h"
 #include "model/CProtectObject.h"
 #include "model/ElementGeneration.h"
 #include "model/UndoManager.h"
@@ -61,8 +62,9 @@ std::wstring Numbered(const wchar_t* prefix, std::int32_t number) {
     return text;
 }
 
-// The services of a person who answers the solar-panel count with 1 and
-// cancels any other dialog; every message box and question is kept.
+// The services of a person who answers the solar-panel count with 1, a new
+// text with the one asked for next, and cancels any other dialog; every
+// message box and question is kept.
 class Installer : public platform::UiServices {
 public:
     Installer() { platform::SetUi(this); }
@@ -83,10 +85,17 @@ public:
             static_cast<QuestionDlg&>(form).OnOK(L"1");
             return platform::DialogResult::Ok;
         }
+        if (form.FormName() == "TextDlg") {
+            auto& dialog = static_cast<TextDlg&>(form);
+            dialog.OnInitDialog();
+            dialog.OnTextEditChange(nextText);
+            return dialog.OnOkButton() ? platform::DialogResult::Ok : platform::DialogResult::Cancel;
+        }
         shown.push_back(L"dialog " + std::wstring(form.FormName().begin(), form.FormName().end()));
         return platform::DialogResult::Cancel;
     }
     std::vector<std::wstring> shown;
+    std::wstring nextText;
 };
 
 // The page files of a project folder and their bytes.
@@ -202,7 +211,29 @@ private:
     std::int32_t FloorOfFlat(std::int32_t plan) const { return 1 + plan / size_.flatsPerFloor; }
     // In the block of flats 10, 15, 20, 25 or 30 rooms: 1,000 rooms, 20,000 symbols in all.
     std::int32_t RoomsOfFlat(std::int32_t plan) const {
-        return size_.roomsPerFlat > 0 ? size_.roomsPerFlat : 20 + (plan % 5 - 2) * 5;
+        const auto pattern = [](std::int32_t p) { return 20 + (p % 5 - 2) * 5; };
+        if (size_.roomsPerFlat > 0) {
+            return size_.roomsPerFlat;
+        }
+        if (size_.firstFlatRooms <= 0 || size_.totalRooms <= 0) {
+            return pattern(plan);
+        }
+        if (plan == 0) {
+            return size_.firstFlatRooms;
+        }
+        // Flat p takes what its share of the rest brings the running total to,
+        // so that the shares add up to the rest exactly.
+        const auto patternUpTo = [&](std::int32_t last) {
+            std::int64_t sum = 0;
+            for (std::int32_t p = 1; p <= last; ++p) {
+                sum += pattern(p);
+            }
+            return sum;
+        };
+        const std::int64_t rest = size_.totalRooms - size_.firstFlatRooms;
+        const std::int64_t all = patternUpTo(size_.situationPlans - 1);
+        const auto share = [&](std::int32_t last) { return (rest * patternUpTo(last) + all / 2) / all; };
+        return static_cast<std::int32_t>(share(plan) - share(plan - 1));
     }
     std::int32_t BoxOfFlat(std::int32_t plan) const { return plan * size_.boxes / size_.situationPlans; }
     std::int32_t FlatOfItsBox(std::int32_t plan) const {
@@ -319,10 +350,26 @@ private:
         if (fixtures != 100) {
             Fail("a floor plan has " + std::to_string(fixtures) + " fixtures");
         }
+        // The texts name the rooms, in the middle of each.
+        for (std::int32_t i = 0; i < size_.textsPerFloorPlan; ++i) {
+            const Point corner = RoomCorner(i % (kRoomColumns * kRoomRows));
+            const Point at{corner.x + 95, corner.y + 70};
+            installer_.nextText = Numbered(L"Kamer ", i + 1);
+            Gesture(-3, 409, -1, at, at, false);
+            if (!view_.OnLButtonUpFloorplan()) {
+                Fail("a text was refused");
+            }
+        }
     }
 
     static Point RoomCorner(std::int32_t room) {
         return {kFloorOrigin.x + room % kRoomColumns * kRoomWidth, kFloorOrigin.y + room / kRoomColumns * kRoomHeight};
+    }
+    // The rooms past the floor's 30 lie over the first ones, each layer a little aside.
+    static Point FlatRoomCorner(std::int32_t room) {
+        const std::int32_t layer = room / (kRoomColumns * kRoomRows);
+        const Point corner = RoomCorner(room % (kRoomColumns * kRoomRows));
+        return {corner.x + layer * 10, corner.y + layer * 8};
     }
 
     // --- boxes: two residual-current devices and 38 breakers ---
@@ -380,7 +427,7 @@ private:
             return breakers[static_cast<std::size_t>(FlatOfItsBox(plan) * kCircuitsPerFlat + role)];
         };
         for (std::int32_t room = 0; room < RoomsOfFlat(plan); ++room) {
-            const Point corner = RoomCorner(room);
+            const Point corner = FlatRoomCorner(room);
             std::int32_t slot = 0;
             const auto place = [&](std::int32_t tool, std::int32_t cursor, const char* what) {
                 const Point at{corner.x + 20 + slot % 5 * 40, corner.y + 22 + slot / 5 * 32};
@@ -440,7 +487,13 @@ private:
                 place(406, 401, "socket outlet");
                 supply(room % 4);
             }
-            // One solar panel, drawn as a row of one.
+            // One solar panel, drawn as a row of one; a room laid over another
+            // takes one more socket outlet, as panels may not overlap.
+            if (room >= kRoomColumns * kRoomRows) {
+                place(406, 402, "socket outlet");
+                supply(room % 4);
+                continue;
+            }
             const Point at{corner.x + 20 + slot % 5 * 40, corner.y + 22 + slot / 5 * 32};
             Gesture(-8, 843, -1, at, {at.x + 30, at.y}, true);
             if (!view_.OnLButtonUpSituationPlan()) {

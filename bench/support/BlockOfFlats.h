@@ -48,6 +48,14 @@ struct Size {
     // The rooms of every flat, of 20 symbols each; 0 gives the block of
     // flats' 10, 15, 20, 25 or 30 by the flat's number.
     std::int32_t roomsPerFlat = 0;
+    // When not 0: the rooms of the first flat, and the rooms of all flats,
+    // the other flats sharing the rest in the block of flats' proportions.
+    // A flat of more than 30 rooms lays the rooms past the 30th over the
+    // first ones, a little aside.
+    std::int32_t firstFlatRooms = 0;
+    std::int32_t totalRooms = 0;
+    // The texts on every floor plan, along its rooms.
+    std::int32_t textsPerFloorPlan = 0;
     // The boxes, each of two residual-current devices and its breakers; every
     // flat takes nine breakers of its box, and the home-automation pages the
     // last ones of the last box.

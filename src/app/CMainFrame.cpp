@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace command_ids;
 
@@ -73,7 +74,6 @@ void CMainFrame::ActivateFrame() {
     }
     ApplyRibbonLanguage(L"NL");
     RemoveStaleWorkFiles();
-    InstallDemoVersion();
     DeleteProjectFolder(L"Demo");
     DeleteTempProjectFolders();
     categoryFlags_[0] = true;
@@ -81,6 +81,18 @@ void CMainFrame::ActivateFrame() {
     // closed changes nothing.
     if (CQuorvantelixApp::Instance().TakeGettingStartedGuide()) {
         OnGetStarted();
+    }
+}
+
+void CMainFrame::OnFirstPaint() {
+    EnsureDemoVersion();
+}
+
+void CMainFrame::EnsureDemoVersion() {
+    // The shipped files are made anew to be compared with the folder's, which
+    // takes a while, and nothing needs them before the Demo is opened or copied.
+    if (!std::exchange(demoVersionEnsured_, true)) {
+        InstallDemoVersion();
     }
 }
 
@@ -399,10 +411,16 @@ void CMainFrame::ShowProgressDialog(bool show) {
 }
 
 void CMainFrame::AdvanceProgress(std::int32_t position, std::int32_t maximum) {
+    // A shown progress window repaints itself at its advance and lets the
+    // screen repaint what was uncovered; nothing else is drawn again for it.
+    if (progress_ && progress_->IsShown()) {
+        progress_->SetProgress(position, maximum);
+        return;
+    }
     if (progress_) {
         progress_->SetProgress(position, maximum);
     }
     if (skin_) {
-        skin_->KeepScreenPainted(!progress_ || !progress_->IsShown());
+        skin_->KeepScreenPainted(true);
     }
 }

@@ -102,6 +102,10 @@ public:
     // Demo and temporary copies cleaned, the Getting Started guide when the
     // program starts for the first time, and then normal work begins.
     void ActivateFrame();
+    // The window has been painted for the first time: what the start leaves
+    // until then is done now (the Demo's pristine files are laid down, which
+    // opening or copying the Demo also does first when it comes sooner).
+    void OnFirstPaint();
     // The frame was resized: the pad follows the drawing pane, shown or not.
     void OnSize();
 
@@ -369,7 +373,20 @@ private:
     std::wstring ItemCaption(std::int32_t buttonId, std::int32_t index);
     std::int32_t ItemCount(std::int32_t buttonId);
     void AddMenuItem(std::int32_t buttonId, std::int32_t id, const std::wstring& caption, std::int32_t stripImage);
+    // Shows the menus' and combo boxes' changes in the window, at once or,
+    // while repaints are held, once they are let go.
     void RepaintRibbon();
+    // Holds the ribbon's repaints while it lives: the changes of a whole job
+    // (every page menu of an open) are shown once, at its end.
+    class HeldRibbonRepaints;
+    std::int32_t ribbonRepaintsHeld_ = 0;
+    bool ribbonRepaintPending_ = false;
+    // The page menus of a kind and the current-path menu, from a listing of
+    // the project folder's page files that several of them share.
+    void RebuildPageMenus(std::int32_t kind, const std::vector<std::wstring>& pageFiles);
+    // The names of the files of the open project's folder, in the folder's listing order.
+    static std::vector<std::wstring> ProjectPageFiles();
+    void RebuildCurrentPathMenu(const std::vector<std::wstring>& pageFiles);
     bool IsProjectOpen();
     // The new page's file under the open project's folder exists (names compared without case).
     bool PageFileExists(const std::wstring& filePrefix, const std::wstring& name);
@@ -450,4 +467,7 @@ private:
     // Lays down fresh Demo files from "Demo/version", only while this
     // instance holds (or can take) the Demo's lock.
     void PrepareDemoProject();
+    // Makes "Demo/version" the shipped files once in this instance's life.
+    void EnsureDemoVersion();
+    bool demoVersionEnsured_ = false;
 };

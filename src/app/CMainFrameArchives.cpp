@@ -212,6 +212,7 @@ std::int32_t CMainFrame::OnOpenDemoProject() {
         return 0;
     }
     probe.Unlock();
+    EnsureDemoVersion();
     // Without pristine files the Demo would load as an empty folder of data version 0.
     if (!HasDemoVersion()) {
         ShowMessage(kFrame, kDemoMissing, false, L"");

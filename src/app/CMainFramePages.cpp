@@ -84,6 +84,10 @@ std::vector<std::wstring> PageFiles() {
 
 } // namespace
 
+std::vector<std::wstring> CMainFrame::ProjectPageFiles() {
+    return PageFiles();
+}
+
 const CMainFrame::PageMenu& CMainFrame::PageMenuOf(std::int32_t kind) {
     static const std::array<PageMenu, kPageKinds> kMenus = {{
         {ID_PAGINAS_BOXES, 1143, 15},
@@ -134,6 +138,10 @@ void CMainFrame::AddMenuItem(std::int32_t buttonId, std::int32_t id, const std::
 }
 
 void CMainFrame::RepaintRibbon() {
+    if (ribbonRepaintsHeld_ > 0) {
+        ribbonRepaintPending_ = true;
+        return;
+    }
     if (skin_) {
         skin_->RepaintRibbon();
     }
@@ -150,6 +158,12 @@ bool CMainFrame::IsProjectOpen() {
 // --- building the menus -----------------------------------------------------
 
 void CMainFrame::RebuildPageMenus(std::int32_t kind) {
+    if (kind >= 1 && kind <= kPageKinds) {
+        RebuildPageMenus(kind, kind == 6 || !IsProjectOpen() ? std::vector<std::wstring>() : PageFiles());
+    }
+}
+
+void CMainFrame::RebuildPageMenus(std::int32_t kind, const std::vector<std::wstring>& pageFiles) {
     if (kind < 1 || kind > kPageKinds) {
         return;
     }
@@ -186,7 +200,7 @@ void CMainFrame::RebuildPageMenus(std::int32_t kind) {
     }
     std::vector<std::wstring> cableRoutes;
     std::vector<std::wstring> blockDiagrams;
-    for (const std::wstring& file : PageFiles()) {
+    for (const std::wstring& file : pageFiles) {
         const std::wstring stem = Stem(file);
         switch (kind) {
         case 1:
@@ -245,6 +259,10 @@ void CMainFrame::RebuildPageMenus(std::int32_t kind) {
 }
 
 void CMainFrame::RebuildCurrentPathMenu() {
+    RebuildCurrentPathMenu(IsProjectOpen() ? PageFiles() : std::vector<std::wstring>());
+}
+
+void CMainFrame::RebuildCurrentPathMenu(const std::vector<std::wstring>& pageFiles) {
     const std::int32_t tables = GetPageCount(7);
     std::int32_t& current = currentPage_[6];
     std::optional<std::wstring> remembered;
@@ -257,7 +275,7 @@ void CMainFrame::RebuildCurrentPathMenu() {
     bool found = false;
     if (IsProjectOpen()) {
         std::int32_t n = 0;
-        for (const std::wstring& file : PageFiles()) {
+        for (const std::wstring& file : pageFiles) {
             std::wstring caption;
             if (StartsWith(file, L"Verdeelkast_")) {
                 caption = LoadLanguageString(kBoxWordTriplet) + L": " + Tail(Stem(file), 12);

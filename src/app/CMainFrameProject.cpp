@@ -21,6 +21,8 @@
 #include "settings/Config.h"
 #include "settings/SelectDlg.h"
 
+#include <utility>
+
 namespace {
 
 constexpr wchar_t kStartPage[] = L"Quorvantelix";
@@ -30,6 +32,23 @@ constexpr std::int32_t kSaveBeforeCopyQuestion = 1;
 constexpr std::int32_t kNewOrCopyTriplet = 4967;
 
 } // namespace
+
+// Holds the ribbon's repaints of the frame while it lives; the last one to go
+// shows what changed meanwhile, once.
+class CMainFrame::HeldRibbonRepaints {
+public:
+    explicit HeldRibbonRepaints(CMainFrame& frame) : frame_(frame) { ++frame_.ribbonRepaintsHeld_; }
+    ~HeldRibbonRepaints() {
+        if (--frame_.ribbonRepaintsHeld_ == 0 && std::exchange(frame_.ribbonRepaintPending_, false)) {
+            frame_.RepaintRibbon();
+        }
+    }
+    HeldRibbonRepaints(const HeldRibbonRepaints&) = delete;
+    HeldRibbonRepaints& operator=(const HeldRibbonRepaints&) = delete;
+
+private:
+    CMainFrame& frame_;
+};
 
 // Runs a close that arrived during a session command once the command has
 // returned; declared before the command's busy flag, so it ends after it.
@@ -45,6 +64,7 @@ private:
 };
 
 void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
+    const HeldRibbonRepaints held(*this);
     currentPage_.fill(-1);
     ResetProjectGlobals();
     const std::wstring previous = GetCurrentProjectName();
@@ -66,14 +86,16 @@ void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
         PrepareDemoProject();
     }
     CQuorvantelixApp::SetCurrentProjectName(projectName == kStartPage ? std::wstring() : projectName);
+    // One listing of the folder serves every menu.
+    const std::vector<std::wstring> pageFiles = IsProjectOpen() ? ProjectPageFiles() : std::vector<std::wstring>();
     for (std::int32_t kind : {3, 4, 1, 2, 7, 6, 5}) {
-        RebuildPageMenus(kind);
+        RebuildPageMenus(kind, pageFiles);
     }
     FillBuildingMenu(L"");
     SyncProtectionFavoriteMenus();
     SyncSelvFavoriteMenus();
     SyncPvFavoriteMenus();
-    RebuildCurrentPathMenu();
+    RebuildCurrentPathMenu(pageFiles);
 }
 
 bool CMainFrame::OpenProject(const std::wstring& projectName) {
@@ -101,6 +123,10 @@ bool CMainFrame::OpenProject(const std::wstring& projectName) {
 }
 
 bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
+    // The Demo's pristine files are laid down under its lock, before this open takes it.
+    if (projectName == kDemoProject) {
+        EnsureDemoVersion();
+    }
     // The project's lock is the instance check: refused while any instance,
     // this one included, holds it, and released by the system when its holder dies.
     ProjectLock lock(projectName);
@@ -108,6 +134,8 @@ bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
         ShowMessage(L"CMainFrame", kProjectOpenElsewhere, false, L"");
         return false;
     }
+    // The menus built before, during and after the load show once, at its end.
+    const HeldRibbonRepaints held(*this);
     LoadProjectIntoFrame(projectName);
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
@@ -200,6 +228,7 @@ std::int32_t CMainFrame::CopyAndOpen(const std::wstring& sourceName) {
         return -1;
     }
     if (sourceName == kDemoProject) {
+        EnsureDemoVersion();
         PrepareDemoProject();
     }
     std::wstring newName;

@@ -1,5 +1,7 @@
 #include "platform/ToolkitLanguage.h"
 
+#include "platform/ToolkitStart.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
@@ -82,6 +84,7 @@ std::vector<std::string> DesktopEnvironment() {
     if (desktop.kept && desktop.value) {
         environment.push_back(prefix + *desktop.value);
     }
+    RemoveToolkitStartSettings(environment);
     return environment;
 }
 

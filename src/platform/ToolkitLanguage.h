@@ -19,7 +19,8 @@ namespace platform {
 void SetToolkitLanguage(std::wstring_view programLanguage);
 
 // This process's environment with the message-language variable as the
-// desktop set it, for the programs this one starts: a browser or a file
+// desktop set it, and without what the toolkit's start was told
+// (ToolkitStart.h), for the programs this one starts: a browser or a file
 // manager opened from the editor keeps the user's own language.
 std::vector<std::string> DesktopEnvironment();
 

@@ -3,6 +3,7 @@
 // it, with no message on the way but the note that Demo changes are not kept.
 #include "app/AppFixture.h"
 #include "app/CMainFrame.h"
+#include "app/CQuorvantelixApp.h"
 #include "app/FrameViewAdapter.h"
 #include "app/RibbonResource.h"
 #include "attributes/AttributeView.h"
@@ -66,7 +67,33 @@ protected:
     CMainFrame frame;
 };
 
+// The start leaves the Demo's pristine files until the window is first
+// painted; an open of the Demo that comes sooner lays them down first.
+TEST_F(DemoProjectTest, ThePristineFilesComeAfterTheFirstPaintOrWithTheDemosOpen) {
+    const fs::path version = home.Projects() / "Demo" / "version";
+    auto pristine = [&] {
+        for (const DemoFile& file : DemoFiles()) {
+            if (!fs::exists(version / platform::ToPath(file.name))) {
+                return false;
+            }
+        }
+        return platform::LoadPicture(platform::FromPath(version / platform::ToPath(kDemoBackgroundFile))).has_value();
+    };
+    EXPECT_FALSE(fs::exists(version)) << "nothing before the first paint";
+    frame.OnFirstPaint();
+    EXPECT_TRUE(pristine());
+    fs::remove_all(version);
+    CMainFrame another;
+    another.Attach(&skin, &adapter);
+    another.OnCreateClient();
+    another.ActivateFrame();
+    EXPECT_EQ(another.OnOpenDemoProject(), 0);
+    EXPECT_TRUE(pristine()) << "laid down by the open";
+    EXPECT_EQ(CQuorvantelixApp::GetCurrentProjectName(), L"Demo");
+}
+
 TEST_F(DemoProjectTest, EveryPageLoadsAndDrawsAndTheDiagramIsGeneratedWithoutAMessage) {
+    EXPECT_EQ(frame.OnOpenDemoProject(), 0);
     const fs::path version = home.Projects() / "Demo" / "version";
     for (const DemoFile& file : DemoFiles()) {
         EXPECT_TRUE(fs::exists(version / platform::ToPath(file.name))) << platform::ToPath(file.name);
@@ -74,7 +101,6 @@ TEST_F(DemoProjectTest, EveryPageLoadsAndDrawsAndTheDiagramIsGeneratedWithoutAMe
     }
     EXPECT_TRUE(platform::LoadPicture(platform::FromPath(version / platform::ToPath(kDemoBackgroundFile))));
 
-    EXPECT_EQ(frame.OnOpenDemoProject(), 0);
     ASSERT_EQ(ui.shown.size(), 1u) << "only the note that Demo changes are lost";
     EXPECT_NE(ui.shown[0].text.find(L"Demo"), std::wstring::npos);
     // The view with no page selected, as the Demo opens.

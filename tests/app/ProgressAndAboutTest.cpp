@@ -61,8 +61,9 @@ TEST_F(ProgressAndAbout, TheFrameShowsAdvancesAndPumpsTheProgress) {
     frame.ShowProgressDialog(false);
     frame.AdvanceProgress(2, 3);
     EXPECT_EQ(ui.progressVisible, (std::vector<bool>{false, true, false}));
-    // While the window is shown it keeps the other windows from input itself.
-    EXPECT_EQ(skin.pumps, (std::vector<bool>{false, false, true}));
+    // While the window is shown it keeps the screen painted and the other
+    // windows from input itself: only the advance without it pumps.
+    EXPECT_EQ(skin.pumps, (std::vector<bool>{true}));
     EXPECT_EQ(frame.GetProgressDlg()->GetPosition(), 2);
 }
 

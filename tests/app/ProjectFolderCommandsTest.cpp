@@ -190,7 +190,8 @@ TEST_F(ProjectFolderCommands, DeletionIsRefusedWhileTheProjectIsHeldAndAsksNothi
 
 TEST_F(ProjectFolderCommands, TheDemoOpensPristineEveryTimeAndWithoutFilesNotAtAll) {
     const fs::path demo = home.Projects() / "Demo";
-    ASSERT_TRUE(fs::exists(demo / "version" / "ProjectData.log")) << "installed on first activation";
+    frame.OnFirstPaint();
+    ASSERT_TRUE(fs::exists(demo / "version" / "ProjectData.log")) << "installed once the window was painted";
     EXPECT_EQ(frame.OnOpenDemoProject(), 0);
     EXPECT_EQ(view.loads, std::vector<std::wstring>{L"Demo"});
     EXPECT_EQ(view.asks, 1);

@@ -95,6 +95,31 @@ TEST_F(ProjectSessionTest, AnOpenProjectIsHeldAgainstEverySecondOpenAndReleasedW
     EXPECT_TRUE(platform::NamedLock(L"project-Villa").TryLock());
 }
 
+// Every page menu is built once from one look at the folder, before the
+// load and again after it for the situation plans, and the window shows the
+// menus once, when the open is over.
+TEST_F(ProjectSessionTest, AnOpenShowsItsPageMenusOnceAtItsEnd) {
+    for (const char* file : {"Grondplan_Kelder.txt", "Situatieschema_Kelder_Hal.txt", "Verdeelkast_A.txt",
+                             "SELV_Domo.txt", "Ontwerp_Kast.txt", "Table_Buiten.txt"}) {
+        std::ofstream(home.Projects() / "Villa" / file) << "x";
+    }
+    int repaintsDuringLoad = -1;
+    view.duringLoad = [&] {
+        repaintsDuringLoad = skin.repaints;
+        // What the load writes shows in the situation-plan menu it gets after the load.
+        std::ofstream(home.Projects() / "Villa" / "Situatieschema_Kelder_Bad.txt") << "x";
+    };
+    const int before = skin.repaints;
+    ASSERT_TRUE(frame.OpenProject(L"Villa"));
+    EXPECT_EQ(repaintsDuringLoad, before) << "nothing shown before the load";
+    EXPECT_EQ(skin.repaints, before + 1);
+    for (std::int32_t kind : {1, 2, 3, 4, 7}) {
+        EXPECT_EQ(frame.GetPageCount(kind), 1) << "kind " << kind;
+    }
+    EXPECT_EQ(frame.GetPageCount(5), 2);
+    EXPECT_EQ(frame.GetSituationPlanName(0), L"Kelder_Bad");
+}
+
 TEST_F(ProjectSessionTest, AFailedLoadReturnsToTheStartPageWithTheProjectFree) {
     view.loadSucceeds = false;
     EXPECT_FALSE(frame.OpenProject(L"Villa"));

@@ -1,8 +1,8 @@
 // Every text of the ribbon (the tab labels, the panel titles and the labels of
 // the enabled buttons, on every tab) stands out from its background by at
-// least 4.5:1, measured on the ribbon as drawn, under the light and the dark
-// desktop theme. Each theme runs in a child process of its own, since the
-// theme is chosen as the toolkit starts.
+// least 4.5:1, and every enabled button's picture by at least 3:1, measured
+// on the ribbon as drawn, under the light and the dark desktop theme. Each theme runs in a child process of its own,
+// since the theme is chosen as the toolkit starts.
 #include "FrameTestSupport.h"
 #include "app/CQuorvantelixApp.h"
 #include "app/gui/DrawingCanvas.h"
@@ -33,6 +33,10 @@
 #include <vector>
 
 namespace {
+
+// The least contrast a text and a picture have against their background.
+constexpr double kReadableText = 4.5;
+constexpr double kReadablePicture = 3.0;
 
 double Luminance(unsigned char r, unsigned char g, unsigned char b) {
     auto linear = [](unsigned char channel) {
@@ -129,13 +133,13 @@ int RibbonContrastChild(const std::vector<std::string>& args) {
 
     wxRibbonBar* ribbon = frame->RibbonBar();
     int unreadable = 0;
-    auto check = [&](const wxImage& image, const wxRect& area, const std::string& what) {
+    auto check = [&](const wxImage& image, const wxRect& area, const std::string& what, double least) {
         const wxRect inside = area.Intersect(wxRect(image.GetSize()));
         if (inside.IsEmpty()) {
             return;
         }
         const double contrast = TextContrast(image, inside);
-        if (contrast < 4.5) {
+        if (contrast < least) {
             ++unreadable;
             std::fprintf(stderr, "%s: %s at contrast %.2f\n", args[0].c_str(), what.c_str(), contrast);
         }
@@ -169,7 +173,7 @@ int RibbonContrastChild(const std::vector<std::string>& args) {
             std::fprintf(stderr, "%s: %s shows %zu tab labels\n", args[0].c_str(), tab.c_str(), labels.size());
         }
         for (const wxRect& label : labels) {
-            check(image, label, tab + ", a tab label at x " + std::to_string(label.x));
+            check(image, label, tab + ", a tab label at x " + std::to_string(label.x), kReadableText);
         }
         for (wxWindow* child : page->GetChildren()) {
             auto* panel = wxDynamicCast(child, wxRibbonPanel);
@@ -179,7 +183,8 @@ int RibbonContrastChild(const std::vector<std::string>& args) {
             const wxRect panelRect(ribbon->ScreenToClient(panel->GetScreenPosition()), panel->GetSize());
             const std::string name = tab + ", panel " + panel->GetLabel().ToStdString();
             const int titleHeight = panel->GetTextExtent("Xg").GetHeight() + 2;
-            check(image, wxRect(panelRect.x + 2, panelRect.y + 1, panelRect.width - 4, titleHeight), name + " title");
+            check(image, wxRect(panelRect.x + 2, panelRect.y + 1, panelRect.width - 4, titleHeight), name + " title",
+                  kReadableText);
             for (wxWindow* inside : panel->GetChildren()) {
                 auto* bar = wxDynamicCast(inside, wxRibbonButtonBar);
                 if (!bar) {
@@ -198,9 +203,14 @@ int RibbonContrastChild(const std::vector<std::string>& args) {
                     const wxRect label = large ? wxRect(rect.x + 2, rect.y + 36, rect.width - 4, rect.height - 38)
                                                : wxRect(rect.x + 22, rect.y + 2, rect.width - 24, rect.height - 4);
                     const RibbonElement* element = frame->Core().Ribbon().FindInCategory(category, id);
-                    check(image, label,
-                          name + ", button " + (element ? platform::ToUtf8(element->caption) : std::to_string(id)) +
-                              (large ? " (large)" : " (small)"));
+                    const std::string what = name + ", button " +
+                                             (element ? platform::ToUtf8(element->caption) : std::to_string(id)) +
+                                             (large ? " (large)" : " (small)");
+                    check(image, label, what, kReadableText);
+                    // Its picture: above a large button's label, left of a small one's.
+                    const wxRect picture = large ? wxRect(rect.x + 2, rect.y + 2, rect.width - 4, 34)
+                                                 : wxRect(rect.x + 2, rect.y + 2, 19, rect.height - 4);
+                    check(image, picture, what + ", its picture", kReadablePicture);
                 }
             }
         }
@@ -214,7 +224,7 @@ int RibbonContrastChild(const std::vector<std::string>& args) {
 
 [[maybe_unused]] const bool kRegistered = testing_support::RegisterChild("ribbon-contrast", RibbonContrastChild);
 
-TEST(RibbonContrastTest, EveryRibbonTextIsReadableUnderTheLightAndTheDarkTheme) {
+TEST(RibbonContrastTest, EveryRibbonTextAndPictureIsReadableUnderTheLightAndTheDarkTheme) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display";
     }

@@ -8,6 +8,7 @@
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/RibbonIcons.h"
 #include "attributes/gui/AttributePaneSkin.h"
+#include "platform/gui/ProgramDialog.h"
 #include "platform/gui/WxUiServices.h"
 #include "view/view/PaneLayout.h"
 
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 using platform::gui::ToWx;
@@ -189,6 +191,18 @@ void MakeRibbonTextsReadable(wxRibbonArtProvider& art) {
     }
 }
 
+// The colour the pictures' dark strokes are drawn in where they would not
+// stand out from the ribbon by 3:1, as under a dark theme: the buttons' text
+// colour. None where they do: the pictures keep their own.
+wxColour PictureInk(const wxRibbonArtProvider& art) {
+    constexpr double kStandsOut = 3.0;
+    const wxColour darkStroke(40, 40, 40);
+    if (Contrast(darkStroke, art.GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR)) >= kStandsOut) {
+        return wxNullColour;
+    }
+    return art.GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR);
+}
+
 // The ribbon's look (the toolkit's own drawing of it) with every text
 // readable, the pressed and checked buttons' background too, which the
 // drawing keeps to itself.
@@ -212,11 +226,35 @@ void TellPointerLeft(wxRibbonButtonBar& bar) {
     bar.GetEventHandler()->ProcessEvent(leave);
 }
 
-// The picture a folded panel shows: its first tool's that has one.
-wxBitmap FoldedPanelIcon(const RibbonPanel& panel) {
+// A see-through square of a picture's size. It stands in for a picture not
+// made yet: a button bar lays its buttons out by the size of their pictures alone.
+wxBitmap StandIn(int size) {
+    // Never destroyed, so that no bitmap outlives the toolkit in a static destructor.
+    static auto& made = *new std::map<int, wxBitmap>();
+    auto [at, added] = made.try_emplace(size);
+    if (added) {
+        wxImage image(size, size);
+        image.InitAlpha();
+        std::fill_n(image.GetAlpha(), static_cast<std::size_t>(size) * size, static_cast<unsigned char>(0));
+        at->second = wxBitmap(image);
+    }
+    return at->second;
+}
+
+// Tells a panel that the pointer left it: its title is not lit any more.
+void TellPanelPointerLeft(wxRibbonPanel& panel) {
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(&panel);
+    leave.SetPosition(wxPoint(-1, -1));
+    panel.GetEventHandler()->ProcessEvent(leave);
+}
+
+// The picture a folded panel shows: its first tool's that has one, or its
+// stand-in while the pictures are not made.
+wxBitmap FoldedPanelIcon(const RibbonPanel& panel, bool pictures, const wxColour& ink, const wxColour& ground) {
     for (const RibbonElement& element : panel.elements) {
         if (element.kind != RibbonElementKind::Combo && !element.image.IsNone()) {
-            return RibbonIcon(element.image, kLargeIcon);
+            return pictures ? RibbonIcon(element.image, kLargeIcon, ink, ground) : StandIn(kLargeIcon);
         }
     }
     return wxNullBitmap;
@@ -284,12 +322,61 @@ void FitPanels(wxRibbonPage* page) {
         panels[i]->SetSize(sizes[i]);
     }
     // Lays the panels out from the sizes they have now. A panel whose size did
-    // not change gets no size event, so each one lays out its buttons itself.
+    // not change gets no size event, so each one lays out its buttons itself;
+    // and a button bar places its buttons in the middle of its room only at a
+    // size event, which a bar built anew at the size it had gets none of.
     page->Layout();
     for (wxRibbonPanel* panel : panels) {
         panel->Realize();
+        for (wxWindow* child : panel->GetChildren()) {
+            if (auto* bar = wxDynamicCast(child, wxRibbonButtonBar)) {
+                wxSizeEvent sized(bar->GetSize(), bar->GetId());
+                sized.SetEventObject(bar);
+                bar->GetEventHandler()->ProcessEvent(sized);
+            }
+        }
     }
 }
+
+// A ribbon control that asks the desktop theme for its default font and
+// colours once for every control of its kind. The ribbon measures every size
+// it tries through a new drawing context, and each context takes the
+// window's font and colours, which the toolkit otherwise looks up in the
+// theme's style sheets each time; the ribbon draws with the fonts and
+// colours of its art, so the looks are the same.
+template <typename Control> class ThemeAttributesOnce : public Control {
+public:
+    using Control::Control;
+
+    wxVisualAttributes GetDefaultAttributes() const override {
+        static const wxVisualAttributes attributes = Control::GetDefaultAttributes();
+        return attributes;
+    }
+};
+
+using RibbonPanelOfTab = ThemeAttributesOnce<wxRibbonPanel>;
+using RibbonButtonBarOfPanel = ThemeAttributesOnce<wxRibbonButtonBar>;
+
+// The page of a tab, whose own layout can be held back while the ribbon lays
+// out the tab strip and another page.
+class RibbonPageOfTab : public ThemeAttributesOnce<wxRibbonPage> {
+public:
+    using ThemeAttributesOnce<wxRibbonPage>::ThemeAttributesOnce;
+
+    bool Realize() override { return heldBack_ || ThemeAttributesOnce<wxRibbonPage>::Realize(); }
+    void HoldBack(bool held) { heldBack_ = held; }
+
+private:
+    bool heldBack_ = false;
+};
+
+// The ribbon bar, which also tells where its tabs stand.
+class TabbedRibbonBar : public ThemeAttributesOnce<wxRibbonBar> {
+public:
+    using ThemeAttributesOnce<wxRibbonBar>::ThemeAttributesOnce;
+
+    wxRect TabRect(std::size_t page) const { return page < m_pages.GetCount() ? m_pages.Item(page).rect : wxRect(); }
+};
 
 } // namespace
 
@@ -325,11 +412,7 @@ MainFrame::MainFrame()
     sizer->Add(ribbon_, 0, wxEXPAND);
     sizer->Add(splitter_, 1, wxEXPAND);
     SetSizer(sizer);
-    // The frame never gets smaller than room for the ribbon and both panes: a
-    // window manager that restores the maximised frame to a size it never
-    // had would otherwise lay the panes, the grid and the scroll bars out at
-    // no size at all.
-    SetMinSize(FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight)));
+    SetMinSize(MinimumSize());
 
     viewAdapter_ = std::make_unique<FrameViewAdapter>(canvas_->View());
     core_.Attach(this, viewAdapter_.get());
@@ -348,6 +431,12 @@ MainFrame::MainFrame()
     Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnCloseWindow, this);
     clickFilter_ = std::make_unique<RibbonClickFilter>(*this);
+    for (wxWindow* painted : {static_cast<wxWindow*>(ribbon_), static_cast<wxWindow*>(canvas_)}) {
+        painted->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            OnFirstPaint();
+            event.Skip();
+        });
+    }
     // Again once the modal window stands: the pointer may have lit a button meanwhile.
     platform::gui::SetModalOpeningHandler([this] {
         LeaveRibbon();
@@ -363,82 +452,185 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateRibbon() {
-    ribbon_ = new wxRibbonBar(
+    ribbon_ = new TabbedRibbonBar(
         this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
             wxRIBBON_BAR_ALWAYS_SHOW_TABS);
     ribbon_->SetArtProvider(new ReadableRibbonArt);
+    pictureInk_ = PictureInk(*ribbon_->GetArtProvider());
+    if (pictureInk_.IsOk()) {
+        pictureGround_ = ribbon_->GetArtProvider()->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
+    }
+    // Every tab, with no panels yet: a tab's panels are made when it is first
+    // shown, or before that when the program is idle.
     const RibbonModel& model = core_.Ribbon();
     for (std::size_t c = 0; c < model.categories.size(); ++c) {
-        const RibbonCategory& category = model.categories[c];
-        auto* page = new wxRibbonPage(ribbon_, wxID_ANY, ToWx(category.name));
-        pages_.push_back(page);
-        // Once the ribbon has laid the page out for a new size, its panels are fitted again.
-        page->Bind(wxEVT_SIZE, [page](wxSizeEvent& event) {
+        auto* page = new RibbonPageOfTab(ribbon_, wxID_ANY, ToWx(model.categories[c].name));
+        // Once the ribbon has given the shown page a new size, it is laid out for it.
+        page->Bind(wxEVT_SIZE, [this, c](wxSizeEvent& event) {
             event.Skip();
-            page->CallAfter([page] { FitPanels(page); });
+            CallAfter([this, c] {
+                if (IsShown() && ActiveCategory() == static_cast<std::int32_t>(c)) {
+                    LayOutCategory(c);
+                }
+            });
         });
-        panels_.emplace_back();
-        for (std::size_t p = 0; p < category.panels.size(); ++p) {
-            const RibbonPanel& panelData = category.panels[p];
-            BuiltPanel built;
-            bool hasButtons = false;
-            bool hasCombos = false;
-            for (const RibbonElement& element : panelData.elements) {
-                (element.kind == RibbonElementKind::Combo ? hasCombos : hasButtons) = true;
-            }
-            // A panel laid out by a sizer cannot shrink step by step, so it never folds up. A folded
-            // panel shows the picture of its first tool.
-            built.panel = new wxRibbonPanel(page, wxID_ANY, ToWx(panelData.name), FoldedPanelIcon(panelData),
-                                            wxDefaultPosition, wxDefaultSize,
-                                            hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
-            if (hasButtons) {
-                built.bar = new wxRibbonButtonBar(built.panel);
-            }
-            if (hasCombos) {
-                // Buttons and combo boxes side by side; a panel of buttons alone keeps the
-                // ribbon's own sizing, which shrinks the buttons when the tab is narrow.
-                auto* row = new wxBoxSizer(wxHORIZONTAL);
-                if (built.bar) {
-                    row->Add(built.bar, 0, wxEXPAND);
-                }
-                auto* column = new wxBoxSizer(wxVERTICAL);
-                for (const RibbonElement& element : panelData.elements) {
-                    if (element.kind != RibbonElementKind::Combo) {
-                        continue;
-                    }
-                    auto* label = new wxStaticText(built.panel, wxID_ANY, ToWx(element.caption));
-                    std::vector<wxString> items;
-                    for (const std::wstring& item : element.comboItems) {
-                        items.push_back(ToWx(item));
-                    }
-                    // The language is chosen from the list; the percentages are typed too.
-                    const long style =
-                        element.id == command_ids::ID_CHANGELANGUAGE ? wxCB_READONLY : wxTE_PROCESS_ENTER;
-                    auto* combo = new wxComboBox(built.panel, wxID_ANY, ToWx(element.comboText), wxDefaultPosition,
-                                                 wxSize(built.panel->FromDIP(kComboWidth), -1), items.size(),
-                                                 items.empty() ? nullptr : items.data(), style);
-                    combo->SetToolTip(HelpText(element));
-                    auto* line = new wxBoxSizer(wxHORIZONTAL);
-                    line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, built.panel->FromDIP(4));
-                    line->AddStretchSpacer();
-                    line->Add(combo, 0, wxALIGN_CENTER_VERTICAL);
-                    column->Add(line, 0, wxEXPAND | wxALL, built.panel->FromDIP(2));
-                    built.combos.push_back({element.id, label, combo});
-                }
-                row->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, built.panel->FromDIP(4));
-                built.panel->SetSizer(row);
-            }
-            panels_.back().push_back(built);
-            FillButtonBar(static_cast<std::int32_t>(c), p);
+        categories_.push_back(BuiltCategory{page, false, {}, {}});
+    }
+    // Every tab's panels and buttons, for the ribbon's height to be that of
+    // its tallest tab from the start; their pictures come when the tab is
+    // first shown, or once the frame is painted.
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        ShowModelIn(c, false);
+    }
+    RealizeRibbon(std::nullopt);
+}
+
+void MainFrame::MakeCategory(std::size_t c) {
+    BuiltCategory& built = categories_[c];
+    if (built.made) {
+        return;
+    }
+    built.made = true;
+    const RibbonCategory& category = core_.Ribbon().categories[c];
+    for (const RibbonPanel& panelData : category.panels) {
+        BuiltPanel panel;
+        bool hasButtons = false;
+        bool hasCombos = false;
+        for (const RibbonElement& element : panelData.elements) {
+            (element.kind == RibbonElementKind::Combo ? hasCombos : hasButtons) = true;
         }
+        // A panel laid out by a sizer cannot shrink step by step, so it never folds up. A folded
+        // panel shows the picture of its first tool.
+        panel.panel = new RibbonPanelOfTab(built.page, wxID_ANY, ToWx(panelData.name),
+                                           FoldedPanelIcon(panelData, false, pictureInk_, pictureGround_),
+                                           wxDefaultPosition, wxDefaultSize,
+                                           hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
+        if (hasButtons) {
+            panel.bar = new RibbonButtonBarOfPanel(panel.panel);
+        }
+        if (hasCombos) {
+            // Buttons and combo boxes side by side; a panel of buttons alone keeps the
+            // ribbon's own sizing, which shrinks the buttons when the tab is narrow.
+            auto* row = new wxBoxSizer(wxHORIZONTAL);
+            if (panel.bar) {
+                row->Add(panel.bar, 0, wxEXPAND);
+            }
+            auto* column = new wxBoxSizer(wxVERTICAL);
+            for (const RibbonElement& element : panelData.elements) {
+                if (element.kind != RibbonElementKind::Combo) {
+                    continue;
+                }
+                auto* label = new wxStaticText(panel.panel, wxID_ANY, ToWx(element.caption));
+                std::vector<wxString> items;
+                for (const std::wstring& item : element.comboItems) {
+                    items.push_back(ToWx(item));
+                }
+                // The language is chosen from the list; the percentages are typed too.
+                const long style = element.id == command_ids::ID_CHANGELANGUAGE ? wxCB_READONLY : wxTE_PROCESS_ENTER;
+                auto* combo = new wxComboBox(panel.panel, wxID_ANY, ToWx(element.comboText), wxDefaultPosition,
+                                             wxSize(panel.panel->FromDIP(kComboWidth), -1), items.size(),
+                                             items.empty() ? nullptr : items.data(), style);
+                combo->SetToolTip(HelpText(element));
+                auto* line = new wxBoxSizer(wxHORIZONTAL);
+                line->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, panel.panel->FromDIP(4));
+                line->AddStretchSpacer();
+                line->Add(combo, 0, wxALIGN_CENTER_VERTICAL);
+                column->Add(line, 0, wxEXPAND | wxALL, panel.panel->FromDIP(2));
+                panel.combos.push_back({element.id, label, combo});
+            }
+            row->Add(column, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, panel.panel->FromDIP(4));
+            panel.panel->SetSizer(row);
+        }
+        built.panels.push_back(panel);
+    }
+}
+
+std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
+    MakeCategory(c);
+    const RibbonCategory& category = core_.Ribbon().categories[c];
+    BuiltCategory& built = categories_[c];
+    std::wstring shown;
+    for (std::size_t p = 0; p < category.panels.size() && p < built.panels.size(); ++p) {
+        const RibbonPanel& panel = category.panels[p];
+        BuiltPanel& panelBuilt = built.panels[p];
+        const wxString name = ToWx(panel.name);
+        if (panelBuilt.panel->GetLabel() != name) {
+            panelBuilt.panel->SetLabel(name);
+        }
+        FillButtonBar(static_cast<std::int32_t>(c), p, pictures);
+        if (pictures && !panelBuilt.picturesShown) {
+            // The panel takes the size of its folded picture from its layout, which comes after.
+            panelBuilt.panel->GetMinimisedIcon() = FoldedPanelIcon(panel, true, pictureInk_, pictureGround_);
+            panelBuilt.picturesShown = true;
+        }
+        shown += panel.name + L'\n' + panelBuilt.buttonsShown;
+        std::size_t comboIndex = 0;
+        for (const RibbonElement& element : panel.elements) {
+            if (element.kind != RibbonElementKind::Combo || comboIndex >= panelBuilt.combos.size()) {
+                continue;
+            }
+            auto [commandId, label, combo] = panelBuilt.combos[comboIndex++];
+            const wxString caption = ToWx(element.caption);
+            if (label->GetLabel() != caption) {
+                label->SetLabel(caption);
+            }
+            combo->SetToolTip(HelpText(element));
+            if (combo->HasFlag(wxCB_READONLY)) {
+                combo->SetStringSelection(ToWx(element.comboText));
+            } else if (combo->GetValue() != ToWx(element.comboText)) {
+                combo->ChangeValue(ToWx(element.comboText));
+            }
+            shown += element.caption + L'\n';
+        }
+        if (panelBuilt.panel->GetSizer()) {
+            panelBuilt.panel->Layout();
+        }
+        shown += L'\n';
+    }
+    built.picturesMade = built.picturesMade || pictures;
+    return shown;
+}
+
+void MainFrame::RealizeRibbon(std::optional<std::size_t> category) {
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        static_cast<RibbonPageOfTab*>(categories_[c].page)->HoldBack(category != c);
+    }
+    ribbon_->Realize();
+    for (const BuiltCategory& built : categories_) {
+        static_cast<RibbonPageOfTab*>(built.page)->HoldBack(false);
+    }
+}
+
+bool MainFrame::LayOutCategory(std::size_t c) {
+    const std::wstring shown = ShowModelIn(c, true);
+    const wxSize size = ribbon_->GetSize();
+    const std::wstring key = shown + std::to_wstring(size.GetWidth()) + L'x' + std::to_wstring(size.GetHeight());
+    BuiltCategory& built = categories_[c];
+    if (key == built.laidOutFor) {
+        return false;
+    }
+    RealizeRibbon(c);
+    FitPanels(built.page);
+    built.laidOutFor = key;
+    Layout();
+    return true;
+}
+
+void MainFrame::RelayoutWholeRibbon() {
+    const wxSize size = ribbon_->GetSize();
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        categories_[c].laidOutFor =
+            ShowModelIn(c, true) + std::to_wstring(size.GetWidth()) + L'x' + std::to_wstring(size.GetHeight());
     }
     ribbon_->Realize();
     FitAllPanels();
+    Layout();
+    ApplyStates(ActiveCategory(), true);
 }
 
-void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
-    BuiltPanel& built = panels_[static_cast<std::size_t>(category)][panelIndex];
+void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex, bool pictures) {
+    BuiltPanel& built = categories_[static_cast<std::size_t>(category)].panels[panelIndex];
     if (!built.bar) {
         return;
     }
@@ -454,24 +646,57 @@ void MainFrame::FillButtonBar(std::int32_t category, std::size_t panelIndex) {
         shown += element.caption;
         shown += L'\n';
     }
+    // The pictures of a button, or their stand-ins. The bar's own grey
+    // pictures of disabled buttons look like the enabled ones here, so it gets its own.
+    struct Pictures {
+        wxBitmap large, small, largeDisabled, smallDisabled;
+    };
+    const auto picturesOf = [&](const RibbonElement& element) {
+        if (!pictures) {
+            return Pictures{StandIn(kLargeIcon), StandIn(kSmallIcon), StandIn(kLargeIcon), StandIn(kSmallIcon)};
+        }
+        const wxBitmap large = RibbonIcon(element.image, kLargeIcon, pictureInk_, pictureGround_);
+        const wxBitmap small = RibbonIcon(element.image, kSmallIcon, pictureInk_, pictureGround_);
+        return Pictures{large, small, DisabledIcon(large), DisabledIcon(small)};
+    };
     // Rebuilding a bar deletes the buttons its hover and press state point
     // at, so a bar is rebuilt only when what it shows changed, and first
-    // told that the pointer left it.
+    // told that the pointer left it. Pictures coming in for the stand-ins
+    // change no size.
     if (shown == built.buttonsShown) {
+        if (pictures && !built.picturesShown) {
+            for (const RibbonElement& element : panel.elements) {
+                if (element.kind != RibbonElementKind::Combo) {
+                    const Pictures made = picturesOf(element);
+                    built.bar->SetButtonIcon(element.id, made.large, made.small, made.largeDisabled,
+                                             made.smallDisabled);
+                }
+            }
+            built.picturesShown = true;
+        }
         return;
     }
     built.buttonsShown = shown;
+    built.picturesShown = pictures;
     TellPointerLeft(*built.bar);
     built.bar->ClearButtons();
     for (const RibbonElement& element : panel.elements) {
         if (element.kind == RibbonElementKind::Combo) {
             continue;
         }
-        const wxBitmap large = RibbonIcon(element.image, kLargeIcon);
-        const wxBitmap small = RibbonIcon(element.image, kSmallIcon);
-        // The bar's own grey pictures of disabled buttons look like the enabled ones here, so it gets its own.
-        built.bar->AddButton(element.id, ToWx(element.caption), large, small, DisabledIcon(large), DisabledIcon(small),
-                             ButtonKind(element.kind), HelpText(element));
+        const Pictures made = picturesOf(element);
+        built.bar->AddButton(element.id, ToWx(element.caption), made.large, made.small, made.largeDisabled,
+                             made.smallDisabled, ButtonKind(element.kind), HelpText(element));
+    }
+    // New buttons show the states their elements were last given.
+    for (const RibbonElement& element : panel.elements) {
+        if (element.kind == RibbonElementKind::Combo) {
+            continue;
+        }
+        built.bar->EnableButton(element.id, element.enabled);
+        if (element.kind == RibbonElementKind::Toggle) {
+            built.bar->ToggleButton(element.id, element.checked);
+        }
     }
     built.bar->Realize();
 }
@@ -503,8 +728,8 @@ void MainFrame::FitCreditPane() {
 }
 
 void MainFrame::LeaveRibbon() {
-    for (const auto& category : panels_) {
-        for (const BuiltPanel& built : category) {
+    for (const BuiltCategory& category : categories_) {
+        for (const BuiltPanel& built : category.panels) {
             if (!built.bar) {
                 continue;
             }
@@ -520,8 +745,8 @@ void MainFrame::FollowPointerOverRibbon() {
     // it has left lets go of its lit button, the one under it lights the
     // button there.
     const wxPoint pointer = wxGetMousePosition();
-    for (const auto& category : panels_) {
-        for (const BuiltPanel& built : category) {
+    for (const BuiltCategory& category : categories_) {
+        for (const BuiltPanel& built : category.panels) {
             if (!built.bar || !built.bar->IsShownOnScreen()) {
                 continue;
             }
@@ -535,6 +760,16 @@ void MainFrame::FollowPointerOverRibbon() {
             built.bar->GetEventHandler()->ProcessEvent(event);
             if (!over) {
                 built.bar->UnsetToolTip();
+            }
+        }
+    }
+    // Nor does a panel's title stay lit for a pointer that is not over it,
+    // on a page shown or put away.
+    for (const BuiltCategory& category : categories_) {
+        for (const BuiltPanel& built : category.panels) {
+            if (built.panel->IsHovered() &&
+                (!built.panel->IsShownOnScreen() || !built.panel->GetScreenRect().Contains(pointer))) {
+                TellPanelPointerLeft(*built.panel);
             }
         }
     }
@@ -554,25 +789,41 @@ void MainFrame::Activate() {
     core_.ActivateFrame();
 }
 
+wxSize MainFrame::MinimumSize() const {
+    // The frame never gets smaller than room for the ribbon and both panes: a
+    // window manager that restores the maximised frame to a size it never
+    // had would otherwise lay the panes, the grid and the scroll bars out at
+    // no size at all. Nor does it ask for more than its screen can give (a
+    // laptop's screen the toolkit scales by 2 is smaller than that room), or
+    // its bottom with the status bar would lie below the screen's edge.
+    wxSize minimum = FromDIP(wxSize(kMinimumFrameWidth, kMinimumFrameHeight));
+    minimum.DecTo(platform::gui::LargestWindowSize(*this));
+    return minimum;
+}
+
 void MainFrame::ShowMaximised() {
     // Without a window manager (as under Xvfb) maximising may do nothing, so the frame first
     // takes the display's client area itself.
     const int displayIndex = wxDisplay::GetFromWindow(this);
     const wxRect area =
         wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
+    SetMinSize(MinimumSize());
     SetSize(area);
     Maximize(true);
     Layout();
     const int clientWidth = GetClientSize().GetWidth();
     splitter_->SplitVertically(attributePane_, canvas_, InitialAttributePaneWidth(clientWidth));
+    // The tab shown is laid out for the size the frame now has, the others when they are shown.
+    LayOutCategory(static_cast<std::size_t>(ActiveCategory()));
+    ApplyStates(ActiveCategory(), true);
     Show(true);
     canvas_->SetFocus();
     core_.OnSize();
 }
 
 void MainFrame::FitAllPanels() {
-    for (wxRibbonPage* page : pages_) {
-        FitPanels(page);
+    for (const BuiltCategory& category : categories_) {
+        FitPanels(category.page);
     }
 }
 
@@ -581,10 +832,10 @@ RibbonElement* MainFrame::ElementOf(std::int32_t category, std::int32_t commandI
 }
 
 wxRibbonButtonBar* MainFrame::ButtonBarOf(std::int32_t category, std::int32_t commandId) const {
-    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+    if (category < 0 || category >= static_cast<std::int32_t>(categories_.size())) {
         return nullptr;
     }
-    for (const BuiltPanel& built : panels_[static_cast<std::size_t>(category)]) {
+    for (const BuiltPanel& built : categories_[static_cast<std::size_t>(category)].panels) {
         if (built.bar && built.bar->GetItemById(commandId)) {
             return built.bar;
         }
@@ -593,10 +844,10 @@ wxRibbonButtonBar* MainFrame::ButtonBarOf(std::int32_t category, std::int32_t co
 }
 
 wxComboBox* MainFrame::ComboOf(std::int32_t category, std::int32_t commandId) const {
-    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+    if (category < 0 || category >= static_cast<std::int32_t>(categories_.size())) {
         return nullptr;
     }
-    for (const BuiltPanel& built : panels_[static_cast<std::size_t>(category)]) {
+    for (const BuiltPanel& built : categories_[static_cast<std::size_t>(category)].panels) {
         for (const BuiltPanel::Combo& combo : built.combos) {
             if (combo.commandId == commandId) {
                 return combo.box;
@@ -620,7 +871,8 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(std::int32_t category, std::int32_t 
         auto* entry = new wxMenuItem(menu.get(), kFirstMenuItemId + static_cast<int>(menuCommands_.size()),
                                      ToWx(item.caption), wxEmptyString, state.checked ? wxITEM_CHECK : wxITEM_NORMAL);
         menuCommands_.push_back(item.id);
-        const wxBitmap icon = RibbonIcon(item.image.IsNone() ? StripImage(item.stripImage) : item.image, kSmallIcon);
+        const wxBitmap icon = RibbonIcon(item.image.IsNone() ? StripImage(item.stripImage) : item.image, kSmallIcon,
+                                         pictureInk_, pictureGround_);
         if (icon.IsOk() && !state.checked) {
             entry->SetBitmap(icon);
         }
@@ -642,41 +894,56 @@ void MainFrame::SetActiveCategory(std::int32_t category) {
         ribbon_->ShowPanels(true);
     }
     ribbon_->SetActivePage(static_cast<size_t>(category));
+    ShowActiveCategory();
 }
 
-void MainFrame::ShowRibbonChanges() {
-    const RibbonModel& model = core_.Ribbon();
-    for (std::size_t c = 0; c < model.categories.size(); ++c) {
-        const RibbonCategory& category = model.categories[c];
-        pages_[c]->SetLabel(ToWx(category.name));
-        for (std::size_t p = 0; p < category.panels.size(); ++p) {
-            const RibbonPanel& panel = category.panels[p];
-            BuiltPanel& built = panels_[c][p];
-            built.panel->SetLabel(ToWx(panel.name));
-            FillButtonBar(static_cast<std::int32_t>(c), p);
-            std::size_t comboIndex = 0;
-            for (const RibbonElement& element : panel.elements) {
-                if (element.kind != RibbonElementKind::Combo || comboIndex >= built.combos.size()) {
-                    continue;
-                }
-                auto [commandId, label, combo] = built.combos[comboIndex++];
-                label->SetLabel(ToWx(element.caption));
-                combo->SetToolTip(HelpText(element));
-                if (combo->HasFlag(wxCB_READONLY)) {
-                    combo->SetStringSelection(ToWx(element.comboText));
-                } else if (combo->GetValue() != ToWx(element.comboText)) {
-                    combo->ChangeValue(ToWx(element.comboText));
-                }
+void MainFrame::ShowActiveCategory() {
+    // A page put away hears nothing more of the pointer: whatever the pointer
+    // lit on it is let go, so that it is not lit when the page comes back.
+    const std::int32_t category = ActiveCategory();
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        if (static_cast<std::int32_t>(c) == category) {
+            continue;
+        }
+        for (const BuiltPanel& built : categories_[c].panels) {
+            if (built.bar && built.bar->GetHoveredItem()) {
+                TellPointerLeft(*built.bar);
             }
-            if (built.panel->GetSizer()) {
-                built.panel->Layout();
+            if (built.panel->IsHovered()) {
+                TellPanelPointerLeft(*built.panel);
             }
         }
     }
-    ribbon_->Realize();
-    FitAllPanels();
-    Layout();
-    ApplyStates(ActiveCategory(), true);
+    // Before the frame is first shown its size is not yet the one it shows.
+    if (!IsShown() || category < 0) {
+        return;
+    }
+    if (LayOutCategory(static_cast<std::size_t>(category))) {
+        ApplyStates(category, true);
+    }
+}
+
+void MainFrame::ShowRibbonChanges() {
+    // Every tab's label shows at once; a tab's panels show the new texts when
+    // the tab is shown.
+    const RibbonModel& model = core_.Ribbon();
+    bool tabsChanged = false;
+    for (std::size_t c = 0; c < model.categories.size(); ++c) {
+        const wxString name = ToWx(model.categories[c].name);
+        if (categories_[c].page->GetLabel() != name) {
+            categories_[c].page->SetLabel(name);
+            tabsChanged = true;
+        }
+    }
+    const std::int32_t active = ActiveCategory();
+    const bool laidOut = IsShown() && active >= 0 && LayOutCategory(static_cast<std::size_t>(active));
+    if (tabsChanged && !laidOut) {
+        RealizeRibbon(std::nullopt);
+        Layout();
+    }
+    ApplyStates(active, true);
+    // The combo boxes of every tab show the model's texts at once: they change no size.
+    RepaintRibbon();
 }
 
 void MainFrame::RepaintRibbon() {
@@ -684,8 +951,8 @@ void MainFrame::RepaintRibbon() {
     const RibbonModel& model = core_.Ribbon();
     for (std::size_t c = 0; c < model.categories.size(); ++c) {
         const RibbonCategory& category = model.categories[c];
-        for (std::size_t p = 0; p < category.panels.size(); ++p) {
-            const BuiltPanel& built = panels_[c][p];
+        for (std::size_t p = 0; p < category.panels.size() && p < categories_[c].panels.size(); ++p) {
+            const BuiltPanel& built = categories_[c].panels[p];
             std::size_t comboIndex = 0;
             for (const RibbonElement& element : category.panels[p].elements) {
                 if (element.kind != RibbonElementKind::Combo || comboIndex >= built.combos.size()) {
@@ -693,6 +960,9 @@ void MainFrame::RepaintRibbon() {
                 }
                 wxComboBox* combo = built.combos[comboIndex++].box;
                 if (combo->HasFlag(wxCB_READONLY)) {
+                    if (combo->GetStringSelection() != ToWx(element.comboText)) {
+                        combo->SetStringSelection(ToWx(element.comboText));
+                    }
                     continue;
                 }
                 wxArrayString items;
@@ -767,12 +1037,13 @@ void MainFrame::SetWindowTitle(const std::wstring& title) {
 }
 
 void MainFrame::ApplyStates(std::int32_t category, bool force) {
-    if (category < 0 || category >= static_cast<std::int32_t>(panels_.size())) {
+    if (category < 0 || category >= static_cast<std::int32_t>(categories_.size())) {
         return;
     }
     RibbonCategory& data = core_.Ribbon().categories[static_cast<std::size_t>(category)];
-    for (std::size_t p = 0; p < data.panels.size(); ++p) {
-        BuiltPanel& built = panels_[static_cast<std::size_t>(category)][p];
+    BuiltCategory& shown = categories_[static_cast<std::size_t>(category)];
+    for (std::size_t p = 0; p < data.panels.size() && p < shown.panels.size(); ++p) {
+        BuiltPanel& built = shown.panels[p];
         for (RibbonElement& element : data.panels[p].elements) {
             const CMainFrame::CommandState state = core_.GetCommandState(element.id);
             if (!force && state.enabled == element.enabled && state.checked == element.checked) {
@@ -833,8 +1104,8 @@ void MainFrame::OnComboCommand(wxCommandEvent& event) {
         return;
     }
     const wxString text = event.GetEventType() == wxEVT_COMBOBOX ? event.GetString() : combo->GetValue();
-    for (const auto& category : panels_) {
-        for (const BuiltPanel& built : category) {
+    for (const BuiltCategory& category : categories_) {
+        for (const BuiltPanel& built : category.panels) {
             for (const BuiltPanel::Combo& entry : built.combos) {
                 if (entry.box == combo) {
                     core_.OnComboChanged(entry.commandId, platform::gui::FromWx(text));
@@ -846,7 +1117,13 @@ void MainFrame::OnComboCommand(wxCommandEvent& event) {
 }
 
 void MainFrame::OnPageChanged(wxRibbonBarEvent&) {
+    ShowActiveCategory();
     core_.OnChangeRibbonCategory();
+}
+
+wxRect MainFrame::TabRect(std::int32_t category) const {
+    return category < 0 ? wxRect()
+                        : static_cast<const TabbedRibbonBar*>(ribbon_)->TabRect(static_cast<std::size_t>(category));
 }
 
 bool MainFrame::PointerOverRibbon() const {
@@ -911,7 +1188,29 @@ void MainFrame::OnSize(wxSizeEvent& event) {
 
 void MainFrame::OnIdle(wxIdleEvent& event) {
     ApplyStates(ActiveCategory(), false);
+    // Once the frame is painted, the tabs not yet shown get their pictures,
+    // one tab at a time, so that a first click on a tab only lays it out.
+    if (painted_) {
+        for (std::size_t c = 0; c < categories_.size(); ++c) {
+            BuiltCategory& category = categories_[c];
+            if (!category.picturesMade) {
+                ShowModelIn(c, true);
+                category.picturesMade = true;
+                event.RequestMore();
+                break;
+            }
+        }
+    }
     event.Skip();
+}
+
+void MainFrame::OnFirstPaint() {
+    if (painted_) {
+        return;
+    }
+    painted_ = true;
+    // After the paint and whatever it set going.
+    CallAfter([this] { core_.OnFirstPaint(); });
 }
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {

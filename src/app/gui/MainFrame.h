@@ -9,10 +9,13 @@
 #include "app/CMainFrame.h"
 #include "app/FrameViewAdapter.h"
 
+#include <wx/colour.h>
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DrawingCanvas;
@@ -53,6 +56,13 @@ public:
     std::unique_ptr<wxMenu> MakeMenu(std::int32_t category, std::int32_t commandId);
     // The pointer lies over the ribbon: inside the frame and above the ribbon's bottom edge.
     bool PointerOverRibbon() const;
+    // Where a tab's label stands, in the ribbon's client coordinates (empty for no such tab).
+    wxRect TabRect(std::int32_t category) const;
+
+    // Lays out every tab at once for the frame's present size, as the ribbon
+    // stood before tabs were laid out one at a time; a tab laid out on its own
+    // looks exactly as after this.
+    void RelayoutWholeRibbon();
 
     // MainFrameSkin
     std::int32_t ActiveCategory() const override;
@@ -84,8 +94,25 @@ private:
         // What the button bar was last built from: each button's id, kind,
         // picture and caption, so that an unchanged bar is left alone.
         std::wstring buttonsShown;
+        // The buttons and the folded panel show their pictures, not stand-ins.
+        bool picturesShown = false;
+    };
+    // A tab as built. Its panels are made at its first showing (or before,
+    // when the program is idle), and it is laid out whenever it is shown with
+    // texts, pictures or a ribbon size other than those it was laid out for.
+    struct BuiltCategory {
+        wxRibbonPage* page = nullptr;
+        bool made = false;
+        // Its buttons show their pictures.
+        bool picturesMade = false;
+        std::vector<BuiltPanel> panels;
+        // The texts and pictures of its panels and the ribbon's size at its
+        // last layout; empty before the first.
+        std::wstring laidOutFor;
     };
 
+    // The least size the frame asks the window manager for, on the screen it is on.
+    wxSize MinimumSize() const;
     void CreateRibbon();
     void CreateStatusPanes();
     // Gives the credit line's field the room of its whole text at the frame's present size.
@@ -97,7 +124,22 @@ private:
     // pointer where it is now, so none stays lit for a pointer that has gone.
     void FollowPointerOverRibbon();
     void CreatePanes();
-    void FillButtonBar(std::int32_t category, std::size_t panelIndex);
+    // Makes a tab's panels, button bars and combo boxes, with no buttons yet.
+    void MakeCategory(std::size_t category);
+    // Puts the model's texts into a tab's controls (made first when they are
+    // not), and the buttons' pictures or, while `pictures` is false and they
+    // are not made yet, stand-ins of their size; returns what the tab's
+    // layout depends on.
+    std::wstring ShowModelIn(std::size_t category, bool pictures);
+    void FillButtonBar(std::int32_t category, std::size_t panelIndex, bool pictures);
+    // The ribbon's own layout: its tab strip and its size, and the page of
+    // `category` only (no page for none).
+    void RealizeRibbon(std::optional<std::size_t> category);
+    // Lays a tab out for what it shows now and the ribbon's size, unless it
+    // was laid out for those already; true when it was laid out.
+    bool LayOutCategory(std::size_t category);
+    // The tab shown is laid out and its buttons get their states, once the frame is shown.
+    void ShowActiveCategory();
     // Sizes the panels of every tab to the room it has.
     void FitAllPanels();
     // The element of a tab's panel with that command id.
@@ -114,13 +156,19 @@ private:
     void OnActivate(wxActivateEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // The frame's first paint: what the start left for later follows it.
+    void OnFirstPaint();
     // The window's close: ends the program.
     void OnCloseWindow(wxCloseEvent& event);
 
     CMainFrame core_;
     wxRibbonBar* ribbon_ = nullptr;
-    std::vector<wxRibbonPage*> pages_;
-    std::vector<std::vector<BuiltPanel>> panels_;
+    std::vector<BuiltCategory> categories_;
+    // The colour of the pictures' dark strokes under a dark theme and the
+    // ground they stand on; none under a light one.
+    wxColour pictureInk_;
+    wxColour pictureGround_;
+    bool painted_ = false;
     wxSplitterWindow* splitter_ = nullptr;
     wxPanel* attributePane_ = nullptr;
     DrawingCanvas* canvas_ = nullptr;

@@ -5,11 +5,17 @@
 #include "model/UndoManager.h"
 #include "platform/AppFolders.h"
 #include "platform/Process.h"
+#include "platform/ToolkitStart.h"
 #include "settings/BuiltInFiles.h"
 #include "settings/Config.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+
+bool QuorvantelixApp::Initialize(int& argc, wxChar** argv) {
+    platform::PrepareToolkitStart();
+    return wxApp::Initialize(argc, argv);
+}
 
 bool QuorvantelixApp::OnInit() {
     if (!wxApp::OnInit()) {

@@ -14,6 +14,8 @@ class MainFrame;
 
 class QuorvantelixApp : public wxApp, public CQuorvantelixApp::Shell {
 public:
+    // Tells the toolkit what the program needs of it before it starts.
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnRun() override;
     int OnExit() override;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -344,18 +345,81 @@ wxBitmap GlyphIcon(RibbonGlyph glyph, int size) {
     return wxBitmap(image);
 }
 
+// The contrast of two colours as the accessibility guidelines define it,
+// from 1 (alike) to 21 (black on white).
+double Contrast(const wxColour& a, const wxColour& b) {
+    auto luminance = [](const wxColour& c) {
+        auto linear = [](unsigned char channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.Red()) + 0.7152 * linear(c.Green()) + 0.0722 * linear(c.Blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Draws the dark strokes of a picture, black or dark grey without a colour
+// of their own, in the ink, each pixel keeping its coverage; a colour that
+// does not stand out from the ground by 3:1 is made lighter until it does.
+// White paper, light greys and what is see-through stay.
+wxBitmap Inked(const wxBitmap& picture, const wxColour& ink, const wxColour& ground) {
+    constexpr int kDarkest = 110;
+    constexpr int kGreyish = 40;
+    constexpr double kStandsOut = 3.0;
+    wxImage image = picture.ConvertToImage();
+    if (!image.HasAlpha()) {
+        image.InitAlpha();
+    }
+    std::map<std::uint32_t, wxColour> lightened;
+    const int pixels = image.GetWidth() * image.GetHeight();
+    unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.GetAlpha();
+    for (int i = 0; i < pixels; ++i, rgb += 3) {
+        if (alpha[i] == 0) {
+            continue;
+        }
+        const int high = std::max({rgb[0], rgb[1], rgb[2]});
+        const int low = std::min({rgb[0], rgb[1], rgb[2]});
+        wxColour colour(rgb[0], rgb[1], rgb[2]);
+        if (high < kDarkest && high - low < kGreyish) {
+            colour = ink;
+        } else if (ground.IsOk() && high - low >= kGreyish) {
+            const std::uint32_t key = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+            auto [at, added] = lightened.try_emplace(key, colour);
+            for (int step = 0; added && step < 20 && Contrast(at->second, ground) < kStandsOut; ++step) {
+                at->second = at->second.ChangeLightness(110);
+            }
+            colour = at->second;
+        }
+        rgb[0] = colour.Red();
+        rgb[1] = colour.Green();
+        rgb[2] = colour.Blue();
+    }
+    return wxBitmap(image);
+}
+
 } // namespace
 
-wxBitmap RibbonIcon(const RibbonImage& image, int size) {
-    // Each picture is made once per size: rebuilding the ribbon for a language asks again. The
+wxBitmap RibbonIcon(const RibbonImage& image, int size, const wxColour& ink, const wxColour& ground) {
+    // Each picture is made once per size and ink: rebuilding the ribbon for a language asks again. The
     // cache is never destroyed, so no bitmap outlives the toolkit in a static destructor.
-    static auto& cache = *new std::map<std::tuple<std::int32_t, std::int32_t, int>, wxBitmap>();
-    const auto key = std::make_tuple(image.symbolId, static_cast<std::int32_t>(image.glyph), size);
+    static auto& cache =
+        *new std::map<std::tuple<std::int32_t, std::int32_t, int, std::int64_t, std::int64_t>, wxBitmap>();
+    const auto colourKey = [](const wxColour& c) { return c.IsOk() ? static_cast<std::int64_t>(c.GetRGB()) : -1; };
+    const auto key = std::make_tuple(image.symbolId, static_cast<std::int32_t>(image.glyph), size, colourKey(ink),
+                                     colourKey(ground));
     if (auto found = cache.find(key); found != cache.end()) {
         return found->second;
     }
     wxBitmap bitmap;
-    if (image.symbolId > 0) {
+    if (ink.IsOk()) {
+        bitmap = RibbonIcon(image, size);
+        if (bitmap.IsOk()) {
+            bitmap = Inked(bitmap, ink, ground);
+        }
+    } else if (image.symbolId > 0) {
         bitmap = SymbolIcon(image.symbolId, size);
     } else if (image.glyph != RibbonGlyph{}) {
         bitmap = GlyphIcon(image.glyph, size);

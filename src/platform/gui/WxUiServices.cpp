@@ -17,6 +17,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <gtk/gtk.h>
 #include <map>
@@ -90,20 +91,41 @@ wxString Wildcard(const FileChoiceRequest& request) {
     return wildcard;
 }
 
+// The progress window's dialog. It is painted at every advance, and the
+// drawing context of each paint takes the window's font and colours, which the
+// toolkit would look up in the theme's style sheets every time: it asks for
+// them once.
+class ProgressDialog : public ProgramDialog {
+public:
+    using ProgramDialog::ProgramDialog;
+
+    wxVisualAttributes GetDefaultAttributes() const override {
+        static const wxVisualAttributes attributes = wxDialog::GetDefaultAttributes();
+        return attributes;
+    }
+};
+
 // The progress window: a caption and a bar, belonging to the main window: it
 // stands centred on it, in front of it, with its icons and no buttons of its
 // own. It moves when dragged by any point (the bar takes no mouse input of its
-// own), and while it is shown every other window is disabled, so input during
-// the job is dropped rather than kept for later; paint, layout and the
-// dragging go on at every advance.
+// own), and while it is shown it is modal: the input of every other window
+// during the job is dropped rather than kept for later; paint, layout and the
+// dragging go on as it advances.
+//
+// Every showing shows a window made for it, for the main window as it stands
+// then: one made while the main frame was being built was centred on a frame
+// of no size yet, and a window shown again stands where the window manager
+// last put it, not where it is asked to. Before the main window stands there
+// is nothing to show it over, and nothing is made.
 class WxProgressDisplay : public ProgressDisplay {
 public:
-    explicit WxProgressDisplay(const std::wstring& caption) : caption_(ToWx(caption)) { SetVisible(true); }
-
-    ~WxProgressDisplay() override {
-        disabler_.reset();
-        Unmake();
+    explicit WxProgressDisplay(const std::wstring& caption) : caption_(ToWx(caption)) {
+        if (ParentWindow()) {
+            SetVisible(true);
+        }
     }
+
+    ~WxProgressDisplay() override { Unmake(); }
 
     void SetCaption(const std::wstring& caption) override {
         caption_ = ToWx(caption);
@@ -120,52 +142,56 @@ public:
         if (!dialog_) {
             return;
         }
-        gauge_->SetRange(range_);
+        if (gauge_->GetRange() != range_) {
+            gauge_->SetRange(range_);
+        }
         gauge_->SetValue(value_);
         KeepPainted();
     }
 
     void SetVisible(bool visible) override {
         if (!visible) {
-            disabler_.reset();
+            // What came during the job's last moments is dropped too, not handed on after it.
+            if (dialog_) {
+                KeepPainted(true);
+            }
             Unmake();
             return;
         }
-        // The window is made anew for every showing, for the main window it is
-        // shown over as that stands now: one made while the main frame was
-        // being built was centred on a frame of no size yet, and a window shown
-        // again stands where the window manager last put it, not where it is
-        // asked to.
         wxWindow* owner = ParentWindow();
-        if (dialog_ && (dialog_->GetParent() != owner || !dialog_->IsShown())) {
+        if (dialog_ && dialog_->GetParent() != owner) {
             Unmake();
         }
         if (!dialog_) {
             Make(owner);
         }
-        if (auto* frame = wxDynamicCast(owner, wxTopLevelWindow)) {
-            dialog_->SetIcons(frame->GetIcons());
-        }
         dialog_->CentreOnParent();
         dialog_->Show();
-        disabler_ = std::make_unique<wxWindowDisabler>(dialog_.get());
     }
 
 private:
     void Make(wxWindow* owner) {
         // A caption and nothing else: no close, minimise or maximise button, no resizing.
-        auto* dialog = new ProgramDialog(owner, wxID_ANY, caption_, wxDefaultPosition, wxDefaultSize, wxCAPTION);
+        auto* dialog = new ProgressDialog(owner, wxID_ANY, caption_, wxDefaultPosition, wxDefaultSize, wxCAPTION);
         gauge_ = new wxGauge(dialog, wxID_ANY, range_, wxDefaultPosition, wxSize(dialog->FromDIP(320), -1));
         gauge_->SetValue(value_);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(gauge_, 0, wxEXPAND | wxALL, dialog->FromDIP(12));
         dialog->SetSizerAndFit(sizer);
+        if (auto* frame = wxDynamicCast(owner, wxTopLevelWindow)) {
+            dialog->SetIcons(frame->GetIcons());
+        }
         // For the window manager a small tool window of the main window's own:
         // nothing to minimise, maximise or close, and no entry in the task bar.
         if (auto* window = GTK_WINDOW(dialog->GetHandle())) {
             gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
             gtk_window_set_deletable(window, FALSE);
             gtk_window_set_skip_taskbar_hint(window, TRUE);
+            // The toolkit's modal window takes all input while it is shown:
+            // what the user does in the other windows meanwhile is dropped,
+            // as disabled windows would drop it, without every window being
+            // drawn again as disabled and again as enabled around the job.
+            gtk_window_set_modal(window, TRUE);
         }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
@@ -184,8 +210,20 @@ private:
         gauge_ = nullptr;
     }
 
-    void KeepPainted() {
-        dialog_->Update();
+    // The events that came meanwhile are handled: the bar shows its new
+    // position at the screen's next frame, along with whatever else the
+    // screen has to repaint (a window uncovered), and the input to the other
+    // windows is dropped, as the modal window takes it. Nothing waits for the
+    // drawing; and as the screen shows no more than a frame every 16 ms or
+    // so, the events are looked at no more often than every 8 ms, unless
+    // `now` asks for it (the window about to go).
+    void KeepPainted(bool now = false) {
+        constexpr std::chrono::milliseconds kInterval{8};
+        const auto time = std::chrono::steady_clock::now();
+        if (!now && time - lastLook_ < kInterval) {
+            return;
+        }
+        lastLook_ = time;
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
         }
@@ -220,9 +258,9 @@ private:
     // The dialog goes with its parent frame if that closes first.
     wxWeakRef<wxDialog> dialog_;
     wxGauge* gauge_ = nullptr;
-    std::unique_ptr<wxWindowDisabler> disabler_;
     bool dragging_ = false;
     wxPoint dragOffset_;
+    std::chrono::steady_clock::time_point lastLook_{};
 };
 
 // The width a window's title takes in the bold font title bars show it in,

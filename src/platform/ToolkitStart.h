@@ -1,0 +1,22 @@
+#pragma once
+
+// What the toolkit is told before it starts, from what the program needs of
+// it. The program draws with cairo alone, so GTK need not look for OpenGL as
+// it opens the display: that look loads the system's OpenGL libraries, and
+// where the only driver is Mesa's software one (a virtual display, a machine
+// without a graphics driver) LLVM with it, some 48 MB of resident memory and
+// part of the start. A setting the desktop made itself is kept.
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Before the toolkit starts.
+void PrepareToolkitStart();
+
+// The environment of a program this one starts, without what
+// PrepareToolkitStart put in: the other program finds the desktop's own.
+void RemoveToolkitStartSettings(std::vector<std::string>& environment);
+
+} // namespace platform
