@@ -6,8 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <deque>
+#include <list>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -112,12 +113,13 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         return false;
     }
     // The walls go in unjoined, and their union is built once, when first
-    // asked for. Gathered where a wall once read is not moved again.
-    std::deque<Wall> walls;
+    // asked for. Each record is read on the wall before it, as one wall
+    // reading them all would, and kept as a copy, which the page takes over.
+    std::list<Wall> walls;
     Wall wall;
     const bool wallsRead = reader.ReadRecords(
         text, [&](std::wstring_view& rest) { wall.ReadLine(rest); }, [&] { walls.push_back(wall); });
-    walls_.AppendWalls(walls);
+    walls_.AppendWalls(std::move(walls));
     if (!wallsRead) {
         return false;
     }

@@ -73,6 +73,12 @@ public:
         }
         unionPending_ = true;
     }
+    // Takes the walls over whole, as a page's reading gathers them: they are
+    // already copies of their records and need no copy again.
+    void AppendWalls(std::list<Wall>&& walls) {
+        wallList_.splice(wallList_.end(), walls);
+        unionPending_ = true;
+    }
     void Clear();
     void RebuildRegion();
 

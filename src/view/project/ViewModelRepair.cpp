@@ -25,9 +25,6 @@ constexpr std::int32_t kMeterCabinetTriplet = 5102;
 constexpr std::int32_t kInputModule = 656;
 constexpr std::int32_t kGeneralAppliance = 449;
 constexpr std::wstring_view kNoCable = L";;;;_";
-// The names the repair looks for by walking the pages before it searches the
-// plans through their circuit names: making that search costs about as much.
-constexpr std::size_t kNamesWalked = 8;
 
 // The text before the first colon.
 std::wstring ReferenceOf(const std::wstring& circuitName) {
@@ -167,25 +164,21 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
 
     // Rules 4 to 7: home-automation pages. Each module's element is found as
     // FindElementByName(via, -2) finds it, once per name: the rules change no
-    // name and no element. The first names walk the pages; after them the
-    // plans are searched through their circuit names, then the boxes and
-    // the home-automation pages walked.
+    // name and no element. The plans are searched through their circuit
+    // names, made into a search at the first name (about the cost of one walk
+    // of every plan, where each further name would walk them again), then the
+    // boxes and the home-automation pages walked.
     std::unordered_map<std::wstring, CSituatieschemaObject*> foundByName;
     std::optional<PlanNameSearch> planNames;
     auto findByName = [&](const std::wstring& name) {
         if (const auto known = foundByName.find(name); known != foundByName.end()) {
             return known->second;
         }
-        CSituatieschemaObject* found = nullptr;
-        if (!planNames && foundByName.size() < kNamesWalked) {
-            found = WalkForElementByName(name, -2, false, -1, false, -1);
-        } else {
-            if (!planNames) {
-                planNames.emplace(SituatieSchemaPages);
-            }
-            found = planNames->Find(name);
-            found = found ? found : WalkForElementByName(name, -1, false, -1, false, -1);
+        if (!planNames) {
+            planNames.emplace(SituatieSchemaPages);
         }
+        CSituatieschemaObject* found = planNames->Find(name);
+        found = found ? found : WalkForElementByName(name, -1, false, -1, false, -1);
         foundByName.emplace(name, found);
         return found;
     };
