@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
@@ -80,6 +81,7 @@ CQuorvantelixDraw::CQuorvantelixDraw(const CQuorvantelixDraw& source) {
 
 CQuorvantelixDraw::~CQuorvantelixDraw() {
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Destroyed, this);
 }
 
 double CQuorvantelixDraw::GetAngle() const {
@@ -97,6 +99,7 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
     // their texts as the numbers write them.
     const UndoRecordingSuspension suspension;
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     // The copy's icon keeps the anchor its own had, taken before any field
     // changes (and first: the source may be this element).
     const platform::Point iconAnchor = IconAnchorBeforeRebuild();
@@ -143,6 +146,7 @@ void CQuorvantelixDraw::CopyDrawAttributes(const CQuorvantelixDraw& source) {
 }
 
 void CQuorvantelixDraw::TakeRecordState(const CQuorvantelixDraw& previous) {
+    NoteElement(ElementEvent::Changed, this);
     start_ = previous.start_;
     end_ = previous.end_;
     kind_ = previous.kind_;
@@ -214,6 +218,7 @@ void CQuorvantelixDraw::SetTypeName(std::wstring_view typeName, bool notify) {
     SendUndoSnapshot();
     if (typeName_ != typeName) {
         AdvanceLinkGeneration();
+        NoteElement(ElementEvent::Linked, this);
         BeforeSymbolInputChange();
     }
     typeName_ = typeName;
@@ -254,6 +259,7 @@ void CQuorvantelixDraw::SetColour(platform::Colour colour) {
 void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) {
     SendUndoSnapshot();
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     if (kind_ != kind) {
         BeforeSymbolInputChange();
     }
@@ -274,6 +280,7 @@ void CQuorvantelixDraw::SetKindId(std::int32_t kind, bool rebuild, bool notify) 
 
 void CQuorvantelixDraw::SetId(std::int32_t id, bool fresh) {
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     id_ = id == -1 && fresh ? NextElementId() : id;
 }
 

@@ -2,6 +2,7 @@
 #include "model/CQuorvantelixDraw.h"
 
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ElementLine.h"
 
 void CQuorvantelixDraw::WriteLine(std::wstring& line) const {
@@ -20,6 +21,7 @@ void CQuorvantelixDraw::ReadLine(std::wstring_view& line) {
     const std::int32_t y2 = TakeLineNumber(line);
     SetPoints({x1, y1}, {x2, y2}, false, false);
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     id_ = TakeLineId(line);
     // Set when the rest of the line begins with "true", whether ";" ends it or not.
     const bool mirrored = TakeLeadingFlag(line);
@@ -56,6 +58,7 @@ void CQuorvantelixDraw::ReadFloorplanLine(std::wstring_view& line) {
     SetTextSize(TakeLineNumber(line));
     SetGroupNumber(TakeLineNumber(line));
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     id_ = TakeLineId(line);
     const std::wstring_view typeName = TakeLineField(line);
     SendUndoSnapshot();
@@ -84,6 +87,7 @@ void CQuorvantelixDraw::ReadDesignLine(std::wstring_view& line) {
     }
     typeName_ = typeName;
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Changed, this);
     id_ = TakeLineId(line);
     const std::wstring_view designName = TakeLineField(line);
     SendUndoSnapshot();

@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ElementQueries.h"
 #include "model/UndoRecording.h"
 
@@ -58,6 +59,7 @@ void CSituatieschemaObject::SetSwitchedBy(std::wstring_view switchedBy, bool not
     SendUndoSnapshot();
     if (switchedBy_ != switchedBy) {
         AdvanceLinkGeneration();
+        NoteElement(ElementEvent::Linked, this);
     }
     switchedBy_ = switchedBy;
     if (switchedBy_.empty()) {

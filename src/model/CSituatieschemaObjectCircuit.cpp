@@ -162,7 +162,8 @@ bool CSituatieschemaObject::NeedsSwitchRefresh() const {
 }
 
 bool CSituatieschemaObject::RenumberAfterCircuitRemoval(const std::wstring& reference, std::int32_t removed) {
-    if (GetCircuitReference(circuitName_) != reference) {
+    // Read in place: the project's every element is asked, and few are on the circuit.
+    if (CircuitReferenceOf(circuitName_) != reference) {
         return false;
     }
     const std::int32_t colon = platform::Find(circuitName_, L':');

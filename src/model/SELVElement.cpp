@@ -3,6 +3,7 @@
 #include "common/LanguageStrings.h"
 #include "common/SymbolResources.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ElementLine.h"
 #include "model/ElementQueries.h"
 #include "model/UndoManager.h"
@@ -145,6 +146,7 @@ void SELVElement::SetBusType(const std::wstring& value) {
 void SELVElement::SetInputType(const std::wstring& value, bool notify) {
     if (inputType_ != value) {
         AdvanceLinkGeneration();
+        NoteElement(ElementEvent::Linked, this);
     }
     RecordedAssign(*this, inputType_, value);
     if (notify) {

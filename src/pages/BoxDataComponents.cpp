@@ -4,6 +4,7 @@
 #include "pages/BoxData.h"
 
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/BoxDataText.h"
@@ -61,6 +62,7 @@ std::int32_t BoxData::AddComponent(CQuorvantelixDraw& element, bool commit) {
         }
         RecordAddition(*component, commit);
         otherComponents_.push_back(*component);
+        NoteElement(ElementEvent::Entered, &otherComponents_.back(), ElementHome::Box);
         RebuildChains();
         return LastIndex(otherComponents_);
     }
@@ -75,6 +77,7 @@ std::int32_t BoxData::AddComponent(CQuorvantelixDraw& element, bool commit) {
         }
         RecordAddition(*boxSwitch, commit);
         switches_.push_back(*boxSwitch);
+        NoteElement(ElementEvent::Entered, &switches_.back(), ElementHome::Box);
         RebuildChains();
         return LastIndex(switches_);
     }
@@ -106,6 +109,7 @@ std::int32_t BoxData::AddProtectionDevice(CProtectObject& device, std::int32_t p
     if (device.GetKindId() == CProtectObject::kSurgeProtector) {
         device.SetPageIndex(pageIndex);
         protectionDevices_.push_back(device);
+        NoteElement(ElementEvent::Entered, &protectionDevices_.back(), ElementHome::Box);
         RecordAddition(device, true);
         RebuildChains();
         return LastIndex(protectionDevices_);
@@ -119,6 +123,7 @@ std::int32_t BoxData::AddProtectionDevice(CProtectObject& device, std::int32_t p
     const auto place = InsertionPlace(device);
     const auto index = static_cast<std::int32_t>(std::distance(protectionDevices_.begin(), place));
     const auto inserted = protectionDevices_.insert(place, device);
+    NoteElement(ElementEvent::Entered, &*inserted, ElementHome::Box);
     RebuildChains();
     RecordAddition(*inserted, true);
     return index;
@@ -168,6 +173,7 @@ void BoxData::SortProtectionDevices() {
     protectionDevices_.splice(protectionDevices_.begin(), named);
     // Another order: a device of a repeated id may now come first.
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Reordered, &protectionDevices_.front());
 }
 
 void BoxData::ApplyUndoEntry(CQuorvantelixDraw& entry, bool restore, bool remove) {
@@ -180,8 +186,10 @@ void BoxData::ApplyUndoEntry(CQuorvantelixDraw& entry, bool restore, bool remove
         if (restore) {
             if (atFront) {
                 list.push_front(*copy);
+                NoteElement(ElementEvent::Entered, &list.front(), ElementHome::Box);
             } else {
                 list.push_back(*copy);
+                NoteElement(ElementEvent::Entered, &list.back(), ElementHome::Box);
             }
             return;
         }

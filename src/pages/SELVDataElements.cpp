@@ -3,6 +3,7 @@
 // position or because nothing connects them.
 #include "pages/SELVData.h"
 
+#include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/PageLists.h"
@@ -58,6 +59,7 @@ std::int32_t SELVData::AddElement(CQuorvantelixDraw& element, bool commit) {
         supply->GetContact().SetId(-1, true);
         UndoManager::Instance()->RecordChange(std::make_unique<ExternalElement>(*supply), AtomicUndo::kAdded, commit);
         supplies_.push_back(*supply);
+        NoteElement(ElementEvent::Entered, &supplies_.back(), ElementHome::HomeAutomation);
         RebuildChains();
         return LastIndex(supplies_);
     }
@@ -72,6 +74,7 @@ std::int32_t SELVData::AddElement(CQuorvantelixDraw& element, bool commit) {
         }
         UndoManager::Instance()->RecordChange(std::make_unique<SELVElement>(*module), AtomicUndo::kAdded, commit);
         modules_.push_back(*module);
+        NoteElement(ElementEvent::Entered, &modules_.back(), ElementHome::HomeAutomation);
         RebuildChains();
         return LastIndex(modules_);
     }
@@ -108,6 +111,7 @@ template <typename T> void ApplyTo(std::list<T>& list, CQuorvantelixDraw& entry,
     }
     if (add) {
         list.push_back(*copy);
+        NoteElement(ElementEvent::Entered, &list.back(), ElementHome::HomeAutomation);
         return;
     }
     const std::int32_t index = IndexOfId(list, copy->GetId());

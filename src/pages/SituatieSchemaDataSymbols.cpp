@@ -2,6 +2,7 @@
 // the symbols of a page made as a copy of another.
 #include "pages/SituatieSchemaData.h"
 
+#include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "pages/PageLists.h"
@@ -67,6 +68,7 @@ std::int32_t SituatieSchemaData::AddSymbol(CQuorvantelixDraw& symbol, bool commi
         }
         UndoManager::Instance()->RecordChange(std::make_unique<T>(*concrete), AtomicUndo::kAdded, commit);
         list.push_back(*concrete);
+        NoteElement(ElementEvent::Entered, &list.back(), ElementHome::SituationPlan);
         RebuildChains();
         return LastIndex(list);
     });
@@ -135,6 +137,7 @@ void SituatieSchemaData::ApplyUndoEntry(CQuorvantelixDraw& entry, bool reinsert,
         }
         if (reinsert) {
             list.push_back(*copy);
+            NoteElement(ElementEvent::Entered, &list.back(), ElementHome::SituationPlan);
             return;
         }
         const std::int32_t index = IndexOfId(list, copy->GetId());

@@ -162,6 +162,21 @@ std::optional<CopyArea> CutToSource(std::int32_t width, std::int32_t height, con
 
 } // namespace
 
+namespace {
+
+// A text laid out where TextOut puts it: the layout (owned by the cache, or
+// fresh and to be released), its box and the offset of its box's corner from
+// the point, in the turned user space the context stands in.
+struct PlacedText {
+    PangoLayout* layout = nullptr;
+    PangoLayout* fresh = nullptr;
+    detail::LayoutBox box;
+    double ox = 0.0;
+    double oy = 0.0;
+};
+
+} // namespace
+
 struct DeviceContext::Impl {
     mutable cairo_t* cr = nullptr;
     bool borrowed = false;
@@ -241,6 +256,10 @@ struct DeviceContext::Impl {
     }
 
     void NoteWholeSurface() const { NoteDeviceBox(Rect{-kFar, -kFar, kFar, kFar}); }
+
+    // Lays the text out at (x, y) in the current font and alignment, with the context translated
+    // and turned there, and notes its box as drawn.
+    PlacedText PlaceText(std::int32_t x, std::int32_t y, const std::wstring& text) const;
 
     // Before a fill of the current path.
     void NoteFill() const {
@@ -1137,64 +1156,81 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, const std::wstring& 
     const DrawState& s = impl_->state;
     Impl::Scope scope(*impl_);
     cairo_t* cr = impl_->cr;
+    const PlacedText placed = impl_->PlaceText(x, y, text);
+    if (s.backgroundMode == BackgroundMode::Opaque) {
+        cairo_rectangle(cr, placed.ox, placed.oy, placed.box.width, placed.box.height);
+        SetSourceColour(cr, s.backgroundColour);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, placed.ox, placed.oy);
+    SetSourceColour(cr, s.textColour);
+    pango_cairo_show_layout(cr, placed.layout);
+    if (placed.fresh != nullptr) {
+        g_object_unref(placed.fresh);
+    }
+}
+
+Rect DeviceContext::TextOutBox(std::int32_t x, std::int32_t y, const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const Rect before = impl_->drawn;
+    impl_->drawn = Rect{};
+    {
+        Impl::Scope scope(*impl_);
+        const PlacedText placed = impl_->PlaceText(x, y, text);
+        if (placed.fresh != nullptr) {
+            g_object_unref(placed.fresh);
+        }
+    }
+    const Rect box = impl_->drawn;
+    impl_->drawn = before;
+    return box;
+}
+
+PlacedText DeviceContext::Impl::PlaceText(std::int32_t x, std::int32_t y, const std::wstring& text) const {
+    const DrawState& s = state;
     cairo_translate(cr, x, y);
     if (s.font.escapement != 0) {
         cairo_rotate(cr, -s.font.escapement * std::numbers::pi / 1800.0);
     }
     // A layout kept in the cache was made for an image surface as this one, and for the same
     // scale and rotation; other targets lay the text out anew, with their own font options.
-    PangoLayout* fresh = nullptr;
-    PangoLayout* layout = nullptr;
-    detail::LayoutBox box;
+    PlacedText placed;
     cairo_surface_t* target = cairo_get_target(cr);
-    if (impl_->layoutCache != nullptr && target != nullptr &&
-        cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
-        const TextLayoutCache::Layout& kept = impl_->layoutCache->LayoutFor(cr, text, s.font, s.textAntialias);
-        layout = kept.layout;
-        box = detail::LayoutBox{kept.width, kept.height, kept.baseline};
+    if (layoutCache != nullptr && target != nullptr && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        const TextLayoutCache::Layout& kept = layoutCache->LayoutFor(cr, text, s.font, s.textAntialias);
+        placed.layout = kept.layout;
+        placed.box = detail::LayoutBox{kept.width, kept.height, kept.baseline};
     } else {
-        fresh = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
-        layout = fresh;
-        box = detail::MeasureLayout(layout);
+        placed.fresh = detail::NewTextLayout(cr, text, s.font, s.textAntialias);
+        placed.layout = placed.fresh;
+        placed.box = detail::MeasureLayout(placed.layout);
     }
-    double ox = 0.0;
-    double oy = 0.0;
     if (s.alignH == TextAlignH::Centre) {
-        ox = -box.width / 2;
+        placed.ox = -placed.box.width / 2;
     } else if (s.alignH == TextAlignH::Right) {
-        ox = -box.width;
+        placed.ox = -placed.box.width;
     }
     if (s.alignV == TextAlignV::Baseline) {
-        oy = -box.baseline;
+        placed.oy = -placed.box.baseline;
     } else if (s.alignV == TextAlignV::Bottom) {
-        oy = -box.height;
+        placed.oy = -placed.box.height;
     }
-    {
-        // The glyphs' ink may reach beyond the text's box (italics, accents, a rotated box's
-        // rounding), the opaque background fills the box: both are drawn.
-        PangoRectangle ink;
-        pango_layout_get_pixel_extents(layout, &ink, nullptr);
-        double x1 = std::min(0.0, static_cast<double>(ink.x));
-        double y1 = std::min(0.0, static_cast<double>(ink.y));
-        double x2 = std::max(static_cast<double>(box.width), static_cast<double>(ink.x + ink.width));
-        double y2 = std::max(static_cast<double>(box.height), static_cast<double>(ink.y + ink.height));
-        if (impl_->KeepsShapes()) {
-            impl_->NoteUserBox(ox + x1, oy + y1, ox + x2, oy + y2, 2.0);
-        } else {
-            impl_->NoteWholeSurface();
-        }
+    // The glyphs' ink may reach beyond the text's box (italics, accents, a rotated box's
+    // rounding), the opaque background fills the box: both are drawn.
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(placed.layout, &ink, nullptr);
+    const double x1 = std::min(0.0, static_cast<double>(ink.x));
+    const double y1 = std::min(0.0, static_cast<double>(ink.y));
+    const double x2 = std::max(static_cast<double>(placed.box.width), static_cast<double>(ink.x + ink.width));
+    const double y2 = std::max(static_cast<double>(placed.box.height), static_cast<double>(ink.y + ink.height));
+    if (KeepsShapes()) {
+        NoteUserBox(placed.ox + x1, placed.oy + y1, placed.ox + x2, placed.oy + y2, 2.0);
+    } else {
+        NoteWholeSurface();
     }
-    if (s.backgroundMode == BackgroundMode::Opaque) {
-        cairo_rectangle(cr, ox, oy, box.width, box.height);
-        SetSourceColour(cr, s.backgroundColour);
-        cairo_fill(cr);
-    }
-    cairo_move_to(cr, ox, oy);
-    SetSourceColour(cr, s.textColour);
-    pango_cairo_show_layout(cr, layout);
-    if (fresh != nullptr) {
-        g_object_unref(fresh);
-    }
+    return placed;
 }
 
 Size DeviceContext::GetTextExtent(const std::wstring& text) const {

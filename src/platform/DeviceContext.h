@@ -220,6 +220,9 @@ public:
     // One line in the current font, text colour and background mode, placed by the text alignment
     // and turned by the font's escapement about (x, y).
     void TextOut(std::int32_t x, std::int32_t y, const std::wstring& text);
+    // The box of target pixels TextOut would draw into for the text at (x, y) now (the box
+    // DrawnBox would grow by), without drawing it.
+    Rect TextOutBox(std::int32_t x, std::int32_t y, const std::wstring& text);
     // Width and cell height of the text in the current font, unrotated.
     Size GetTextExtent(const std::wstring& text) const;
 

@@ -332,3 +332,35 @@ TEST(DeviceContextDrawnBoxTest, TheBoxGrowsWithEachCallUntilItIsReset) {
     dc.FillRect({10, 10, 20, 20}, Brush::Null());
     EXPECT_TRUE(dc.DrawnBox().IsEmpty()) << Show(dc.DrawnBox());
 }
+
+TEST(DeviceContextDrawnBoxTest, ATextsBoxIsKnownBeforeItIsDrawnAndHoldsItsInk) {
+    struct Case {
+        const char* name;
+        std::int32_t escapement;
+        TextAlignH alignH;
+        TextAlignV alignV;
+    };
+    const Case cases[] = {
+        {"level, from its top left", 0, TextAlignH::Left, TextAlignV::Top},
+        {"turned a quarter", 900, TextAlignH::Left, TextAlignV::Top},
+        {"turned a little, centred on its baseline", 155, TextAlignH::Centre, TextAlignV::Baseline},
+    };
+    TextLayoutCache cache;
+    for (const Case& c : cases) {
+        Bitmap bitmap(200, 160, kWhite);
+        DeviceContext dc(bitmap);
+        dc.SetTextLayoutCache(&cache);
+        Font font;
+        font.height = 14;
+        font.escapement = c.escapement;
+        dc.SetFont(font);
+        dc.SetTextAlign(c.alignH, c.alignV);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        const Rect before = dc.TextOutBox(90, 80, L"Keuken 3");
+        EXPECT_TRUE(dc.DrawnBox().IsEmpty()) << c.name << ": measuring draws nothing";
+        EXPECT_TRUE(InkBox(bitmap).IsEmpty()) << c.name;
+        dc.TextOut(90, 80, L"Keuken 3");
+        EXPECT_EQ(before, dc.DrawnBox()) << c.name;
+        EXPECT_TRUE(Holds(before, InkBox(bitmap))) << c.name << ": " << Show(before) << " " << Show(InkBox(bitmap));
+    }
+}

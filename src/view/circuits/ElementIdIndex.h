@@ -21,11 +21,19 @@
 // list put in another order, leaves it stale, and a stale index is emptied,
 // never read.
 //
-// Making it is a pass over every page. After a change the view walks the
-// pages for the first look-ups and makes the index once enough of them come
-// at one generation, so that edits taking turns with single look-ups cost
-// no more than the walk did.
+// Told of every change since it was made (Enter, Leave, Rekey, then Bless),
+// as the view reads them from the element notes (model/ElementJournal.h)
+// after an edit, it answers again without a pass: an element of an id no
+// other element has takes that id's entry, and an element that leaves
+// takes its entries with it. Where an id is another element's too, the
+// walks' order decides which one answers, and the index is made anew.
+//
+// Making it is a pass over every page. After a change the view cannot
+// follow, it walks the pages for the first look-ups and makes the index once
+// enough of them come at one generation, so that edits taking turns with
+// single look-ups cost no more than the walk did.
 
+#include "model/ElementJournal.h"
 #include "pages/BoxData.h"
 #include "pages/SELVData.h"
 #include "pages/SituatieSchemaData.h"
@@ -40,10 +48,13 @@ public:
         CSituatieschemaObject* member = nullptr;
         CSituatieschemaObject* element = nullptr;
         CSituatieschemaObject* planElement = nullptr;
+        // How many elements of the lists have the id (a component and its contact count once).
+        std::int32_t count = 0;
     };
 
     // Whether the index answers for the lists as they are now.
     bool IsCurrent() const;
+    bool IsMade() const { return made_; }
     // Made anew from the pages as they are now.
     void Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes, std::list<SELVData>& selvPages);
     // What the walks answer for the id, nullptr when none finds it; only while IsCurrent.
@@ -52,13 +63,31 @@ public:
     // true when so many came at one generation that making the index pays.
     bool NoteWalk();
 
+    // --- told of a change, while made; false: an id of it is another element's too ---
+    // The element stands in a list of a page of that kind now.
+    bool Enter(CSituatieschemaObject& element, ElementHome home);
+    // The element left its list (it may have ended: it is not read).
+    bool Leave(const CQuorvantelixDraw* element);
+    // Answers for the lists as they are now, having been told of every change.
+    void Bless();
+
 private:
+    // The ids an element's entries are kept under.
+    struct Keys {
+        std::int32_t ids[2] = {-1, -1};
+        std::int32_t count = 0;
+    };
     // The first element of an id met by the walk of chain members and elements.
     void AddElement(std::int32_t id, CSituatieschemaObject& element, CSituatieschemaObject& member);
     template <typename List> void AddElements(List& list);
-    template <typename List> void AddPlanElements(List& list);
+    template <typename List> void AddPlanElements(List& list, bool counted);
+    void AddKey(const CSituatieschemaObject& element, std::int32_t id);
+    // Made from the entries when first needed: the keys of every element they hold.
+    void MakeKeys();
 
     std::unordered_map<std::int32_t, Entry> entries_;
+    std::unordered_map<const CQuorvantelixDraw*, Keys> keys_;
+    bool keysMade_ = false;
     bool made_ = false;
     std::uint64_t generation_ = 0;
     std::uint64_t walkGeneration_ = 0;

@@ -3,11 +3,15 @@
 // alone (never by searching the pages).
 
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ExternalElement.h"
 #include "view/circuits/ChainText.h"
 #include "view/view/CQuorvantelixView.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 using view_detail::CountTokens;
 using view_detail::TakeToken;
@@ -61,12 +65,22 @@ template <typename Visit> void ForEachChainElement(CQuorvantelixView& view, Visi
 
 } // namespace
 
+void CQuorvantelixView::MakeElementIdIndex() {
+    ++upkeep_.idIndexes;
+    elementIds_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+}
+
 bool CQuorvantelixView::ElementIdIndexAnswers() {
     if (!shortcutsUsed_) {
         return false;
     }
+    // Told of what changed since, a made index answers again.
+    if (!elementIds_.IsCurrent() && elementIds_.IsMade()) {
+        CatchUpWithElementNotes();
+    }
     if (!elementIds_.IsCurrent() && elementIds_.NoteWalk()) {
-        elementIds_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+        CatchUpWithElementNotes();
+        MakeElementIdIndex();
     }
     return elementIds_.IsCurrent();
 }
@@ -109,6 +123,7 @@ void CQuorvantelixView::BuildConnectionChain(CSituatieschemaObject& element, Cha
         chain = element.GetConnectionChain();
         return;
     }
+    ++upkeep_.chains;
     chain.clear();
     chain.push_back(&element);
     // The walk goes on from the last entry appended. An element that comes up
@@ -136,6 +151,9 @@ void CQuorvantelixView::BuildConnectionChain(CSituatieschemaObject& element, Cha
         text = chain.back()->GetSwitchedBy();
     }
     element.SetConnectionChain(chain);
+    if (chainReach_.IsMade()) {
+        chainReach_.NoteChain(element, chain);
+    }
 }
 
 bool CQuorvantelixView::IsChainCacheValid(CSituatieschemaObject& element) {
@@ -192,6 +210,12 @@ bool CQuorvantelixView::IsChainCacheValid(CSituatieschemaObject& element) {
 }
 
 std::int32_t CQuorvantelixView::CountElementsFedBy(std::int32_t id, bool stopAtOne) {
+    if (shortcutsUsed_) {
+        const std::int32_t indexed = CountElementsFedByIndexed(id, stopAtOne);
+        if (indexed >= 0) {
+            return indexed;
+        }
+    }
     std::int32_t count = 0;
     const std::int32_t cap = stopAtOne ? 1 : 2;
     std::wstring panels = L";";
@@ -346,13 +370,460 @@ void CQuorvantelixView::RebuildAllConnectionChains() {
     // Every stored chain is dropped first: after a page list changed, a
     // stored entry may point at an element that is gone, and revalidating a
     // chain (as the completeness test does for input modules) would read it.
+    ++upkeep_.allChains;
     ForEachChainElement(*this, [](CSituatieschemaObject& element) { element.SetConnectionChain({}); });
+    // What the notes so far tell is what this rebuild reads from the lists
+    // themselves; an index that is not current cannot be told it any more.
+    TakeElementNotes(elementNotes_);
+    elementNotes_.clear();
+    staleChains_.clear();
+    chainReach_.Drop();
+    allChainsStale_ = false;
+    indexedPages_ = PagesOfLists();
+    if (!switchedThrough_.IsCurrent()) {
+        switchedThrough_.Drop();
+    }
     // Building a chain makes, changes and destroys no element: the index,
     // made now unless the lists are as it knows them, serves every look-up.
     if (shortcutsUsed_ && !elementIds_.IsCurrent()) {
-        elementIds_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+        MakeElementIdIndex();
     }
     Chain chain;
     ForEachChainElement(*this, [&](CSituatieschemaObject& element) { BuildConnectionChain(element, chain, true); });
     chainsRebuiltAt_ = {ElementGeneration(), LinkGeneration()};
+}
+
+void CQuorvantelixView::UpdateConnectionChains() {
+    if (!shortcutsUsed_ || !CatchUpWithElementNotes()) {
+        RebuildAllConnectionChains();
+        return;
+    }
+    BuildStaleChains();
+}
+
+std::vector<const void*> CQuorvantelixView::PagesOfLists() const {
+    std::vector<const void*> pages;
+    pages.reserve(SituatieSchemaPages.size() + BoxPages.size() + SELVPages.size() + 2);
+    for (const SituatieSchemaData& page : SituatieSchemaPages) {
+        pages.push_back(&page);
+    }
+    pages.push_back(nullptr);
+    for (const BoxData& page : BoxPages) {
+        pages.push_back(&page);
+    }
+    pages.push_back(nullptr);
+    for (const SELVData& page : SELVPages) {
+        pages.push_back(&page);
+    }
+    return pages;
+}
+
+std::size_t CQuorvantelixView::CountChainMembers() const {
+    std::size_t count = 0;
+    for (const SituatieSchemaData& plan : SituatieSchemaPages) {
+        count += plan.Plugs().size() + plan.LightPoints().size() + plan.Machines().size() + plan.Switches().size() +
+                 plan.Accessories().size() + plan.Inverters().size() + plan.Alarms().size() + plan.SolarPanels().size();
+    }
+    for (const BoxData& box : BoxPages) {
+        count += box.ProtectionDevices().size() + 2 * box.OtherComponents().size() + box.Switches().size();
+    }
+    for (const SELVData& page : SELVPages) {
+        count += page.Modules().size() + page.Supplies().size();
+    }
+    return count;
+}
+
+void CQuorvantelixView::MarkChainStale(CSituatieschemaObject& element) {
+    staleChains_.push_back(&element);
+}
+
+namespace {
+
+// Whether the walk of what switches through an element builds the element's
+// chain on its way: every element it reads but the box controllers and
+// dimmers and the voltage-free inputs.
+bool IsBuiltByTheSwitchingWalk(const CSituatieschemaObject& element, const ChainReach::Member& member) {
+    const std::int32_t kind = element.GetKindId();
+    switch (member.home) {
+    case ElementHome::Box:
+        return !member.contact && ((dynamic_cast<const ExternalElement*>(&element) && kind != 537) ||
+                                   dynamic_cast<const CProtectObject*>(&element));
+    case ElementHome::HomeAutomation: {
+        const auto* module = dynamic_cast<const SELVElement*>(&element);
+        return module && kind == 656 && module->GetInputType() != SELVElement::kVoltageFree;
+    }
+    case ElementHome::SituationPlan:
+        if (dynamic_cast<const Accessory*>(&element)) {
+            return kind != 796 && kind != 534 && kind != 845;
+        }
+        return dynamic_cast<const Plug*>(&element) || dynamic_cast<const LightPoint*>(&element) ||
+               dynamic_cast<const Machine*>(&element) || dynamic_cast<const Switch*>(&element) ||
+               dynamic_cast<const SolarPanel*>(&element);
+    case ElementHome::None:
+        break;
+    }
+    return false;
+}
+
+// The position of a page in its list, -1 when the list does not hold it.
+template <typename Page> std::int32_t PageIndexOf(const std::list<Page>& pages, const void* page) {
+    std::int32_t index = 0;
+    for (const Page& p : pages) {
+        if (&p == page) {
+            return index;
+        }
+        ++index;
+    }
+    return -1;
+}
+
+// Whether the element stands at the front or the back of a list of the page;
+// -1 when at neither (or in no list of it), 0 at the front, 1 at the back.
+template <typename List> std::int32_t EndOf(List& list, const CQuorvantelixDraw* element) {
+    if (list.empty()) {
+        return -1;
+    }
+    if (static_cast<const CQuorvantelixDraw*>(&list.back()) == element) {
+        return 1;
+    }
+    return static_cast<const CQuorvantelixDraw*>(&list.front()) == element ? 0 : -1;
+}
+
+std::int32_t EndOnPage(SituatieSchemaData& plan, const CQuorvantelixDraw* e) {
+    for (const std::int32_t end : {EndOf(plan.Plugs(), e), EndOf(plan.LightPoints(), e), EndOf(plan.Machines(), e),
+                                   EndOf(plan.Switches(), e), EndOf(plan.Accessories(), e), EndOf(plan.Inverters(), e),
+                                   EndOf(plan.Alarms(), e), EndOf(plan.SolarPanels(), e)}) {
+        if (end != -1) {
+            return end;
+        }
+    }
+    return -1;
+}
+
+std::int32_t EndOnPage(BoxData& box, const CQuorvantelixDraw* e) {
+    for (const std::int32_t end :
+         {EndOf(box.ProtectionDevices(), e), EndOf(box.OtherComponents(), e), EndOf(box.Switches(), e)}) {
+        if (end != -1) {
+            return end;
+        }
+    }
+    return -1;
+}
+
+std::int32_t EndOnPage(SELVData& page, const CQuorvantelixDraw* e) {
+    for (const std::int32_t end : {EndOf(page.Modules(), e), EndOf(page.Supplies(), e)}) {
+        if (end != -1) {
+            return end;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+bool CQuorvantelixView::CatchUpWithElementNotes() {
+    const bool complete = TakeElementNotes(elementNotes_);
+    if (allChainsStale_) {
+        return false;
+    }
+    const auto giveUp = [&] {
+        // Everything anew: the next update rebuilds every chain, and the
+        // indexes answer again once made anew.
+        allChainsStale_ = true;
+        staleChains_.clear();
+        chainReach_.Drop();
+        switchedThrough_.Drop();
+        elementNotes_.clear();
+        if (!elementIds_.IsCurrent()) {
+            elementIds_ = {};
+        }
+        return false;
+    };
+    if (!complete || PagesOfLists() != indexedPages_) {
+        return giveUp();
+    }
+    if (elementNotes_.empty()) {
+        elementIds_.Bless();
+        switchedThrough_.Bless();
+        return true;
+    }
+    if (!chainReach_.IsMade()) {
+        chainReach_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+    }
+    // An element is there still when its last note is not its end; only
+    // those are read.
+    std::unordered_map<const CQuorvantelixDraw*, bool> ended;
+    ended.reserve(elementNotes_.size());
+    for (const ElementNote& note : elementNotes_) {
+        if (note.event == ElementEvent::Reordered) {
+            return giveUp();
+        }
+        ended[note.element] = note.event == ElementEvent::Destroyed;
+    }
+    const auto standing = [&](const CQuorvantelixDraw* element) {
+        const auto it = ended.find(element);
+        return it == ended.end() || !it->second;
+    };
+    const auto staleWithHolders = [&](CSituatieschemaObject& element) {
+        MarkChainStale(element);
+        for (CSituatieschemaObject* holder : chainReach_.HoldersOf(&element)) {
+            if (chainReach_.Find(holder) && standing(holder)) {
+                MarkChainStale(*holder);
+            }
+        }
+    };
+    // The members whose walks looked the id up.
+    const auto staleNamers = [&](std::int32_t id) {
+        for (CSituatieschemaObject* namer : chainReach_.NamersOf(id)) {
+            if (chainReach_.Find(namer) && standing(namer)) {
+                staleWithHolders(*namer);
+            }
+        }
+    };
+    bool idsFollow = true;
+    std::vector<const CSituatieschemaObject*> changedContacts;
+    for (const ElementNote& note : elementNotes_) {
+        const CQuorvantelixDraw* element = note.element;
+        switch (note.event) {
+        case ElementEvent::Destroyed: {
+            // No chain that held it is read before it is built again.
+            for (CSituatieschemaObject* holder : chainReach_.HoldersOf(element)) {
+                if (holder != element && chainReach_.Find(holder) && standing(holder)) {
+                    holder->SetConnectionChain({});
+                    MarkChainStale(*holder);
+                }
+            }
+            if (elementIds_.IsMade()) {
+                idsFollow = elementIds_.Leave(element) && idsFollow;
+            }
+            if (switchedThrough_.IsMade()) {
+                switchedThrough_.Leave(element);
+            }
+            chainReach_.Remove(element);
+            break;
+        }
+        case ElementEvent::Entered: {
+            if (!standing(element)) {
+                break;
+            }
+            // Pages' lists hold it: it may be read. A telecom outlet carries no chain.
+            auto* entered = dynamic_cast<CSituatieschemaObject*>(const_cast<CQuorvantelixDraw*>(element));
+            if (!entered) {
+                break;
+            }
+            chainReach_.Add(*entered, note.home);
+            if (elementIds_.IsMade()) {
+                idsFollow = elementIds_.Enter(*entered, note.home) && idsFollow;
+            }
+            auto* component = note.home == ElementHome::Box ? dynamic_cast<ExternalElement*>(entered) : nullptr;
+            if (switchedThrough_.IsMade()) {
+                // Where it stands: a page of its kind and an end of one of its lists.
+                std::int32_t page = -1;
+                std::int32_t end = -1;
+                const std::int32_t at = entered->GetPageIndex();
+                if (note.home == ElementHome::SituationPlan && at >= 0 &&
+                    at < static_cast<std::int32_t>(SituatieSchemaPages.size())) {
+                    end = EndOnPage(*std::next(SituatieSchemaPages.begin(), at), element);
+                } else if (note.home == ElementHome::Box && at >= 0 &&
+                           at < static_cast<std::int32_t>(BoxPages.size())) {
+                    end = EndOnPage(*std::next(BoxPages.begin(), at), element);
+                } else if (note.home == ElementHome::HomeAutomation && at >= 0 &&
+                           at < static_cast<std::int32_t>(SELVPages.size())) {
+                    end = EndOnPage(*std::next(SELVPages.begin(), at), element);
+                }
+                page = end == -1 ? -1 : at;
+                if (page == -1 || !switchedThrough_.Enter(*entered, note.home, page, end == 1)) {
+                    switchedThrough_.Drop();
+                }
+            }
+            MarkChainStale(*entered);
+            staleNamers(entered->GetId());
+            if (component) {
+                MarkChainStale(component->GetContact());
+                staleNamers(component->GetContact().GetId());
+            }
+            break;
+        }
+        case ElementEvent::Changed:
+        case ElementEvent::Linked: {
+            const ChainReach::Member* member = standing(element) ? chainReach_.Find(element) : nullptr;
+            if (!member) {
+                break;
+            }
+            auto& changed = *const_cast<CSituatieschemaObject*>(static_cast<const CSituatieschemaObject*>(element));
+            const ElementHome home = member->home;
+            const bool contact = member->contact;
+            staleWithHolders(changed);
+            chainReach_.NoteText(changed);
+            if (note.event == ElementEvent::Changed) {
+                staleNamers(changed.GetId());
+                // A contact's entries are its component's, which is told of itself.
+                if (elementIds_.IsMade() && !contact) {
+                    idsFollow = elementIds_.Leave(element) && elementIds_.Enter(changed, home) && idsFollow;
+                } else if (contact) {
+                    changedContacts.push_back(&changed);
+                }
+            }
+            if (switchedThrough_.IsMade() && !switchedThrough_.Relink(changed, home)) {
+                switchedThrough_.Drop();
+            }
+            break;
+        }
+        case ElementEvent::Reordered:
+            break;
+        }
+    }
+    elementNotes_.clear();
+    if (chainReach_.MemberCount() != CountChainMembers()) {
+        // A list changed without telling: what it holds is not known.
+        return giveUp();
+    }
+    // A contact that changed alone, not with its component, left entries the index cannot find.
+    for (const CSituatieschemaObject* contact : changedContacts) {
+        const ElementIdIndex::Entry* entry = elementIds_.IsMade() ? elementIds_.Find(contact->GetId()) : nullptr;
+        const auto* component = entry ? dynamic_cast<const ExternalElement*>(entry->element) : nullptr;
+        idsFollow = idsFollow && (!elementIds_.IsMade() || (component && &component->GetContact() == contact));
+    }
+    if (!idsFollow) {
+        MakeElementIdIndex();
+    }
+    elementIds_.Bless();
+    switchedThrough_.Bless();
+    return true;
+}
+
+void CQuorvantelixView::BuildStaleChains() {
+    Chain chain;
+    Chain before;
+    std::unordered_set<const CSituatieschemaObject*> built;
+    for (std::size_t i = 0; i < staleChains_.size(); ++i) {
+        CSituatieschemaObject* element = staleChains_[i];
+        // Once per round; an element that left meanwhile is none of the members.
+        if (!chainReach_.Find(element) || !built.insert(element).second) {
+            continue;
+        }
+        const bool input = element->GetKindId() == 656 && dynamic_cast<SELVElement*>(element);
+        if (input) {
+            before = element->GetConnectionChain();
+        }
+        BuildConnectionChain(*element, chain, true);
+        if (input && chain != before) {
+            // Whether an input module reads an element decides whether that
+            // element's chain may end at a gateway or supply.
+            for (const Chain* list : {&before, &chain}) {
+                for (std::size_t k = 1; k < list->size(); ++k) {
+                    CSituatieschemaObject* read = (*list)[k];
+                    if (chainReach_.Find(read)) {
+                        built.erase(read);
+                        staleChains_.push_back(read);
+                    }
+                }
+            }
+        }
+    }
+    staleChains_.clear();
+    chainsRebuiltAt_ = {ElementGeneration(), LinkGeneration()};
+}
+
+void CQuorvantelixView::RefreshStaleChains() {
+    Chain chain;
+    // A copy: building a chain may read the notes and mark more.
+    const std::vector<CSituatieschemaObject*> stale = staleChains_;
+    std::unordered_set<const CSituatieschemaObject*> built;
+    for (CSituatieschemaObject* element : stale) {
+        const ChainReach::Member* member = chainReach_.Find(element);
+        if (member && IsBuiltByTheSwitchingWalk(*element, *member) && built.insert(element).second) {
+            BuildConnectionChain(*element, chain, false);
+        }
+    }
+}
+
+std::int32_t CQuorvantelixView::CountElementsFedByIndexed(std::int32_t id, bool stopAtOne) {
+    if (!CatchUpWithElementNotes() || !ElementIdIndexAnswers()) {
+        return -1;
+    }
+    if (!chainReach_.IsMade()) {
+        chainReach_.Make(SituatieSchemaPages, BoxPages, SELVPages);
+    }
+    const ElementIdIndex::Entry* entry = elementIds_.Find(id);
+    if (!entry) {
+        // No element has the id: no chain holds it.
+        return 0;
+    }
+    if (entry->count > 1) {
+        return -1;
+    }
+    // The elements of the id a chain can hold: what the walks find for it,
+    // and a component's contact or the component beside it.
+    std::vector<const CSituatieschemaObject*> held;
+    const auto hold = [&](const CSituatieschemaObject* element) {
+        if (element && element->GetId() == id && std::find(held.begin(), held.end(), element) == held.end()) {
+            held.push_back(element);
+        }
+    };
+    hold(entry->member);
+    hold(entry->element);
+    if (auto* component = dynamic_cast<ExternalElement*>(entry->element)) {
+        hold(component);
+        hold(&component->GetContact());
+    }
+    // The walk's count, whose answer does not hang on the order it reads in,
+    // over the elements whose chain held one of them when it was built and
+    // those whose chain may have changed since: each chain is read, and built
+    // again where it is no longer valid, as the walk reads and builds it.
+    const std::int32_t cap = stopAtOne ? 1 : 2;
+    std::int32_t count = 0;
+    std::unordered_set<const CSituatieschemaObject*> seen;
+    // Solar panels count once per circuit and string, light points once per circuit, as the walk keeps them.
+    std::wstring panels = L";";
+    std::wstring lights = L";";
+    std::vector<CSituatieschemaObject*> candidates(staleChains_.begin(), staleChains_.end());
+    for (const CSituatieschemaObject* element : held) {
+        const ChainReach::Elements& holders = chainReach_.HoldersOf(element);
+        candidates.insert(candidates.end(), holders.begin(), holders.end());
+    }
+    for (CSituatieschemaObject* holder : candidates) {
+        const ChainReach::Member* member = chainReach_.Find(holder);
+        if (!member || !seen.insert(holder).second) {
+            continue;
+        }
+        bool counts = false;
+        const std::int32_t kind = holder->GetKindId();
+        switch (member->home) {
+        case ElementHome::SituationPlan:
+            if (dynamic_cast<Accessory*>(holder)) {
+                counts = kind != 796 && kind != 534 && kind != 845 && IsInConnectionChain(*holder, id);
+            } else if (dynamic_cast<Switch*>(holder) || dynamic_cast<Plug*>(holder) || dynamic_cast<Machine*>(holder)) {
+                counts = IsInConnectionChain(*holder, id);
+            } else if (auto* panel = dynamic_cast<SolarPanel*>(holder)) {
+                const std::wstring key = panel->GetCircuitName() + L"." + panel->GetPvString() + L";";
+                counts = panels.find(L";" + key) == std::wstring::npos && IsInConnectionChain(*holder, id);
+                if (counts) {
+                    panels += key;
+                }
+            } else if (auto* light = dynamic_cast<LightPoint*>(holder)) {
+                const std::wstring key = light->GetCircuitName() + L";";
+                counts = lights.find(L";" + key) == std::wstring::npos && IsInConnectionChain(*holder, id);
+                if (counts) {
+                    lights += key;
+                }
+            }
+            break;
+        case ElementHome::Box:
+            counts = !member->contact &&
+                     (dynamic_cast<ExternalElement*>(holder) || dynamic_cast<CProtectObject*>(holder)) &&
+                     IsInConnectionChain(*holder, id);
+            break;
+        case ElementHome::HomeAutomation:
+            counts = ((kind == 656 && dynamic_cast<SELVElement*>(holder)) || dynamic_cast<ExternalElement*>(holder)) &&
+                     IsInConnectionChain(*holder, id);
+            break;
+        case ElementHome::None:
+            break;
+        }
+        if (counts && ++count >= cap) {
+            return count;
+        }
+    }
+    return count;
 }

@@ -67,7 +67,16 @@ bool CQuorvantelixView::SwitchedThroughIndexAnswers() {
     if (!shortcutsUsed_) {
         return false;
     }
+    // Told of what changed since, a made index answers again. The chains the
+    // walk would build on its way are brought up to date as it builds them:
+    // those that may have changed since they were built, no other being out
+    // of date.
+    if (!switchedThrough_.IsCurrent() && switchedThrough_.IsMade() && CatchUpWithElementNotes()) {
+        RefreshStaleChains();
+    }
     if (!switchedThrough_.IsCurrent()) {
+        CatchUpWithElementNotes();
+        ++upkeep_.switchedThroughIndexes;
         switchedThrough_.Make(SituatieSchemaPages, BoxPages, SELVPages);
         // The walk builds the chain of every element it reads, in its order;
         // so does the index once, so that later answers find the chains as the
@@ -77,7 +86,7 @@ bool CQuorvantelixView::SwitchedThroughIndexAnswers() {
             Chain chain;
             for (const SwitchedThroughIndex::Stop& stop : switchedThrough_.Stops()) {
                 using Role = SwitchedThroughIndex::Role;
-                if (stop.role == Role::Controller || stop.role == Role::Dimmer ||
+                if (!stop.element || stop.role == Role::Controller || stop.role == Role::Dimmer ||
                     (stop.role == Role::Input &&
                      static_cast<SELVElement*>(stop.element)->GetInputType() == SELVElement::kVoltageFree)) {
                     continue;

@@ -7,6 +7,7 @@
 #include "common/DeferredText.h"
 #include "model/Accessory.h"
 #include "model/Alarm.h"
+#include "model/ElementJournal.h"
 #include "model/ExternalElement.h"
 #include "model/Machine.h"
 #include "model/Plug.h"
@@ -360,6 +361,7 @@ std::int32_t CQuorvantelixView::OnSetAccessoryField(std::int32_t code, const std
                 UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(parked), L"d", false);
             }
             first.Accessories().push_back(parked);
+            NoteElement(ElementEvent::Entered, &first.Accessories().back(), ElementHome::SituationPlan);
             Accessory fresh(*accessory);
             fresh.SetLabel(L"", false);
             fresh.SetOption(L"");
@@ -368,7 +370,7 @@ std::int32_t CQuorvantelixView::OnSetAccessoryField(std::int32_t code, const std
             SelectedId = plan->AddSymbol(fresh, false);
             accessory = dynamic_cast<Accessory*>(plan->GetElementAt(SelectedType, SelectedId));
             if (!accessory || text.empty()) {
-                RebuildAllConnectionChains();
+                UpdateConnectionChains();
                 SyncPanesWithSelection();
                 break;
             }
@@ -377,7 +379,7 @@ std::int32_t CQuorvantelixView::OnSetAccessoryField(std::int32_t code, const std
         std::int32_t position = -1;
         plan->FindAccessory(L"Transfo", text, -1, position);
         SelectedId = position;
-        RebuildAllConnectionChains();
+        UpdateConnectionChains();
         SyncPanesWithSelection();
         break;
     }

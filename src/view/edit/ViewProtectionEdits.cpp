@@ -424,7 +424,7 @@ void CQuorvantelixView::RenameProtectionDevice(const std::wstring& newName, bool
         return;
     }
     const std::wstring newDesignation = device->GetCircuitName();
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
     RenameDesignationOnPlans(oldDesignation, newDesignation);
     if (kind != kResidualCurrentKind) {
         RenameCircuitReferences(*box, *device, oldDesignation, newDesignation);

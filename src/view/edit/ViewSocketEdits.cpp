@@ -369,7 +369,7 @@ std::int32_t CQuorvantelixView::OnSetPlugApplianceCount(std::int32_t count, std:
                 // The list stays node-stable: the next appliance takes this one's index.
                 ++it;
                 plan->DeleteSymbol(removed, index);
-                RebuildAllConnectionChains();
+                UpdateConnectionChains();
                 --toRemove;
                 continue;
             }

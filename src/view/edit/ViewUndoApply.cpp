@@ -82,6 +82,8 @@ void ApplyWallEntry(Walls& walls, CQuorvantelixDraw& entry, bool added, bool rem
 void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
     std::int32_t rememberedId = -1;
     std::int32_t rememberedKind = -100;
+    // Whether the step holds anything the static content of a page is drawn from.
+    bool pageLayerChanged = false;
     if (CQuorvantelixDraw* selected = GetSelectedElement()) {
         rememberedId = selected->GetId();
         rememberedKind = selected->GetKindId();
@@ -96,6 +98,9 @@ void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
         const bool removed = action == AtomicUndo::kAdded;
         const std::int32_t page = entry.GetPageIndex();
         const std::int32_t kind = entry.GetKindId();
+        if (!IsBoxKind(entry) && !entry.IsSELVModuleKind() && kind != 648 && !IsSituationPlanKind(entry)) {
+            pageLayerChanged = true;
+        }
         // An entry whose page is gone is passed over; its action is still inverted.
         if (IsBoxKind(entry)) {
             if (BoxData* box = ElementAt(BoxPages, page)) {
@@ -139,7 +144,7 @@ void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
     for (BoxData& box : BoxPages) {
         box.SortProtectionDevices();
     }
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
 
     const bool floorplan = CurrentPageIndices[kCurrentFloorplan] != -1;
     const bool situation = CurrentPageIndices[kCurrentSituationPlan] != -1;
@@ -206,9 +211,23 @@ void CQuorvantelixView::OnApplyUndoStep(AtomicUndo& step) {
         }
     }
 
-    DrawMode = (floorplan || situation) ? -2 : -3;
-    RepaintNow();
-    DrawMode = -1;
-    RepaintNow();
+    // The page as a page switch rebuilds it, then shown with its overlays:
+    // in one paint, which takes the static content as it stands when the
+    // step changed nothing it is drawn from.
+    const std::int32_t rebuild = (floorplan || situation) ? -2 : -3;
+    if (window_ && shortcutsUsed_) {
+        const bool sameLayer =
+            pageLayerCurrent_ && !pageLayerChanged &&
+            std::equal(pageLayerPage_.begin(), pageLayerPage_.end(), CurrentPageIndices.begin()) &&
+            (situation || CurrentPageIndices[kCurrentBox] != -1 || CurrentPageIndices[kCurrentSelv] != -1);
+        pendingRebuild_ = sameLayer ? kRecompose : rebuild;
+        DrawMode = -1;
+        RepaintNow();
+    } else {
+        DrawMode = rebuild;
+        RepaintNow();
+        DrawMode = -1;
+        RepaintNow();
+    }
     SyncPanesWithSelection();
 }

@@ -78,6 +78,33 @@ OverlayBuffers& Buffers() {
 
 void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, const std::wstring& label,
                                         std::int32_t pageNumber, platform::DeviceContext& dc) {
+    std::vector<OverlayText> texts;
+    CollectTextOverlay(origin, scale, label, pageNumber, dc, texts);
+    for (const OverlayText& text : texts) {
+        dc.SetTextColour(text.colour);
+        dc.SetFont(text.font);
+        dc.TextOut(text.x, text.y, text.text);
+    }
+}
+
+void CQuorvantelixView::CollectTextOverlay(platform::Point origin, double scale, const std::wstring& label,
+                                           std::int32_t pageNumber, platform::DeviceContext& dc,
+                                           std::vector<OverlayText>& texts) {
+    texts.clear();
+    // Each text as it is drawn: its font is the one the selection leaves in the target.
+    const auto add = [&](std::int32_t x, std::int32_t y, platform::Colour colour, const std::wstring& text) {
+        OverlayText& added = texts.emplace_back();
+        added.x = x;
+        added.y = y;
+        added.font = dc.GetFont();
+        added.colour = colour;
+        added.text = text;
+        added.hash = std::hash<std::wstring>{}(text) ^ (static_cast<std::size_t>(static_cast<std::uint32_t>(x)) << 1) ^
+                     (static_cast<std::size_t>(static_cast<std::uint32_t>(y)) << 17) ^
+                     (static_cast<std::size_t>(added.font.height) << 33) ^
+                     (static_cast<std::size_t>(static_cast<std::uint32_t>(added.font.escapement)) << 41) ^
+                     static_cast<std::size_t>(colour) * 31 ^ static_cast<std::size_t>(added.font.weight);
+    };
     OverlayBuffers& buffers = Buffers();
     const std::wstring situationCaption = LoadLanguageString(kSituationPlanCaption);
     const bool situationLabel = !situationCaption.empty() && label.starts_with(situationCaption);
@@ -124,7 +151,6 @@ void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, co
         if (pageNumber != -1 && (t.pageNumber != pageNumber || t.label != matchLabel)) {
             continue;
         }
-        dc.SetTextColour(t.colour);
         SelectTextFont(dc, ScaledHeight(scale, t.height), t.bold, t.angle);
         if (!raised && !addressCaption.empty() && t.text == addressCaption) {
             raised = true;
@@ -143,7 +169,7 @@ void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, co
                 y += dy;
             }
         }
-        dc.TextOut(MapCoordinate(origin.x, scale, x), MapCoordinate(origin.y, scale, y), t.text);
+        add(MapCoordinate(origin.x, scale, x), MapCoordinate(origin.y, scale, y), t.colour, t.text);
     }
 
     // The floor plan whose text elements follow.
@@ -208,9 +234,8 @@ void CQuorvantelixView::DrawTextOverlay(platform::Point origin, double scale, co
         if (dragging && textElementMoves && &element == selected) {
             at = {ClampCoordinate(std::int64_t{at.x} + dx), ClampCoordinate(std::int64_t{at.y} + dy)};
         }
-        dc.SetTextColour(group);
         SelectTextFont(dc, ScaledHeight(scale, element.GetTextSize()), false, element.GetAngle());
-        dc.TextOut(MapCoordinate(origin.x, scale, at.x), MapCoordinate(origin.y, scale, at.y), shown);
+        add(MapCoordinate(origin.x, scale, at.x), MapCoordinate(origin.y, scale, at.y), group, shown);
     }
 }
 

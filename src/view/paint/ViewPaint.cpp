@@ -17,6 +17,7 @@
 #include "model/Telecom.h"
 #include "model/UndoRecording.h"
 #include "pages/Obstruction.h"
+#include "platform/BitmapDifference.h"
 #include "platform/Picture.h"
 #include "platform/UiServices.h"
 #include "platform/WindowMessages.h"
@@ -27,6 +28,10 @@
 #include <cmath>
 #include <cwchar>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
+
+static_assert(std::tuple_size_v<decltype(CurrentPageIndices)> == 7, "the page layer keeps seven indexes");
 
 namespace {
 
@@ -119,7 +124,35 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         PaintScope& operator=(const PaintScope&) = delete;
     } scope(paintAnswers_);
 
-    if (DrawMode == 2) {
+    // What the screen's last picture can still be drawn from: nothing but the
+    // screen paint drew into the composition since, and no print took the pages.
+    if (PrintRendering || !CompositionDC.DrawnBox().IsEmpty()) {
+        shown_.valid = false;
+    }
+    // An undo's rebuild, made here in place of the one the draw mode asks.
+    const std::int32_t rebuild = PrintRendering ? 0 : pendingRebuild_;
+    pendingRebuild_ = 0;
+    bool rebuilt = false;
+    if (rebuild != 0) {
+        if (shown_.valid) {
+            shownPage_ = CompositionBitmap;
+        }
+        ClearDeferredTexts();
+        DiagramManager.ClearPages(true);
+        diagramTried_ = false;
+        if (rebuild == kRecompose) {
+            // The static content stands as the page's rebuild left it, and its texts with it.
+            DeferredTexts() = pageLayerTexts_;
+            DrawCurrentPageLayer();
+        } else {
+            const std::int32_t mode = DrawMode;
+            DrawMode = rebuild;
+            DrawPageContent();
+            DrawMode = mode;
+        }
+        TextCache.DropUnusedExtents();
+        rebuilt = true;
+    } else if (DrawMode == 2) {
         if (!MultiSelection.empty()) {
             std::int32_t position = 0;
             for (CQuorvantelixDraw* element : MultiSelection) {
@@ -134,10 +167,14 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             DiagramManager.ClearPages(true);
             diagramTried_ = false;
         }
+        if (!PrintRendering && shown_.valid) {
+            shownPage_ = CompositionBitmap;
+        }
         DrawPageContent();
         if (!PrintRendering) {
             TextCache.DropUnusedExtents();
         }
+        rebuilt = true;
     }
 
     if (!PrintRendering) {
@@ -154,6 +191,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         if (copied) {
             paintPage_ = CompositionBitmap;
         }
+        platform::Rect overlayBox;
         if (overlaid) {
             platform::DeviceContext pageCopy(paintPage_);
             const bool floorplan = Current(kCurrentFloorplan) != -1;
@@ -174,49 +212,18 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
                     pageCopy.AlphaCopy(hit, veil_, {0, 0, hit.Width(), hit.Height()}, kVeilAlpha);
                 }
             }
+            overlayBox = pageCopy.DrawnBox();
         }
 
         const std::int32_t width = ClientRect.Width();
         const std::int32_t height = ClientRect.Height();
         if (width <= 0 || height <= 0) {
+            shown_.valid = false;
+            CompositionDC.ResetDrawnBox();
             return;
         }
-        if (paintBuffer_.Width() != width || paintBuffer_.Height() != height) {
-            paintBuffer_ = platform::Bitmap(width, height, kPageSurround);
-        } else {
-            paintBuffer_.Fill(kPageSurround);
-        }
-        platform::DeviceContext buffer(paintBuffer_);
-        buffer.SetTextLayoutCache(&TextCache);
-        const platform::Rect target{PageOrigin.x, PageOrigin.y,
-                                    PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
-                                    PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
-        if (!target.IsEmpty()) {
-            buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
-        }
-
-        const double scale = Zoom * FitFactor;
-        if (Current(kCurrentEendraadSheet) == -1) {
-            DrawTextOverlay(PageOrigin, scale, L"", -1, buffer);
-            if (SelectedType == -3) {
-                if (CQuorvantelixDraw* selected = GetSelectedElement()) {
-                    CQuorvantelixDraw frame;
-                    frame.CopyDrawAttributes(*selected);
-                    auto toScreen = [&](platform::Point p) {
-                        return platform::Point{static_cast<std::int32_t>(p.x * scale + 0.5) + PageOrigin.x,
-                                               static_cast<std::int32_t>(p.y * scale + 0.5) + PageOrigin.y};
-                    };
-                    frame.SetPoints(toScreen(selected->GetStart()), toScreen(selected->GetEnd()), false, false);
-                    frame.BuildLineRegion(0, static_cast<std::int32_t>(selected->GetTextSize() * scale + 0.5));
-                    platform::Region region;
-                    frame.CopyRegionTo(region);
-                    buffer.FrameRegion(region, RedBrush, 2, 2);
-                }
-            }
-        } else if (DiagramManager.HasPages()) {
-            DrawTextOverlay(PageOrigin, scale, L"Eendraad", Current(kCurrentEendraadSheet), buffer);
-        }
-        TextCache.DropUnusedLayouts();
+        PaintScreen(shown, rebuilt, overlayBox);
+        CompositionDC.ResetDrawnBox();
         dc.Copy(0, 0, paintBuffer_);
         return;
     }
@@ -268,6 +275,236 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
                                      : Current(kCurrentTable) != -1   ? Current(kCurrentTable)
                                                                       : Current(kCurrentOntwerp);
     DrawTitleBlock(indexInKind, print);
+}
+
+namespace {
+
+// The texts an overlay draws, matched in order with those of the picture
+// before: each text of the new list takes the first text of the old one that
+// is the same and comes after the last one taken, so that the texts taken
+// keep their order; `taken` holds, per new text, the old text it took or -1.
+template <typename Text>
+void MatchTexts(const std::vector<Text>& before, const std::vector<Text>& now, std::vector<std::int32_t>& taken,
+                std::vector<bool>& kept) {
+    std::unordered_map<std::size_t, std::vector<std::int32_t>> byHash;
+    byHash.reserve(before.size());
+    for (std::int32_t i = static_cast<std::int32_t>(before.size()) - 1; i >= 0; --i) {
+        byHash[before[static_cast<std::size_t>(i)].hash].push_back(i);
+    }
+    taken.assign(now.size(), -1);
+    kept.assign(before.size(), false);
+    std::int32_t last = -1;
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        const auto it = byHash.find(now[n].hash);
+        if (it == byHash.end()) {
+            continue;
+        }
+        // The candidates, the earliest last: those before the last taken can no longer be.
+        std::vector<std::int32_t>& candidates = it->second;
+        while (!candidates.empty() && candidates.back() <= last) {
+            candidates.pop_back();
+        }
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c) {
+            if (before[static_cast<std::size_t>(*c)].SameAs(now[n])) {
+                taken[n] = *c;
+                kept[static_cast<std::size_t>(*c)] = true;
+                last = *c;
+                candidates.erase(std::next(c).base(), candidates.end());
+                break;
+            }
+        }
+    }
+}
+
+// A few boxes, none overlapping another, that together hold every pixel of
+// the boxes given: boxes that meet or come near become one, nearer than a
+// distance that grows until no more than a handful are left, so that each is
+// drawn with one clip rectangle.
+std::vector<platform::Rect> DisjointBoxes(std::vector<platform::Rect> boxes) {
+    constexpr std::size_t kMost = 16;
+    std::erase_if(boxes, [](const platform::Rect& r) { return r.IsEmpty(); });
+    for (std::int32_t near = 8;; near *= 4) {
+        const auto meet = [near](const platform::Rect& a, const platform::Rect& b) {
+            return a.left < b.right + near && b.left < a.right + near && a.top < b.bottom + near &&
+                   b.top < a.bottom + near;
+        };
+        // Join every pair that meets, until none does: the boxes are then apart.
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size();) {
+                    if (meet(boxes[i], boxes[j])) {
+                        boxes[i] = boxes[i].United(boxes[j]);
+                        boxes[j] = boxes.back();
+                        boxes.pop_back();
+                        joined = true;
+                    } else {
+                        ++j;
+                    }
+                }
+            }
+        }
+        if (boxes.size() <= kMost) {
+            return boxes;
+        }
+    }
+}
+
+} // namespace
+
+void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebuilt, const platform::Rect& overlayBox) {
+    const std::int32_t width = ClientRect.Width();
+    const std::int32_t height = ClientRect.Height();
+    const double scale = Zoom * FitFactor;
+    const platform::Rect target{PageOrigin.x, PageOrigin.y,
+                                PageOrigin.x + static_cast<std::int32_t>(FittedPageSize.cx * Zoom),
+                                PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
+    bool again = shortcutsUsed_ && shown_.valid && paintBuffer_.Width() == width && paintBuffer_.Height() == height &&
+                 shown_.origin == PageOrigin && shown_.scale == scale && shown_.target == target &&
+                 shown_.client == platform::Size{width, height};
+    if (paintBuffer_.Width() != width || paintBuffer_.Height() != height) {
+        paintBuffer_ = platform::Bitmap(width, height, kPageSurround);
+        again = false;
+    }
+    platform::DeviceContext buffer(paintBuffer_);
+    buffer.SetTextLayoutCache(&TextCache);
+
+    const bool sheet = Current(kCurrentEendraadSheet) != -1;
+    overlayTexts_.clear();
+    if (!sheet) {
+        CollectTextOverlay(PageOrigin, scale, L"", -1, buffer, overlayTexts_);
+    } else if (DiagramManager.HasPages()) {
+        CollectTextOverlay(PageOrigin, scale, L"Eendraad", Current(kCurrentEendraadSheet), buffer, overlayTexts_);
+    }
+    CQuorvantelixDraw* framedText = !sheet && SelectedType == -3 ? GetSelectedElement() : nullptr;
+    again = again && !framedText && !shown_.framed;
+
+    // What differs from the last picture, in client pixels: the page where it
+    // changed (widened by what the stretch's filter reads around a pixel), and
+    // every text that is not in the last picture or no longer is.
+    std::vector<platform::Rect> dirty;
+    const auto addDirty = [&](const platform::Rect& r) {
+        const platform::Rect cut = r.Intersected({0, 0, width, height});
+        if (!cut.IsEmpty()) {
+            dirty.push_back(cut);
+        }
+    };
+    std::vector<std::int32_t> taken;
+    std::vector<bool> kept;
+    if (again) {
+        std::vector<platform::Rect> changed;
+        if (pageRebuilt) {
+            changed = platform::DifferingBoxes(CompositionBitmap, shownPage_, 8);
+        } else if (!CompositionDC.DrawnBox().IsEmpty()) {
+            changed.push_back(CompositionDC.DrawnBox());
+        }
+        changed.push_back(overlayBox);
+        changed.push_back(shown_.overlayBox);
+        const double sx = static_cast<double>(target.Width()) / PageRect.Width();
+        const double sy = static_cast<double>(target.Height()) / PageRect.Height();
+        const auto reach = static_cast<std::int32_t>(std::ceil(std::max(sx, sy))) + 2;
+        for (const platform::Rect& r : changed) {
+            if (r.IsEmpty()) {
+                continue;
+            }
+            addDirty({target.left + static_cast<std::int32_t>(std::floor(r.left * sx)) - reach,
+                      target.top + static_cast<std::int32_t>(std::floor(r.top * sy)) - reach,
+                      target.left + static_cast<std::int32_t>(std::ceil(r.right * sx)) + reach,
+                      target.top + static_cast<std::int32_t>(std::ceil(r.bottom * sy)) + reach});
+        }
+        MatchTexts(shown_.texts, overlayTexts_, taken, kept);
+        for (std::size_t i = 0; i < shown_.texts.size(); ++i) {
+            if (!kept[i]) {
+                addDirty(shown_.texts[i].box);
+            }
+        }
+        for (std::size_t n = 0; n < overlayTexts_.size(); ++n) {
+            OverlayText& text = overlayTexts_[n];
+            if (taken[n] >= 0) {
+                text.box = shown_.texts[static_cast<std::size_t>(taken[n])].box;
+            } else {
+                buffer.SetFont(text.font);
+                text.box = buffer.TextOutBox(text.x, text.y, text.text);
+                addDirty(text.box);
+            }
+        }
+    }
+    const std::vector<platform::Rect> boxes = again ? DisjointBoxes(dirty) : std::vector<platform::Rect>{};
+    std::int64_t boxesArea = 0;
+    for (const platform::Rect& box : boxes) {
+        boxesArea += std::int64_t{box.Width()} * box.Height();
+    }
+    // Drawing most of it again costs what drawing all of it does.
+    again = again && boxesArea * 2 < std::int64_t{width} * height;
+
+    if (again) {
+        ++upkeep_.partialPaints;
+        // Each box drawn again on its own, every pixel in one box only, so that
+        // a text over two boxes is drawn once in each half.
+        std::vector<bool> drawn(overlayTexts_.size(), false);
+        for (const platform::Rect& box : boxes) {
+            buffer.SetClipRegion(platform::Region::FromRect(box));
+            buffer.FillRect(box, platform::Brush::Solid(kPageSurround));
+            if (!target.IsEmpty()) {
+                buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
+            }
+            for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
+                const OverlayText& text = overlayTexts_[t];
+                if (!text.box.Intersected(box).IsEmpty()) {
+                    buffer.SetTextColour(text.colour);
+                    buffer.SetFont(text.font);
+                    buffer.TextOut(text.x, text.y, text.text);
+                    drawn[t] = true;
+                }
+            }
+        }
+        buffer.ResetClip();
+        // The texts left standing keep their layouts, as a paint that drew
+        // them would: the cache holds the texts of the picture, no other.
+        for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
+            if (!drawn[t]) {
+                const OverlayText& text = overlayTexts_[t];
+                buffer.SetFont(text.font);
+                buffer.TextOutBox(text.x, text.y, text.text);
+            }
+        }
+        TextCache.DropUnusedLayouts();
+    } else {
+        paintBuffer_.Fill(kPageSurround);
+        if (!target.IsEmpty()) {
+            buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
+        }
+        for (OverlayText& text : overlayTexts_) {
+            buffer.SetTextColour(text.colour);
+            buffer.SetFont(text.font);
+            buffer.ResetDrawnBox();
+            buffer.TextOut(text.x, text.y, text.text);
+            text.box = buffer.DrawnBox();
+        }
+        if (framedText) {
+            CQuorvantelixDraw frame;
+            frame.CopyDrawAttributes(*framedText);
+            auto toScreen = [&](platform::Point p) {
+                return platform::Point{static_cast<std::int32_t>(p.x * scale + 0.5) + PageOrigin.x,
+                                       static_cast<std::int32_t>(p.y * scale + 0.5) + PageOrigin.y};
+            };
+            frame.SetPoints(toScreen(framedText->GetStart()), toScreen(framedText->GetEnd()), false, false);
+            frame.BuildLineRegion(0, static_cast<std::int32_t>(framedText->GetTextSize() * scale + 0.5));
+            platform::Region region;
+            frame.CopyRegionTo(region);
+            buffer.FrameRegion(region, RedBrush, 2, 2);
+        }
+        TextCache.DropUnusedLayouts();
+    }
+    shown_.valid = true;
+    shown_.origin = PageOrigin;
+    shown_.scale = scale;
+    shown_.target = target;
+    shown_.client = {width, height};
+    shown_.framed = framedText != nullptr;
+    shown_.overlayBox = overlayBox;
+    shown_.texts.swap(overlayTexts_);
+    shownPage_ = platform::Bitmap();
 }
 
 void CQuorvantelixView::DrawPageContent() {
@@ -323,6 +560,14 @@ void CQuorvantelixView::DrawPageContent() {
         if (OntwerpData* design = At(OntwerpPages, Current(kCurrentOntwerp))) {
             design->Draw(PageDC, FrameRect);
         }
+    }
+    // What an undo can draw its page's elements over again without this rebuild.
+    if ((DrawMode == -2 || DrawMode == -3) && !PrintRendering) {
+        pageLayerTexts_ = DeferredTexts();
+        pageLayerCurrent_ = true;
+        std::copy(CurrentPageIndices.begin(), CurrentPageIndices.end(), pageLayerPage_.begin());
+    } else if (DrawMode == -2 || DrawMode == -3 || DrawMode == 0 || DrawMode == 1) {
+        pageLayerCurrent_ = false;
     }
     DrawCurrentPageLayer();
 }

@@ -177,7 +177,7 @@ void CQuorvantelixView::OnEditSeriesOrder() {
     if (ProjectSaved && UndoManager::Instance()->IsAboveUndoFloor()) {
         ProjectSaved = false;
     }
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
     DrawMode = 3;
     RepaintNow();
     SyncPanesWithSelection();

@@ -9,6 +9,8 @@
 #include "model/Accessory.h"
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
+#include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ExternalElement.h"
 #include "model/LightPoint.h"
 #include "model/Machine.h"
@@ -216,6 +218,9 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
         return;
     }
     if (MultiSelectionProcessing) {
+        // Every removal and every recorded change moves the count on: a
+        // command that leaves it standing removed nothing.
+        deletionStart_ = ElementGeneration();
         if (MultiSelection.empty()) {
             auto* outlet = dynamic_cast<Plug*>(element);
             SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
@@ -296,7 +301,7 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
         MultiSelectionProcessing = true;
         WallQuestionAnswer = WallAnswer::None;
         UndoManager::Instance()->Commit(true);
-        ProjectSaved = false;
+        ProjectSaved = ProjectSaved && ElementGeneration() == deletionStart_;
         SelectedId = -1;
         SelectedType = -100;
         if (MultiSelection.empty()) {
@@ -340,12 +345,12 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
 }
 
 void CQuorvantelixView::FinishDeletion(std::int32_t drawMode) {
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
     if (!MultiSelectionProcessing) {
         return;
     }
     UndoManager::Instance()->Commit(true);
-    ProjectSaved = false;
+    ProjectSaved = ProjectSaved && ElementGeneration() == deletionStart_;
     SelectedId = -1;
     SelectedType = -100;
     if (MultiSelection.empty()) {
@@ -358,8 +363,15 @@ void CQuorvantelixView::FinishDeletion(std::int32_t drawMode) {
 
 bool CQuorvantelixView::DeleteOnSituationPlan(CQuorvantelixDraw& element, std::int32_t index, std::int32_t type) {
     SituatieSchemaData* plan = PageAt(SituatieSchemaPages, CurrentPageIndices[kCurrentSituationPlan]);
+    if (!plan) {
+        return true;
+    }
     auto* symbol = dynamic_cast<CSituatieschemaObject*>(&element);
-    if (!plan || !symbol) {
+    if (!symbol) {
+        // A telecom outlet, the one plan symbol that is on no circuit, goes as it is.
+        if (dynamic_cast<Telecom*>(&element)) {
+            plan->DeleteSymbol(element, index);
+        }
         return true;
     }
     if (type == 449) {
@@ -380,6 +392,8 @@ bool CQuorvantelixView::DeleteOnSituationPlan(CQuorvantelixDraw& element, std::i
                 UndoManager::Instance()->RecordChange(std::make_unique<Accessory>(copy), L"d", false);
             }
             SituatieSchemaPages.front().Accessories().push_back(copy);
+            NoteElement(ElementEvent::Entered, &SituatieSchemaPages.front().Accessories().back(),
+                        ElementHome::SituationPlan);
         }
     } else if (auto* planSwitch = dynamic_cast<Switch*>(&element)) {
         if (IsFedThroughSwitchingModule(*planSwitch)) {

@@ -123,7 +123,7 @@ bool CQuorvantelixView::RemoveProtectionDevice(CProtectObject& device, bool sing
         }
     }
     box->ProtectionDevices().remove_if([&](const CProtectObject& entry) { return &entry == &device; });
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
     for (const std::wstring& old : following) {
         const std::wstring next = box->GetNextCircuitName(false);
         const std::int32_t position = box->FindProtectionDeviceByDesignation(old);

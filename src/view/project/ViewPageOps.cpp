@@ -9,6 +9,7 @@
 #include "common/MessageCatalogue.h"
 #include "model/Accessory.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/FileSystem.h"
@@ -126,6 +127,7 @@ template <class T> bool MoveWithinList(std::list<T>& list, std::int32_t target, 
     list.splice(destination, list, node);
     // Another order: an element of a repeated id on the moved page may now come first.
     AdvanceElementGeneration();
+    NoteElement(ElementEvent::Reordered, nullptr);
     return true;
 }
 

@@ -203,6 +203,10 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     // Stale now and never read again; emptied at once rather than at the next look-up.
     elementIds_ = {};
     switchedThrough_ = {};
+    chainReach_.Drop();
+    staleChains_.clear();
+    allChainsStale_ = true;
+    shown_ = {};
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
     TextCache.Clear();

@@ -23,7 +23,7 @@ constexpr wchar_t kRenameArrow[] = L"->";
 } // namespace
 
 void CQuorvantelixView::OnRebuildChains() {
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
 }
 
 void CQuorvantelixView::OnMoveInSeries(std::int32_t direction, CSituatieschemaObject& chosen) {
@@ -123,7 +123,7 @@ void CQuorvantelixView::OnRenameSwitchedBy(const std::wstring& renaming) {
             }
         }
     }
-    RebuildAllConnectionChains();
+    UpdateConnectionChains();
 }
 
 void CQuorvantelixView::OnQueryBoxBuilding(std::wstring& boxName) {

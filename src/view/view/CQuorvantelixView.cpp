@@ -103,6 +103,9 @@ void CQuorvantelixView::OnInitialUpdate(std::int32_t clientWidth, std::int32_t c
     InnerFrameRect = {FrameRect.left + 10, FrameRect.top + 10, FrameRect.right - 10, FrameRect.bottom - 10};
     PageBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
     CompositionBitmap = platform::Bitmap(kPageWidth, kPageHeight, platform::kWhite);
+    // New surfaces: nothing drawn before stands on them.
+    pageLayerCurrent_ = false;
+    shown_.valid = false;
     DiagramManager.SetupPageSurface(SituatieSchemaPages, BoxPages, SELVPages, FrameRect, PageRect);
     SerialOrder.CreatePreviewSurface(WorkDC);
     windowReady_ = true;

@@ -6,10 +6,12 @@
 // only hands it paint, size, scroll, input and timer events and mirrors the
 // scroll bars the view keeps.
 
+#include "common/DeferredText.h"
 #include "diagram/EendraadschemaManager.h"
 #include "dialogs/SerialOrderDlg.h"
 #include "model/Alarm.h"
 #include "model/CProtectObject.h"
+#include "model/ElementJournal.h"
 #include "model/SolarPanel.h"
 #include "model/Wall.h"
 #include "pages/BoxData.h"
@@ -27,6 +29,7 @@
 
 #include "platform/WindowMessages.h"
 #include "project/ProjectLock.h"
+#include "view/circuits/ChainReach.h"
 #include "view/circuits/ElementIdIndex.h"
 #include "view/circuits/SwitchedThroughIndex.h"
 #include "view/circuits/ViewConnections.h"
@@ -458,6 +461,14 @@ public:
     void SetLightPointChainSplit(LightPoint* lightPoint);
     // Builds every chain of every situation plan, box and home-automation page anew.
     void RebuildAllConnectionChains();
+    // Brings every chain to what RebuildAllConnectionChains would build after
+    // an edit: where the element notes (model/ElementJournal.h) tell what
+    // changed, only the chains that can hold or reach it are built again,
+    // the id index and the index of what switches through an element are
+    // told of it, and no chain holding an element that ended is left
+    // standing; otherwise every chain is built anew. The page lists call it
+    // after every change of their own (OnRebuildChains).
+    void UpdateConnectionChains();
     // The element a chain reaches through an id token: a situation plan's
     // accessory, switch, plug or inverter, else a box component (a switching
     // component as its contact), else a home-automation module or supply.
@@ -465,6 +476,19 @@ public:
     CSituatieschemaObject* FindChainMember(std::int32_t id);
     // The same by walking the pages in that order: what the index must answer.
     CSituatieschemaObject* WalkForChainMember(std::int32_t id);
+    // How much upkeep the chains and indexes took since the view was made:
+    // what an edit that touches a few elements leaves nearly as it was.
+    struct Upkeep {
+        // Every chain built anew, the id index and the index of what
+        // switches through an element made anew, single chains built.
+        std::uint64_t allChains = 0;
+        std::uint64_t idIndexes = 0;
+        std::uint64_t switchedThroughIndexes = 0;
+        std::uint64_t chains = 0;
+        // Screen paints that drew only what differed from the picture before.
+        std::uint64_t partialPaints = 0;
+    };
+    const Upkeep& UpkeepSoFar() const { return upkeep_; }
     // With false every look-up walks the pages, every question what switches
     // through an element reads every chain, and a paint keeps no answer and
     // takes no short cut (every grid line drawn, the page copied for its
@@ -1568,6 +1592,59 @@ private:
     // Reused by the link drawings' chain walks.
     std::vector<CSituatieschemaObject*> linkChain_;
 
+    // One text the screen's overlay draws: its point in client pixels, its
+    // font and colour, and, once known, the box of client pixels it draws into.
+    struct OverlayText {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        platform::Font font;
+        platform::Colour colour = 0;
+        std::wstring text;
+        platform::Rect box;
+        std::size_t hash = 0;
+        bool SameAs(const OverlayText& other) const {
+            return hash == other.hash && x == other.x && y == other.y && colour == other.colour && font == other.font &&
+                   text == other.text;
+        }
+    };
+    // The texts DrawTextOverlay draws, in its order, with what it does on the
+    // way (the floor plan's texts refitted); the target's font is left as the last text's.
+    void CollectTextOverlay(platform::Point origin, double scale, const std::wstring& label, std::int32_t pageNumber,
+                            platform::DeviceContext& dc, std::vector<OverlayText>& texts);
+    // The screen part of a paint: the page stretched over the surround, the
+    // texts over it and the selected text element's frame, into paintBuffer_.
+    // Where the last picture stands for the same page, zoom and scroll, only
+    // what differs from it is drawn again (the page where it changed, the
+    // texts that changed and every text over either), pixel for pixel what
+    // drawing all of it gives.
+    void PaintScreen(const platform::Bitmap& shown, bool pageRebuilt, const platform::Rect& overlayBox);
+    // The last picture of the screen paint, and what it was drawn from.
+    struct ShownPicture {
+        bool valid = false;
+        platform::Point origin;
+        double scale = 0.0;
+        platform::Rect target;
+        platform::Size client;
+        bool framed = false;
+        platform::Rect overlayBox;
+        std::vector<OverlayText> texts;
+    };
+    ShownPicture shown_;
+    std::vector<OverlayText> overlayTexts_;
+    // The page as the last screen paint stretched it, kept while the page is
+    // rebuilt in its place (draw mode 3) to find where it changed.
+    platform::Bitmap shownPage_;
+    // A rebuild the next paint makes before it shows the page (an undo's:
+    // -2, or kRecompose), 0 for none.
+    std::int32_t pendingRebuild_ = 0;
+    static constexpr std::int32_t kRecompose = 100;
+    // The deferred texts the static content of the page queued when PageDC
+    // was last rebuilt on the screen, and the page indexes it was rebuilt
+    // for; not current once anything else drew into PageDC.
+    std::vector<DeferredText> pageLayerTexts_;
+    bool pageLayerCurrent_ = false;
+    std::array<std::int32_t, 7> pageLayerPage_{};
+
     // --- printing (private) ---
     PrintHost noPrintHost_;
     PrintHost* printHost_ = &noPrintHost_;
@@ -1609,6 +1686,7 @@ private:
     // Whether the id index answers now, made first when enough walks came
     // at one generation; false when the look-up must walk.
     bool ElementIdIndexAnswers();
+    void MakeElementIdIndex();
     // Whether the index of what switches through an element answers now,
     // made first when it is stale (the chains of what it lists brought up to
     // date, as the walk does).
@@ -1619,8 +1697,37 @@ private:
     SwitchedThroughIndex switchedThrough_;
     std::vector<std::int32_t> switchedThroughStops_;
     bool shortcutsUsed_ = true;
-    // The element and link generations when every chain was last built anew.
+    // The element and link generations when every chain last stood as a
+    // rebuild of all would build it.
     std::pair<std::uint64_t, std::uint64_t> chainsRebuiltAt_{~std::uint64_t{0}, ~std::uint64_t{0}};
+    // What the chains reach, the members whose chains an edit may have
+    // changed (to be built again), the notes being read, and the pages the
+    // indexes were made or told for (a list of pages changed: all anew).
+    ChainReach chainReach_;
+    Upkeep upkeep_;
+    std::vector<CSituatieschemaObject*> staleChains_;
+    std::vector<ElementNote> elementNotes_;
+    std::vector<const void*> indexedPages_;
+    // Set when notes were lost or a list was put in another order: the next
+    // update builds every chain anew and makes the indexes anew.
+    bool allChainsStale_ = true;
+    // Reads the element notes into the indexes and the stale chains; false
+    // when they cannot follow (allChainsStale_ then set, the indexes unmade).
+    bool CatchUpWithElementNotes();
+    void MarkChainStale(CSituatieschemaObject& element);
+    // Builds the stale chains anew (and those an input module's new chain
+    // asks for): every chain then stands as a rebuild of all would build it.
+    void BuildStaleChains();
+    // Builds each stale chain again only where it is no longer valid, as a
+    // walk over every element's chain would (they stay stale).
+    void RefreshStaleChains();
+    // The page lists as the indexes know them.
+    std::vector<const void*> PagesOfLists() const;
+    // The members of the page lists, as the reach counts them.
+    std::size_t CountChainMembers() const;
+    // CountElementsFedBy from the holders of the id's elements, once every
+    // chain is up to date; -1 when the index cannot tell (the walk answers).
+    std::int32_t CountElementsFedByIndexed(std::int32_t id, bool stopAtOne);
 
     // --- mouse editing on every page kind (private) ---
     // One inner deletion of a page kind; false when it was refused (nothing more changes).
@@ -1631,6 +1738,8 @@ private:
     void DeleteWall(std::int32_t index);
     // Commit, selection cleared, panes told, repaint: the end of a deletion command.
     void FinishDeletion(std::int32_t drawMode);
+    // The element generation when the deletion command began.
+    std::uint64_t deletionStart_ = 0;
     // Asks how many panels and lays them along the drag from the press to the release point.
     void DrawSolarPanelRow(SituatieSchemaData& plan, std::int32_t planIndex);
     // A placed symbol prepared once more after a favourite was applied, as

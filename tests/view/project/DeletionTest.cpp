@@ -16,6 +16,7 @@
 #include "model/PvStringRecord.h"
 #include "model/SELVElement.h"
 #include "model/SolarPanel.h"
+#include "model/Telecom.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 
@@ -62,6 +63,61 @@ TEST_F(DeletionTest, NothingSelectedAndNoMultiSelectionChangesNothing) {
     view.DeleteElement(nullptr, -1, -100);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(view.ProjectSaved);
+}
+
+TEST_F(DeletionTest, TheDeleteKeyTakesASymbolOfEveryPlanFamilyInOneStepThatUndoBringsBack) {
+    Telecom& outlet = plan().Telecoms().emplace_back();
+    outlet.SetId(600, false);
+    outlet.SetKindId(Telecom::kKind, false, false);
+    outlet.SetTypeName(L"UTP", false);
+    outlet.SetPageIndex(0);
+    OnPlan(plan().Inverters(), 610, 613, L"Omvormer", L"", L"");
+    OnPlan(plan().Alarms(), 620, 745, L"Detector", L"", L"");
+    OnPlan(plan().Accessories(), 630, 524, L"Deurbel", L"", L"");
+    view.RebuildAllConnectionChains();
+    struct Case {
+        const char* family;
+        std::int32_t id;
+    };
+    const Case cases[] = {
+        {"a socket outlet", 110}, {"a light point", 203},    {"an appliance", 300},
+        {"a switch", 103},        {"a telecom outlet", 600}, {"an accessory", 630},
+        {"an inverter", 610},     {"an alarm", 620},         {"a solar panel", 502},
+    };
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    for (const Case& c : cases) {
+        const std::int32_t index = plan().FindElementById(c.id);
+        ASSERT_NE(index, -1) << c.family;
+        const CQuorvantelixDraw* element =
+            c.id == 600 ? static_cast<CQuorvantelixDraw*>(&outlet) : plan().GetElementById(c.id);
+        ASSERT_NE(element, nullptr) << c.family;
+        view.SelectedId = index;
+        view.SelectedType = element->GetKindId();
+        ASSERT_EQ(view.GetSelectedElement(), element) << c.family;
+        view.ProjectSaved = true;
+        const std::int32_t step = UndoManager::Instance()->CurrentStep();
+        view.OnKeyDown(0x2E, {});
+        EXPECT_EQ(plan().FindElementById(c.id), -1) << c.family;
+        EXPECT_EQ(UndoManager::Instance()->CurrentStep(), step + 1) << c.family << ": one undo step";
+        EXPECT_FALSE(view.ProjectSaved) << c.family;
+        EXPECT_EQ(view.SelectedType, -100) << c.family;
+        UndoManager::Instance()->Undo(false);
+        EXPECT_NE(plan().FindElementById(c.id), -1) << c.family << " is back after undo";
+    }
+}
+
+TEST_F(DeletionTest, ADeleteThatRemovedNothingLeavesTheProjectMarkedAsItWas) {
+    // An outlet that is not on the plan: the index names nothing there.
+    Telecom elsewhere;
+    elsewhere.SetKindId(Telecom::kKind, false, false);
+    CurrentPageIndices[kCurrentSituationPlan] = 0;
+    view.ProjectSaved = true;
+    view.DeleteElement(&elsewhere, 7, Telecom::kKind);
+    EXPECT_TRUE(view.ProjectSaved);
+    EXPECT_EQ(Steps(), 0);
+    view.ProjectSaved = false;
+    view.DeleteElement(&elsewhere, 7, Telecom::kKind);
+    EXPECT_FALSE(view.ProjectSaved) << "a project with changes stays marked so";
 }
 
 TEST_F(DeletionTest, ASocketOutletGoesWithItsAppliancesInOneStep) {
