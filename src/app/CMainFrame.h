@@ -49,6 +49,10 @@ public:
     // Lets the screen repaint during a long job; input that arrives meanwhile
     // goes to no window (disableWindows: also while no progress window does so).
     virtual void KeepScreenPainted(bool disableWindows) = 0;
+    // While held, a repaint the drawing view asks for now is only marked and
+    // comes with the window's next paint: an open in the window paints the
+    // project once, when the open ends, not once more in its midst.
+    virtual void HoldDrawingRepaints(bool held) { (void)held; }
     // The window's normal close.
     virtual void CloseWindow() = 0;
     // The main window's title.

@@ -31,6 +31,26 @@ constexpr std::int32_t kProjectOpenElsewhere = 15;
 constexpr std::int32_t kSaveBeforeCopyQuestion = 1;
 constexpr std::int32_t kNewOrCopyTriplet = 4967;
 
+// Holds the drawing view's immediate repaints while a job runs.
+class HeldDrawingRepaints {
+public:
+    explicit HeldDrawingRepaints(MainFrameSkin* skin) : skin_(skin) {
+        if (skin_) {
+            skin_->HoldDrawingRepaints(true);
+        }
+    }
+    ~HeldDrawingRepaints() {
+        if (skin_) {
+            skin_->HoldDrawingRepaints(false);
+        }
+    }
+    HeldDrawingRepaints(const HeldDrawingRepaints&) = delete;
+    HeldDrawingRepaints& operator=(const HeldDrawingRepaints&) = delete;
+
+private:
+    MainFrameSkin* skin_;
+};
+
 } // namespace
 
 // Holds the ribbon's repaints of the frame while it lives; the last one to go
@@ -139,7 +159,12 @@ bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
     LoadProjectIntoFrame(projectName);
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
-    const bool loaded = View().LoadProjectPages(projectName);
+    // The page the load ends on is painted after it, once, with the ribbon as the open leaves it.
+    bool loaded = false;
+    {
+        const HeldDrawingRepaints heldDrawing(skin_);
+        loaded = View().LoadProjectPages(projectName);
+    }
     if (!loaded) {
         LoadProjectIntoFrame(kStartPage);
     } else {

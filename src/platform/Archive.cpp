@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include "platform/FileSystem.h"
+#include "platform/LateLibrary.h"
 
 #include <algorithm>
 #include <archive.h>
@@ -20,6 +21,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// clang-format off
+#define QV_ARCHIVE_FUNCTIONS(X) \
+    X(archive_entry_filetype) \
+    X(archive_entry_free) \
+    X(archive_entry_hardlink) \
+    X(archive_entry_mtime) \
+    X(archive_entry_mtime_is_set) \
+    X(archive_entry_mtime_nsec) \
+    X(archive_entry_new) \
+    X(archive_entry_pathname) \
+    X(archive_entry_pathname_utf8) \
+    X(archive_entry_perm) \
+    X(archive_entry_set_filetype) \
+    X(archive_entry_set_mtime) \
+    X(archive_entry_set_perm) \
+    X(archive_entry_set_size) \
+    X(archive_entry_size) \
+    X(archive_entry_size_is_set) \
+    X(archive_entry_update_pathname_utf8) \
+    X(archive_error_string) \
+    X(archive_read_data) \
+    X(archive_read_free) \
+    X(archive_read_new) \
+    X(archive_read_next_header) \
+    X(archive_read_open_filename) \
+    X(archive_read_support_filter_gzip) \
+    X(archive_read_support_format_tar) \
+    X(archive_write_add_filter_gzip) \
+    X(archive_write_close) \
+    X(archive_write_data) \
+    X(archive_write_free) \
+    X(archive_write_header) \
+    X(archive_write_new) \
+    X(archive_write_open_fd) \
+    X(archive_write_set_format_pax_restricted)
+// clang-format on
+QV_LATE_LIBRARY(LibArchive, QV_ARCHIVE_SONAME, QV_ARCHIVE_FUNCTIONS)
+#undef QV_ARCHIVE_FUNCTIONS
+
 constexpr std::size_t kBufferSize = 64 * 1024;
 
 struct Limits {
@@ -37,13 +77,13 @@ Limits& CurrentLimits() {
 }
 
 struct ReadArchiveDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { LibArchive().archive_read_free(a); }
 };
 struct WriteArchiveDeleter {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { LibArchive().archive_write_free(a); }
 };
 struct EntryDeleter {
-    void operator()(archive_entry* e) const { archive_entry_free(e); }
+    void operator()(archive_entry* e) const { LibArchive().archive_entry_free(e); }
 };
 using ReadArchive = std::unique_ptr<archive, ReadArchiveDeleter>;
 using WriteArchive = std::unique_ptr<archive, WriteArchiveDeleter>;
@@ -76,7 +116,7 @@ std::string ErrnoText() {
 }
 
 std::string LibText(archive* a) {
-    const char* text = archive_error_string(a);
+    const char* text = LibArchive().archive_error_string(a);
     return text ? text : "unknown libarchive error";
 }
 
@@ -183,16 +223,16 @@ std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const
     if (item.folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) {
         return Fail(ArchiveError::CannotRead, "changed while packing: " + item.path.string(), item.name);
     }
-    Entry entry(archive_entry_new());
+    Entry entry(LibArchive().archive_entry_new());
     if (!entry) {
         return Fail(ArchiveError::CannotWrite, "out of memory", item.name);
     }
-    archive_entry_update_pathname_utf8(entry.get(), item.name.c_str());
-    archive_entry_set_filetype(entry.get(), item.folder ? AE_IFDIR : AE_IFREG);
-    archive_entry_set_perm(entry.get(), st.st_mode & 0777);
-    archive_entry_set_mtime(entry.get(), st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
-    archive_entry_set_size(entry.get(), item.folder ? 0 : st.st_size);
-    if (archive_write_header(a, entry.get()) < ARCHIVE_WARN) {
+    LibArchive().archive_entry_update_pathname_utf8(entry.get(), item.name.c_str());
+    LibArchive().archive_entry_set_filetype(entry.get(), item.folder ? AE_IFDIR : AE_IFREG);
+    LibArchive().archive_entry_set_perm(entry.get(), st.st_mode & 0777);
+    LibArchive().archive_entry_set_mtime(entry.get(), st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    LibArchive().archive_entry_set_size(entry.get(), item.folder ? 0 : st.st_size);
+    if (LibArchive().archive_write_header(a, entry.get()) < ARCHIVE_WARN) {
         return Fail(ArchiveError::CannotWrite, "cannot write the entry: " + LibText(a), item.name);
     }
     if (item.folder) {
@@ -213,7 +253,7 @@ std::optional<ArchiveResult> WriteItem(archive* a, const SourceItem& item, const
         if (n == 0) {
             return Fail(ArchiveError::CannotRead, "changed while packing: " + item.path.string(), item.name);
         }
-        if (archive_write_data(a, buffer.data(), static_cast<std::size_t>(n)) != n) {
+        if (LibArchive().archive_write_data(a, buffer.data(), static_cast<std::size_t>(n)) != n) {
             return Fail(ArchiveError::CannotWrite, "cannot write the archive: " + LibText(a), item.name);
         }
         left -= static_cast<std::uint64_t>(n);
@@ -274,10 +314,10 @@ std::optional<std::string> SafeName(std::string raw, std::string& why) {
 
 std::string RawName(archive_entry* entry) {
     // The UTF-8 form is what pax headers carry; plain ustar names come back as their bytes.
-    if (const char* utf8 = archive_entry_pathname_utf8(entry)) {
+    if (const char* utf8 = LibArchive().archive_entry_pathname_utf8(entry)) {
         return utf8;
     }
-    const char* raw = archive_entry_pathname(entry);
+    const char* raw = LibArchive().archive_entry_pathname(entry);
     return raw ? raw : "";
 }
 
@@ -287,13 +327,16 @@ using EntryVisitor =
 // Reads every header, refusing what may never be unpacked, and hands each safe
 // entry to the visitor; the visitor may read the entry's data from the archive.
 ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visit) {
+    if (!LibArchive().loaded) {
+        return Fail(ArchiveError::CannotRead, "the archive library cannot be loaded");
+    }
     Utf8Names utf8;
-    ReadArchive a(archive_read_new());
+    ReadArchive a(LibArchive().archive_read_new());
     if (!a) {
         return Fail(ArchiveError::CannotRead, "out of memory");
     }
-    archive_read_support_filter_gzip(a.get());
-    archive_read_support_format_tar(a.get());
+    LibArchive().archive_read_support_filter_gzip(a.get());
+    LibArchive().archive_read_support_format_tar(a.get());
     struct stat st {};
     if (stat(archivePath.c_str(), &st) != 0) {
         return Fail(ArchiveError::CannotRead, "cannot open " + archivePath.string() + ": " + ErrnoText());
@@ -301,14 +344,14 @@ ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visi
     if (!S_ISREG(st.st_mode)) {
         return Fail(ArchiveError::CannotRead, "not a file: " + archivePath.string());
     }
-    if (archive_read_open_filename(a.get(), archivePath.c_str(), kBufferSize) != ARCHIVE_OK) {
+    if (LibArchive().archive_read_open_filename(a.get(), archivePath.c_str(), kBufferSize) != ARCHIVE_OK) {
         return Fail(ArchiveError::BadArchive, "cannot read " + archivePath.string() + ": " + LibText(a.get()));
     }
     std::uint64_t entries = 0;
     std::uint64_t declaredBytes = 0;
     for (;;) {
         archive_entry* entry = nullptr;
-        int rc = archive_read_next_header(a.get(), &entry);
+        int rc = LibArchive().archive_read_next_header(a.get(), &entry);
         if (rc == ARCHIVE_EOF) {
             break;
         }
@@ -320,17 +363,17 @@ ArchiveResult VisitEntries(const fs::path& archivePath, const EntryVisitor& visi
         if (++entries > CurrentLimits().entries) {
             return Fail(ArchiveError::TooLarge, "more entries than a project holds", raw);
         }
-        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0) {
-            declaredBytes += static_cast<std::uint64_t>(archive_entry_size(entry));
+        if (LibArchive().archive_entry_size_is_set(entry) && LibArchive().archive_entry_size(entry) > 0) {
+            declaredBytes += static_cast<std::uint64_t>(LibArchive().archive_entry_size(entry));
             if (declaredBytes > CurrentLimits().bytes) {
                 return Fail(ArchiveError::TooLarge, "more data than a project holds", raw);
             }
         }
-        if (archive_entry_hardlink(entry) != nullptr) {
+        if (LibArchive().archive_entry_hardlink(entry) != nullptr) {
             return Fail(ArchiveError::RefusedEntry, "hard link", raw);
         }
         Kind kind;
-        switch (archive_entry_filetype(entry)) {
+        switch (LibArchive().archive_entry_filetype(entry)) {
         case AE_IFREG:
             kind = Kind::File;
             break;
@@ -367,13 +410,13 @@ std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, ar
         return Fail(ArchiveError::CannotWrite, "cannot create " + path.parent_path().string() + ": " + ec.message(),
                     name);
     }
-    mode_t mode = (archive_entry_perm(entry) & 0111) ? 0777 : 0666; // narrowed by the umask
+    mode_t mode = (LibArchive().archive_entry_perm(entry) & 0111) ? 0777 : 0666; // narrowed by the umask
     Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.Get() < 0) {
         return Fail(ArchiveError::CannotWrite, "cannot create " + path.string() + ": " + ErrnoText(), name);
     }
     for (;;) {
-        la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
+        la_ssize_t n = LibArchive().archive_read_data(a, buffer.data(), buffer.size());
         if (n == 0) {
             break;
         }
@@ -399,12 +442,12 @@ std::optional<ArchiveResult> WriteFileEntry(archive* a, const fs::path& path, ar
             left -= static_cast<std::size_t>(written);
         }
     }
-    if (archive_entry_mtime_is_set(entry)) {
+    if (LibArchive().archive_entry_mtime_is_set(entry)) {
         timespec times[2];
         times[0].tv_sec = 0;
         times[0].tv_nsec = UTIME_OMIT;
-        times[1].tv_sec = archive_entry_mtime(entry);
-        times[1].tv_nsec = archive_entry_mtime_nsec(entry);
+        times[1].tv_sec = LibArchive().archive_entry_mtime(entry);
+        times[1].tv_nsec = LibArchive().archive_entry_mtime_nsec(entry);
         futimens(fd.Get(), times);
     }
     if (!fd.Close()) {
@@ -489,11 +532,14 @@ ArchiveResult PackFolder(const fs::path& sourceFolder, const fs::path& archivePa
         skip.push_back({st.st_dev, st.st_ino});
     }
 
+    if (!LibArchive().loaded) {
+        return Fail(ArchiveError::CannotWrite, "the archive library cannot be loaded");
+    }
     Utf8Names utf8;
-    WriteArchive a(archive_write_new());
-    if (!a || archive_write_add_filter_gzip(a.get()) != ARCHIVE_OK ||
-        archive_write_set_format_pax_restricted(a.get()) != ARCHIVE_OK ||
-        archive_write_open_fd(a.get(), fd.Get()) != ARCHIVE_OK) {
+    WriteArchive a(LibArchive().archive_write_new());
+    if (!a || LibArchive().archive_write_add_filter_gzip(a.get()) != ARCHIVE_OK ||
+        LibArchive().archive_write_set_format_pax_restricted(a.get()) != ARCHIVE_OK ||
+        LibArchive().archive_write_open_fd(a.get(), fd.Get()) != ARCHIVE_OK) {
         return Fail(ArchiveError::CannotWrite,
                     "cannot start the archive " + archivePath.string() + ": " + (a ? LibText(a.get()) : "no memory"));
     }
@@ -504,7 +550,7 @@ ArchiveResult PackFolder(const fs::path& sourceFolder, const fs::path& archivePa
             return *failed;
         }
     }
-    if (archive_write_close(a.get()) != ARCHIVE_OK) {
+    if (LibArchive().archive_write_close(a.get()) != ARCHIVE_OK) {
         return Fail(ArchiveError::CannotWrite, "cannot finish the archive: " + LibText(a.get()));
     }
     if (fchmod(fd.Get(), 0644) != 0 || fsync(fd.Get()) != 0 || !fd.Close()) {

@@ -1,5 +1,6 @@
 #include "platform/PdfPage.h"
 
+#include "platform/LateLibrary.h"
 #include "platform/Text.h"
 
 #include <cairo.h>
@@ -14,6 +15,17 @@ namespace platform {
 
 namespace {
 
+// clang-format off
+#define QV_POPPLER_FUNCTIONS(X) \
+    X(poppler_document_new_from_file) \
+    X(poppler_document_get_n_pages) \
+    X(poppler_document_get_page) \
+    X(poppler_page_get_size) \
+    X(poppler_page_render)
+// clang-format on
+QV_LATE_LIBRARY(Poppler, QV_POPPLER_SONAME, QV_POPPLER_FUNCTIONS)
+#undef QV_POPPLER_FUNCTIONS
+
 // Larger pages would need more memory than a background is worth.
 constexpr double kMaxSide = 20000.0;
 
@@ -22,7 +34,7 @@ class Document {
 public:
     explicit Document(const std::wstring& fileName) {
         const std::string path = ToUtf8(fileName);
-        if (path.empty()) {
+        if (path.empty() || !Poppler().loaded) {
             return;
         }
         std::error_code ec;
@@ -35,7 +47,7 @@ public:
             return;
         }
         GError* error = nullptr;
-        doc_ = poppler_document_new_from_file(uri, nullptr, &error);
+        doc_ = Poppler().poppler_document_new_from_file(uri, nullptr, &error);
         g_free(uri);
         if (error != nullptr) {
             g_error_free(error);
@@ -50,14 +62,14 @@ public:
     Document& operator=(const Document&) = delete;
 
     bool IsOpen() const { return doc_ != nullptr; }
-    std::int32_t PageCount() const { return doc_ ? poppler_document_get_n_pages(doc_) : 0; }
+    std::int32_t PageCount() const { return doc_ ? Poppler().poppler_document_get_n_pages(doc_) : 0; }
 
     // The page, or nullptr; release with g_object_unref.
     PopplerPage* Page(std::int32_t index) const {
         if (doc_ == nullptr || index < 0 || index >= PageCount()) {
             return nullptr;
         }
-        return poppler_document_get_page(doc_, index);
+        return Poppler().poppler_document_get_page(doc_, index);
     }
 
 private:
@@ -67,7 +79,7 @@ private:
 std::optional<Bitmap> Render(PopplerPage* page, std::int32_t width, std::int32_t height) {
     double pw = 0.0;
     double ph = 0.0;
-    poppler_page_get_size(page, &pw, &ph);
+    Poppler().poppler_page_get_size(page, &pw, &ph);
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || pw <= 0.0 || ph <= 0.0) {
         return std::nullopt;
     }
@@ -77,7 +89,7 @@ std::optional<Bitmap> Render(PopplerPage* page, std::int32_t width, std::int32_t
     }
     cairo_t* cr = cairo_create(bitmap.CairoSurfaceForWriting());
     cairo_scale(cr, width / pw, height / ph);
-    poppler_page_render(page, cr);
+    Poppler().poppler_page_render(page, cr);
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_flush(bitmap.CairoSurface());
@@ -104,7 +116,7 @@ std::optional<PdfPageSize> GetPdfPageSize(const std::wstring& fileName, std::int
         return std::nullopt;
     }
     PdfPageSize size;
-    poppler_page_get_size(page, &size.widthPoints, &size.heightPoints);
+    Poppler().poppler_page_get_size(page, &size.widthPoints, &size.heightPoints);
     g_object_unref(page);
     return size;
 }
@@ -132,7 +144,7 @@ std::optional<Bitmap> RenderPdfPageAtDpi(const std::wstring& fileName, std::int3
     }
     double pw = 0.0;
     double ph = 0.0;
-    poppler_page_get_size(page, &pw, &ph);
+    Poppler().poppler_page_get_size(page, &pw, &ph);
     const double w = std::trunc(pw * dpi / 72.0 + 0.5);
     const double h = std::trunc(ph * dpi / 72.0 + 0.5);
     std::optional<Bitmap> bitmap;

@@ -1,8 +1,13 @@
 #include "platform/WebRequest.h"
 
+#include "platform/LateLibrary.h"
+
 #include <cerrno>
 #include <cstring>
+// The functions are called through pointers, so not through the macros that check their arguments.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -12,6 +17,24 @@
 namespace platform {
 namespace {
 
+// clang-format off
+#define QV_CURL_FUNCTIONS(X) \
+    X(curl_easy_cleanup) \
+    X(curl_easy_getinfo) \
+    X(curl_easy_init) \
+    X(curl_easy_perform) \
+    X(curl_easy_setopt) \
+    X(curl_easy_strerror) \
+    X(curl_free) \
+    X(curl_global_init) \
+    X(curl_url) \
+    X(curl_url_cleanup) \
+    X(curl_url_get) \
+    X(curl_url_set)
+// clang-format on
+QV_LATE_LIBRARY(Curl, QV_CURL_SONAME, QV_CURL_FUNCTIONS)
+#undef QV_CURL_FUNCTIONS
+
 constexpr const char* kAllowedProtocols = "http,https";
 
 // curl_global_init is not safe to race with itself or with the first handles;
@@ -19,15 +42,15 @@ constexpr const char* kAllowedProtocols = "http,https";
 bool EnsureCurlReady() {
     static std::once_flag once;
     static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    std::call_once(once, [] { ready = Curl().loaded && Curl().curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
     return ready;
 }
 
 struct CurlDeleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+    void operator()(CURL* h) const { Curl().curl_easy_cleanup(h); }
 };
 struct UrlDeleter {
-    void operator()(CURLU* h) const { curl_url_cleanup(h); }
+    void operator()(CURLU* h) const { Curl().curl_url_cleanup(h); }
 };
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -143,7 +166,7 @@ WebResponse Perform(const std::string& url, const WebRequestOptions& options, Si
     if (!EnsureCurlReady()) {
         return Fail(WebError::Failed, "curl_global_init failed");
     }
-    std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, CurlDeleter> handle(Curl().curl_easy_init());
     if (!handle) {
         return Fail(WebError::Failed, "curl_easy_init failed");
     }
@@ -151,35 +174,35 @@ WebResponse Perform(const std::string& url, const WebRequestOptions& options, Si
     char errorText[CURL_ERROR_SIZE] = {};
     auto clampMs = [](std::chrono::milliseconds ms) { return static_cast<long>(ms.count() > 0 ? ms.count() : 1); };
 
-    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    bool ok = Curl().curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
     // Both lists are set explicitly: the first keeps file:, ftp: and the rest out of
     // the request itself, the second out of any redirect the server answers with.
-    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, clampMs(options.connectTimeout)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, clampMs(options.totalTimeout)) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects)) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, clampMs(options.connectTimeout)) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, clampMs(options.totalTimeout)) == CURLE_OK;
     // Signals are not safe in a threaded program; name resolution time-outs then
     // rely on curl's threaded resolver.
-    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
-    ok =
-        ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_USERAGENT, options.userAgent.c_str()) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes)) ==
+                   CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+    ok = ok && Curl().curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
     if (!ok) {
         return Fail(WebError::Failed, "cannot set up the request");
     }
 
-    CURLcode code = curl_easy_perform(h);
+    CURLcode code = Curl().curl_easy_perform(h);
     WebResponse response;
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<std::int32_t>(status);
 
     if (code == CURLE_WRITE_ERROR && sink.probeStopped) {
@@ -192,7 +215,7 @@ WebResponse Perform(const std::string& url, const WebRequestOptions& options, Si
         } else if (sink.writeFailed) {
             response.error = WebError::CannotWriteFile;
         }
-        response.message = std::string(curl_easy_strerror(code));
+        response.message = std::string(Curl().curl_easy_strerror(code));
         if (errorText[0] != '\0') {
             response.message += ": ";
             response.message += errorText;
@@ -227,20 +250,23 @@ bool IsWebAddress(std::string_view url) {
         return false;
     }
     // curl's own parser has the last word, so what is accepted here is exactly what it will request.
-    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    if (!Curl().loaded) {
+        return false;
+    }
+    std::unique_ptr<CURLU, UrlDeleter> parsed(Curl().curl_url());
     if (!parsed) {
         return false;
     }
     std::string copy(url);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, copy.c_str(), 0) != CURLUE_OK) {
+    if (Curl().curl_url_set(parsed.get(), CURLUPART_URL, copy.c_str(), 0) != CURLUE_OK) {
         return false;
     }
     char* host = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK || host == nullptr) {
+    if (Curl().curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK || host == nullptr) {
         return false;
     }
     bool hasHost = host[0] != '\0';
-    curl_free(host);
+    Curl().curl_free(host);
     return hasHost;
 }
 

@@ -1,11 +1,14 @@
 // The windows a project's load shows over the main window: the progress window
 // belongs to the main window (centred on it, in front of it, with its icons and
 // no buttons of its own), and a short message box that follows, or a narrow
-// dialog, is wide enough for its title.
+// dialog, is wide enough for its title. Under the progress window the drawing
+// pane is painted once, when the load has ended.
 #include "FrameTestSupport.h"
 #include "app/CQuorvantelixApp.h"
+#include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
 #include "platform/gui/WxUiServices.h"
+#include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -158,6 +162,22 @@ TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindowAtEveryLoad) {
         frame->SetSize(shapes[1]);
         Settle();
     }
+}
+
+TEST_F(ProgressWindowTest, TheDrawingPaneIsPaintedOnceTheLoadHasEndedNotInItsMidst) {
+    std::filesystem::copy(std::filesystem::path(QV_SOURCE_DIR) / "resources" / "demo", home.Projects() / "Villa",
+                          std::filesystem::copy_options::recursive);
+    int paints = 0;
+    frame->Canvas()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    ASSERT_TRUE(frame->Core().OpenProject(L"Villa"));
+    const int duringTheOpen = paints;
+    Settle();
+    EXPECT_EQ(duringTheOpen, 0) << "the page was painted before the load had ended";
+    EXPECT_GE(paints, 1) << "the page the load ended on was not painted";
+    EXPECT_FALSE(frame->Canvas()->View().SituatieSchemaPages.empty());
 }
 
 TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {

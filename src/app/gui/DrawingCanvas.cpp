@@ -160,7 +160,9 @@ DrawingCanvas::~DrawingCanvas() {
 
 void DrawingCanvas::RepaintNow() {
     Refresh(true);
-    Update();
+    if (!repaintsHeld_) {
+        Update();
+    }
 }
 
 std::int32_t DrawingCanvas::WindowScale() const {

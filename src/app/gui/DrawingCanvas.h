@@ -22,6 +22,8 @@ public:
     ~DrawingCanvas() override;
 
     CQuorvantelixView& View() { return view_; }
+    // While held, RepaintNow marks the whole pane for the next paint instead of painting it at once.
+    void HoldRepaints(bool held) { repaintsHeld_ = held; }
 
 private:
     // ViewWindow
@@ -57,6 +59,7 @@ private:
     platform::ScopedReceiver<platform::ViewMessages> viewReceiver_{&view_};
     wxTimer timer_;
     bool initialised_ = false;
+    bool repaintsHeld_ = false;
     wxSize reportedSize_;    // in device pixels
     std::int32_t scale_ = 1; // the scale the view's sizes and positions were last given at
     // --- printing: the view prints through the toolkit's printer dialog and jobs ---

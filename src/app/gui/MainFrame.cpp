@@ -1000,6 +1000,10 @@ void MainFrame::FocusDrawingView() {
     canvas_->SetFocus();
 }
 
+void MainFrame::HoldDrawingRepaints(bool held) {
+    canvas_->HoldRepaints(held);
+}
+
 void MainFrame::KeepScreenPainted(bool disableWindows) {
     // Input that arrives meanwhile goes to disabled windows, which drop it; timers
     // and posted events wait for the end of the job.

@@ -76,6 +76,7 @@ public:
     platform::Point DrawingPaneOrigin() const override;
     void FocusDrawingView() override;
     void KeepScreenPainted(bool disableWindows) override;
+    void HoldDrawingRepaints(bool held) override;
     void CloseWindow() override;
     void SetWindowTitle(const std::wstring& title) override;
 
