@@ -80,21 +80,7 @@ wxRect WorkArea(const wxWindow& window) {
     return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
 }
 
-// Whether the window shows whole within every parent up to the dialog: not
-// cut by the dialog's edge nor scrolled out of a body that scrolls.
-bool ShownWhole(const wxWindow& window, const wxWindow& dialog) {
-    const wxRect rect = window.GetScreenRect();
-    for (const wxWindow* parent = window.GetParent(); parent; parent = parent->GetParent()) {
-        const wxRect shown(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
-        if (!shown.Contains(rect)) {
-            return false;
-        }
-        if (parent == &dialog) {
-            return true;
-        }
-    }
-    return false;
-}
+using gui_tests::ShownWhole;
 
 void CollectButtons(const wxWindow& parent, std::vector<wxButton*>& buttons) {
     for (wxWindow* child : parent.GetChildren()) {

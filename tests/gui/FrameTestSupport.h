@@ -29,6 +29,22 @@
 
 namespace gui_tests {
 
+// Whether the window shows whole within every parent up to the dialog: not
+// cut by the dialog's edge nor scrolled out of a body that scrolls.
+inline bool ShownWhole(const wxWindow& window, const wxWindow& dialog) {
+    const wxRect rect = window.GetScreenRect();
+    for (const wxWindow* parent = window.GetParent(); parent; parent = parent->GetParent()) {
+        const wxRect shown(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
+        if (!shown.Contains(rect)) {
+            return false;
+        }
+        if (parent == &dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
 inline bool EnsureToolkit() {
     if (wxTheApp != nullptr) {
         return true;

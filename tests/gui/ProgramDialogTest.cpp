@@ -15,20 +15,7 @@
 
 namespace {
 
-// Whether the window lies whole within what its parents show of it, up to the dialog.
-bool ShownWhole(const wxWindow& window, const wxWindow& dialog) {
-    const wxRect rect = window.GetScreenRect();
-    for (const wxWindow* parent = window.GetParent(); parent; parent = parent->GetParent()) {
-        const wxRect shown(parent->ClientToScreen(wxPoint(0, 0)), parent->GetClientSize());
-        if (!shown.Contains(rect)) {
-            return false;
-        }
-        if (parent == &dialog) {
-            return true;
-        }
-    }
-    return false;
-}
+using gui_tests::ShownWhole;
 
 TEST(ProgramDialogTest, ADialogTallerThanTheWorkAreaScrollsItsFieldsAndKeepsItsButtonsInView) {
     ASSERT_TRUE(gui_tests::EnsureToolkit());
