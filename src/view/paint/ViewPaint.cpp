@@ -361,7 +361,11 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
                                 PageOrigin.y + static_cast<std::int32_t>(FittedPageSize.cy * Zoom)};
     bool again = shortcutsUsed_ && shown_.valid && paintBuffer_.Width() == width && paintBuffer_.Height() == height &&
                  shown_.origin == PageOrigin && shown_.scale == scale && shown_.target == target &&
-                 shown_.client == platform::Size{width, height};
+                 shown_.client == platform::Size{width, height} &&
+                 // A page that reaches past the client's edge is drawn whole: the
+                 // stretch at that edge does not give back, box by box, what it
+                 // gives the whole picture.
+                 target.left >= 0 && target.top >= 0 && target.right <= width && target.bottom <= height;
     if (paintBuffer_.Width() != width || paintBuffer_.Height() != height) {
         paintBuffer_ = platform::Bitmap(width, height, kPageSurround);
         again = false;

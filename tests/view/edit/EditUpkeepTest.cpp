@@ -125,6 +125,16 @@ public:
         view.SelectedId = static_cast<std::int32_t>(index);
         view.SelectedType = std::next(list.begin(), static_cast<std::ptrdiff_t>(index))->GetKindId();
     }
+    // The element dragged by the offset and dropped, as the mouse drops it; it stays selected.
+    template <typename List> void Move(List& list, std::size_t index, platform::Point by) {
+        Select(list, index);
+        const platform::Point start = std::next(list.begin(), static_cast<std::ptrdiff_t>(index))->GetStart();
+        view.Dragging = true;
+        view.PressPoint = start;
+        view.CurrentPoint = {start.x + by.x, start.y + by.y};
+        ASSERT_TRUE(view.OnLButtonUpSituationPlan());
+        view.Dragging = false;
+    }
     // A click of the tool at a page point of the shown plan.
     void Place(std::int32_t tool, std::int32_t cursor, platform::Point at) {
         view.StartSymbolPlacement(tool, cursor, -1);
@@ -609,6 +619,12 @@ std::vector<Edit> Edits() {
              ASSERT_EQ(t.Plan().LightPoints().size(), before - 1);
          }},
         {"and that undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"at 150 %, a light point moved and its label set", true, false,
+         [](EditUpkeepTest& t) {
+             t.view.SetZoomPercent(150);
+             t.Move(t.Plan().LightPoints(), 1, {-15, 25});
+             t.view.OnSetSymbolAttribute(-10, L"L7");
+         }},
     };
 }
 
