@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -36,16 +37,36 @@ std::uint32_t* Row(cairo_surface_t* s, std::int32_t y) {
 
 } // namespace
 
+// A new bitmap's fill is written into its pixels only when they are first
+// read or drawn on: the surface's memory comes zeroed and untouched from the
+// system, so a page-sized surface made at the start and first used much
+// later (or never) takes no memory until then.
 struct Bitmap::Impl {
     cairo_surface_t* surface = nullptr;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // The colour every pixel has while it is not yet written into them.
+    std::optional<Colour> pendingFill;
 
     explicit Impl(cairo_surface_t* s)
         : surface(s), width(cairo_image_surface_get_width(s)), height(cairo_image_surface_get_height(s)) {}
     ~Impl() { cairo_surface_destroy(surface); }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
+
+    // The pixels, with the pending fill written into them.
+    cairo_surface_t* Pixels() {
+        if (pendingFill) {
+            const std::uint32_t v = ToNative(*pendingFill);
+            pendingFill.reset();
+            cairo_surface_flush(surface);
+            for (std::int32_t y = 0; y < height; ++y) {
+                std::fill_n(Row(surface, y), width, v);
+            }
+            cairo_surface_mark_dirty(surface);
+        }
+        return surface;
+    }
 };
 
 // An empty bitmap holds no surface at all, so that making, copying and
@@ -64,7 +85,9 @@ std::shared_ptr<Bitmap::Impl> Bitmap::NewImpl(std::int32_t width, std::int32_t h
 Bitmap::Bitmap() = default;
 
 Bitmap::Bitmap(std::int32_t width, std::int32_t height, Colour fill) : impl_(NewImpl(width, height)) {
-    Fill(fill);
+    if (impl_) {
+        impl_->pendingFill = fill;
+    }
 }
 
 Bitmap::~Bitmap() = default;
@@ -75,6 +98,7 @@ Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
 
 namespace {
 
+// Every pixel of `to` is written.
 void CopyPixels(cairo_surface_t* to, cairo_surface_t* from, std::int32_t width, std::int32_t height) {
     cairo_surface_flush(from);
     cairo_surface_flush(to);
@@ -94,7 +118,13 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (impl_ && other.impl_ && impl_.use_count() == 1 && impl_->width == other.impl_->width &&
         impl_->height == other.impl_->height) {
         // Pixels of our own at the right size: a work bitmap keeps its memory.
-        CopyPixels(impl_->surface, other.impl_->surface, impl_->width, impl_->height);
+        // A source not yet filled is copied as its fill.
+        if (other.impl_->pendingFill) {
+            impl_->pendingFill = other.impl_->pendingFill;
+        } else {
+            impl_->pendingFill.reset();
+            CopyPixels(impl_->surface, other.impl_->surface, impl_->width, impl_->height);
+        }
         return *this;
     }
     impl_ = other.impl_;
@@ -107,7 +137,11 @@ void Bitmap::Unshare() {
     }
     auto own = NewImpl(impl_->width, impl_->height);
     if (own && own->width == impl_->width && own->height == impl_->height) {
-        CopyPixels(own->surface, impl_->surface, own->width, own->height);
+        if (impl_->pendingFill) {
+            own->pendingFill = impl_->pendingFill;
+        } else {
+            CopyPixels(own->surface, impl_->surface, own->width, own->height);
+        }
     }
     impl_ = std::move(own);
 }
@@ -127,6 +161,9 @@ Colour Bitmap::GetPixel(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) {
         return kInvalidColour;
     }
+    if (impl_->pendingFill) {
+        return FromNative(ToNative(*impl_->pendingFill));
+    }
     cairo_surface_flush(impl_->surface);
     return FromNative(Row(impl_->surface, y)[x]);
 }
@@ -136,7 +173,7 @@ void Bitmap::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
         return;
     }
     Unshare();
-    cairo_surface_flush(impl_->surface);
+    cairo_surface_flush(impl_->Pixels());
     Row(impl_->surface, y)[x] = ToNative(colour);
     cairo_surface_mark_dirty_rectangle(impl_->surface, x, y, 1, 1);
 }
@@ -146,6 +183,7 @@ void Bitmap::Fill(Colour colour) {
         return;
     }
     Unshare();
+    impl_->pendingFill.reset();
     cairo_surface_flush(impl_->surface);
     const std::uint32_t v = ToNative(colour);
     for (std::int32_t y = 0; y < impl_->height; ++y) {
@@ -159,7 +197,7 @@ std::vector<std::uint8_t> Bitmap::ToRgb() const {
     if (IsEmpty()) {
         return rgb;
     }
-    cairo_surface_flush(impl_->surface);
+    cairo_surface_flush(impl_->Pixels());
     rgb.reserve(static_cast<std::size_t>(Width()) * Height() * 3);
     for (std::int32_t y = 0; y < Height(); ++y) {
         const std::uint32_t* row = Row(impl_->surface, y);
@@ -181,6 +219,7 @@ Bitmap Bitmap::FromRgb(std::int32_t width, std::int32_t height, const std::vecto
     if (bitmap.Width() != width || bitmap.Height() != height) {
         return Bitmap();
     }
+    bitmap.impl_->pendingFill.reset();
     const std::uint8_t* p = rgb.data();
     for (std::int32_t y = 0; y < height; ++y) {
         std::uint32_t* row = Row(bitmap.impl_->surface, y);
@@ -193,12 +232,12 @@ Bitmap Bitmap::FromRgb(std::int32_t width, std::int32_t height, const std::vecto
 }
 
 _cairo_surface* Bitmap::CairoSurface() const {
-    return impl_ ? impl_->surface : nullptr;
+    return impl_ ? impl_->Pixels() : nullptr;
 }
 
 _cairo_surface* Bitmap::CairoSurfaceForWriting() {
     Unshare();
-    return impl_ ? impl_->surface : nullptr;
+    return impl_ ? impl_->Pixels() : nullptr;
 }
 
 void Bitmap::MarkDirty() {

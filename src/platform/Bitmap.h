@@ -10,12 +10,12 @@ struct _cairo_surface;
 
 namespace platform {
 
-// An RGB image in memory: a symbol, a page being composed, a background picture. 24-bit colour,
-// no alpha. A copy behaves as a deep copy, but shares the pixels until one of the two is written
-// to (a symbol picture shared by two thousand elements is held once); a moved-from bitmap is empty
-// (0 by 0). Assigning to a bitmap that holds pixels of its own at the source's size copies into
-// them, so a work bitmap assigned on every paint keeps its memory. An empty bitmap holds no pixel
-// memory, so making and copying empty bitmaps costs nothing.
+// An RGB image in memory: a symbol, a page being composed, a background picture. 24-bit colour, no alpha. A copy
+// behaves as a deep copy, but shares the pixels until one of the two is written to (a symbol picture shared by two
+// thousand elements is held once); a moved-from bitmap is empty (0 by 0). Assigning to a bitmap that holds pixels of
+// its own at the source's size copies into them, so a work bitmap assigned on every paint keeps its memory. An empty
+// bitmap holds no pixel memory, so making and copying empty bitmaps costs nothing; nor does a new bitmap take memory
+// for its pixels before they are first read or drawn on: its fill is written into them then.
 class Bitmap {
 public:
     Bitmap(); // 0 by 0

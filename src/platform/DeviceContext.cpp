@@ -833,8 +833,9 @@ struct DeviceContext::Impl {
 // --- construction ---
 
 DeviceContext::DeviceContext(Bitmap& target) : impl_(std::make_unique<Impl>()) {
+    // The context over the bitmap's pixels is made at the first operation, so
+    // that a context made for a bitmap not yet drawn on leaves its pixels alone.
     impl_->bitmap = &target;
-    impl_->Sync();
     cairo_matrix_init_identity(&impl_->base);
 }
 
@@ -861,7 +862,9 @@ DeviceContext::~DeviceContext() {
     if (impl_->borrowed) {
         cairo_restore(impl_->cr);
     } else {
-        cairo_destroy(impl_->cr);
+        if (impl_->cr != nullptr) {
+            cairo_destroy(impl_->cr);
+        }
         if (impl_->surface != nullptr) {
             cairo_surface_flush(impl_->surface);
         }
@@ -873,7 +876,7 @@ Bitmap* DeviceContext::TargetBitmap() const {
 }
 
 void DeviceContext::SetDocumentTitle(const std::wstring& title) {
-    cairo_surface_t* target = cairo_get_target(impl_->cr);
+    cairo_surface_t* target = impl_->cr != nullptr ? cairo_get_target(impl_->cr) : nullptr;
     if (target != nullptr && cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_PDF) {
         cairo_pdf_surface_set_metadata(target, CAIRO_PDF_METADATA_TITLE, ToUtf8(title).c_str());
     }

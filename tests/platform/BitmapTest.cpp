@@ -3,7 +3,11 @@
 #include "platform/DeviceContext.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstddef>
+#include <fstream>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -146,4 +150,80 @@ TEST(BitmapTest, AnEmptyBitmapHoldsNoPixelsAndADeviceContextOverItDrawsOnceItHas
     empty = Bitmap();
     dc.SetPixel(0, 0, Rgb(1, 2, 3));
     EXPECT_TRUE(empty.IsEmpty());
+}
+
+namespace {
+
+// The memory of the process, in bytes.
+std::size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace
+
+// A new bitmap's fill reaches its pixels at their first use, whichever way
+// they are used; until then a bitmap takes no memory for them.
+TEST(BitmapTest, ANewBitmapsFillIsWrittenIntoItsPixelsAtTheirFirstUse) {
+    constexpr Colour fill = Rgb(10, 20, 30);
+    using Use = std::function<Colour(Bitmap&)>;
+    const std::pair<const char*, Use> uses[] = {
+        {"pixel read", [](Bitmap& b) { return b.GetPixel(5, 7); }},
+        {"pixel written elsewhere",
+         [](Bitmap& b) {
+             b.SetPixel(0, 0, 0);
+             return b.GetPixel(5, 7);
+         }},
+        {"bytes",
+         [](Bitmap& b) {
+             const std::vector<std::uint8_t> rgb = b.ToRgb();
+             return Rgb(rgb[0], rgb[1], rgb[2]);
+         }},
+        {"device context drawing elsewhere",
+         [](Bitmap& b) {
+             platform::DeviceContext dc(b);
+             dc.FillRect({0, 0, 1, 1}, platform::Brush::Solid(0));
+             return dc.GetPixel(5, 7);
+         }},
+        {"copied onto another bitmap",
+         [](Bitmap& b) {
+             Bitmap other(16, 16, kWhite);
+             platform::DeviceContext dc(other);
+             dc.Copy(0, 0, b);
+             return other.GetPixel(5, 7);
+         }},
+        {"assigned to a bitmap of its size",
+         [](Bitmap& b) {
+             Bitmap other(16, 16, kWhite);
+             other.SetPixel(5, 7, 0);
+             other = b;
+             return other.GetPixel(5, 7);
+         }},
+        {"a copy written to",
+         [](Bitmap& b) {
+             Bitmap copy = b;
+             copy.SetPixel(0, 0, 0);
+             return copy.GetPixel(5, 7);
+         }},
+    };
+    for (const auto& [name, use] : uses) {
+        Bitmap b(16, 16, fill);
+        EXPECT_EQ(use(b), fill) << name;
+        EXPECT_EQ(b.GetPixel(15, 15), fill) << name;
+    }
+    // Making a bitmap (48 MB, more than the allocator keeps for reuse), a
+    // context over it, asking its size and a pixel leave its memory alone.
+    constexpr std::size_t kBytes = std::size_t{4000} * 3000 * 4;
+    const std::size_t before = ResidentBytes();
+    Bitmap large(4000, 3000, kWhite);
+    platform::DeviceContext dc(large);
+    EXPECT_EQ(large.Width(), 4000);
+    EXPECT_EQ(dc.GetPixel(3999, 2999), kWhite);
+    EXPECT_LT(ResidentBytes() - before, kBytes / 8);
+    dc.FillRect({0, 0, 1, 1}, platform::Brush::Solid(0));
+    EXPECT_GE(ResidentBytes() - before, kBytes / 2);
+    EXPECT_EQ(large.GetPixel(3999, 2999), kWhite);
 }
