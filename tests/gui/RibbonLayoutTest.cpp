@@ -201,6 +201,30 @@ TEST_P(RibbonLayoutTest, EachTabLaidOutWhenShownLooksAsWhenTheWholeRibbonIsLaidO
     }
 }
 
+// The start makes of the tabs not shown only the panels the ribbon's height
+// needs: at its first paint the ribbon is as tall as once every tab is made.
+TEST_P(RibbonLayoutTest, TheRibbonIsAsTallAtTheFirstPaintAsWithEveryTabMade) {
+    ASSERT_TRUE(gui_tests::EnsureToolkit());
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    const std::string language = GetParam();
+    testing_support::TestHome home;
+    gui_tests::AcceptTermsBefore();
+    Config::Instance()->SetLanguage(std::wstring(language.begin(), language.end()));
+    auto* frame = new MainFrame();
+    wxTheApp->SetTopWindow(frame);
+    frame->Activate();
+    frame->ShowMaximised();
+    const int atStart = frame->RibbonBar()->GetSize().GetHeight();
+    frame->RelayoutWholeRibbon();
+    EXPECT_EQ(frame->RibbonBar()->GetSize().GetHeight(), atStart);
+    EXPECT_EQ(frame->RibbonBar()->GetMinSize().GetHeight(), atStart);
+    frame->Destroy();
+    gui_tests::Settle();
+    Config::ReleaseInstance();
+}
+
 INSTANTIATE_TEST_SUITE_P(InEveryLanguage, RibbonLayoutTest, ::testing::ValuesIn(kLanguages));
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 using platform::gui::ToWx;
@@ -388,7 +389,6 @@ private:
 
 MainFrame::MainFrame()
     : wxFrame(nullptr, wxID_ANY, "Quorvantelix", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE) {
-    SetIcons(WindowIcons());
     CreateRibbon();
     CreateStatusPanes();
     CreatePanes();
@@ -424,6 +424,7 @@ MainFrame::MainFrame()
     }
     // Again once the modal window stands: the pointer may have lit a button meanwhile.
     platform::gui::SetModalOpeningHandler([this] {
+        ShowWindowIcons();
         LeaveRibbon();
         CallAfter([this] { LeaveRibbon(); });
     });
@@ -462,23 +463,61 @@ void MainFrame::CreateRibbon() {
         });
         categories_.push_back(BuiltCategory{page, false, {}, {}});
     }
-    // Every tab's panels and buttons, for the ribbon's height to be that of
-    // its tallest tab from the start; their pictures come when the tab is
-    // first shown, or once the frame is painted.
+    // Of every tab the panels that decide its height, with their buttons, for
+    // the ribbon's height to be that of its tallest tab from the start; the
+    // others come when the tab is first shown, or once the frame is painted,
+    // and so do the pictures.
     for (std::size_t c = 0; c < categories_.size(); ++c) {
-        ShowModelIn(c, false);
+        MakeCategory(c, PanelsForHeight(c));
+        for (std::size_t p = 0; p < categories_[c].panels.size(); ++p) {
+            FillButtonBar(static_cast<std::int32_t>(c), p, false);
+        }
     }
     RealizeRibbon(std::nullopt);
 }
 
-void MainFrame::MakeCategory(std::size_t c) {
-    BuiltCategory& built = categories_[c];
-    if (built.made) {
-        return;
+std::size_t MainFrame::PanelsForHeight(std::size_t c) const {
+    // The combo boxes of a panel, of each kind: the read-only ones and those typed in.
+    const auto combos = [](const RibbonPanel& panel) {
+        std::pair<int, int> count{0, 0};
+        for (const RibbonElement& element : panel.elements) {
+            if (element.kind == RibbonElementKind::Combo) {
+                ++(element.id == command_ids::ID_CHANGELANGUAGE ? count.first : count.second);
+            }
+        }
+        return count;
+    };
+    const std::vector<RibbonCategory>& categories = core_.Ribbon().categories;
+    // A panel whose combo boxes another panel holds at least as many of, of
+    // each kind, is no taller than that one (of two alike, the first counts).
+    const auto outdone = [&](std::size_t tab, std::size_t index, std::pair<int, int> own) {
+        for (std::size_t t = 0; t < categories.size(); ++t) {
+            for (std::size_t p = 0; p < categories[t].panels.size(); ++p) {
+                const std::pair<int, int> other = combos(categories[t].panels[p]);
+                if (other.first >= own.first && other.second >= own.second &&
+                    (other != own || std::make_pair(t, p) < std::make_pair(tab, index))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const std::vector<RibbonPanel>& panels = categories[c].panels;
+    std::size_t needed = 0;
+    for (std::size_t p = 0; p < panels.size(); ++p) {
+        const std::pair<int, int> own = combos(panels[p]);
+        if ((own.first > 0 || own.second > 0) && !outdone(c, p, own)) {
+            needed = p + 1;
+        }
     }
-    built.made = true;
+    return needed;
+}
+
+void MainFrame::MakeCategory(std::size_t c, std::size_t panels) {
+    BuiltCategory& built = categories_[c];
     const RibbonCategory& category = core_.Ribbon().categories[c];
-    for (const RibbonPanel& panelData : category.panels) {
+    for (std::size_t p = built.panels.size(); p < std::min(panels, category.panels.size()); ++p) {
+        const RibbonPanel& panelData = category.panels[p];
         BuiltPanel panel;
         bool hasButtons = false;
         bool hasCombos = false;
@@ -532,7 +571,7 @@ void MainFrame::MakeCategory(std::size_t c) {
 }
 
 std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
-    MakeCategory(c);
+    MakeCategory(c, core_.Ribbon().categories[c].panels.size());
     const RibbonCategory& category = core_.Ribbon().categories[c];
     BuiltCategory& built = categories_[c];
     std::wstring shown;
@@ -974,20 +1013,37 @@ void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {
 }
 
 bool MainFrame::CreatePositionPad() {
-    // Closing the pad only hides it; it lives as long as the frame.
-    pad_ = new PositionDlgSkin(this);
+    // The pad's window is made once the frame is painted, or when it is
+    // needed before: nothing shows it sooner.
     return true;
 }
 
+wxDialog* MainFrame::PositionPad() {
+    if (!pad_) {
+        // Closing the pad only hides it; it lives as long as the frame.
+        pad_ = new PositionDlgSkin(this);
+        // It stands by the drawing pane from the start, as the frame's resizes keep it.
+        core_.OnSize();
+    }
+    return pad_;
+}
+
 void MainFrame::MovePositionPad(platform::Point topLeft) {
+    // A pad not made yet is put in its place when it is made.
     if (pad_) {
         pad_->Move(wxPoint(topLeft.x, topLeft.y));
     }
 }
 
 void MainFrame::ShowPositionPad(bool shown) {
-    if (pad_) {
-        pad_->Show(shown);
+    if (shown || pad_) {
+        PositionPad()->Show(shown);
+    }
+}
+
+void MainFrame::ShowWindowIcons() {
+    if (!std::exchange(iconsShown_, true)) {
+        SetIcons(WindowIcons());
     }
 }
 
@@ -1177,8 +1233,8 @@ void MainFrame::OnSize(wxSizeEvent& event) {
 
 void MainFrame::OnIdle(wxIdleEvent& event) {
     ApplyStates(ActiveCategory(), false);
-    // Once the frame is painted, the tabs not yet shown get their pictures,
-    // one tab at a time, so that a first click on a tab only lays it out.
+    // Once the frame is painted, the tabs not yet shown get their panels and
+    // pictures, one tab at a time, so that a first click on a tab only lays it out.
     if (painted_) {
         for (std::size_t c = 0; c < categories_.size(); ++c) {
             BuiltCategory& category = categories_[c];
@@ -1198,8 +1254,13 @@ void MainFrame::OnFirstPaint() {
         return;
     }
     painted_ = true;
-    // After the paint and whatever it set going.
-    CallAfter([this] { core_.OnFirstPaint(); });
+    // After the paint and whatever it set going: the window's icons and the
+    // positioning pad, which the frame's first showing need not wait for.
+    CallAfter([this] {
+        ShowWindowIcons();
+        PositionPad();
+        core_.OnFirstPaint();
+    });
 }
 
 void MainFrame::OnCloseWindow(wxCloseEvent& event) {

@@ -48,7 +48,8 @@ public:
     DrawingCanvas* Canvas() const { return canvas_; }
     wxPanel* AttributePane() const { return attributePane_; }
     wxRibbonBar* RibbonBar() const { return ribbon_; }
-    wxDialog* PositionPad() const { return pad_; }
+    // The positioning pad, made first when it is not made yet.
+    wxDialog* PositionPad();
     // The ribbon's button bar and combo box of an element on a tab, or nullptr.
     wxRibbonButtonBar* ButtonBarOf(std::int32_t category, std::int32_t commandId) const;
     wxComboBox* ComboOf(std::int32_t category, std::int32_t commandId) const;
@@ -100,12 +101,13 @@ private:
         // The folded panel shows its picture, not a stand-in.
         bool foldedPictureShown = false;
     };
-    // A tab as built. Its panels are made at its first showing (or before,
-    // when the program is idle), and it is laid out whenever it is shown with
-    // texts, pictures or a ribbon size other than those it was laid out for.
+    // A tab as built. Its panels are made in the model's order: at the start
+    // those the ribbon's height needs (PanelsForHeight), the others at its
+    // first showing (or before, when the program is idle); it is laid out
+    // whenever it is shown with texts, pictures or a ribbon size other than
+    // those it was laid out for.
     struct BuiltCategory {
         wxRibbonPage* page = nullptr;
-        bool made = false;
         // Its buttons show their pictures.
         bool picturesMade = false;
         std::vector<BuiltPanel> panels;
@@ -127,8 +129,15 @@ private:
     // pointer where it is now, so none stays lit for a pointer that has gone.
     void FollowPointerOverRibbon();
     void CreatePanes();
-    // Makes a tab's panels, button bars and combo boxes, with no buttons yet.
-    void MakeCategory(std::size_t category);
+    // Makes a tab's first `panels` panels that are not made yet, with their
+    // button bars and combo boxes, and no buttons yet.
+    void MakeCategory(std::size_t category, std::size_t panels);
+    // How many of a tab's first panels the ribbon's height needs: those up to
+    // its last one that may be the tallest of the ribbon. A panel of buttons
+    // alone is as tall as any other (a row of large buttons, each with its
+    // picture and two lines of caption); combo boxes stacked in a panel may
+    // make it taller, so the panels that hold the most of them count.
+    std::size_t PanelsForHeight(std::size_t category) const;
     // Puts the model's texts into a tab's controls (made first when they are
     // not), and the buttons' pictures or, while `pictures` is false and they
     // are not made yet, stand-ins of their size; returns what the tab's
@@ -161,6 +170,8 @@ private:
     void OnIdle(wxIdleEvent& event);
     // The frame's first paint: what the start left for later follows it.
     void OnFirstPaint();
+    // Gives the window its icons, once.
+    void ShowWindowIcons();
     // The window's close: ends the program.
     void OnCloseWindow(wxCloseEvent& event);
 
@@ -172,6 +183,7 @@ private:
     wxColour pictureInk_;
     wxColour pictureGround_;
     bool painted_ = false;
+    bool iconsShown_ = false;
     wxSplitterWindow* splitter_ = nullptr;
     wxPanel* attributePane_ = nullptr;
     DrawingCanvas* canvas_ = nullptr;
