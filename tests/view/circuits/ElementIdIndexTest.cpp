@@ -96,9 +96,9 @@ TEST(ElementIdIndexTest, AnswersForIdsNearAndFarThroughLeavesAndEntries) {
         // New elements of new ids enter; those of an id taken are refused.
         for (const std::int32_t id : {123456789, -99, 77 << 20}) {
             Plug& plug = project.Add(id);
-            const bool alone = index.Find(id) == nullptr;
-            EXPECT_EQ(index.Enter(plug, ElementHome::SituationPlan), alone) << c.name << ": id " << id;
-            if (!alone) {
+            const bool fresh = index.Find(id) == nullptr;
+            EXPECT_EQ(index.Enter(plug, ElementHome::SituationPlan), fresh) << c.name << ": id " << id;
+            if (!fresh) {
                 index.Make(project.plans, project.boxes, project.selvPages);
             }
         }
