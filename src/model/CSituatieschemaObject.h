@@ -122,7 +122,9 @@ public:
     // of its chain. The view builds it; the pointers are borrowed from the
     // view's pages until the next rebuild.
     const std::vector<CSituatieschemaObject*>& GetConnectionChain() const { return connectionChain_; }
-    void SetConnectionChain(std::vector<CSituatieschemaObject*> chain) { connectionChain_ = std::move(chain); }
+    void SetConnectionChain(std::vector<CSituatieschemaObject*>&& chain) { connectionChain_ = std::move(chain); }
+    // Copied into the room the stored chain has already, where it fits.
+    void SetConnectionChain(const std::vector<CSituatieschemaObject*>& chain) { connectionChain_ = chain; }
 
     // --- circuit and connection bookkeeping ---
     // text + " (label)" when there is a label, then ";" when asked (also without one).

@@ -10,6 +10,10 @@ namespace {
 // A pass over the pages costs about as much as this many walks to an id.
 constexpr std::int32_t kWalksBeforeIndex = 16;
 
+// How far an id of the id index may lie from its place before the index
+// scatters the ids over its table.
+constexpr std::size_t kLongestProbe = 32;
+
 } // namespace
 
 bool ElementIdIndex::IsCurrent() const {
@@ -18,7 +22,7 @@ bool ElementIdIndex::IsCurrent() const {
 
 void ElementIdIndex::Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes,
                           std::list<SELVData>& selvPages) {
-    entries_.clear();
+    entries_.Clear();
     keys_.clear();
     keysMade_ = false;
     // Room for every id at once: at most one entry per element (and per contact).
@@ -34,7 +38,7 @@ void ElementIdIndex::Make(std::list<SituatieSchemaData>& plans, std::list<BoxDat
     for (const SELVData& page : selvPages) {
         elements += page.Modules().size() + page.Supplies().size();
     }
-    entries_.reserve(elements);
+    entries_.Reserve(elements);
     for (SituatieSchemaData& plan : plans) {
         // SituatieSchemaData::FindChainElementById's order.
         AddElements(plan.Accessories());
@@ -91,13 +95,12 @@ void ElementIdIndex::Make(std::list<SituatieSchemaData>& plans, std::list<BoxDat
 }
 
 const ElementIdIndex::Entry* ElementIdIndex::Find(std::int32_t id) const {
-    const auto it = entries_.find(id);
-    return it == entries_.end() ? nullptr : &it->second;
+    return entries_.Find(id);
 }
 
 bool ElementIdIndex::NoteWalk() {
     if (made_) {
-        entries_.clear();
+        entries_.Clear();
         made_ = false;
     }
     const std::uint64_t now = ElementGeneration();
@@ -147,15 +150,15 @@ void ElementIdIndex::MakeKeys() {
         return;
     }
     keys_.clear();
-    keys_.reserve(entries_.size());
-    for (const auto& [id, entry] : entries_) {
+    keys_.reserve(entries_.Size());
+    entries_.ForEach([this](std::int32_t id, const Entry& entry) {
         if (entry.element) {
             AddKey(*entry.element, id);
         }
         if (entry.planElement && entry.planElement != entry.element) {
             AddKey(*entry.planElement, id);
         }
-    }
+    });
     keysMade_ = true;
 }
 
@@ -205,8 +208,8 @@ bool ElementIdIndex::Enter(CSituatieschemaObject& element, ElementHome home) {
         return true;
     }
     for (const std::int32_t id : ids) {
-        const auto it = entries_.find(id);
-        if (it != entries_.end() && it->second.count > 0) {
+        const Entry* entry = entries_.Find(id);
+        if (entry && entry->count > 0) {
             return false;
         }
     }
@@ -229,11 +232,12 @@ bool ElementIdIndex::Leave(const CQuorvantelixDraw* element) {
     }
     bool alone = true;
     for (std::int32_t k = 0; k < keys->second.count; ++k) {
-        const auto it = entries_.find(keys->second.ids[k]);
-        if (it == entries_.end()) {
+        const std::int32_t id = keys->second.ids[k];
+        Entry* found = entries_.Find(id);
+        if (!found) {
             continue;
         }
-        Entry& entry = it->second;
+        Entry& entry = *found;
         bool answered = false;
         if (entry.element == element) {
             entry.element = nullptr;
@@ -245,7 +249,7 @@ bool ElementIdIndex::Leave(const CQuorvantelixDraw* element) {
             answered = true;
         }
         if (--entry.count <= 0) {
-            entries_.erase(it);
+            entries_.Erase(id);
         } else if (answered) {
             // Another element of the id stands where the walks would find it next.
             alone = false;
@@ -260,4 +264,127 @@ void ElementIdIndex::Bless() {
         generation_ = ElementGeneration();
         walks_ = 0;
     }
+}
+
+// --- the flat table of entries ---
+
+void ElementIdIndex::Table::Reserve(std::size_t ids) {
+    // At most three quarters full.
+    std::size_t capacity = 16;
+    while (capacity * 3 < ids * 4) {
+        capacity *= 2;
+    }
+    if (capacity > slots_.size()) {
+        Grow(capacity);
+    }
+}
+
+void ElementIdIndex::Table::Clear() {
+    if (used_ != 0) {
+        for (Slot& slot : slots_) {
+            slot = Slot();
+        }
+        used_ = 0;
+    }
+    scatter_ = false;
+}
+
+std::size_t ElementIdIndex::Table::Locate(std::int32_t id) const {
+    // Never full: an empty slot ends every probe.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = Home(id);
+    while (slots_[at].used && slots_[at].id != id) {
+        at = (at + 1) & mask;
+    }
+    return at;
+}
+
+ElementIdIndex::Entry* ElementIdIndex::Table::Find(std::int32_t id) {
+    if (used_ == 0) {
+        return nullptr;
+    }
+    Slot& slot = slots_[Locate(id)];
+    return slot.used ? &slot.entry : nullptr;
+}
+
+const ElementIdIndex::Entry* ElementIdIndex::Table::Find(std::int32_t id) const {
+    if (used_ == 0) {
+        return nullptr;
+    }
+    const Slot& slot = slots_[Locate(id)];
+    return slot.used ? &slot.entry : nullptr;
+}
+
+ElementIdIndex::Entry& ElementIdIndex::Table::operator[](std::int32_t id) {
+    if ((used_ + 1) * 4 > slots_.size() * 3) {
+        Grow(slots_.empty() ? 16 : slots_.size() * 2);
+    }
+    std::size_t at = Locate(id);
+    if (!scatter_ && ((at - Home(id)) & (slots_.size() - 1)) > kLongestProbe) {
+        scatter_ = true;
+        Grow(slots_.size());
+        at = Locate(id);
+    }
+    Slot& slot = slots_[at];
+    if (!slot.used) {
+        slot.used = true;
+        slot.id = id;
+        slot.entry = Entry();
+        ++used_;
+    }
+    return slot.entry;
+}
+
+void ElementIdIndex::Table::Erase(std::int32_t id) {
+    if (used_ == 0) {
+        return;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = Locate(id);
+    if (!slots_[hole].used) {
+        return;
+    }
+    slots_[hole] = Slot();
+    --used_;
+    // The entries after the hole that would no longer be found move back into it.
+    for (std::size_t next = (hole + 1) & mask; slots_[next].used; next = (next + 1) & mask) {
+        const std::size_t home = Home(slots_[next].id);
+        // Whether home lies cyclically in (hole, next]: then the entry stays.
+        const bool stays = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
+        if (!stays) {
+            slots_[hole] = slots_[next];
+            slots_[next] = Slot();
+            hole = next;
+        }
+    }
+}
+
+void ElementIdIndex::Table::Grow(std::size_t capacity) {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    if (!PlaceAll(old, capacity)) {
+        scatter_ = true;
+        PlaceAll(old, capacity);
+    }
+}
+
+bool ElementIdIndex::Table::PlaceAll(const std::vector<Slot>& from, std::size_t capacity) {
+    slots_.assign(capacity, Slot());
+    shift_ = 32;
+    for (std::size_t c = capacity; c > 1; c /= 2) {
+        --shift_;
+    }
+    used_ = 0;
+    for (const Slot& slot : from) {
+        if (!slot.used) {
+            continue;
+        }
+        const std::size_t at = Locate(slot.id);
+        if (!scatter_ && ((at - Home(slot.id)) & (capacity - 1)) > kLongestProbe) {
+            return false;
+        }
+        slots_[at] = slot;
+        ++used_;
+    }
+    return true;
 }

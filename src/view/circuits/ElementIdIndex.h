@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 class ElementIdIndex {
 public:
@@ -85,7 +86,59 @@ private:
     // Made from the entries when first needed: the keys of every element they hold.
     void MakeKeys();
 
-    std::unordered_map<std::int32_t, Entry> entries_;
+    // The entries by id, in one flat table (open addressing, linear probing):
+    // a look-up touches one place in memory rather than a bucket and a node,
+    // and making the index allocates once rather than once per id. An entry's
+    // address holds until the next id is added or taken out.
+    class Table {
+    public:
+        // Room for this many ids without growing.
+        void Reserve(std::size_t ids);
+        // Every id taken out; the room stays.
+        void Clear();
+        std::size_t Size() const { return used_; }
+        Entry* Find(std::int32_t id);
+        const Entry* Find(std::int32_t id) const;
+        // The entry of the id, made empty when there is none.
+        Entry& operator[](std::int32_t id);
+        void Erase(std::int32_t id);
+        template <typename Visit> void ForEach(Visit&& visit) const {
+            for (const Slot& slot : slots_) {
+                if (slot.used) {
+                    visit(slot.id, slot.entry);
+                }
+            }
+        }
+
+    private:
+        struct Slot {
+            Entry entry;
+            std::int32_t id = 0;
+            bool used = false;
+        };
+        // Ids are given one after the other, and the elements of a circuit
+        // mostly have ids close together: an id's place is its low bits, so
+        // that look-ups along a chain stay near each other in the table. Ids
+        // that pile up there (many sharing their low bits) make the table
+        // scatter them instead (Fibonacci hashing) until it is cleared.
+        std::size_t Home(std::int32_t id) const {
+            const auto bits = static_cast<std::uint32_t>(id);
+            return scatter_ ? static_cast<std::size_t>((bits * 2654435769u) >> shift_)
+                            : static_cast<std::size_t>(bits & (slots_.size() - 1));
+        }
+        std::size_t Locate(std::int32_t id) const;
+        void Grow(std::size_t capacity);
+        // The slots made anew with the entries of from; false when, placing
+        // them by their low bits, one would lie too far from its place.
+        bool PlaceAll(const std::vector<Slot>& from, std::size_t capacity);
+
+        std::vector<Slot> slots_;
+        std::size_t used_ = 0;
+        std::uint32_t shift_ = 32;
+        bool scatter_ = false;
+    };
+
+    Table entries_;
     std::unordered_map<const CQuorvantelixDraw*, Keys> keys_;
     bool keysMade_ = false;
     bool made_ = false;

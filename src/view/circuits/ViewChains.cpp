@@ -9,6 +9,7 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,26 +25,47 @@ bool Contains(const Chain& chain, const CSituatieschemaObject* element) {
     return std::find(chain.begin(), chain.end(), element) != chain.end();
 }
 
+// The elements of a list in order, each visited once. A plan's lists hold
+// thousands of elements, each a node of its own whose switched-by text and
+// stored chain lie in other cache lines than its link to the next node (and
+// the text's characters apart again): while one element is visited, the
+// memory the visit of the next two reads is asked for already, so that
+// walking a list larger than the caches waits for one node at a time rather
+// than for each line in turn. The visit order and what it reads are the
+// same as a plain walk's.
+template <typename List, typename Visit> void VisitAll(List& list, Visit& visit) {
+    const auto end = list.end();
+    auto it = list.begin();
+    auto next = it == end ? end : std::next(it);
+    auto after = next == end ? end : std::next(next);
+    while (it != end) {
+        if (after != end) {
+            __builtin_prefetch(&*after);
+            __builtin_prefetch(&after->GetSwitchedBy());
+            __builtin_prefetch(&after->GetConnectionChain());
+        }
+        if (next != end) {
+            __builtin_prefetch(next->GetSwitchedBy().data());
+        }
+        visit(*it);
+        it = next;
+        next = after;
+        after = after == end ? end : std::next(after);
+    }
+}
+
 // Every element that carries a connection chain, page kind by page kind:
 // situation plans, boxes (an other component's contact too), home-automation pages.
 template <typename Visit> void ForEachChainElement(CQuorvantelixView& view, Visit&& visit) {
     for (SituatieSchemaData& plan : view.SituatieSchemaPages) {
-        for (Plug& e : plan.Plugs())
-            visit(e);
-        for (LightPoint& e : plan.LightPoints())
-            visit(e);
-        for (Machine& e : plan.Machines())
-            visit(e);
-        for (Switch& e : plan.Switches())
-            visit(e);
-        for (Accessory& e : plan.Accessories())
-            visit(e);
-        for (Omvormer& e : plan.Inverters())
-            visit(e);
-        for (Alarm& e : plan.Alarms())
-            visit(e);
-        for (SolarPanel& e : plan.SolarPanels())
-            visit(e);
+        VisitAll(plan.Plugs(), visit);
+        VisitAll(plan.LightPoints(), visit);
+        VisitAll(plan.Machines(), visit);
+        VisitAll(plan.Switches(), visit);
+        VisitAll(plan.Accessories(), visit);
+        VisitAll(plan.Inverters(), visit);
+        VisitAll(plan.Alarms(), visit);
+        VisitAll(plan.SolarPanels(), visit);
     }
     for (BoxData& box : view.BoxPages) {
         for (CProtectObject& e : box.ProtectionDevices())
@@ -367,11 +389,20 @@ void CQuorvantelixView::SetLightPointChainSplit(LightPoint* lightPoint) {
 }
 
 void CQuorvantelixView::RebuildAllConnectionChains() {
-    // Every stored chain is dropped first: after a page list changed, a
-    // stored entry may point at an element that is gone, and revalidating a
-    // chain (as the completeness test does for input modules) would read it.
+    // After a page list changed, a stored entry may point at an element that
+    // is gone. The only stored chains a build reads are those of the
+    // home-automation pages' modules (the completeness test revalidates the
+    // input modules'): those are dropped first. Every other stored chain is
+    // read by no build and is replaced when its element's turn comes below,
+    // in the room it had (one pass over the elements, no allocation per
+    // chain where the chain still fits).
     ++upkeep_.allChains;
-    ForEachChainElement(*this, [](CSituatieschemaObject& element) { element.SetConnectionChain({}); });
+    for (SELVData& page : SELVPages) {
+        for (SELVElement& e : page.Modules())
+            e.SetConnectionChain({});
+        for (ExternalElement& e : page.Supplies())
+            e.SetConnectionChain({});
+    }
     // What the notes so far tell is what this rebuild reads from the lists
     // themselves; an index that is not current cannot be told it any more.
     TakeElementNotes(elementNotes_);

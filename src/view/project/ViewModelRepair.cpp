@@ -168,6 +168,7 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
     // names, made into a search at the first name (about the cost of one walk
     // of every plan, where each further name would walk them again), then the
     // boxes and the home-automation pages walked.
+    // The search is made for the names the modules ask, read beforehand.
     std::unordered_map<std::wstring, CSituatieschemaObject*> foundByName;
     std::optional<PlanNameSearch> planNames;
     auto findByName = [&](const std::wstring& name) {
@@ -175,7 +176,15 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
             return known->second;
         }
         if (!planNames) {
-            planNames.emplace(SituatieSchemaPages);
+            std::vector<std::wstring> asked;
+            for (SELVData& page : SELVPages) {
+                for (SELVElement& module : page.Modules()) {
+                    if (!module.GetConnectedTo().empty()) {
+                        asked.push_back(module.GetConnectedTo());
+                    }
+                }
+            }
+            planNames.emplace(SituatieSchemaPages, asked);
         }
         CSituatieschemaObject* found = planNames->Find(name);
         found = found ? found : WalkForElementByName(name, -1, false, -1, false, -1);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 using view_detail::CountTokens;
 
@@ -54,8 +55,10 @@ const Chain& RefreshedChain(CQuorvantelixView& view, CSituatieschemaObject& elem
 
 bool CQuorvantelixView::IsChainEnd(const CSituatieschemaObject& element) {
     const std::int32_t kind = element.GetKindId();
-    return element.IsProtectionKind() || kind == 540 || kind == 648 || element.IsPlugKind() ||
-           element.GetTypeName() == L"Tellerkast" || kind == 613 || kind == 836;
+    // The kind tests first; the type name (text held apart from the element)
+    // is read only when its length is the meter cabinet's.
+    return kind == 540 || kind == 648 || kind == 613 || kind == 836 || element.IsProtectionKind() ||
+           element.IsPlugKind() || std::wstring_view(element.GetTypeName()) == std::wstring_view(L"Tellerkast");
 }
 
 bool CQuorvantelixView::IsChainComplete(const CSituatieschemaObject& element) {

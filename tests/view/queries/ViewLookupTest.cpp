@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 class ViewLookupTest : public ChainFixture {};
@@ -101,9 +105,15 @@ TEST_F(ViewLookupTest, PlanNameSearchAnswersAsTheWalkOverThePlans) {
         L"K2:B3", L"K2:B4", L"K2:B4 (x)", L"K1:L", L"K1:C", L"K1:C.1", L"K1:C.2", L"K1:C.3", L"K1:C.1.2", L"7",
         L"7 (x)", L"Tellerkast", L"Tellerkast (x)", L"K1:A", L"nothing", L" (", L".",
     };
+    // Made for the names it is asked, all at once or one by one, it answers as one made for every name.
+    const std::vector<std::wstring> asked(std::begin(names), std::end(names));
+    const PlanNameSearch forTheNames(view.SituatieSchemaPages, asked);
     for (const std::wstring& name : names) {
-        EXPECT_EQ(IdOf(search.Find(name)), IdOf(view.WalkForElementByName(name, 0, false, -1, false, -1)))
-            << platform::ToUtf8(name);
+        const std::int32_t walked = IdOf(view.WalkForElementByName(name, 0, false, -1, false, -1));
+        EXPECT_EQ(IdOf(search.Find(name)), walked) << platform::ToUtf8(name);
+        EXPECT_EQ(IdOf(forTheNames.Find(name)), walked) << platform::ToUtf8(name);
+        const PlanNameSearch forTheName(view.SituatieSchemaPages, {name});
+        EXPECT_EQ(IdOf(forTheName.Find(name)), walked) << platform::ToUtf8(name);
     }
     // The cases that show the search reaching past the first plan and the panels without a designation.
     EXPECT_EQ(IdOf(search.Find(L"K2:B1")), 601);
