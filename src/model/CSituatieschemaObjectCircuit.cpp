@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -162,8 +163,10 @@ bool CSituatieschemaObject::NeedsSwitchRefresh() const {
 }
 
 bool CSituatieschemaObject::RenumberAfterCircuitRemoval(const std::wstring& reference, std::int32_t removed) {
-    // Read in place: the project's every element is asked, and few are on the circuit.
-    if (CircuitReferenceOf(circuitName_) != reference) {
+    // Read in place: the project's every element is asked, and few are on the
+    // circuit. A name's reference is the start of the name, so a name that does
+    // not start with the reference is told apart before it is read.
+    if (!std::wstring_view(circuitName_).starts_with(reference) || CircuitReferenceOf(circuitName_) != reference) {
         return false;
     }
     const std::int32_t colon = platform::Find(circuitName_, L':');

@@ -215,6 +215,11 @@ TEST_F(CircuitBookkeepingTest, RenumberingAfterACircuitIsRemoved) {
         {L"A:C4", L"A:B", 3, L"A:C4", false},
         {L"K:B4", L"A:B", 3, L"K:B4", false},
         {L"B7", L"B", 2, L"B6", true},
+        // Beginning as the reference does is not being on it; a name's
+        // reference may drop a suffix; a name shorter than the reference.
+        {L"A:BC4", L"A:B", 3, L"A:BC4", false},
+        {L"A:BTR5", L"A:B", 3, L"A:BTR4", true},
+        {L"A:", L"A:B", 0, L"A:", false},
         {L"A:B", L"A:B", 0, L"A:B", false},
         {L"", L"", 0, L"", false},
     };

@@ -29,6 +29,7 @@
 #include <cwchar>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 static_assert(std::tuple_size_v<decltype(CurrentPageIndices)> == 7, "the page layer keeps seven indexes");
@@ -50,6 +51,24 @@ template <typename T> T* At(std::list<T>& pages, std::int32_t index) {
         return nullptr;
     }
     return &*std::next(pages.begin(), index);
+}
+
+// Before the composition is rebuilt: the picture it holds becomes the shown
+// page, kept to find where the rebuild changed it. Its pixels go over as they
+// are, and the composition takes the pixels the shown page held: a rebuild
+// starts with the page layer copied over the whole composition, so what they
+// held is never read. Sharing the pixels instead would copy them all at the
+// rebuild's first stroke, into memory taken anew on every rebuild. Only while
+// nothing clips or moves what the composition's context copies.
+void KeepShownPage(platform::Bitmap& shownPage, platform::Bitmap& composition, const platform::DeviceContext& dc) {
+    if (dc.HasClip() || !(dc.GetWorldTransform() == platform::Transform::Identity())) {
+        shownPage = composition;
+        return;
+    }
+    std::swap(shownPage, composition);
+    if (composition.Width() != shownPage.Width() || composition.Height() != shownPage.Height()) {
+        composition = platform::Bitmap(shownPage.Width(), shownPage.Height(), platform::kWhite);
+    }
 }
 
 } // namespace
@@ -135,7 +154,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     bool rebuilt = false;
     if (rebuild != 0) {
         if (shown_.valid) {
-            shownPage_ = CompositionBitmap;
+            KeepShownPage(shownPage_, CompositionBitmap, CompositionDC);
         }
         ClearDeferredTexts();
         DiagramManager.ClearPages(true);
@@ -168,7 +187,7 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             diagramTried_ = false;
         }
         if (!PrintRendering && shown_.valid) {
-            shownPage_ = CompositionBitmap;
+            KeepShownPage(shownPage_, CompositionBitmap, CompositionDC);
         }
         DrawPageContent();
         if (!PrintRendering) {
@@ -508,7 +527,7 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
     shown_.framed = framedText != nullptr;
     shown_.overlayBox = overlayBox;
     shown_.texts.swap(overlayTexts_);
-    shownPage_ = platform::Bitmap();
+    // shownPage_ keeps its pixels: the next rebuild draws the composition on them.
 }
 
 void CQuorvantelixView::DrawPageContent() {

@@ -20,6 +20,7 @@
 #include "model/UndoRecording.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
+#include "project/ComponentNames.h"
 #include "project/ProjectFolders.h"
 #include "project/ProjectTestFixture.h"
 #include "support/ScriptedUi.h"
@@ -562,6 +563,46 @@ std::vector<Edit> Edits() {
              ASSERT_EQ(t.Plan().LightPoints().size(), before - 2);
          }},
         {"those undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a light point dropped over another and deleted there", true, true,
+         [](EditUpkeepTest& t) {
+             std::list<LightPoint>& lights = t.Plan().LightPoints();
+             ASSERT_GE(lights.size(), 3u);
+             const platform::Point from = std::next(lights.begin(), 1)->GetStart();
+             const platform::Point onto = std::next(lights.begin(), 2)->GetStart();
+             t.Move(lights, 1, {onto.x - from.x + 4, onto.y - from.y + 3});
+             const std::size_t before = lights.size();
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(lights.size(), before - 1);
+         }},
+        {"that deletion undone, over the other", true, true,
+         [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        {"a light point deleted, the circuits numbered after it on its reference numbered down", true, true,
+         [](EditUpkeepTest& t) {
+             // The first light point with a light point of a higher number on its reference after it.
+             std::list<LightPoint>& lights = t.Plan().LightPoints();
+             const auto numberOf = [](const std::wstring& name) {
+                 const std::size_t digits = name.find_last_not_of(L"0123456789") + 1;
+                 return digits < name.size() ? std::stoi(name.substr(digits)) : -1;
+             };
+             std::size_t index = 0;
+             const LightPoint* later = nullptr;
+             for (auto light = lights.begin(); light != lights.end() && !later; ++light, ++index) {
+                 const std::wstring name = light->GetCircuitName();
+                 for (const LightPoint& other : lights) {
+                     const std::wstring otherName = other.GetCircuitName();
+                     if (numberOf(name) > 0 && GetCircuitReference(otherName) == GetCircuitReference(name) &&
+                         numberOf(otherName) > numberOf(name) && otherName != name) {
+                         later = &other;
+                     }
+                 }
+             }
+             ASSERT_NE(later, nullptr);
+             const std::wstring laterName = later->GetCircuitName();
+             t.Select(lights, index - 1);
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_NE(later->GetCircuitName(), laterName) << "the circuits after it were numbered down";
+         }},
+        {"and that deletion undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"a relay placed in the box and put on a circuit", false, true,
          [](EditUpkeepTest& t) {
              t.view.SelectDiagramPage(0, -1, -1);
