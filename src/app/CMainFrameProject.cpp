@@ -159,18 +159,20 @@ bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
     LoadProjectIntoFrame(projectName);
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
-    // The page the load ends on is painted after it, once, with the ribbon as the open leaves it.
+    // The page the load ends on is painted after it, once, with the ribbon as
+    // the open leaves it: not while the progress window goes, which lets the
+    // screen repaint what the load uncovered.
     bool loaded = false;
     {
         const HeldDrawingRepaints heldDrawing(skin_);
         loaded = View().LoadProjectPages(projectName);
+        if (!loaded) {
+            LoadProjectIntoFrame(kStartPage);
+        } else {
+            RebuildPageMenus(5);
+        }
+        ShowProgressDialog(false);
     }
-    if (!loaded) {
-        LoadProjectIntoFrame(kStartPage);
-    } else {
-        RebuildPageMenus(5);
-    }
-    ShowProgressDialog(false);
     return loaded;
 }
 

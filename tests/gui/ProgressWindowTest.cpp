@@ -10,6 +10,7 @@
 #include "platform/gui/WxUiServices.h"
 #include "support/BuildPaths.h"
 #include "support/TestHome.h"
+#include "view/view/CQuorvantelixView.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -178,6 +179,36 @@ TEST_F(ProgressWindowTest, TheDrawingPaneIsPaintedOnceTheLoadHasEndedNotInItsMid
     EXPECT_EQ(duringTheOpen, 0) << "the page was painted before the load had ended";
     EXPECT_GE(paints, 1) << "the page the load ended on was not painted";
     EXPECT_FALSE(frame->Canvas()->View().SituatieSchemaPages.empty());
+}
+
+// A click on the project's line of the start page: the load holds the pane's
+// repaints, and the page it ends on is painted once by the click, not also
+// while the progress window goes. (What the window's going uncovers is
+// repainted after the click, when a window manager tells of it.)
+TEST_F(ProgressWindowTest, AnOpenFromTheStartPagePaintsTheDrawingPaneOnce) {
+    std::filesystem::copy(std::filesystem::path(QV_SOURCE_DIR) / "resources" / "demo", home.Projects() / "Villa",
+                          std::filesystem::copy_options::recursive);
+    CQuorvantelixApp::SetCurrentProjectName(L"");
+    CQuorvantelixView& view = frame->Canvas()->View();
+    // The start page lists the project once it has been drawn since.
+    view.RepaintNow();
+    Settle();
+    int paints = 0;
+    frame->Canvas()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    // The middle of the first project line, from page units to the pane's pixels.
+    const double scale = view.Zoom * view.FitFactor;
+    const platform::Point line{view.PageOrigin.x + static_cast<std::int32_t>((view.FrameRect.left + 80) * scale),
+                               view.PageOrigin.y + static_cast<std::int32_t>((view.PageRect.top + 365) * scale)};
+    view.OnLButtonDown(InputModifiers{}, line);
+    view.OnLButtonUp(InputModifiers{}, line);
+    const int byTheClick = paints;
+    Settle();
+    ASSERT_EQ(CQuorvantelixApp::GetCurrentProjectName(), L"Villa");
+    EXPECT_FALSE(view.SituatieSchemaPages.empty());
+    EXPECT_EQ(byTheClick, 1);
 }
 
 TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {

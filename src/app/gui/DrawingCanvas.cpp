@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -159,9 +160,18 @@ DrawingCanvas::~DrawingCanvas() {
 }
 
 void DrawingCanvas::RepaintNow() {
+    if (repaintsHeld_) {
+        heldRepaintAsked_ = true;
+        return;
+    }
     Refresh(true);
-    if (!repaintsHeld_) {
-        Update();
+    Update();
+}
+
+void DrawingCanvas::HoldRepaints(bool held) {
+    repaintsHeld_ = held;
+    if (!held && std::exchange(heldRepaintAsked_, false)) {
+        Refresh(true);
     }
 }
 

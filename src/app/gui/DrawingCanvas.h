@@ -22,8 +22,10 @@ public:
     ~DrawingCanvas() override;
 
     CQuorvantelixView& View() { return view_; }
-    // While held, RepaintNow marks the whole pane for the next paint instead of painting it at once.
-    void HoldRepaints(bool held) { repaintsHeld_ = held; }
+    // While held, RepaintNow only notes that the pane is to be painted again;
+    // letting go marks the whole pane for the next paint when one was asked,
+    // so that nothing the toolkit runs meanwhile paints it in between.
+    void HoldRepaints(bool held);
 
 private:
     // ViewWindow
@@ -60,6 +62,7 @@ private:
     wxTimer timer_;
     bool initialised_ = false;
     bool repaintsHeld_ = false;
+    bool heldRepaintAsked_ = false;
     wxSize reportedSize_;    // in device pixels
     std::int32_t scale_ = 1; // the scale the view's sizes and positions were last given at
     // --- printing: the view prints through the toolkit's printer dialog and jobs ---
