@@ -183,13 +183,9 @@ void Bitmap::Fill(Colour colour) {
         return;
     }
     Unshare();
-    impl_->pendingFill.reset();
-    cairo_surface_flush(impl_->surface);
-    const std::uint32_t v = ToNative(colour);
-    for (std::int32_t y = 0; y < impl_->height; ++y) {
-        std::fill_n(Row(impl_->surface, y), impl_->width, v);
-    }
-    cairo_surface_mark_dirty(impl_->surface);
+    // Written at once: a context may already draw on these pixels.
+    impl_->pendingFill = colour;
+    impl_->Pixels();
 }
 
 std::vector<std::uint8_t> Bitmap::ToRgb() const {
