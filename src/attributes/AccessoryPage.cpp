@@ -78,8 +78,8 @@ void AttributeView::ShowAccessoryAttributes(CQuorvantelixDraw& element) {
                             {std::wstring(), L"3,7", L"7,4", L"11", L"22", L"24"}));
             add(FixedRow(5357, TranslateDutchText(accessory.GetPhases(), kPhasesTriplet), kPhasesTriplet,
                          {LoadLanguageString(5363), LoadLanguageString(5366), LoadLanguageString(5369)}));
-            add(TextRow(5309, accessory.GetManufacturer(), 5312, m_textChars));
-            add(TextRow(5315, accessory.GetModel(), 5318, m_textChars));
+            add(TextRow(5309, accessory.GetManufacturer(), 5312, TextChars()));
+            add(TextRow(5315, accessory.GetModel(), 5318, TextChars()));
             add(Row(4769, accessory.GetSerialNumber(), 4772));
         } else {
             const std::wstring value =
@@ -113,7 +113,7 @@ void AttributeView::ShowAccessoryAttributes(CQuorvantelixDraw& element) {
         if (!meterCabinet) {
             AddJunctionBoxProperty(accessory, *group);
         }
-        add(TextRow(5111, accessory.GetLabel(), 5114, m_textChars), !meterCabinet);
+        add(TextRow(5111, accessory.GetLabel(), 5114, TextChars()), !meterCabinet);
     }
 
     if (!nameOnly && accessory.GetController().empty()) {

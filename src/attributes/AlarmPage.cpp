@@ -144,14 +144,14 @@ void AttributeView::ShowAlarmAttributes(CQuorvantelixDraw& element) {
             add(std::move(inverterRow));
             add(TextRow(5546, alarm.GetBatteryPower(), 6311, kDecimalChars));
         } else if (kind != 746 && kind != 759 && kind != 760 && kind != 763) {
-            add(TextRow(4916, alarm.GetAddress(), 5270, m_textChars));
+            add(TextRow(4916, alarm.GetAddress(), 5270, TextChars()));
         }
     } else if (escapeSign) {
         add(EditableRow(5030, AngleText(alarm.GetAngle()), 5036, L"0123456789", {L"0", L"45", L"90"}));
     }
 
-    add(TextRow(5309, alarm.GetManufacturer(), 5312, m_textChars));
-    add(TextRow(5315, alarm.GetModel(), 5318, m_textChars));
+    add(TextRow(5309, alarm.GetManufacturer(), 5312, TextChars()));
+    add(TextRow(5315, alarm.GetModel(), 5318, TextChars()));
 
     if (typeName == L"Sirene") {
         add(TextRow(5306, alarm.GetSoundLevelOrExpiry(), 5237, L"0123456789"));
@@ -165,7 +165,7 @@ void AttributeView::ShowAlarmAttributes(CQuorvantelixDraw& element) {
     }
 
     if (wired) {
-        auto cable = TextRow(5120, alarm.GetCableType(), 5123, m_textChars);
+        auto cable = TextRow(5120, alarm.GetCableType(), 5123, TextChars());
         if (inverter.empty()) {
             for (const wchar_t* type :
                  {L"", L"4x0,22/LSOH", L"6x0,22/LSOH", L"8x0,22/LSOH", L"4x0,22+2x0,75/LSOH", L"6x0,22+2x0,75/LSOH",
@@ -181,6 +181,6 @@ void AttributeView::ShowAlarmAttributes(CQuorvantelixDraw& element) {
     if (central) {
         AddJunctionBoxProperty(alarm, *group);
     }
-    add(TextRow(5111, alarm.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, alarm.GetLabel(), 5114, TextChars()));
     m_wndPropList.AddProperty(std::move(group));
 }

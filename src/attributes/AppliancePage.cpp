@@ -103,7 +103,7 @@ void AttributeView::ShowMachineAttributes(CQuorvantelixDraw& element) {
 
     auto type = AttributeListControl::MakeProperty(L"Type", TranslateDutchText(appliance.GetTypeName(), kTypeTriplet),
                                                    LoadLanguageString(5543));
-    type->validChars = m_textChars;
+    type->validChars = TextChars();
     AddApplianceTypeOptions(appliance, control, *type);
     group->AddSubItem(std::move(type));
 
@@ -111,7 +111,7 @@ void AttributeView::ShowMachineAttributes(CQuorvantelixDraw& element) {
     if (!plugged) {
         AddJunctionBoxProperty(appliance, *group);
     }
-    group->AddSubItem(TextRow(5111, appliance.GetLabel(), 5114, m_textChars));
+    group->AddSubItem(TextRow(5111, appliance.GetLabel(), 5114, TextChars()));
     AddFeedProperties(appliance, *group);
 
     GridProperty* switchedBy =

@@ -75,8 +75,17 @@ std::wstring CharactersPassing(bool (*check)(wchar_t)) {
 
 } // namespace
 
-AttributeView::AttributeView()
-    : m_textChars(CharactersPassing(&IsGeneralCharacter)), m_nameChars(CharactersPassing(&IsNameCharacter)) {}
+AttributeView::AttributeView() = default;
+
+const std::wstring& AttributeView::TextChars() {
+    static const std::wstring chars = CharactersPassing(&IsGeneralCharacter);
+    return chars;
+}
+
+const std::wstring& AttributeView::NameChars() {
+    static const std::wstring chars = CharactersPassing(&IsNameCharacter);
+    return chars;
+}
 
 void AttributeView::AddListedElementId(std::int32_t elementId) {
     m_listedIds.push_back(elementId);
@@ -119,21 +128,21 @@ void AttributeView::ShowPageAttributes(const std::wstring& pageIdentifier, std::
                                                           LoadLanguageString(kPageNameDescriptionTriplet));
             switch (match->kind) {
             case PageKind::FloorPlan:
-                row->validChars = m_nameChars;
+                row->validChars = NameChars();
                 row->enabled = flag != 2;
                 break;
             case PageKind::Situation:
-                row->validChars = m_nameChars + L"_";
+                row->validChars = NameChars() + L"_";
                 break;
             case PageKind::SingleLine:
                 // Shown, never typed over.
                 row->openList = false;
                 break;
             case PageKind::Domotics:
-                row->validChars = m_nameChars;
+                row->validChars = NameChars();
                 break;
             case PageKind::Table:
-                row->validChars = m_nameChars;
+                row->validChars = NameChars();
                 row->enabled = flag == 0;
                 break;
             }

@@ -254,9 +254,10 @@ public:
     enum class SelectionFamily { None, LightPoints, Switchable, SolarPanels };
     static SelectionFamily ClassifySelection(const std::vector<CQuorvantelixDraw*>& elements);
 
-    // Characters the grid accepts in labels and free texts, and in names.
-    std::wstring m_textChars;
-    std::wstring m_nameChars;
+    // Characters the grid accepts in labels and free texts, and in names:
+    // made the first time a page asks, not when the pane is made at the start.
+    static const std::wstring& TextChars();
+    static const std::wstring& NameChars();
     std::vector<std::int32_t> m_listedIds;
     std::vector<std::int32_t> m_optionIds;
     std::wstring m_pvStringKey;

@@ -30,8 +30,8 @@ void AttributeView::ShowDistributionBoxAttributes(BoxData& box) {
     auto group = AttributeListControl::MakeGroup(LoadLanguageString(kBoxTriplet));
     auto add = [&](std::unique_ptr<GridProperty> row) { group->AddSubItem(std::move(row)); };
 
-    add(TextRow(5051, box.GetName(), 5741, m_nameChars));
-    add(TextRow(6458, box.GetIdentification(), 6461, m_nameChars));
+    add(TextRow(5051, box.GetName(), 5741, NameChars()));
+    add(TextRow(6458, box.GetIdentification(), 6461, NameChars()));
     add(FixedRow(5747, box.GetEarthed(), 5750, {std::wstring(), LoadLanguageString(kYesTriplet)}));
     add(EditableRow(5753, box.GetEarthCableSection(), 5756, kDecimalChars,
                     {std::wstring(), L"1,5", L"2,5", L"4", L"6", L"10", L"16"}));
@@ -62,7 +62,7 @@ void AttributeView::ShowDistributionBoxAttributes(BoxData& box) {
         }
     }
     add(std::move(floorRow));
-    add(TextRow(4874, box.GetRoom(), 4847, m_textChars));
+    add(TextRow(4874, box.GetRoom(), 4847, TextChars()));
 
     m_wndPropList.AddProperty(std::move(group));
     m_wndPropList.ExpandAll();

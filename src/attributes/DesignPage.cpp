@@ -39,7 +39,7 @@ void AttributeView::ShowBoardDesignAttributes(OntwerpData& design) {
 
     auto designGroup = AttributeListControl::MakeGroup(LoadLanguageString(6413));
     const CabinetLayout& layout = design.Layout();
-    designGroup->AddSubItem(TextRow(5051, design.GetName(), 5741, m_nameChars));
+    designGroup->AddSubItem(TextRow(5051, design.GetName(), 5741, NameChars()));
     designGroup->AddSubItem(TextRow(6416, layout.rowCount, 6425, kDigits));
     designGroup->AddSubItem(TextRow(6419, layout.modulesPerRow, 6428, kDigits));
     designGroup->AddSubItem(TextRow(6422, layout.labelHeight, 6431, kDigits));
@@ -103,7 +103,7 @@ void AttributeView::ShowBoardComponentAttributes(CQuorvantelixDraw& component) {
     nameRow->enabled = false;
     group->AddSubItem(std::move(nameRow));
     group->AddSubItem(TextRow(6368, std::to_wstring(component.GetDesignWidth()), 6440, kDigits));
-    auto labelRow = TextRow(5111, label, 5114, m_textChars);
+    auto labelRow = TextRow(5111, label, 5114, TextChars());
     labelRow->enabled = label.find(L"...") == std::wstring::npos;
     group->AddSubItem(std::move(labelRow));
     m_wndPropList.AddProperty(std::move(group));

@@ -65,7 +65,7 @@ void AttributeView::ShowInverterAttributes(CQuorvantelixDraw& element) {
     type->AddOption(LoadLanguageString(kInverterTriplet));
     type->AddOption(LoadLanguageString(kRectifierTriplet));
     type->openList = false;
-    type->validChars = m_textChars;
+    type->validChars = TextChars();
     add(std::move(type));
 
     add(YesNoRow(5372, earthed, 5375));
@@ -74,7 +74,7 @@ void AttributeView::ShowInverterAttributes(CQuorvantelixDraw& element) {
                                                         inverter.GetEarthingCableType(), LoadLanguageString(5150));
     cableType->AddOption(std::wstring());
     cableType->AddOption(L"VOB");
-    cableType->validChars = m_textChars;
+    cableType->validChars = TextChars();
     add(std::move(cableType), earthed);
     auto section = AttributeListControl::MakeProperty(LoadLanguageString(5129) + earthing,
                                                       inverter.GetEarthingSection(), LoadLanguageString(5153));
@@ -90,11 +90,11 @@ void AttributeView::ShowInverterAttributes(CQuorvantelixDraw& element) {
     }
     add(std::move(count), switched);
     add(TextRow(5720, inverter.GetPeakPower(), 5723, kDecimalChars));
-    add(TextRow(4769, inverter.GetSerialNumber(), 4772, m_textChars));
-    add(TextRow(5309, inverter.GetManufacturer(), 5312, m_textChars));
-    add(TextRow(5315, inverter.GetModel(), 5318, m_textChars));
+    add(TextRow(4769, inverter.GetSerialNumber(), 4772, TextChars()));
+    add(TextRow(5309, inverter.GetManufacturer(), 5312, TextChars()));
+    add(TextRow(5315, inverter.GetModel(), 5318, TextChars()));
     AddJunctionBoxProperty(inverter, *group);
-    add(TextRow(5111, inverter.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, inverter.GetLabel(), 5114, TextChars()));
     AddFeedProperties(inverter, *group);
 
     GridProperty* switchedBy =

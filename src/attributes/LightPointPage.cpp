@@ -79,7 +79,7 @@ void AttributeView::ShowLightPointAttributes(CQuorvantelixDraw& element) {
     add(std::move(shared));
 
     AddJunctionBoxProperty(light, *group);
-    add(TextRow(5111, light.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, light.GetLabel(), 5114, TextChars()));
     AddFeedProperties(light, *group);
 
     GridProperty* switchedBy =

@@ -18,8 +18,8 @@ namespace {
 using attributes::AttributeListControl;
 using attributes::GridProperty;
 using page_rows::FixedRow;
-using page_rows::WithLabel;
 using page_rows::TextRow;
+using page_rows::WithLabel;
 using switch_pane::kDigits;
 
 constexpr std::int32_t kModuleTypeTriplet = 5240;
@@ -116,14 +116,14 @@ void AttributeView::ShowDomoticsModuleAttributes(CQuorvantelixDraw& element) {
     auto group = AttributeListControl::MakeGroup(TranslateDutchText(type, kModuleTypeTriplet));
     auto add = [&](std::unique_ptr<GridProperty> row) { group->AddSubItem(std::move(row)); };
 
-    add(TextRow(5051, ModuleNumberText(module.GetCircuitName()), 5267, m_textChars));
+    add(TextRow(5051, ModuleNumberText(module.GetCircuitName()), 5267, TextChars()));
 
     add(CreateExtraSupplyProperty(module, true));
 
     if (gateway) {
         const std::wstring measurement = LoadLanguageString(kMeasurementModuleTriplet);
         const std::wstring& bus = module.GetBusType();
-        auto row = TextRow(5279, bus == L"Meetmodule" ? measurement : bus, 5282, m_textChars);
+        auto row = TextRow(5279, bus == L"Meetmodule" ? measurement : bus, 5282, TextChars());
         for (const std::wstring& option : {std::wstring(), measurement, std::wstring(L"M-Bus"), std::wstring(L"Modbus"),
                                            std::wstring(L"DMX"), std::wstring(L"DALI")}) {
             row->AddOption(option);
@@ -136,12 +136,12 @@ void AttributeView::ShowDomoticsModuleAttributes(CQuorvantelixDraw& element) {
         add(std::move(row));
     }
 
-    add(TextRow(5309, module.GetManufacturer(), 5312, m_textChars));
-    add(TextRow(5315, module.GetModel(), 5318, m_textChars));
+    add(TextRow(5309, module.GetManufacturer(), 5312, TextChars()));
+    add(TextRow(5315, module.GetModel(), 5318, TextChars()));
     add(TextRow(5327, module.GetMaxCurrent(), 5330, kDigits));
     add(CreateConnectedToProperty(module, true));
     if (noChannels) {
-        add(TextRow(5111, module.GetLabel(), 5114, m_textChars));
+        add(TextRow(5111, module.GetLabel(), 5114, TextChars()));
     }
     if (!noChannels && !module.GetConnectedTo().empty()) {
         AddSwitchingGroup(*shown, *group, true);
@@ -163,7 +163,7 @@ void AttributeView::ShowInputModuleAttributes(CQuorvantelixDraw& element) {
     auto group = AttributeListControl::MakeGroup(LoadLanguageString(5252));
     auto add = [&](std::unique_ptr<GridProperty> row) { group->AddSubItem(std::move(row)); };
 
-    add(TextRow(5051, ModuleNumberText(module.GetCircuitName()), 5267, m_textChars));
+    add(TextRow(5051, ModuleNumberText(module.GetCircuitName()), 5267, TextChars()));
     add(CreateExtraSupplyProperty(module, false));
     {
         auto row = TextRow(5669, std::to_wstring(module.GetChannelCount()), 5294, kDigits);
@@ -187,8 +187,8 @@ void AttributeView::ShowInputModuleAttributes(CQuorvantelixDraw& element) {
         }
         add(std::move(row));
     }
-    add(TextRow(5309, module.GetManufacturer(), 5312, m_textChars));
-    add(TextRow(5315, module.GetModel(), 5318, m_textChars));
+    add(TextRow(5309, module.GetManufacturer(), 5312, TextChars()));
+    add(TextRow(5315, module.GetModel(), 5318, TextChars()));
     add(TextRow(5327, module.GetMaxCurrent(), 5330, kDigits));
     add(CreateConnectedToProperty(module, false));
 
@@ -230,12 +230,12 @@ void AttributeView::ShowInputModuleAttributes(CQuorvantelixDraw& element) {
             }
         }
         {
-            auto row = TextRow(5777, contact, 5780, m_textChars);
+            auto row = TextRow(5777, contact, 5780, TextChars());
             row->enabled = module.GetSwitchedBy().empty() && supply.empty();
             inputs.AddSubItem(std::move(row));
         }
         AddJunctionBoxProperty(module, inputs);
-        inputs.AddSubItem(TextRow(5111, module.GetLabel(), 5114, m_textChars));
+        inputs.AddSubItem(TextRow(5111, module.GetLabel(), 5114, TextChars()));
         if (contact.empty()) {
             GridProperty& switchedBy = *inputs.AddSubItem(AttributeListControl::MakeGroup(LoadLanguageString(5228)));
             if (voltageFree || !supply.empty()) {

@@ -61,12 +61,12 @@ void AttributeView::ShowOtherComponentAttributes(CQuorvantelixDraw& element) {
                         {std::wstring(), L"6", L"10", L"15", L"16", L"20", L"25", L"32", L"40", L"50", L"63"}));
     }
     if (supply) {
-        add(EditableRow(5321, component.GetProtocol(), 5324, m_textChars,
+        add(EditableRow(5321, component.GetProtocol(), 5324, TextChars(),
                         {std::wstring(), L"KNX", L"Qbus", L"Niko Home Control", L"IPBuilding", L"Duotecno", L"DALI"}));
     } else {
         AddJunctionBoxProperty(component, *group);
     }
-    add(TextRow(5111, component.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, component.GetLabel(), 5114, TextChars()));
     AddFeedProperties(component, *group);
 
     if (!supply) {

@@ -191,7 +191,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
     };
 
     if (residual) {
-        auto name = TextRow(5051, device.GetShortName(false), 5054, m_textChars);
+        auto name = TextRow(5051, device.GetShortName(false), 5054, TextChars());
         name->editMask = L"    ccccccc";
         name->editTemplate = L"diff_______";
         add(std::move(name));
@@ -215,7 +215,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
         view.OnListProtectionDeviceChoices(1, candidates);
         AddSortedOptions(candidates, std::wstring(), *up);
         add(std::move(up));
-        add(TextRow(5111, device.GetLabel(), 5114, m_textChars));
+        add(TextRow(5111, device.GetLabel(), 5114, TextChars()));
         m_wndPropList.AddProperty(std::move(group));
         return;
     }
@@ -226,7 +226,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
         add(EditableRow(5066, device.GetRatedCurrent(), 5069, kDigits, {L"", L"32", L"40", L"50", L"63", L"80"}));
         add(EditableRow(5072, device.GetResidualCurrent(), 5075, kDigits, {L"", L"10", L"30", L"100", L"300"}));
         auto type = AttributeListControl::MakeProperty(L"Type", device.GetDeviceType(), LoadLanguageString(5081));
-        type->validChars = m_textChars;
+        type->validChars = TextChars();
         AddOptions(*type, {L"", L"AC", L"A", L"B", L"S", L"Si"});
         add(std::move(type));
     } else {
@@ -240,7 +240,7 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
             add(EditableRow(5072, device.GetResidualCurrent(), 5075, kDigits, {L"", L"10", L"30", L"100", L"300"}),
                 device.GetReleaseMechanism().empty());
         }
-        add(EditableRow(5084, device.GetTrippingCurve(), 5087, m_textChars,
+        add(EditableRow(5084, device.GetTrippingCurve(), 5087, TextChars(),
                         {L"", L"A", L"B", L"C", L"D", L"K", L"MA", L"Z"}));
     }
     add(EditableRow(5090, device.GetKaRating(), 5093, kDecimalChars, {L"", L"3", L"4,5", L"6", L"10", L"15"}));
@@ -260,11 +260,11 @@ void AttributeView::ShowProtectionAttributes(CQuorvantelixDraw& element) {
     add(std::move(up));
 
     AddJunctionBoxProperty(device, *group);
-    add(TextRow(5105, device.GetScrewTerminal(), 5108, m_textChars));
-    add(EditableRow(6392, TranslateDutchText(device.GetInstallationDate(), kPeriodTriplet), kPeriodTriplet, m_textChars,
+    add(TextRow(5105, device.GetScrewTerminal(), 5108, TextChars()));
+    add(EditableRow(6392, TranslateDutchText(device.GetInstallationDate(), kPeriodTriplet), kPeriodTriplet, TextChars(),
                     {L"", LoadLanguageString(kOldInstallationTriplet)}),
         InstallationDateEditable(device));
-    add(TextRow(5111, device.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, device.GetLabel(), 5114, TextChars()));
     AddFeedProperties(device, *group);
     AddDownstreamCableGroups(device, *group);
     m_wndPropList.AddProperty(std::move(group));
@@ -275,9 +275,9 @@ void AttributeView::AddDownstreamCableGroups(const CProtectObject& device, GridP
     const std::wstring sections[] = {L"", L"1", L"1,5", L"2,5", L"4", L"6", L"10", L"16"};
     auto add = [&](std::unique_ptr<GridProperty> row) { cable.AddSubItem(std::move(row)); };
 
-    add(EditableRow(5120, device.GetCableType(), 5150, m_textChars,
+    add(EditableRow(5120, device.GetCableType(), 5150, TextChars(),
                     {L"", L"CRVB", L"EXVB", L"VFVB", L"VOB", L"VOBst", L"VVB", L"XFVB", L"XGB", L"XVB"}));
-    add(EditableRow(5216, device.GetCableClass(), 4775, m_textChars, {L"", L"Eca", L"Cca"}));
+    add(EditableRow(5216, device.GetCableClass(), 4775, TextChars(), {L"", L"Eca", L"Cca"}));
     add(EditableRow(5135, device.GetCoreCount(), 5156, kDigits, {L"", L"2", L"3", L"4", L"5", L"6"}));
     auto section = EditableRow(5129, device.GetWireSection(), 5153, kDecimalChars, {});
     AddOptions(*section, {std::begin(sections), std::end(sections)});

@@ -55,7 +55,7 @@ void AttributeView::ShowRoomAttributes(std::wstring& rowText) {
         view.OnQueryTableColumnHelp(i, description);
         auto row = AttributeListControl::MakeProperty(name, value, description);
         row->data = i;
-        row->validChars = i == 0 ? m_textChars : std::wstring(L"0123456789/");
+        row->validChars = i == 0 ? TextChars() : std::wstring(L"0123456789/");
         if (i >= 1 && i <= 17) {
             const std::int32_t classes = CountInfluenceClasses(description);
             for (std::int32_t k = 1; k <= classes; ++k) {
@@ -83,19 +83,19 @@ void AttributeView::ShowTelecomAttributes(CQuorvantelixDraw& element) {
     auto group = AttributeListControl::MakeGroup(LoadLanguageString(5684));
     {
         auto row = AttributeListControl::MakeProperty(L"Type", outlet->GetTypeName(), LoadLanguageString(5687));
-        row->validChars = m_textChars;
+        row->validChars = TextChars();
         for (const wchar_t* option : {L"UTP", L"2xUTP", L"USB", L"Coax", L"Telecom", L"Audio", L"HDMI"}) {
             row->AddOption(option);
         }
         group->AddSubItem(std::move(row));
     }
-    group->AddSubItem(TextRow(5111, outlet->GetLabel(), 5114, m_textChars));
+    group->AddSubItem(TextRow(5111, outlet->GetLabel(), 5114, TextChars()));
     {
         const std::wstring standard = LoadLanguageString(kStandardHeightTriplet);
         const std::wstring inFloor = LoadLanguageString(kInFloorTriplet);
         const std::wstring& height = outlet->GetMountingHeight();
         const std::wstring shown = height == L"Standaard" ? standard : height == L"In Vloer" ? inFloor : height;
-        auto row = TextRow(5414, shown, 5417, m_textChars);
+        auto row = TextRow(5414, shown, 5417, TextChars());
         for (const std::wstring& option :
              {standard, inFloor, std::wstring(L"90"), std::wstring(L"110"), std::wstring(L"150"), std::wstring(L"180"),
               std::wstring(L"200"), std::wstring(L"240")}) {

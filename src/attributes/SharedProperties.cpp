@@ -181,7 +181,7 @@ void AttributeView::AddSwitchedByProperties(GridProperty& parent, bool shutter, 
         view.OnDescribeSwitchingDevices(elementRef, fields);
         auto others =
             AttributeListControl::MakeProperty(LoadLanguageString(kOtherSwitchesTriplet), TakeEntry(fields), L"");
-        others->validChars = m_textChars;
+        others->validChars = TextChars();
         others->enabled = false;
         parent.AddSubItem(std::move(others));
         for (const SwitchedByRow& row : kSwitchedByRows) {
@@ -228,7 +228,7 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
         GridProperty& transformer = *group.AddSubItem(AttributeListControl::MakeGroup(L"Transfo"));
         std::wstring reply;
         view.OnQueryTransformers(0, reply);
-        transformer.AddSubItem(MakeFeedNameRow(element, reply, kTransformerNameDescriptionTriplet, m_textChars));
+        transformer.AddSubItem(MakeFeedNameRow(element, reply, kTransformerNameDescriptionTriplet, TextChars()));
 
         std::wstring type;
         std::wstring cut = reply;
@@ -240,7 +240,7 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
         }
         auto typeRow =
             AttributeListControl::MakeProperty(L"Type", type, LoadLanguageString(kTransformerTypeDescriptionTriplet));
-        typeRow->validChars = m_textChars;
+        typeRow->validChars = TextChars();
         typeRow->AddOption(L"");
         std::vector<std::wstring> types;
         std::wstring builtIn = kBuiltInVoltageTypes;
@@ -264,7 +264,7 @@ void AttributeView::AddFeedProperties(const CSituatieschemaObject& element, Grid
     GridProperty& meter = *group.AddSubItem(AttributeListControl::MakeGroup(LoadLanguageString(kMeterTriplet)));
     std::wstring reply;
     view.OnQueryKwhMeters(0, reply);
-    meter.AddSubItem(MakeFeedNameRow(element, reply, kMeterNameDescriptionTriplet, m_textChars));
+    meter.AddSubItem(MakeFeedNameRow(element, reply, kMeterNameDescriptionTriplet, TextChars()));
 
     std::wstring connected;
     if (IsMultiple(reply)) {

@@ -131,13 +131,13 @@ void AttributeView::ShowPlugAttributes(CQuorvantelixDraw& outlet) {
                                      : height == L"In Vloer" ? LoadLanguageString(5423)
                                                              : height;
     add(EditableRow(
-            5414, shownHeight, 5417, m_textChars,
+            5414, shownHeight, 5417, TextChars(),
             {LoadLanguageString(5420), LoadLanguageString(5423), L"90", L"110", L"150", L"180", L"200", L"240"}),
         !inBox);
 
     AddJunctionBoxProperty(plug, *group);
     add(YesNoRow(5576, inBox, 5537), !junctionBox);
-    add(TextRow(5111, plug.GetLabel(), 5114, m_textChars));
+    add(TextRow(5111, plug.GetLabel(), 5114, TextChars()));
     AddFeedProperties(plug, *group);
 
     GridProperty* switchedBy =

@@ -160,7 +160,7 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
 
     const std::wstring earthing = L" " + LoadLanguageString(5567);
     auto earthType = EditableList(LoadLanguageString(5120) + earthing, inverter.GetStringEarthingCableType(n), 5150,
-                                  m_textChars, {L"", L"VOB"});
+                                  TextChars(), {L"", L"VOB"});
     earthType->enabled = earthed == L"Ja";
     add(std::move(earthType));
     auto earthSection = EditableList(LoadLanguageString(5129) + earthing, inverter.GetStringEarthingSection(n), 5153,
@@ -168,13 +168,13 @@ void AttributeView::AddPvStringProperties(const Omvormer& inverter, std::int32_t
     earthSection->enabled = earthed == L"Ja";
     add(std::move(earthSection));
 
-    add(TextRow(5309, inverter.GetStringManufacturer(n), 5312, m_textChars));
-    add(TextRow(5315, inverter.GetStringModel(n), 5318, m_textChars));
-    add(EditableList(LoadLanguageString(5120), inverter.GetStringCableType(n), 5150, m_textChars, {L"", L"Solar"}));
+    add(TextRow(5309, inverter.GetStringManufacturer(n), 5312, TextChars()));
+    add(TextRow(5315, inverter.GetStringModel(n), 5318, TextChars()));
+    add(EditableList(LoadLanguageString(5120), inverter.GetStringCableType(n), 5150, TextChars(), {L"", L"Solar"}));
     add(EditableList(LoadLanguageString(5129), inverter.GetStringCableSection(n), 5153, kDecimalChars,
                      {L"", L"4", L"6", L"10"}));
     add(TextRow(4859, inverter.GetStringDistance(n), 4862, kDecimalChars));
-    add(TextRow(5111, inverter.GetStringLabel(n), 5114, m_textChars));
+    add(TextRow(5111, inverter.GetStringLabel(n), 5114, TextChars()));
 
     GridProperty& switchedBy = *strings.AddSubItem(AttributeListControl::MakeGroup(LoadLanguageString(5228)));
     AddSwitchedByProperties(switchedBy, false, false, true, false, n);

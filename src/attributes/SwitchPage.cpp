@@ -286,8 +286,8 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
     }
     // 20 and 21: a home-automation component's maker.
     if (selvPages && switched && (state == 1 || state == 2)) {
-        add(TextRow(5309, s.GetManufacturer(), 5312, m_textChars));
-        add(TextRow(5315, s.GetModel(), 5318, m_textChars));
+        add(TextRow(5309, s.GetManufacturer(), 5312, TextChars()));
+        add(TextRow(5315, s.GetModel(), 5318, TextChars()));
     }
     // 22: a manual box switch's rated current.
     if (disconnector) {
@@ -295,7 +295,7 @@ void AttributeView::ShowSwitchAttributes(CQuorvantelixDraw& element) {
     }
     // 23: the label; a box switch's label starts with its three fixed letters.
     if (!(buttonLike && state != 1 && noCircuit)) {
-        auto row = TextRow(5111, s.GetLabel(), 5114, m_textChars);
+        auto row = TextRow(5111, s.GetLabel(), 5114, TextChars());
         const wchar_t* prefix = disconnector ? L"MSC" : timeSwitch ? L"SCK" : internalDimmer ? L"DIS" : nullptr;
         if (prefix != nullptr) {
             row->editMask = L"   aaaaaaa";

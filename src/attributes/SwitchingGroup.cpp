@@ -300,7 +300,7 @@ void AttributeView::AddSwitchingGroup(CQuorvantelixDraw& element, GridProperty& 
             auto external = AttributeListControl::MakeProperty(LoadLanguageString(kExternalContactTriplet),
                                                                module->GetExternalContact(),
                                                                LoadLanguageString(kExternalContactDescriptionTriplet));
-            external->validChars = m_textChars;
+            external->validChars = TextChars();
             external->enabled = links.empty();
             group.AddSubItem(std::move(external));
             if (!module->GetExternalContact().empty()) {
@@ -310,7 +310,7 @@ void AttributeView::AddSwitchingGroup(CQuorvantelixDraw& element, GridProperty& 
         auto label = AttributeListControl::MakeProperty(LoadLanguageString(kLabelTriplet),
                                                         placed != nullptr ? placed->GetLabel() : std::wstring(),
                                                         LoadLanguageString(kLabelDescriptionTriplet));
-        label->validChars = m_textChars;
+        label->validChars = TextChars();
         group.AddSubItem(std::move(label));
     }
 

@@ -46,7 +46,7 @@ void AttributeView::ShowTextAttributes(CQuorvantelixDraw& element) {
         const std::int32_t mode = element.GetGroupNumber();
         const std::wstring text =
             mode == 1 ? installation.GetBuildingName(element.GetTypeName()) : element.GetTypeName();
-        add(TextRow(kTextTriplet, text, 5024, m_textChars), mode == 0);
+        add(TextRow(kTextTriplet, text, 5024, TextChars()), mode == 0);
         add(TextRow(5027, std::to_wstring(element.GetTextSize()), 5033, L"0123456789"), mode == 0 || mode == 1);
     }
     if (kind == kConstructionKind) {

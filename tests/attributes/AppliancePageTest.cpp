@@ -139,7 +139,7 @@ TEST_F(AppliancePage, TypeOptionsAndTypingByKindAndSwitching) {
         EXPECT_EQ(type->value, c.type);
         EXPECT_EQ(type->options, c.options);
         EXPECT_EQ(type->openList, c.open);
-        EXPECT_EQ(type->validChars, pane.m_textChars);
+        EXPECT_EQ(type->validChars, pane.TextChars());
     }
     // Typing is allowed for a climate kind only through "Algemeen Toestel".
     frame.appliances = L"Boiler;Motor;";

@@ -82,14 +82,14 @@ TEST_F(AttributePane, BoldExactlyWhileTheValueDiffersFromTheReference) {
 }
 
 TEST_F(AttributePane, CharacterSetsFilterTypedText) {
-    EXPECT_EQ(view.m_textChars.size(), 143u);
-    EXPECT_EQ(view.m_nameChars.size(), 111u);
+    EXPECT_EQ(view.TextChars().size(), 143u);
+    EXPECT_EQ(view.NameChars().size(), 111u);
     GridProperty label;
-    label.validChars = view.m_textChars;
+    label.validChars = view.TextChars();
     EXPECT_TRUE(label.AllowsText(L"€ 5,00 µF §2 £ çà"));
     EXPECT_FALSE(label.AllowsText(L"a;b"));
     GridProperty name;
-    name.validChars = view.m_nameChars;
+    name.validChars = view.NameChars();
     EXPECT_TRUE(name.AllowsText(L"Kast Één"));
     EXPECT_FALSE(name.AllowsText(L"Kast-1"));
     EXPECT_TRUE(GridProperty{}.AllowsText(L";"));

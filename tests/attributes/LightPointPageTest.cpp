@@ -82,7 +82,7 @@ TEST_F(LightPointPage, RowsInOrderWithQueriesAndOptions) {
     const GridProperty* label = Find(page, L"Label");
     EXPECT_EQ(label->value, L"hal");
     EXPECT_TRUE(label->options.empty());
-    EXPECT_EQ(label->validChars, pane.m_textChars);
+    EXPECT_EQ(label->validChars, pane.TextChars());
 
     const Strings asked = view.AskedOf({L"18", L"1d"});
     EXPECT_EQ(asked, (Strings{L"18/3 ", L"1d/0 "}));

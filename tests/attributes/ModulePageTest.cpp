@@ -135,7 +135,7 @@ TEST_F(ModulePage, ModuleNumberAndCount) {
     Prepare(m, L"Relaismodule", L"");
     const GridProperty& group = ShowModule(m);
     EXPECT_EQ(Find(group, L"Naam")->value, L"4");
-    EXPECT_EQ(Find(group, L"Naam")->validChars, pane.m_textChars);
+    EXPECT_EQ(Find(group, L"Naam")->validChars, pane.TextChars());
     EXPECT_EQ(Find(group, L"Aantal Uitgangen")->value, L"3");
     EXPECT_EQ(Find(group, L"Aantal Uitgangen")->validChars, L"0123456789");
     EXPECT_EQ(Find(group, L"Maximum Stroomverbruik (mA)")->validChars, L"0123456789");

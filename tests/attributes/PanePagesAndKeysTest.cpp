@@ -76,8 +76,8 @@ TEST_F(PaneRows, PageAttributesPerPrefixAndVariant) {
         EXPECT_EQ(row.enabled, c.enabled) << what;
         EXPECT_EQ(row.openList, c.editable) << what;
         EXPECT_TRUE(row.options.empty());
-        const std::wstring chars = c.chars == Chars::Name                ? pane.m_nameChars
-                                   : c.chars == Chars::NameAndUnderscore ? pane.m_nameChars + L"_"
+        const std::wstring chars = c.chars == Chars::Name                ? pane.NameChars()
+                                   : c.chars == Chars::NameAndUnderscore ? pane.NameChars() + L"_"
                                                                          : std::wstring();
         EXPECT_EQ(row.validChars, chars) << what;
         EXPECT_TRUE(group.expanded);

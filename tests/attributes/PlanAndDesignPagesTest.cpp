@@ -97,7 +97,7 @@ TEST_F(PlanAndDesignPages, RoomRowHasTwentyColumns) {
     const GridProperty& name = *group.subItems[0];
     EXPECT_EQ(name.caption, L"Lokaal");
     EXPECT_EQ(name.value, L"Keuken");
-    EXPECT_EQ(name.validChars, pane.m_textChars);
+    EXPECT_EQ(name.validChars, pane.TextChars());
     EXPECT_TRUE(name.options.empty());
     EXPECT_EQ(group.subItems[1]->caption, L"Omgevingstemperatuur");
     EXPECT_EQ(group.subItems[1]->value, L"2");
@@ -158,7 +158,7 @@ TEST_F(PlanAndDesignPages, TelecomOutlet) {
         EXPECT_EQ(height.options.size(), 8u);
         for (const auto& row : group.subItems) {
             EXPECT_TRUE(row->openList);
-            EXPECT_EQ(row->validChars, pane.m_textChars);
+            EXPECT_EQ(row->validChars, pane.TextChars());
         }
     }
 }
@@ -213,7 +213,7 @@ TEST_F(PlanAndDesignPages, DesignPageGroups) {
     const GridProperty& own = *pane.Grid().GetProperty(0);
     EXPECT_EQ(own.caption, L"Ontwerp");
     EXPECT_EQ(Captions(own), (Strings{L"Naam", L"Aantal Rijen", L"Aantal Modules Per Rij", L"Labelhoogte"}));
-    EXPECT_EQ(own.subItems[0]->validChars, pane.m_nameChars);
+    EXPECT_EQ(own.subItems[0]->validChars, pane.NameChars());
     EXPECT_EQ(own.subItems[1]->value, L"4");
     EXPECT_EQ(own.subItems[2]->value, L"18");
     EXPECT_EQ(own.subItems[3]->value, L"12");

@@ -123,7 +123,7 @@ TEST_F(SharedRows, SwitchedByRowsTakeTheirFieldsInOrder) {
     }
     const GridProperty& others = *group.subItems[0];
     EXPECT_FALSE(others.enabled);
-    EXPECT_EQ(others.validChars, pane.m_textChars);
+    EXPECT_EQ(others.validChars, pane.TextChars());
     EXPECT_TRUE(others.options.empty());
     EXPECT_EQ(group.subItems[1]->options, (Options{L"", L"K1", L"K2"}));
     EXPECT_EQ(group.subItems[1]->description.substr(0, 30), L"Gelieve aan te geven of/met we");
@@ -279,7 +279,7 @@ TEST_F(SharedRows, FeedRowsReadTheReplies) {
         ASSERT_EQ(Captions(transformer), (std::vector<std::wstring>{L"Naam", L"Type"})) << c.what;
         EXPECT_EQ(transformer.subItems[0]->value, c.transformerName) << c.what;
         EXPECT_EQ(transformer.subItems[0]->options, c.transformerNames) << c.what;
-        EXPECT_EQ(transformer.subItems[0]->validChars, pane.m_textChars);
+        EXPECT_EQ(transformer.subItems[0]->validChars, pane.TextChars());
         EXPECT_EQ(transformer.subItems[1]->value, c.type) << c.what;
         // Sorted by text, then as component names: by the number they start with.
         Options types = {L"", L"3x230V/3x400V+N", L"3x400V+N/3x230V"};

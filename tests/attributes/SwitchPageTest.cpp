@@ -341,7 +341,7 @@ TEST_F(SwitchPage, ValuesOptionsAndInputOfTheRows) {
         EXPECT_EQ(row->openList, c.options.empty()) << c.row;
         EXPECT_FALSE(row->description.empty()) << c.row;
     }
-    EXPECT_EQ(Find(group, L"Label")->validChars, pane.m_textChars);
+    EXPECT_EQ(Find(group, L"Label")->validChars, pane.TextChars());
     EXPECT_TRUE(Find(group, L"Label")->editMask.empty());
 
     Switch two;

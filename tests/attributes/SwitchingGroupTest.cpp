@@ -554,7 +554,7 @@ TEST_F(SwitchingGroup, PositionExternalContactAndLabelRows) {
     EXPECT_FALSE(position.openList);
     EXPECT_EQ(group.subItems[1]->caption, L"Étiquette");
     EXPECT_EQ(group.subItems[1]->value, L"Hal");
-    EXPECT_EQ(group.subItems[1]->validChars, pane.m_textChars);
+    EXPECT_EQ(group.subItems[1]->validChars, pane.TextChars());
 
     struct ModuleCase {
         std::wstring contact, links;

@@ -57,7 +57,7 @@ TEST_F(AttributePaneSkinTest, ShowsThePageAndElementGroupsInEachLanguageAndRebui
         platform::AttributePane()->ShowPageAttributes(L"Grondplan_Gelijkvloers", 0);
         auto group = AttributeListControl::MakeGroup(L"Lichtpunt");
         auto label = AttributeListControl::MakeProperty(L"Label", L"L1", L"");
-        label->validChars = skin->View().m_textChars;
+        label->validChars = skin->View().TextChars();
         group->AddSubItem(std::move(label));
         auto kind = AttributeListControl::MakeProperty(L"Type", L"Spot", L"");
         kind->openList = false;

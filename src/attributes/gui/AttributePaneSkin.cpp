@@ -1,5 +1,7 @@
 #include "attributes/gui/AttributePaneSkin.h"
 
+#include "platform/gui/WxFonts.h"
+
 #include <algorithm>
 #include <string>
 
@@ -175,8 +177,7 @@ AttributePaneSkin::AttributePaneSkin(wxWindow* parent) : wxPanel(parent, wxID_AN
             description->SetBackgroundColour(kDescriptionBackground);
         }
     }
-    wxFont font = GetFont();
-    font.SetPixelSize(wxSize(0, 15));
+    const wxFont font = platform::gui::FontOfCharHeight(GetFont(), 15);
     manager_->SetFont(font);
     grid_->SetFont(font);
     manager_->SetDescBoxHeight(kDescriptionRows * grid_->GetRowHeight());
