@@ -1,5 +1,7 @@
 #include "platform/ToolkitStart.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,6 +23,10 @@ void PrepareToolkitStart() {
     if (std::getenv(kGlVariable) == nullptr && setenv(kGlVariable, kGlLeftOut, 0) == 0) {
         GlLeftOutHere() = true;
     }
+}
+
+void StartFontMap() {
+    pango_cairo_font_map_get_default();
 }
 
 void RemoveToolkitStartSettings(std::vector<std::string>& environment) {

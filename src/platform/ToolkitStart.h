@@ -15,6 +15,14 @@ namespace platform {
 // Before the toolkit starts.
 void PrepareToolkitStart();
 
+// The font map of this thread, made before the toolkit starts. The first font
+// map the program makes starts reading the font settings and caches on a
+// thread of its own, and the first text measured waits until they are read;
+// made before the toolkit opens the display and loads its theme, the map
+// has them read by the time the window measures its first text. It is the
+// map the toolkit and the drawing would have made on that first text.
+void StartFontMap();
+
 // The environment of a program this one starts, without what
 // PrepareToolkitStart put in: the other program finds the desktop's own.
 void RemoveToolkitStartSettings(std::vector<std::string>& environment);

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(WxFontsTest, TheSizeIsTheOneTheToolkitsSearchFinds) {
-    ASSERT_TRUE(EnsureToolkit());
+    ASSERT_TRUE(gui_tests::EnsureToolkit());
     const wxFont gui = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxFont fractional = gui;
     fractional.SetFractionalPointSize(10.5);

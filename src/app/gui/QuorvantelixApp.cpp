@@ -14,6 +14,7 @@
 
 bool QuorvantelixApp::Initialize(int& argc, wxChar** argv) {
     platform::PrepareToolkitStart();
+    platform::StartFontMap();
     return wxApp::Initialize(argc, argv);
 }
 
