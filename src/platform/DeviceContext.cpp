@@ -788,12 +788,16 @@ struct DeviceContext::Impl {
         NoteDeviceBox(box);
         cairo_surface_flush(from);
         cairo_surface_flush(surface);
+        // The two rows never overlap (the source is another surface), which
+        // lets the compiler combine several pixels at once.
         auto combine = [&](const Rect& r) {
+            const auto count = static_cast<std::size_t>(r.Width());
             for (std::int32_t row = r.top; row < r.bottom; ++row) {
-                std::uint32_t* dst = Row(surface, row);
-                const std::uint32_t* add = Row(from, row - at.y + part.top) + part.left;
-                for (std::int32_t col = r.left; col < r.right; ++col) {
-                    dst[col] = (dst[col] & add[col - at.x]) | 0xFF000000u;
+                std::uint32_t* __restrict dst = Row(surface, row) + r.left;
+                const std::uint32_t* __restrict add =
+                    Row(from, row - at.y + part.top) + part.left + (r.left - at.x);
+                for (std::size_t i = 0; i < count; ++i) {
+                    dst[i] = (dst[i] & add[i]) | 0xFF000000u;
                 }
             }
         };
