@@ -794,8 +794,7 @@ struct DeviceContext::Impl {
             const auto count = static_cast<std::size_t>(r.Width());
             for (std::int32_t row = r.top; row < r.bottom; ++row) {
                 std::uint32_t* __restrict dst = Row(surface, row) + r.left;
-                const std::uint32_t* __restrict add =
-                    Row(from, row - at.y + part.top) + part.left + (r.left - at.x);
+                const std::uint32_t* __restrict add = Row(from, row - at.y + part.top) + part.left + (r.left - at.x);
                 for (std::size_t i = 0; i < count; ++i) {
                     dst[i] = (dst[i] & add[i]) | 0xFF000000u;
                 }

@@ -444,10 +444,13 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
         for (std::size_t n = 0; n < overlayTexts_.size(); ++n) {
             OverlayText& text = overlayTexts_[n];
             if (taken[n] >= 0) {
-                text.box = shown_.texts[static_cast<std::size_t>(taken[n])].box;
+                const OverlayText& before = shown_.texts[static_cast<std::size_t>(taken[n])];
+                text.box = before.box;
+                text.held = before.held;
             } else {
                 buffer.SetFont(text.font);
                 text.box = buffer.TextOutBox(text.x, text.y, text.text);
+                text.held = TextCache.LastGiven();
                 addDirty(text.box);
             }
         }
@@ -472,23 +475,27 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
                 buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
             }
             for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
-                const OverlayText& text = overlayTexts_[t];
+                OverlayText& text = overlayTexts_[t];
                 if (!text.box.Intersected(box).IsEmpty()) {
                     buffer.SetTextColour(text.colour);
                     buffer.SetFont(text.font);
                     buffer.TextOut(text.x, text.y, text.text);
+                    text.held = TextCache.LastGiven();
                     drawn[t] = true;
                 }
             }
         }
         buffer.ResetClip();
         // The texts left standing keep their layouts, as a paint that drew
-        // them would: the cache holds the texts of the picture, no other.
+        // them would: the cache holds the texts of the picture, no other. The
+        // layout each was drawn with is kept as it is, without laying it out
+        // or looking it up again; one the cache no longer holds is made anew.
         for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
-            if (!drawn[t]) {
-                const OverlayText& text = overlayTexts_[t];
+            OverlayText& text = overlayTexts_[t];
+            if (!drawn[t] && !text.text.empty() && !TextCache.Keep(text.held)) {
                 buffer.SetFont(text.font);
                 buffer.TextOutBox(text.x, text.y, text.text);
+                text.held = TextCache.LastGiven();
             }
         }
         TextCache.DropUnusedLayouts();
@@ -503,6 +510,7 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
             buffer.ResetDrawnBox();
             buffer.TextOut(text.x, text.y, text.text);
             text.box = buffer.DrawnBox();
+            text.held = TextCache.LastGiven();
         }
         if (framedText) {
             CQuorvantelixDraw frame;

@@ -1602,6 +1602,8 @@ private:
         std::wstring text;
         platform::Rect box;
         std::size_t hash = 0;
+        // The text's layout in TextCache as the screen paint drew it.
+        platform::TextLayoutCache::Held held;
         bool SameAs(const OverlayText& other) const {
             return hash == other.hash && x == other.x && y == other.y && colour == other.colour && font == other.font &&
                    text == other.text;
