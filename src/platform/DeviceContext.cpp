@@ -985,6 +985,12 @@ void DeviceContext::ResetDrawnBox() {
     impl_->drawn = Rect{};
 }
 
+void DeviceContext::AddToDrawnBox(const Rect& box) {
+    if (!box.IsEmpty()) {
+        impl_->NoteDeviceBox(box);
+    }
+}
+
 void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {
     impl_->measurer = measurer;
 }
