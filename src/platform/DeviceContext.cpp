@@ -801,10 +801,14 @@ struct DeviceContext::Impl {
             }
         };
         if (state.clip) {
-            Region affected = Region::FromRect(box);
-            affected.Combine(*state.clip, RegionCombine::Intersect);
-            for (const Rect& r : affected.Rectangles()) {
-                combine(r);
+            // A copy beside the clip changes no pixel: most of a page's symbols
+            // when the page is drawn again within one box.
+            if (!box.Intersected(state.clip->BoundingBox()).IsEmpty()) {
+                Region affected = Region::FromRect(box);
+                affected.Combine(*state.clip, RegionCombine::Intersect);
+                for (const Rect& r : affected.Rectangles()) {
+                    combine(r);
+                }
             }
         } else {
             combine(box);
