@@ -788,20 +788,27 @@ struct DeviceContext::Impl {
         NoteDeviceBox(box);
         cairo_surface_flush(from);
         cairo_surface_flush(surface);
+        // The two rows never overlap (the source is another surface), which
+        // lets the compiler combine several pixels at once.
         auto combine = [&](const Rect& r) {
+            const auto count = static_cast<std::size_t>(r.Width());
             for (std::int32_t row = r.top; row < r.bottom; ++row) {
-                std::uint32_t* dst = Row(surface, row);
-                const std::uint32_t* add = Row(from, row - at.y + part.top) + part.left;
-                for (std::int32_t col = r.left; col < r.right; ++col) {
-                    dst[col] = (dst[col] & add[col - at.x]) | 0xFF000000u;
+                std::uint32_t* __restrict dst = Row(surface, row) + r.left;
+                const std::uint32_t* __restrict add = Row(from, row - at.y + part.top) + part.left + (r.left - at.x);
+                for (std::size_t i = 0; i < count; ++i) {
+                    dst[i] = (dst[i] & add[i]) | 0xFF000000u;
                 }
             }
         };
         if (state.clip) {
-            Region affected = Region::FromRect(box);
-            affected.Combine(*state.clip, RegionCombine::Intersect);
-            for (const Rect& r : affected.Rectangles()) {
-                combine(r);
+            // A copy beside the clip changes no pixel: most of a page's symbols
+            // when the page is drawn again within one box.
+            if (!box.Intersected(state.clip->BoundingBox()).IsEmpty()) {
+                Region affected = Region::FromRect(box);
+                affected.Combine(*state.clip, RegionCombine::Intersect);
+                for (const Rect& r : affected.Rectangles()) {
+                    combine(r);
+                }
             }
         } else {
             combine(box);
@@ -980,6 +987,12 @@ Rect DeviceContext::DrawnBox() const {
 
 void DeviceContext::ResetDrawnBox() {
     impl_->drawn = Rect{};
+}
+
+void DeviceContext::AddToDrawnBox(const Rect& box) {
+    if (!box.IsEmpty()) {
+        impl_->NoteDeviceBox(box);
+    }
 }
 
 void DeviceContext::SetTextMeasurer(const TextMeasurer* measurer) {

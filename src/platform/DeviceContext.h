@@ -187,6 +187,8 @@ public:
     // Empty when nothing was drawn.
     Rect DrawnBox() const;
     void ResetDrawnBox();
+    // Grows the drawn box by a box of target pixels, as drawing there would.
+    void AddToDrawnBox(const Rect& box);
 
     // Measures text for GetTextExtent instead of pango; borrowed, nullptr for pango again.
     void SetTextMeasurer(const TextMeasurer* measurer);

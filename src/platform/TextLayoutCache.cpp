@@ -50,6 +50,7 @@ struct LayoutEntry {
     Linear linear;
     TextLayoutCache::Layout laidOut;
     std::uint64_t used = 0;
+    std::uint64_t serial = 0;
 
     LayoutEntry() = default;
     ~LayoutEntry() {
@@ -61,7 +62,7 @@ struct LayoutEntry {
     LayoutEntry& operator=(const LayoutEntry&) = delete;
     LayoutEntry(LayoutEntry&& other) noexcept
         : text(std::move(other.text)), font(std::move(other.font)), antialias(other.antialias), linear(other.linear),
-          laidOut(std::exchange(other.laidOut, {})), used(other.used) {}
+          laidOut(std::exchange(other.laidOut, {})), used(other.used), serial(other.serial) {}
     LayoutEntry& operator=(LayoutEntry&&) = delete;
 };
 
@@ -99,6 +100,9 @@ template <typename Entry> struct Table {
 struct TextLayoutCache::Impl {
     Table<LayoutEntry> layouts;
     Table<ExtentEntry> extents;
+    // The serial the next layout entry takes, and the entry given last.
+    std::uint64_t nextSerial = 1;
+    Held lastGiven;
 };
 
 TextLayoutCache::TextLayoutCache(std::size_t maxEntries) : impl_(std::make_unique<Impl>()) {
@@ -140,6 +144,7 @@ const TextLayoutCache::Layout& TextLayoutCache::LayoutFor(_cairo* cr, const std:
         LayoutEntry& e = at->second;
         if (e.antialias == antialias && e.linear == linear && e.font == font && e.text == text) {
             e.used = table.generation;
+            impl_->lastGiven = {hash, e.serial};
             return e.laidOut;
         }
     }
@@ -150,12 +155,32 @@ const TextLayoutCache::Layout& TextLayoutCache::LayoutFor(_cairo* cr, const std:
     entry.antialias = antialias;
     entry.linear = linear;
     entry.used = table.generation;
+    entry.serial = impl_->nextSerial++;
+    impl_->lastGiven = {hash, entry.serial};
     entry.laidOut.layout = detail::NewTextLayout(cr, text, font, antialias);
     const detail::LayoutBox box = detail::MeasureLayout(entry.laidOut.layout);
     entry.laidOut.width = box.width;
     entry.laidOut.height = box.height;
     entry.laidOut.baseline = box.baseline;
     return table.entries.emplace(hash, std::move(entry))->second.laidOut;
+}
+
+TextLayoutCache::Held TextLayoutCache::LastGiven() const {
+    return impl_->lastGiven;
+}
+
+bool TextLayoutCache::Keep(const Held& held) {
+    if (held.serial == 0) {
+        return false;
+    }
+    Table<LayoutEntry>& table = impl_->layouts;
+    for (auto [at, end] = table.entries.equal_range(held.hash); at != end; ++at) {
+        if (at->second.serial == held.serial) {
+            at->second.used = table.generation;
+            return true;
+        }
+    }
+    return false;
 }
 
 Size TextLayoutCache::ExtentOf(const std::wstring& text, const Font& font) {

@@ -56,6 +56,17 @@ public:
         std::int32_t baseline = 0;
     };
     const Layout& LayoutFor(_cairo* cr, const std::wstring& text, const Font& font, bool antialias);
+    // What names one layout entry, so that a drawer that draws a text again as it was can keep the
+    // text's layout in the cache without the cache looking it up by the text's values. A held entry
+    // never answers for another: an entry made anew for the same values is another entry.
+    struct Held {
+        std::size_t hash = 0;
+        std::uint64_t serial = 0;
+    };
+    // The entry the last LayoutFor gave; an empty Held before any.
+    Held LastGiven() const;
+    // Marks the held entry used, as LayoutFor would; false, doing nothing, when it is no longer kept.
+    bool Keep(const Held& held);
     // The extent pango measures for the text in the font, unrotated.
     Size ExtentOf(const std::wstring& text, const Font& font);
 

@@ -470,6 +470,7 @@ TEST_F(DeviceContextTest, UnscaledAndCopyOfAPartCombinesExactlyThePixelsItCovers
         {"past the right and bottom edges", Transform::Translation(2, 2), false, {30, 23, 40, 30}, {0, 0, 10, 7}},
         {"wholly beside the surface", Transform::Translation(0, 40), false, {4, 3, 16, 12}, {0, 0, 12, 9}},
         {"a moved part of one pixel", Transform::Translation(1, 1), false, {20, 20, 21, 21}, {11, 8, 12, 9}},
+        {"wholly beside the clip", Transform::Identity(), true, {20, 14, 32, 23}, {0, 0, 12, 9}},
     };
     const Region clip =
         Region::FromRect({0, 0, 12, 30}).Combined(Region::FromRect({14, 6, 40, 11}), RegionCombine::Union);

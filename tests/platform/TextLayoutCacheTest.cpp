@@ -182,6 +182,38 @@ TEST(TextLayoutCacheTest, SweepsDropWhatWasNotUsedSinceTheLastOne) {
     EXPECT_EQ(cache.ExtentCount(), 0u);
 }
 
+// A drawer keeps the layout of a text it leaves standing by the entry it was
+// given, as drawing the text again would keep it; an entry once dropped is
+// never kept through its old name, not even when the same text is laid out anew.
+TEST(TextLayoutCacheTest, AHeldLayoutIsKeptWithoutDrawingItUntilItIsDropped) {
+    TextLayoutCache cache;
+    Bitmap bitmap(100, 40);
+    DeviceContext dc(bitmap);
+    dc.SetTextLayoutCache(&cache);
+    EXPECT_FALSE(cache.Keep(cache.LastGiven())) << "nothing given yet";
+    dc.TextOut(5, 5, L"a");
+    const TextLayoutCache::Held a = cache.LastGiven();
+    dc.TextOut(5, 5, L"b");
+    const TextLayoutCache::Held b = cache.LastGiven();
+    dc.TextOut(30, 20, L"a");
+    EXPECT_EQ(cache.LastGiven().serial, a.serial) << "the same values are the same entry";
+    EXPECT_NE(b.serial, a.serial);
+
+    cache.DropUnusedLayouts();
+    EXPECT_TRUE(cache.Keep(a));
+    cache.DropUnusedLayouts();
+    EXPECT_EQ(cache.LayoutCount(), 1u) << "only the kept text stays";
+    EXPECT_TRUE(cache.Keep(a));
+    EXPECT_FALSE(cache.Keep(b)) << "b was dropped";
+    dc.TextOut(5, 5, L"b");
+    EXPECT_FALSE(cache.Keep(b)) << "b laid out anew is another entry";
+
+    dc.TextOut(30, 20, L"a");
+    EXPECT_EQ(cache.LastGiven().serial, a.serial) << "a kept entry is the one drawn with again";
+    cache.Clear();
+    EXPECT_FALSE(cache.Keep(a));
+}
+
 TEST(TextLayoutCacheTest, TheCacheNeverHoldsMoreThanItsBound) {
     TextLayoutCache cache(3);
     Bitmap bitmap(100, 40);

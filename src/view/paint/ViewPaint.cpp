@@ -147,7 +147,10 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     // screen paint drew into the composition since, and no print took the pages.
     if (PrintRendering || !CompositionDC.DrawnBox().IsEmpty()) {
         shown_.valid = false;
+        layer_.valid = false;
     }
+    // A deleted element's box is for the paint that follows its deletion only.
+    const std::int32_t removedFromLayer = std::exchange(layer_.removed, -1);
     // An undo's rebuild, made here in place of the one the draw mode asks.
     const std::int32_t rebuild = PrintRendering ? 0 : pendingRebuild_;
     pendingRebuild_ = 0;
@@ -172,6 +175,8 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
         TextCache.DropUnusedExtents();
         rebuilt = true;
     } else if (DrawMode == 2) {
+        // Drawn over the composition: the layer is no longer as recorded.
+        layer_.valid = false;
         if (!MultiSelection.empty()) {
             std::int32_t position = 0;
             for (CQuorvantelixDraw* element : MultiSelection) {
@@ -186,14 +191,22 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
             DiagramManager.ClearPages(true);
             diagramTried_ = false;
         }
-        if (!PrintRendering && shown_.valid) {
-            KeepShownPage(shownPage_, CompositionBitmap, CompositionDC);
-        }
-        DrawPageContent();
-        if (!PrintRendering) {
+        layer_.removed = removedFromLayer;
+        if (!PrintRendering && DrawMode == 3 && shown_.valid && RedrawSituatieSchemaLayerWhereRemoved()) {
+            // The composition changed within the box it notes, and nowhere else.
             TextCache.DropUnusedExtents();
+        } else {
+            layer_.removed = -1;
+            if (!PrintRendering && shown_.valid) {
+                KeepShownPage(shownPage_, CompositionBitmap, CompositionDC);
+            }
+            DrawPageContent();
+            if (!PrintRendering) {
+                TextCache.DropUnusedExtents();
+            }
+            rebuilt = true;
         }
-        rebuilt = true;
+        layer_.removed = -1;
     }
 
     if (!PrintRendering) {
@@ -444,10 +457,13 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
         for (std::size_t n = 0; n < overlayTexts_.size(); ++n) {
             OverlayText& text = overlayTexts_[n];
             if (taken[n] >= 0) {
-                text.box = shown_.texts[static_cast<std::size_t>(taken[n])].box;
+                const OverlayText& before = shown_.texts[static_cast<std::size_t>(taken[n])];
+                text.box = before.box;
+                text.held = before.held;
             } else {
                 buffer.SetFont(text.font);
                 text.box = buffer.TextOutBox(text.x, text.y, text.text);
+                text.held = TextCache.LastGiven();
                 addDirty(text.box);
             }
         }
@@ -472,23 +488,27 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
                 buffer.StretchCopy(target, shown, PageRect, platform::StretchMode::Halftone);
             }
             for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
-                const OverlayText& text = overlayTexts_[t];
+                OverlayText& text = overlayTexts_[t];
                 if (!text.box.Intersected(box).IsEmpty()) {
                     buffer.SetTextColour(text.colour);
                     buffer.SetFont(text.font);
                     buffer.TextOut(text.x, text.y, text.text);
+                    text.held = TextCache.LastGiven();
                     drawn[t] = true;
                 }
             }
         }
         buffer.ResetClip();
         // The texts left standing keep their layouts, as a paint that drew
-        // them would: the cache holds the texts of the picture, no other.
+        // them would: the cache holds the texts of the picture, no other. The
+        // layout each was drawn with is kept as it is, without laying it out
+        // or looking it up again; one the cache no longer holds is made anew.
         for (std::size_t t = 0; t < overlayTexts_.size(); ++t) {
-            if (!drawn[t]) {
-                const OverlayText& text = overlayTexts_[t];
+            OverlayText& text = overlayTexts_[t];
+            if (!drawn[t] && !text.text.empty() && !TextCache.Keep(text.held)) {
                 buffer.SetFont(text.font);
                 buffer.TextOutBox(text.x, text.y, text.text);
+                text.held = TextCache.LastGiven();
             }
         }
         TextCache.DropUnusedLayouts();
@@ -503,6 +523,7 @@ void CQuorvantelixView::PaintScreen(const platform::Bitmap& shown, bool pageRebu
             buffer.ResetDrawnBox();
             buffer.TextOut(text.x, text.y, text.text);
             text.box = buffer.DrawnBox();
+            text.held = TextCache.LastGiven();
         }
         if (framedText) {
             CQuorvantelixDraw frame;
@@ -596,6 +617,7 @@ void CQuorvantelixView::DrawPageContent() {
 }
 
 void CQuorvantelixView::DrawCurrentPageLayer() {
+    layer_.valid = false;
     CompositionDC.Copy(0, 0, PageBitmap);
     if (Current(kCurrentFloorplan) != -1 && Current(kCurrentSituationPlan) == -1) {
         DrawFloorplanLayer(CompositionDC);
@@ -859,15 +881,28 @@ void CQuorvantelixView::DrawFloorplanLayer(platform::DeviceContext& dc) {
 }
 
 void CQuorvantelixView::DrawSituatieSchemaLayer() {
+    layer_.valid = false;
+    layer_.drawing.clear();
     SituatieSchemaData* plan = At(SituatieSchemaPages, Current(kCurrentSituationPlan));
     if (!plan) {
         return;
     }
+    // Each element's box is what it adds to the drawn box on its own; the
+    // drawn box ends as the union of all, as drawing them in one go leaves it.
+    const platform::Rect drawnBefore = CompositionDC.DrawnBox();
+    platform::Rect drawn;
+    const auto draw = [&](CQuorvantelixDraw& element, std::int32_t i) {
+        CompositionDC.ResetDrawnBox();
+        DrawElement(&element, i, CompositionDC);
+        const platform::Rect box = CompositionDC.DrawnBox();
+        drawn = drawn.United(box);
+        layer_.drawing.push_back({&element, element.GetKindId(), box});
+    };
     auto drawAll = [&](auto& list) {
         std::int32_t i = 0;
         for (auto& element : list) {
             if (IsShownOnSituationPlan(element)) {
-                DrawElement(&element, i, CompositionDC);
+                draw(element, i);
             }
             ++i;
         }
@@ -884,10 +919,68 @@ void CQuorvantelixView::DrawSituatieSchemaLayer() {
     std::int32_t i = 0;
     for (Machine& appliance : plan->Machines()) {
         if (!appliance.IsPluggedInto(nullptr)) {
-            DrawElement(&appliance, i, CompositionDC);
+            draw(appliance, i);
         }
         ++i;
     }
+    CompositionDC.ResetDrawnBox();
+    CompositionDC.AddToDrawnBox(drawnBefore.United(drawn));
+    if (layer_.removed == -1 && !PrintRendering) {
+        layer_.entries.swap(layer_.drawing);
+        layer_.valid = true;
+    }
+}
+
+void CQuorvantelixView::NoteRemovedFromLayer(const CQuorvantelixDraw& element) {
+    layer_.removed = -1;
+    layer_.removalEnded = false;
+    if (!layer_.valid || !dynamic_cast<const LightPoint*>(&element)) {
+        return;
+    }
+    for (std::size_t k = 0; k < layer_.entries.size(); ++k) {
+        if (layer_.entries[k].element == &element) {
+            layer_.removed = static_cast<std::int32_t>(k);
+            layer_.damage = layer_.entries[k].box;
+            return;
+        }
+    }
+}
+
+bool CQuorvantelixView::RedrawSituatieSchemaLayerWhereRemoved() {
+    const platform::Rect box = layer_.damage;
+    if (!shortcutsUsed_ || layer_.removed == -1 || !layer_.valid || !layer_.removalEnded ||
+        layer_.endedAt != ElementGeneration() || Current(kCurrentSituationPlan) == -1 || CompositionDC.HasClip() ||
+        !(CompositionDC.GetWorldTransform() == platform::Transform::Identity()) || box.IsEmpty()) {
+        return false;
+    }
+    // Within the box, what drawing the whole layer gives: the page layer and
+    // every element over it, in order, each clipped to the box.
+    CompositionDC.SetClipRegion(platform::Region::FromRect(box));
+    CompositionDC.Copy(0, 0, PageBitmap);
+    DrawSituatieSchemaLayer();
+    CompositionDC.ResetClip();
+    // Outside the box nothing changed only if every element left reaches the
+    // box it reached before, the deleted one gone from its place.
+    const std::vector<LayerEntry>& before = layer_.entries;
+    const std::vector<LayerEntry>& now = layer_.drawing;
+    const auto removed = static_cast<std::size_t>(layer_.removed);
+    bool same = now.size() + 1 == before.size();
+    for (std::size_t k = 0; same && k < now.size(); ++k) {
+        same = now[k] == before[k < removed ? k : k + 1];
+    }
+    if (!same) {
+        // Drawn whole after all, from the page layer up, its texts queued
+        // anew; the picture shown no longer tells where the page changed.
+        ClearDeferredTexts();
+        shown_.valid = false;
+        return false;
+    }
+    layer_.entries.swap(layer_.drawing);
+    layer_.valid = true;
+    CompositionDC.ResetDrawnBox();
+    CompositionDC.AddToDrawnBox(box);
+    ++upkeep_.partialLayers;
+    return true;
 }
 
 void CQuorvantelixView::DrawBoxLayer() {

@@ -319,6 +319,7 @@ void CQuorvantelixView::DeleteElement(CQuorvantelixDraw* element, std::int32_t i
 
     bool done = true;
     if (CurrentPageIndices[kCurrentSituationPlan] != -1) {
+        NoteRemovedFromLayer(*element);
         done = DeleteOnSituationPlan(*element, index, type);
     } else if (CurrentPageIndices[kCurrentFloorplan] != -1 && !IsWall(type)) {
         if (FloorplanData* floor = PageAt(FloorplanPages, CurrentPageIndices[kCurrentFloorplan])) {
@@ -358,6 +359,8 @@ void CQuorvantelixView::FinishDeletion(std::int32_t drawMode) {
     }
     WallQuestionAnswer = WallAnswer::None;
     DrawMode = drawMode == 0 || drawMode == -2 ? drawMode : 3;
+    layer_.removalEnded = true;
+    layer_.endedAt = ElementGeneration();
     RepaintNow();
 }
 

@@ -106,6 +106,7 @@ void CQuorvantelixView::OnInitialUpdate(std::int32_t clientWidth, std::int32_t c
     // New surfaces: nothing drawn before stands on them.
     pageLayerCurrent_ = false;
     shown_.valid = false;
+    layer_.valid = false;
     DiagramManager.SetupPageSurface(SituatieSchemaPages, BoxPages, SELVPages, FrameRect, PageRect);
     SerialOrder.CreatePreviewSurface(WorkDC);
     windowReady_ = true;
@@ -306,6 +307,9 @@ void CQuorvantelixView::MirrorScrollBars() {
 void CQuorvantelixView::RepaintNow() {
     if (window_) {
         window_->RepaintNow();
+    } else {
+        // What this paint was asked for is never drawn: the composition may no longer be the pages'.
+        layer_.valid = false;
     }
 }
 

@@ -487,6 +487,8 @@ public:
         std::uint64_t chains = 0;
         // Screen paints that drew only what differed from the picture before.
         std::uint64_t partialPaints = 0;
+        // Situation-plan layers drawn again only over a deleted element.
+        std::uint64_t partialLayers = 0;
     };
     const Upkeep& UpkeepSoFar() const { return upkeep_; }
     // With false every look-up walks the pages, every question what switches
@@ -1602,6 +1604,8 @@ private:
         std::wstring text;
         platform::Rect box;
         std::size_t hash = 0;
+        // The text's layout in TextCache as the screen paint drew it.
+        platform::TextLayoutCache::Held held;
         bool SameAs(const OverlayText& other) const {
             return hash == other.hash && x == other.x && y == other.y && colour == other.colour && font == other.font &&
                    text == other.text;
@@ -1634,6 +1638,39 @@ private:
     // The page as the last screen paint stretched it, kept while the page is
     // rebuilt in its place (draw mode 3) to find where it changed.
     platform::Bitmap shownPage_;
+    // The situation plan's layer of the composition as last drawn: each
+    // element drawn, in order, with its kind and the box of composition
+    // pixels its drawing reached. While nothing else drew into the
+    // composition since, and every edit was painted as it was made (the view
+    // had a window to paint in), a light point's deletion has the paint that
+    // follows it draw the layer again only over the deleted light point's
+    // box: every element is drawn again there, in order, and each must be of
+    // the kind and reach the box it was and reached before, or the layer is
+    // drawn whole after all.
+    struct LayerEntry {
+        const CQuorvantelixDraw* element = nullptr;
+        std::int32_t kind = 0;
+        platform::Rect box;
+        friend bool operator==(const LayerEntry&, const LayerEntry&) = default;
+    };
+    struct LayerRecord {
+        bool valid = false;
+        std::vector<LayerEntry> entries;
+        // The entries of the draw being made.
+        std::vector<LayerEntry> drawing;
+        // The deleted element's entry and box, for the next paint; -1 for none.
+        std::int32_t removed = -1;
+        platform::Rect damage;
+        // The element generation the deletion ended at, right before its paint.
+        bool removalEnded = false;
+        std::uint64_t endedAt = 0;
+    };
+    LayerRecord layer_;
+    // Draws the layer again within the deleted element's box, as drawing it
+    // whole would; false, having drawn nothing, when the layer must be drawn whole.
+    bool RedrawSituatieSchemaLayerWhereRemoved();
+    // Notes a light point about to be deleted from the shown plan, for the paint after.
+    void NoteRemovedFromLayer(const CQuorvantelixDraw& element);
     // A rebuild the next paint makes before it shows the page (an undo's:
     // -2, or kRecompose), 0 for none.
     std::int32_t pendingRebuild_ = 0;

@@ -603,6 +603,23 @@ std::vector<Edit> Edits() {
              ASSERT_NE(later->GetCircuitName(), laterName) << "the circuits after it were numbered down";
          }},
         {"and that deletion undone", true, true, [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
+        // The plan as last drawn no longer stands for the page: the deletion's
+        // paint must find it out and draw the plan whole.
+        {"a light point shifted with no paint, then another deleted", true, true,
+         [](EditUpkeepTest& t) {
+             std::list<LightPoint>& lights = t.Plan().LightPoints();
+             ASSERT_GE(lights.size(), 4u);
+             LightPoint& shifted = *std::next(lights.begin(), 1);
+             const platform::Point start = shifted.GetStart();
+             const platform::Point end = shifted.GetEnd();
+             shifted.SetPoints({start.x + 40, start.y + 30}, {end.x + 40, end.y + 30}, false, false);
+             const std::size_t before = lights.size();
+             t.Select(lights, 3);
+             t.view.OnKeyDown(kDeleteKey, {});
+             ASSERT_EQ(lights.size(), before - 1);
+         }},
+        {"and that deletion undone, the shifted one left", true, true,
+         [](EditUpkeepTest&) { UndoManager::Instance()->Undo(false); }},
         {"a relay placed in the box and put on a circuit", false, true,
          [](EditUpkeepTest& t) {
              t.view.SelectDiagramPage(0, -1, -1);
@@ -701,6 +718,7 @@ TEST_F(EditUpkeepTest, EveryEditLeavesTheChainsIndexesAndPictureOfAFullRebuild) 
         ExpectTheIndexesToAnswerAsTheWalks(edit.name);
     }
     EXPECT_GT(view.UpkeepSoFar().partialPaints, 0u) << "the screen was drawn again where it changed";
+    EXPECT_GT(view.UpkeepSoFar().partialLayers, 0u) << "a deleted light point's plan was drawn again over it only";
 }
 
 // An object of no kind the view knows, of a light point's size, so that the
