@@ -108,7 +108,8 @@ public:
     void ActivateFrame();
     // The window has been painted for the first time: what the start leaves
     // until then is done now (the Demo's pristine files are laid down, which
-    // opening or copying the Demo also does first when it comes sooner).
+    // opening or copying the Demo also does first when it comes sooner, and
+    // the progress window is made, hidden, for the first load).
     void OnFirstPaint();
     // The frame was resized: the pad follows the drawing pane, shown or not.
     void OnSize();
