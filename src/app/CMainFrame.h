@@ -223,8 +223,10 @@ public:
 
     // --- the project session ---
     // Installs a project (or the start page for "Quorvantelix") in the frame:
-    // page indexes -1, title, current name, every page menu rebuilt.
-    void LoadProjectIntoFrame(const std::wstring& projectName);
+    // page indexes -1, title, current name, every page menu rebuilt; with
+    // `situationPlansAfterLoad` the situation-plan menu is only emptied, for
+    // the load to build it once from the folder it leaves.
+    void LoadProjectIntoFrame(const std::wstring& projectName, bool situationPlansAfterLoad = false);
     // Opens a project (empty: the user chooses) unless an instance, this one
     // included, has it open; true when it was loaded.
     bool OpenProject(const std::wstring& projectName) override;
