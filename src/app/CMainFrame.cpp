@@ -86,6 +86,9 @@ void CMainFrame::ActivateFrame() {
 
 void CMainFrame::OnFirstPaint() {
     EnsureDemoVersion();
+    if (progress_) {
+        progress_->Prepare();
+    }
 }
 
 void CMainFrame::EnsureDemoVersion() {

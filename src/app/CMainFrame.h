@@ -108,7 +108,8 @@ public:
     void ActivateFrame();
     // The window has been painted for the first time: what the start leaves
     // until then is done now (the Demo's pristine files are laid down, which
-    // opening or copying the Demo also does first when it comes sooner).
+    // opening or copying the Demo also does first when it comes sooner, and
+    // the progress window is made, hidden, for the first load).
     void OnFirstPaint();
     // The frame was resized: the pad follows the drawing pane, shown or not.
     void OnSize();
@@ -222,8 +223,10 @@ public:
 
     // --- the project session ---
     // Installs a project (or the start page for "Quorvantelix") in the frame:
-    // page indexes -1, title, current name, every page menu rebuilt.
-    void LoadProjectIntoFrame(const std::wstring& projectName);
+    // page indexes -1, title, current name, every page menu rebuilt; with
+    // `situationPlansAfterLoad` the situation-plan menu is only emptied, for
+    // the load to build it once from the folder it leaves.
+    void LoadProjectIntoFrame(const std::wstring& projectName, bool situationPlansAfterLoad = false);
     // Opens a project (empty: the user chooses) unless an instance, this one
     // included, has it open; true when it was loaded.
     bool OpenProject(const std::wstring& projectName) override;

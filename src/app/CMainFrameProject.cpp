@@ -83,7 +83,7 @@ private:
     CMainFrame& frame_;
 };
 
-void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
+void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName, bool situationPlansAfterLoad) {
     const HeldRibbonRepaints held(*this);
     currentPage_.fill(-1);
     ResetProjectGlobals();
@@ -109,7 +109,7 @@ void CMainFrame::LoadProjectIntoFrame(const std::wstring& projectName) {
     // One listing of the folder serves every menu.
     const std::vector<std::wstring> pageFiles = IsProjectOpen() ? ProjectPageFiles() : std::vector<std::wstring>();
     for (std::int32_t kind : {3, 4, 1, 2, 7, 6, 5}) {
-        RebuildPageMenus(kind, pageFiles);
+        RebuildPageMenus(kind, kind == 5 && situationPlansAfterLoad ? std::vector<std::wstring>() : pageFiles);
     }
     FillBuildingMenu(L"");
     SyncProtectionFavoriteMenus();
@@ -156,7 +156,8 @@ bool CMainFrame::LoadLockedProject(const std::wstring& projectName) {
     }
     // The menus built before, during and after the load show once, at its end.
     const HeldRibbonRepaints held(*this);
-    LoadProjectIntoFrame(projectName);
+    // The load may change the situation plans (an upgrade does): their menu is built once, after it.
+    LoadProjectIntoFrame(projectName, true);
     projectLock_ = std::move(lock);
     ShowProgressDialog(true);
     // The page the load ends on is painted after it, once, with the ribbon as

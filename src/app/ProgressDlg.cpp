@@ -26,6 +26,10 @@ void ProgressDlg::SetProgress(std::int32_t position, std::int32_t maximum) {
     display_->SetProgress(position_, range_);
 }
 
+void ProgressDlg::Prepare() {
+    display_->Prepare();
+}
+
 void ProgressDlg::Show(bool shown) {
     shown_ = shown;
     display_->SetVisible(shown);

@@ -31,6 +31,9 @@ public:
     // Shows or hides the window; either way the caption follows the
     // user-interface language and the open project's name.
     void Show(bool shown);
+    // Makes the window ahead of the first load, hidden, once the main window
+    // stands, so that the load's showing does not wait for it.
+    void Prepare();
 
     // The caption for a language and project name: "NL" name + " Aan Het
     // Laden", "FR" name + " De Chargement", "EN" "Loading " + name; nothing

@@ -41,6 +41,9 @@ public:
     virtual void SetProgress(std::int32_t position, std::int32_t maximum) = 0;
     // Hides the display, or shows it again, keeping its window.
     virtual void SetVisible(bool visible) = 0;
+    // Makes the display's window ahead of its first showing, hidden, where
+    // making it takes a while; nothing shows.
+    virtual void Prepare() {}
 };
 
 // The captions of a question's two buttons, in the language of the program's texts.

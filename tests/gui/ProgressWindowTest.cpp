@@ -165,6 +165,50 @@ TEST_F(ProgressWindowTest, TheProgressWindowBelongsToTheMainWindowAtEveryLoad) {
     }
 }
 
+// The window kept between loads: one dragged away during a load, or left
+// where it stood while the main window moved, is centred again at the next.
+TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrTheMainWindowMoved) {
+    struct Case {
+        const char* what;
+        bool dragged;
+        wxRect mainWindow;
+    };
+    const Case cases[] = {
+        {"dragged away", true, wxRect()},
+        {"the main window moved", false, wxRect(240, 120, 900, 640)},
+        {"dragged away and the main window moved", true, wxRect(80, 60, 1000, 700)},
+    };
+    for (const Case& c : cases) {
+        frame->Core().ShowProgressDialog(true);
+        Settle();
+        wxDialog* progress = ShownProgress();
+        ASSERT_NE(progress, nullptr) << c.what;
+        if (c.dragged) {
+            progress->Move(progress->GetPosition() + wxPoint(150, 90));
+            Settle();
+        }
+        frame->Core().ShowProgressDialog(false);
+        Settle();
+        if (!c.mainWindow.IsEmpty()) {
+            frame->Maximize(false);
+            frame->SetSize(c.mainWindow);
+            Settle();
+        }
+        frame->Core().ShowProgressDialog(true);
+        Settle();
+        progress = ShownProgress();
+        ASSERT_NE(progress, nullptr) << c.what;
+        const wxRect main = frame->GetScreenRect();
+        const wxRect shown = progress->GetScreenRect();
+        const wxPoint offCentre = shown.GetPosition() + shown.GetSize() / 2 - (main.GetPosition() + main.GetSize() / 2);
+        const int slack = frame->FromDIP(12);
+        EXPECT_LE(std::abs(offCentre.x), slack) << c.what;
+        EXPECT_LE(std::abs(offCentre.y), slack) << c.what;
+        frame->Core().ShowProgressDialog(false);
+        Settle();
+    }
+}
+
 TEST_F(ProgressWindowTest, TheDrawingPaneIsPaintedOnceTheLoadHasEndedNotInItsMidst) {
     std::filesystem::copy(std::filesystem::path(QV_SOURCE_DIR) / "resources" / "demo", home.Projects() / "Villa",
                           std::filesystem::copy_options::recursive);

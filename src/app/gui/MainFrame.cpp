@@ -971,7 +971,10 @@ void MainFrame::ShowRibbonChanges() {
 }
 
 void MainFrame::RepaintRibbon() {
-    // Menus are made from the model as they open; only the combo boxes show model texts.
+    // Menus are made from the model as they open; only the combo boxes show
+    // model texts, and they draw themselves anew when these change. The rest of
+    // the ribbon is drawn again by what changes it (a button's state, a new
+    // layout), so a change of the menus alone draws nothing.
     const RibbonModel& model = core_.Ribbon();
     for (std::size_t c = 0; c < model.categories.size(); ++c) {
         const RibbonCategory& category = model.categories[c];
@@ -1002,7 +1005,6 @@ void MainFrame::RepaintRibbon() {
             }
         }
     }
-    ribbon_->Refresh();
 }
 
 void MainFrame::SetStatusPaneText(std::int32_t pane, const std::wstring& text) {

@@ -112,11 +112,11 @@ public:
 // during the job is dropped rather than kept for later; paint, layout and the
 // dragging go on as it advances.
 //
-// Every showing shows a window made for it, for the main window as it stands
-// then: one made while the main frame was being built was centred on a frame
-// of no size yet, and a window shown again stands where the window manager
-// last put it, not where it is asked to. Before the main window stands there
-// is nothing to show it over, and nothing is made.
+// Its window is made for the main window as it stands, and kept hidden
+// between loads; it may be made ahead of its first showing (Prepare), once the
+// main window stands, so that a load only maps it. Before the main window
+// stands there is nothing to show it over, and nothing is made. Every showing
+// stands centred on the main window as that stands then; see SetVisible.
 class WxProgressDisplay : public ProgressDisplay {
 public:
     explicit WxProgressDisplay(const std::wstring& caption) : caption_(ToWx(caption)) {
@@ -151,22 +151,51 @@ public:
 
     void SetVisible(bool visible) override {
         if (!visible) {
-            // What came during the job's last moments is dropped too, not handed on after it.
-            if (dialog_) {
-                KeepPainted(true);
+            if (!dialog_ || !dialog_->IsShown()) {
+                return;
             }
-            Unmake();
+            // What came during the job's last moments is dropped too, not handed on after it.
+            KeepPainted(true);
+            if (dialog_) {
+                EndDrag();
+                dialog_->Hide();
+            }
             return;
         }
         wxWindow* owner = ParentWindow();
         if (dialog_ && dialog_->GetParent() != owner) {
             Unmake();
         }
+        // A window manager puts a window shown again where it last stood, not
+        // where it is asked to: one that has stood elsewhere than the middle
+        // of the main window as that stands now is made anew.
+        if (dialog_ && !dialog_->IsShown() && shownBefore_) {
+            const wxPoint last = dialog_->GetPosition();
+            dialog_->CentreOnParent();
+            if (dialog_->GetPosition() != last) {
+                Unmake();
+            }
+        }
         if (!dialog_) {
             Make(owner);
         }
-        dialog_->CentreOnParent();
+        if (!dialog_->IsShown()) {
+            dialog_->CentreOnParent();
+        }
         dialog_->Show();
+        shownBefore_ = true;
+    }
+
+    void Prepare() override {
+        wxWindow* owner = ParentWindow();
+        if (!owner || (dialog_ && dialog_->GetParent() == owner)) {
+            return;
+        }
+        Unmake();
+        Make(owner);
+        // Its windows on the screen are made now, hidden, the bar's with its
+        // parents: a showing only maps them.
+        gtk_widget_realize(gauge_->GetHandle());
     }
 
 private:
@@ -208,6 +237,17 @@ private:
         }
         dialog_ = nullptr;
         gauge_ = nullptr;
+        dragging_ = false;
+        shownBefore_ = false;
+    }
+
+    void EndDrag() {
+        dragging_ = false;
+        for (wxWindow* window : {static_cast<wxWindow*>(dialog_), static_cast<wxWindow*>(gauge_)}) {
+            if (window && window->HasCapture()) {
+                window->ReleaseMouse();
+            }
+        }
     }
 
     // The events that came meanwhile are handled: the bar shows its new
@@ -259,6 +299,8 @@ private:
     wxWeakRef<wxDialog> dialog_;
     wxGauge* gauge_ = nullptr;
     bool dragging_ = false;
+    // Whether the window made has been shown.
+    bool shownBefore_ = false;
     wxPoint dragOffset_;
     std::chrono::steady_clock::time_point lastLook_{};
 };
