@@ -124,6 +124,8 @@ void CQuorvantelixView::OnDraw(platform::DeviceContext& dc) {
     if (FrameRect.Height() == 0 || (PrintRendering && !PrintRenderAllowed)) {
         return;
     }
+    // What was asked for since the last paint is drawn now.
+    paintAsked_ = false;
     // A paint records nothing, however it ends.
     const UndoRecordingSwitch gate(false);
     // The answers the paint keeps go with the outermost paint.

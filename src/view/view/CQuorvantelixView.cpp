@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -305,6 +306,12 @@ void CQuorvantelixView::MirrorScrollBars() {
 }
 
 void CQuorvantelixView::RepaintNow() {
+    // A paint asked for before this one and not drawn yet (repaints held, a
+    // window too small for a page, or one not shown) leaves an edit the
+    // composition does not show, of which the layer's record knows nothing.
+    if (std::exchange(paintAsked_, true)) {
+        layer_.valid = false;
+    }
     if (window_) {
         window_->RepaintNow();
     } else {

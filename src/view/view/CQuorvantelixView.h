@@ -1641,8 +1641,8 @@ private:
     // The situation plan's layer of the composition as last drawn: each
     // element drawn, in order, with its kind and the box of composition
     // pixels its drawing reached. While nothing else drew into the
-    // composition since, and every edit was painted as it was made (the view
-    // had a window to paint in), a light point's deletion has the paint that
+    // composition since, and every paint asked for was drawn before the next
+    // was asked (the view had a window that painted), a light point's deletion has the paint that
     // follows it draw the layer again only over the deleted light point's
     // box: every element is drawn again there, in order, and each must be of
     // the kind and reach the box it was and reached before, or the layer is
@@ -1666,6 +1666,8 @@ private:
         std::uint64_t endedAt = 0;
     };
     LayerRecord layer_;
+    // A repaint was asked for and no paint has drawn since.
+    bool paintAsked_ = false;
     // Draws the layer again within the deleted element's box, as drawing it
     // whole would; false, having drawn nothing, when the layer must be drawn whole.
     bool RedrawSituatieSchemaLayerWhereRemoved();

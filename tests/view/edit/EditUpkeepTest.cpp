@@ -50,10 +50,21 @@ class PaintingWindow : public ViewWindow {
 public:
     explicit PaintingWindow(CQuorvantelixView& view) : view_(view) {}
     void RepaintNow() override {
+        if (held) {
+            return;
+        }
+        if (tiny) {
+            platform::Bitmap small(4, 4);
+            platform::DeviceContext dc(small);
+            view_.OnPaint(dc, 4, 4);
+            return;
+        }
         platform::DeviceContext dc(screen);
         view_.OnPaint(dc, kClientWidth, kClientHeight);
     }
     platform::Bitmap screen{kClientWidth, kClientHeight};
+    bool held = false;
+    bool tiny = false;
 
 private:
     CQuorvantelixView& view_;
@@ -719,6 +730,42 @@ TEST_F(EditUpkeepTest, EveryEditLeavesTheChainsIndexesAndPictureOfAFullRebuild) 
     }
     EXPECT_GT(view.UpkeepSoFar().partialPaints, 0u) << "the screen was drawn again where it changed";
     EXPECT_GT(view.UpkeepSoFar().partialLayers, 0u) << "a deleted light point's plan was drawn again over it only";
+}
+
+// A paint asked for and never drawn (repaints held, as the canvas holds them
+// during a load, or a window too small for a page) over a colour change of one
+// light point, then the deletion of another: the one paint that follows shows
+// what a full rebuild shows, the colour change included.
+TEST_F(EditUpkeepTest, AnEditWhosePaintWasNeverDrawnIsShownByTheDeletionsPaint) {
+    for (const bool tiny : {false, true}) {
+        SCOPED_TRACE(tiny ? "window too small for a page" : "repaints held");
+        std::vector<std::uint8_t> pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            Open(run == 1);
+            std::list<LightPoint>& lights = Plan().LightPoints();
+            ASSERT_GE(lights.size(), 4u);
+            if (tiny) {
+                view.OnSize(4, 4);
+                window.tiny = true;
+                window.RepaintNow();
+            } else {
+                window.held = true;
+            }
+            Select(lights, 0);
+            ui.colourChoices = {platform::Rgb(255, 0, 0)};
+            view.OnChooseColour();
+            Select(lights, 3);
+            view.OnKeyDown(kDeleteKey, {});
+            window.held = false;
+            window.tiny = false;
+            if (tiny) {
+                view.OnSize(kClientWidth, kClientHeight);
+            }
+            window.RepaintNow();
+            pictures[run] = window.screen.ToRgb();
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]) << "the picture differs from a full rebuild's";
+    }
 }
 
 // An object of no kind the view knows, of a light point's size, so that the
