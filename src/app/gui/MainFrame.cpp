@@ -438,11 +438,15 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateRibbon() {
-    ribbon_ = new TabbedRibbonBar(
-        this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // The ribbon is given its look before it is made, so that it makes no
+    // look of its own only to drop it; its style goes to the look once it stands.
+    const long style =
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
-            wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+        wxRIBBON_BAR_ALWAYS_SHOW_TABS;
+    ribbon_ = new TabbedRibbonBar();
     ribbon_->SetArtProvider(new ReadableRibbonArt);
+    ribbon_->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    ribbon_->SetWindowStyleFlag(style);
     pictureInk_ = PictureInk(*ribbon_->GetArtProvider());
     if (pictureInk_.IsOk()) {
         pictureGround_ = ribbon_->GetArtProvider()->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
