@@ -344,16 +344,20 @@ using RibbonPanelOfTab = ThemeAttributesOnce<wxRibbonPanel>;
 using RibbonButtonBarOfPanel = ThemeAttributesOnce<wxRibbonButtonBar>;
 
 // The page of a tab, whose own layout can be held back while the ribbon lays
-// out the tab strip and another page.
+// out the tab strip and another page, or while the frame takes its first size
+// with the page's realising still to come (which lays it out anew).
 class RibbonPageOfTab : public ThemeAttributesOnce<wxRibbonPage> {
 public:
     using ThemeAttributesOnce<wxRibbonPage>::ThemeAttributesOnce;
 
     bool Realize() override { return heldBack_ || ThemeAttributesOnce<wxRibbonPage>::Realize(); }
+    bool Layout() override { return layoutHeld_ || ThemeAttributesOnce<wxRibbonPage>::Layout(); }
     void HoldBack(bool held) { heldBack_ = held; }
+    void HoldLayout(bool held) { layoutHeld_ = held; }
 
 private:
     bool heldBack_ = false;
+    bool layoutHeld_ = false;
 };
 
 // The ribbon bar, which also tells where its tabs stand.
@@ -438,11 +442,15 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::CreateRibbon() {
-    ribbon_ = new TabbedRibbonBar(
-        this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // The ribbon is given its look before it is made, so that it makes no
+    // look of its own only to drop it; its style goes to the look once it stands.
+    const long style =
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
-            wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+        wxRIBBON_BAR_ALWAYS_SHOW_TABS;
+    ribbon_ = new TabbedRibbonBar();
     ribbon_->SetArtProvider(new ReadableRibbonArt);
+    ribbon_->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
+    ribbon_->SetWindowStyleFlag(style);
     pictureInk_ = PictureInk(*ribbon_->GetArtProvider());
     if (pictureInk_.IsOk()) {
         pictureGround_ = ribbon_->GetArtProvider()->GetColour(wxRIBBON_ART_PAGE_BACKGROUND_COLOUR);
@@ -831,12 +839,22 @@ void MainFrame::ShowMaximised() {
     const int displayIndex = wxDisplay::GetFromWindow(this);
     const wxRect area =
         wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
+    // The tab shown is laid out once, below, at the size the frame ends with,
+    // rather than also at each size it passes on the way.
+    const auto shown = static_cast<std::size_t>(ActiveCategory());
+    auto* shownPage = shown < categories_.size() ? static_cast<RibbonPageOfTab*>(categories_[shown].page) : nullptr;
+    if (shownPage) {
+        shownPage->HoldLayout(true);
+    }
     SetMinSize(MinimumSize());
     SetSize(area);
     Maximize(true);
     Layout();
     const int clientWidth = GetClientSize().GetWidth();
     splitter_->SplitVertically(attributePane_, canvas_, InitialAttributePaneWidth(clientWidth));
+    if (shownPage) {
+        shownPage->HoldLayout(false);
+    }
     // The tab shown is laid out for the size the frame now has, the others when they are shown.
     LayOutCategory(static_cast<std::size_t>(ActiveCategory()));
     ApplyStates(ActiveCategory(), true);
