@@ -455,31 +455,32 @@ TEST_F(DeviceContextTest, UnscaledAndCopyOfAPartCombinesExactlyThePixelsItCovers
     struct Case {
         const char* name;
         Transform world;
-        bool clipped;
+        const Region* clip;
         Rect dest;
         Rect part;
     };
-    const Case cases[] = {
-        {"whole source", Transform::Identity(), false, {4, 3, 16, 12}, {0, 0, 12, 9}},
-        {"inner part", Transform::Identity(), false, {10, 8, 15, 14}, {3, 2, 8, 8}},
-        {"moved", Transform::Translation(7, -2), false, {10, 8, 15, 14}, {3, 2, 8, 8}},
-        {"clipped", Transform::Identity(), true, {8, 2, 18, 10}, {1, 1, 11, 9}},
-        {"moved and clipped", Transform::Translation(-3, 5), true, {10, 0, 20, 8}, {2, 0, 12, 8}},
-        {"part reaching past the source", Transform::Identity(), false, {5, 5, 20, 17}, {-3, -2, 12, 10}},
-        {"past the left and top edges", Transform::Identity(), true, {-5, -4, 5, 4}, {1, 2, 11, 10}},
-        {"past the right and bottom edges", Transform::Translation(2, 2), false, {30, 23, 40, 30}, {0, 0, 10, 7}},
-        {"wholly beside the surface", Transform::Translation(0, 40), false, {4, 3, 16, 12}, {0, 0, 12, 9}},
-        {"a moved part of one pixel", Transform::Translation(1, 1), false, {20, 20, 21, 21}, {11, 8, 12, 9}},
-        {"wholly beside the clip", Transform::Identity(), true, {20, 14, 32, 23}, {0, 0, 12, 9}},
-    };
     const Region clip =
         Region::FromRect({0, 0, 12, 30}).Combined(Region::FromRect({14, 6, 40, 11}), RegionCombine::Union);
+    const Region corner = Region::FromRect({0, 0, 12, 9});
+    const Case cases[] = {
+        {"whole source", Transform::Identity(), nullptr, {4, 3, 16, 12}, {0, 0, 12, 9}},
+        {"inner part", Transform::Identity(), nullptr, {10, 8, 15, 14}, {3, 2, 8, 8}},
+        {"moved", Transform::Translation(7, -2), nullptr, {10, 8, 15, 14}, {3, 2, 8, 8}},
+        {"clipped", Transform::Identity(), &clip, {8, 2, 18, 10}, {1, 1, 11, 9}},
+        {"moved and clipped", Transform::Translation(-3, 5), &clip, {10, 0, 20, 8}, {2, 0, 12, 8}},
+        {"part reaching past the source", Transform::Identity(), nullptr, {5, 5, 20, 17}, {-3, -2, 12, 10}},
+        {"past the left and top edges", Transform::Identity(), &clip, {-5, -4, 5, 4}, {1, 2, 11, 10}},
+        {"past the right and bottom edges", Transform::Translation(2, 2), nullptr, {30, 23, 40, 30}, {0, 0, 10, 7}},
+        {"wholly beside the surface", Transform::Translation(0, 40), nullptr, {4, 3, 16, 12}, {0, 0, 12, 9}},
+        {"a moved part of one pixel", Transform::Translation(1, 1), nullptr, {20, 20, 21, 21}, {11, 8, 12, 9}},
+        {"wholly beside the clip", Transform::Identity(), &corner, {20, 14, 32, 23}, {0, 0, 12, 9}},
+    };
     for (const Case& c : cases) {
         Bitmap target = before;
         DeviceContext on(target);
         on.SetWorldTransform(c.world);
-        if (c.clipped) {
-            on.SetClipRegion(clip);
+        if (c.clip != nullptr) {
+            on.SetClipRegion(*c.clip);
         }
         on.StretchCopy(c.dest, source, c.part, StretchMode::Nearest, RasterOp::And);
         const auto dx = static_cast<int>(c.world.dx);
@@ -491,11 +492,16 @@ TEST_F(DeviceContextTest, UnscaledAndCopyOfAPartCombinesExactlyThePixelsItCovers
                 const bool covered = x - dx >= c.dest.left && x - dx < c.dest.right && y - dy >= c.dest.top &&
                                      y - dy < c.dest.bottom && sx >= std::max(c.part.left, 0) &&
                                      sx < std::min(c.part.right, 12) && sy >= std::max(c.part.top, 0) &&
-                                     sy < std::min(c.part.bottom, 9) && (!c.clipped || clip.Contains({x, y}));
+                                     sy < std::min(c.part.bottom, 9) && (c.clip == nullptr || c.clip->Contains({x, y}));
                 const Colour expected =
                     covered ? (before.GetPixel(x, y) & source.GetPixel(sx, sy)) : before.GetPixel(x, y);
                 ASSERT_EQ(target.GetPixel(x, y), expected) << c.name << " at " << x << "," << y;
             }
+        }
+        if (c.clip == &corner) {
+            // Nothing drawn, yet the copy's box is noted: a page drawn again
+            // within one box compares the boxes its elements reach.
+            EXPECT_EQ(on.DrawnBox(), (Rect{20, 14, 32, 23})) << c.name;
         }
     }
 }
