@@ -26,6 +26,15 @@ void PrepareToolkitStart() {
 }
 
 void StartFontMap() {
+    // The settings thread reads the environment while the toolkit starts, so
+    // the environment must not be rearranged meanwhile. The toolkit sets the
+    // file name encoding to UTF-8: set here first, that later write replaces
+    // an entry in place. A launcher's start notice is taken out of the
+    // environment as the display opens, which moves the entries after it:
+    // with one, the map is made when the first text needs it, as before.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr || setenv("G_FILENAME_ENCODING", "UTF-8", 0) != 0) {
+        return;
+    }
     pango_cairo_font_map_get_default();
 }
 
