@@ -9,6 +9,8 @@ constexpr std::size_t kMaxNotes = std::size_t{1} << 16;
 struct Journal {
     std::vector<ElementNote> notes;
     bool lost = false;
+    // How many pauses stand.
+    std::int32_t paused = 0;
 };
 
 // Never destroyed: an element that outlives every other static still notes its end.
@@ -21,6 +23,9 @@ Journal& TheJournal() {
 
 void NoteElement(ElementEvent event, const CQuorvantelixDraw* element, ElementHome home) {
     Journal& journal = TheJournal();
+    if (journal.paused != 0) {
+        return;
+    }
     if (journal.notes.size() >= kMaxNotes) {
         journal.lost = true;
         return;
@@ -39,4 +44,19 @@ bool TakeElementNotes(std::vector<ElementNote>& notes) {
 
 const std::vector<ElementNote>& PendingElementNotes() {
     return TheJournal().notes;
+}
+
+ElementNotesPause::ElementNotesPause() {
+    Journal& journal = TheJournal();
+    ++journal.paused;
+    // What was noted before is of no use once the reader makes everything anew.
+    journal.notes.clear();
+    journal.lost = true;
+}
+
+ElementNotesPause::~ElementNotesPause() {
+    Journal& journal = TheJournal();
+    --journal.paused;
+    // A take during the pause reset the flag: what came after it went unnoted.
+    journal.lost = true;
 }

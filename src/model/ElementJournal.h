@@ -45,3 +45,15 @@ void NoteElement(ElementEvent event, const CQuorvantelixDraw* element, ElementHo
 bool TakeElementNotes(std::vector<ElementNote>& notes);
 // The notes waiting, for a look that takes none.
 const std::vector<ElementNote>& PendingElementNotes();
+
+// While one stands, nothing is noted and the journal says it lost notes, so
+// that its reader makes everything anew: for work after which the view does
+// so anyway (letting a whole project go, reading every page of one), where
+// tens of thousands of notes would be kept only to be passed over.
+class ElementNotesPause {
+public:
+    ElementNotesPause();
+    ~ElementNotesPause();
+    ElementNotesPause(const ElementNotesPause&) = delete;
+    ElementNotesPause& operator=(const ElementNotesPause&) = delete;
+};

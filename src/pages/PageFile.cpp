@@ -7,6 +7,7 @@
 #include "project/UserNotices.h"
 #include "settings/ConfigFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -245,6 +246,11 @@ bool PageFileReader::ReadSection(std::wstring_view title, std::wstring& text) {
         MarkDamaged();
         return false;
     }
+    // Room for the lines at once rather than grown line by line: they come
+    // from the bytes left, one character a byte at most (up to a bound, so a
+    // small section early in a very large file takes no room for the rest).
+    constexpr std::size_t kSectionRoom = std::size_t{1} << 20;
+    text.reserve(text.size() + std::min(lines_.BytesLeft(), kSectionRoom));
     while (ReadLine() && !line_.empty()) {
         text += line_;
     }

@@ -117,6 +117,9 @@ public:
     // The next line without its line end; false, with an empty line, at the end.
     bool ReadLine(std::wstring& line);
     bool AtEnd() const { return next_ >= bytes_.size(); }
+    // The bytes not read yet: the lines read from them hold at most one
+    // character per byte.
+    std::size_t BytesLeft() const { return next_ < bytes_.size() ? bytes_.size() - next_ : 0; }
 
 private:
     std::string_view bytes_;

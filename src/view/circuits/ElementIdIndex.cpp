@@ -20,6 +20,16 @@ bool ElementIdIndex::IsCurrent() const {
     return made_ && generation_ == ElementGeneration();
 }
 
+void ElementIdIndex::Drop() {
+    entries_.Clear();
+    keys_.clear();
+    keysMade_ = false;
+    made_ = false;
+    generation_ = 0;
+    walkGeneration_ = 0;
+    walks_ = 0;
+}
+
 void ElementIdIndex::Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes,
                           std::list<SELVData>& selvPages) {
     entries_.Clear();

@@ -56,6 +56,8 @@ public:
     // Whether the index answers for the lists as they are now.
     bool IsCurrent() const;
     bool IsMade() const { return made_; }
+    // Empty and not made, as a new index is, keeping the table's room for the next Make.
+    void Drop();
     // Made anew from the pages as they are now.
     void Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& boxes, std::list<SELVData>& selvPages);
     // What the walks answer for the id, nullptr when none finds it; only while IsCurrent.

@@ -6,6 +6,7 @@
 #include "common/CurrentPageIndices.h"
 #include "common/DeferredText.h"
 #include "common/MainWindow.h"
+#include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
 #include "platform/TextFile.h"
@@ -191,17 +192,23 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     // Borrowed pointers into the lists emptied below.
     MultiSelection.clear();
     CurrentDesignPart = nullptr;
-    FloorplanPages.clear();
-    SituatieSchemaPages.clear();
-    BoxPages.clear();
-    SELVPages.clear();
-    TablePages.clear();
-    OntwerpPages.clear();
+    {
+        // Every element ends, and every chain and index below is dropped and
+        // made anew from the next project: their ends go unnoted.
+        const ElementNotesPause unnoted;
+        FloorplanPages.clear();
+        SituatieSchemaPages.clear();
+        BoxPages.clear();
+        SELVPages.clear();
+        TablePages.clear();
+        OntwerpPages.clear();
+    }
     // The project's lock goes with its pages, where the view took it itself.
     projectLock_ = ProjectLock();
     finishedUpgrade_.reset();
-    // Stale now and never read again; emptied at once rather than at the next look-up.
-    elementIds_ = {};
+    // Stale now and never read again; emptied at once rather than at the next
+    // look-up. The id index keeps its table's room for the next project's.
+    elementIds_.Drop();
     switchedThrough_ = {};
     chainReach_.Drop();
     staleChains_.clear();

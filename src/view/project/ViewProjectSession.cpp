@@ -10,6 +10,7 @@
 #include "common/QuestionCatalogue.h"
 #include "common/WebServiceSettings.h"
 #include "model/ElementGeneration.h"
+#include "model/ElementJournal.h"
 #include "model/ElementLine.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
@@ -274,6 +275,9 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
 bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std::vector<std::wstring>& pageFiles,
                                       std::array<std::int32_t, 8>& notOpenedOfKind,
                                       const std::function<void()>& advance) {
+    // Every chain and index is made anew after the reading (or the project
+    // let go): what each element's reading would note goes unnoted.
+    const ElementNotesPause unnoted;
     // Floor plans first, then cable routes, then block diagrams, each group in listing order.
     std::size_t plainPlans = 0;
     std::size_t cableRoutes = 0;

@@ -105,3 +105,43 @@ TEST(ElementIdIndexTest, AnswersForIdsNearAndFarThroughLeavesAndEntries) {
         ExpectAnswersAsTheLists(index, project, c.name);
     }
 }
+
+// A dropped index keeps its table for the next project: it answers nothing
+// until made again, and then only for the new lists, whichever way the old
+// ids had made it place them.
+TEST(ElementIdIndexTest, DroppedIndexAnswersOnlyForTheListsItIsMadeFromNext) {
+    struct Case {
+        const char* name;
+        std::int32_t oldStep;
+        std::int32_t newStep;
+    };
+    const std::vector<Case> cases{{"scattered ids, then ids one after the other", 1 << 20, 1},
+                                  {"ids one after the other, then scattered ids", 1, 1 << 20},
+                                  {"the same ids again", 1, 1}};
+    for (const Case& c : cases) {
+        IdIndexProject old;
+        old.plans.emplace_back();
+        for (std::int32_t i = 0; i < 2000; ++i) {
+            old.Add(10 + i * c.oldStep);
+        }
+        ElementIdIndex index;
+        index.Make(old.plans, old.boxes, old.selvPages);
+        ASSERT_TRUE(index.IsCurrent()) << c.name;
+
+        index.Drop();
+        EXPECT_FALSE(index.IsMade()) << c.name;
+        EXPECT_FALSE(index.IsCurrent()) << c.name;
+        old.plans.clear();
+
+        IdIndexProject next;
+        next.plans.emplace_back();
+        for (std::int32_t i = 0; i < 300; ++i) {
+            next.Add(5000 + i * c.newStep);
+        }
+        next.Add(5000);
+        index.Make(next.plans, next.boxes, next.selvPages);
+        ASSERT_TRUE(index.IsCurrent()) << c.name;
+        ExpectAnswersAsTheLists(index, next, c.name);
+        EXPECT_EQ(index.Find(10 + 1999 * c.oldStep), nullptr) << c.name;
+    }
+}
