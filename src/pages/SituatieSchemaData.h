@@ -164,6 +164,22 @@ public:
     void UnlinkSwitchesSwitchedBy(std::int32_t elementId);
     // Numbers above the removed one of the circuit go down by one.
     void RenumberAfterCircuitRemoval(const std::wstring& reference, std::int32_t removed);
+    // A symbol whose circuit name starts with a circuit's reference, and
+    // whether it is an accessory (whose controller follows a renumbering).
+    struct CircuitMember {
+        CSituatieschemaObject* element;
+        bool accessory;
+    };
+    // Whether FindElementByCircuitName(name, false, -1, false, -1) answers,
+    // in one read of the lists: when it does not, the symbols whose circuit
+    // name starts with the reference (which name starts with) are added to
+    // members, in the order RenumberAfterCircuitRemoval visits them.
+    bool HoldsCircuitNameElseGather(const std::wstring& name, const std::wstring& reference,
+                                    std::vector<CircuitMember>& members);
+    // RenumberAfterCircuitRemoval over gathered members only: the same
+    // changes, in the same order, while no circuit name changed since.
+    static void RenumberMembers(const std::vector<CircuitMember>& members, const std::wstring& reference,
+                                std::int32_t removed);
     // The switches named in the source's group list take its shared
     // attributes, without telling the view.
     void SyncLinkedSwitches(const Switch& source);

@@ -81,6 +81,19 @@ bool ChainHoldsAfterFirst(const CSituatieschemaObject& element, std::int32_t id)
                        [&](const CSituatieschemaObject* e) { return e != nullptr && e->GetId() == id; });
 }
 
+// Calls f for the symbols of the lists, list after list, each in stored
+// order, until f answers false; whether it never did.
+template <typename F, typename... Lists> bool WhileIn(F&& f, Lists&... lists) {
+    return ([&] {
+        for (auto& element : lists) {
+            if (!f(element)) {
+                return false;
+            }
+        }
+        return true;
+    }() && ...);
+}
+
 } // namespace
 
 void SituatieSchemaData::RenameCircuit(const std::wstring& oldRef, const std::wstring& newRef) {
@@ -153,6 +166,64 @@ void SituatieSchemaData::RenumberAfterCircuitRemoval(const std::wstring& referen
             }
         },
         lightPoints_, plugs_, machines_, accessories_, inverters_, solarPanels_, alarms_, switches_);
+}
+
+bool SituatieSchemaData::HoldsCircuitNameElseGather(const std::wstring& name, const std::wstring& reference,
+                                                    std::vector<CircuitMember>& members) {
+    const std::size_t first = members.size();
+    // A name with a label, a PV string or the meter cabinet's type is
+    // compared in ways a prefix does not bound: the search itself answers.
+    const bool plain = name.find(L'(') == std::wstring::npos && name.find(L'.') == std::wstring::npos &&
+                       name != L"Tellerkast" && std::wstring_view(name).starts_with(reference);
+    if (!plain && FindElementByCircuitName(name, false, -1, false, -1)) {
+        return true;
+    }
+    // Every other comparison the search makes is of the whole name, which a
+    // symbol's circuit name can only equal when it starts with the reference.
+    const auto visit = [&](auto& element) {
+        const std::wstring& circuit = element.GetCircuitName();
+        using Kind = std::decay_t<decltype(element)>;
+        if constexpr (std::is_same_v<Kind, SolarPanel>) {
+            // Without a dot the panel's circuit is compared with nothing and its PV string with the name.
+            if (plain && circuit.empty() && element.GetPvString() == name) {
+                return false;
+            }
+        }
+        if (!std::wstring_view(circuit).starts_with(reference)) {
+            return true;
+        }
+        if constexpr (!std::is_same_v<Kind, SolarPanel> && !std::is_same_v<Kind, Alarm>) {
+            if (plain && circuit == name) {
+                if constexpr (std::is_same_v<Kind, Switch>) {
+                    if (platform::Atol(element.GetPositionInLinks()) == 1) {
+                        return false;
+                    }
+                } else {
+                    return false;
+                }
+            }
+        }
+        members.push_back({&element, std::is_same_v<Kind, Accessory>});
+        return true;
+    };
+    if (!WhileIn(visit, lightPoints_, plugs_, machines_, accessories_, inverters_, solarPanels_, alarms_, switches_)) {
+        members.resize(first);
+        return true;
+    }
+    return false;
+}
+
+void SituatieSchemaData::RenumberMembers(const std::vector<CircuitMember>& members, const std::wstring& reference,
+                                         std::int32_t removed) {
+    for (const CircuitMember& member : members) {
+        const bool changed = member.element->RenumberAfterCircuitRemoval(reference, removed);
+        if (member.accessory && changed) {
+            auto& accessory = static_cast<Accessory&>(*member.element);
+            if (!accessory.GetController().empty()) {
+                accessory.SetController(accessory.GetCircuitName());
+            }
+        }
+    }
 }
 
 void SituatieSchemaData::SyncLinkedSwitches(const Switch& source) {

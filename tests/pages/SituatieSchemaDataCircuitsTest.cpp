@@ -126,6 +126,93 @@ TEST_F(SituatieSchemaDataCircuitsTest, RenumberingMovesTheHigherNumbersDownAcros
     EXPECT_EQ(eight.GetCircuitName(), L"A:B7");
 }
 
+// One read of a page answers whether a name is still used, as the search by
+// designation does, and gathers what a renumbering changes: over the gathered
+// symbols it changes the same names and controllers as over the whole page.
+TEST_F(SituatieSchemaDataCircuitsTest, OneReadAnswersTheSearchAndGathersTheRenumbering) {
+    const auto fill = [&](SituatieSchemaData& target) {
+        const auto add = [&](auto& list, std::int32_t kind, std::int32_t id, const std::wstring& circuit) -> auto& {
+            auto& symbol = list.emplace_back(Make<std::decay_t<decltype(list.front())>>(kind, id));
+            symbol.SetCircuitName(circuit, false);
+            return symbol;
+        };
+        add(target.Plugs(), 406, 1, L"A:B1 (x)");
+        add(target.LightPoints(), 407, 2, L"A:B2");
+        add(target.Machines(), 441, 3, L"A:B3").SetLabel(L"Fan", false);
+        add(target.Accessories(), 531, 4, L"A:B8").SetController(L"A:B8");
+        add(target.Accessories(), 531, 5, L"A:B9");
+        Accessory& meter = add(target.Accessories(), 534, 6, L"");
+        meter.SetTypeName(L"Tellerkast", false);
+        meter.SetPoints({-1, -1}, {-1, -1}, false, false);
+        // Only the group's leader answers for the circuit.
+        add(target.Switches(), 477, 7, L"A:B6").SetLinks(L"8_7_", false);
+        add(target.Switches(), 477, 8, L"A:B4").SetLinks(L"8_7_", false);
+        // An alarm is renumbered but never found.
+        add(target.Alarms(), 745, 9, L"A:B5");
+        add(target.Inverters(), 613, 10, L"A:G1");
+        add(target.SolarPanels(), CQuorvantelixDraw::kKindSolarPanel, 11, L"").SetInverter(L"", L"A:B7");
+        add(target.SolarPanels(), CQuorvantelixDraw::kKindSolarPanel, 12, L"").SetInverter(L"A:G1", L"Zuid");
+        add(target.Plugs(), 406, 13, L"A:BB9");
+        add(target.Plugs(), 406, 14, L"a:B9");
+    };
+    const auto names = [](SituatieSchemaData& target) {
+        std::vector<std::wstring> all;
+        const auto note = [&](auto& list) {
+            for (auto& symbol : list) {
+                all.push_back(symbol.GetCircuitName());
+            }
+        };
+        note(target.Plugs());
+        note(target.LightPoints());
+        note(target.Machines());
+        note(target.Accessories());
+        note(target.Switches());
+        note(target.Alarms());
+        note(target.Inverters());
+        note(target.SolarPanels());
+        for (Accessory& accessory : target.Accessories()) {
+            all.push_back(accessory.GetController());
+        }
+        return all;
+    };
+    struct Case {
+        std::wstring name;
+        std::wstring reference;
+        std::int32_t number;
+    };
+    for (const Case& c : std::vector<Case>{
+             {L"A:B2", L"A:B", 2},
+             {L"A:B3", L"A:B", 3},
+             {L"A:B4", L"A:B", 4},
+             {L"A:B5", L"A:B", 5},
+             {L"A:B6", L"A:B", 6},
+             {L"A:B7", L"A:B", 7},
+             {L"A:B1 (x)", L"A:B", 1},
+             {L"A:B3 (y)", L"A:B", 3},
+             {L"A:G1.Zuid", L"A:G", 1},
+             {L"A:G1.Noord", L"A:G", 1},
+             {L"Tellerkast", L"", 0},
+             {L"A:B20", L"A:B", 20},
+             {L"A:C1", L"A:C", 1},
+             {L"B1", L"B", 1},
+         }) {
+        SituatieSchemaData gathered;
+        SituatieSchemaData whole;
+        fill(gathered);
+        fill(whole);
+        std::vector<SituatieSchemaData::CircuitMember> members;
+        const bool holds = gathered.HoldsCircuitNameElseGather(c.name, c.reference, members);
+        EXPECT_EQ(holds, whole.FindElementByCircuitName(c.name, false, -1, false, -1) != nullptr) << c.name;
+        if (holds) {
+            EXPECT_TRUE(members.empty()) << c.name;
+            continue;
+        }
+        SituatieSchemaData::RenumberMembers(members, c.reference, c.number);
+        whole.RenumberAfterCircuitRemoval(c.reference, c.number);
+        EXPECT_EQ(names(gathered), names(whole)) << c.name;
+    }
+}
+
 TEST_F(SituatieSchemaDataCircuitsTest, AGroupTakesTheSharedAttributesOfTheSwitchThatChanged) {
     Switch& source = AddSwitch(5, L"5_6_", L"A:B3");
     Switch& member = AddSwitch(6, L"5_6_");

@@ -207,8 +207,8 @@ bool CircuitConnections::ConnectElement(CSituatieschemaObject* element, const st
         }
     }
 
-    if (!old.empty() && !view_.FindElementByName(old, -2)) {
-        ReleaseCircuitNumber(old);
+    if (!old.empty()) {
+        ReleaseCircuitNumberIfUnused(old);
     }
     if (!text.empty()) {
         RefreshAllSwitchLinks();
@@ -330,23 +330,63 @@ void CircuitConnections::RenameReferences(const std::wstring& oldName, const std
     }
 }
 
-void CircuitConnections::ReleaseCircuitNumber(const std::wstring& designation) {
-    if (designation.empty()) {
-        return;
-    }
+std::wstring CircuitConnections::SplitCircuitNumber(const std::wstring& designation, std::int32_t& number) {
     const std::size_t colon = designation.find(L':');
     const std::size_t tailStart = colon == std::wstring::npos ? 0 : colon + 1;
     std::size_t numberStart = designation.find_first_of(L"0123456789", tailStart);
     if (numberStart == std::wstring::npos) {
         numberStart = tailStart;
     }
-    const std::int32_t removed = platform::Atol(designation.substr(numberStart));
-    const std::wstring base = designation.substr(0, numberStart);
+    number = platform::Atol(designation.substr(numberStart));
+    return designation.substr(0, numberStart);
+}
+
+void CircuitConnections::ReleaseCircuitNumber(const std::wstring& designation) {
+    if (designation.empty()) {
+        return;
+    }
+    std::int32_t removed = 0;
+    const std::wstring base = SplitCircuitNumber(designation, removed);
     if (!HasNoRealPlans()) {
         for (SituatieSchemaData& plan : view_.SituatieSchemaPages) {
             plan.RenumberAfterCircuitRemoval(base, removed);
         }
     }
+    ReleaseBeyondPlans(base, removed);
+}
+
+void CircuitConnections::ReleaseCircuitNumberIfUnused(const std::wstring& designation) {
+    if (designation.empty()) {
+        return;
+    }
+    // A paint keeps its answers: the search answers as it would.
+    if (view_.KeepsPaintAnswers()) {
+        if (!view_.FindElementByName(designation, -2)) {
+            ReleaseCircuitNumber(designation);
+        }
+        return;
+    }
+    // The plans are searched first, then the boxes and the home-automation
+    // pages; what renumbering would change on the plans is gathered by the
+    // same read. Nothing changes until the name is known unused.
+    std::int32_t removed = 0;
+    const std::wstring base = SplitCircuitNumber(designation, removed);
+    std::vector<SituatieSchemaData::CircuitMember> members;
+    for (SituatieSchemaData& plan : view_.SituatieSchemaPages) {
+        if (plan.HoldsCircuitNameElseGather(designation, base, members)) {
+            return;
+        }
+    }
+    if (view_.FindElementByName(designation, -1)) {
+        return;
+    }
+    if (!HasNoRealPlans()) {
+        SituatieSchemaData::RenumberMembers(members, base, removed);
+    }
+    ReleaseBeyondPlans(base, removed);
+}
+
+void CircuitConnections::ReleaseBeyondPlans(const std::wstring& base, std::int32_t removed) {
     for (BoxData& box : view_.BoxPages) {
         for (ExternalElement& component : box.OtherComponents()) {
             component.RenumberAfterCircuitRemoval(base, removed);

@@ -80,6 +80,15 @@ protected:
 private:
     // Whether the project has no situation plan but the temporary accessory page (or none at all).
     bool HasNoRealPlans() const;
+    // ReleaseCircuitNumber when FindElementByName(designation, -2) finds
+    // nothing, the plans read once for both: the same answer and the same
+    // renumbering.
+    void ReleaseCircuitNumberIfUnused(const std::wstring& designation);
+    // The reference a designation's number follows, and the number.
+    static std::wstring SplitCircuitNumber(const std::wstring& designation, std::int32_t& number);
+    // ReleaseCircuitNumber after the plans: the boxes, the home-automation
+    // pages and the feeding device's counter.
+    void ReleaseBeyondPlans(const std::wstring& base, std::int32_t removed);
     // Deletes the accessory with the id from the first situation plan that holds it.
     void DeleteAccessory(std::int32_t id);
     // The meter or transformer of that label on the first plan that has one; null when none.

@@ -430,6 +430,8 @@ public:
     // The same by walking the pages, every time.
     CSituatieschemaObject* WalkForElementByName(const std::wstring& name, std::int32_t scope, bool machinesOnly,
                                                 std::int32_t mode, bool machineOption, std::int32_t machineId);
+    // Whether FindElementByName answers from what the current paint kept.
+    bool KeepsPaintAnswers() { return KeptPaintAnswers() != nullptr; }
     // The protection device of a circuit designation ("box:circuit"): takes
     // its next circuit number and writes the designation followed by it.
     // Null, the text unchanged, when no box holds the device.

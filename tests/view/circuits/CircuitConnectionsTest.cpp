@@ -146,6 +146,35 @@ TEST_F(CircuitConnectionsTest, DisconnectingTheLastOfADesignationRenumbersTheLat
     EXPECT_EQ(RowsOf({203, 222}), (Rows{"203:  | ", "222: K1:A2 | 10_"}));
 }
 
+// What holds the disconnected element's designation on a second plan: a
+// light point keeps the number taken; an alarm never holds it, though it is
+// renumbered with the others on every plan.
+struct SecondPlanCase {
+    const char* what;
+    std::wstring lightOnSecondPlan;
+    std::vector<std::string> rows;
+};
+
+class ReleaseAcrossPlansTest : public CircuitFixture, public testing::WithParamInterface<SecondPlanCase> {};
+
+TEST_P(ReleaseAcrossPlansTest, TheDesignationIsReleasedOnlyWhenNoPlanHoldsIt) {
+    Element(103).SetCircuitName(L"K1:B9", false);
+    OnPlan(plan().LightPoints(), 222, 405, L"Lichtpunt", L"K1:A3", L"10_");
+    SituatieSchemaData& second = view.SituatieSchemaPages.emplace_back();
+    Set(second.Alarms().emplace_back(), 230, 745, L"Alarm", L"K1:A4", L"").SetPageIndex(1);
+    Set(second.Alarms().emplace_back(), 232, 745, L"Alarm", L"K1:A2", L"").SetPageIndex(1);
+    Set(second.LightPoints().emplace_back(), 231, 405, L"Lichtpunt", GetParam().lightOnSecondPlan, L"").SetPageIndex(1);
+    EXPECT_TRUE(connections().ConnectElement(&Element(203), L"", false, true));
+    EXPECT_EQ(RowsOf({222, 230, 231}), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, ReleaseAcrossPlansTest,
+    testing::Values(
+        SecondPlanCase{"HeldOnTheSecondPlan", L"K1:A2", {"222: K1:A3 | 10_", "230: K1:A4 | ", "231: K1:A2 | "}},
+        SecondPlanCase{"HeldByNothingButAnAlarm", L"", {"222: K1:A2 | 10_", "230: K1:A3 | ", "231:  | "}}),
+    [](const testing::TestParamInfo<SecondPlanCase>& param) { return std::string(param.param.what); });
+
 TEST_F(CircuitConnectionsTest, DisconnectingAnOutletTakesItsAppliancesOffAndLiftsThem) {
     auto& appliance = OnPlan(plan().Machines(), 320, 441, L"Machine", L"K1:A1", L"100_");
     appliance.SetPoints({200, 300}, {220, 320}, false, false);
