@@ -216,7 +216,10 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     shown_ = {};
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
-    TextCache.Clear();
+    // The laid-out texts stay: a layout is that of its text in its font, whatever
+    // the project, and the next paint's sweep drops those the new page does not
+    // show. The start page an open leaves is drawn again without laying out its
+    // unchanged texts anew.
     UndoManager::Instance()->ClearHistory();
     ToolCode = -100;
     ToolVariant = -1;

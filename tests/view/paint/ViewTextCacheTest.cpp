@@ -150,6 +150,16 @@ TEST_F(ViewTextCacheTest, AWarmCacheDrawsThePageAsAColdOneAlsoAfterAChange) {
          },
          3},
         {"another page", [](Scene&) { CurrentPageIndices[kCurrentSituationPlan] = 1; }, -2},
+        // Another project's texts keep the layouts of those they share with the project before.
+        {"another project",
+         [](Scene& s) {
+             s.view.ClearProject(false);
+             FillPlan(s.view.SituatieSchemaPages.emplace_back(), 5);
+             s.FirstTelecom().SetLabel(L"Keuken");
+             ClearCurrentPageIndices();
+             CurrentPageIndices[kCurrentSituationPlan] = 0;
+         },
+         -2},
         {"another client size",
          [](Scene& s) {
              s.width = 640;
