@@ -37,7 +37,8 @@ bool TakeElementNotes(std::vector<ElementNote>& notes) {
     Journal& journal = TheJournal();
     notes.clear();
     notes.swap(journal.notes);
-    const bool complete = !journal.lost;
+    // While a pause stands, whatever ends or enters goes unnoted.
+    const bool complete = !journal.lost && journal.paused == 0;
     journal.lost = false;
     return complete;
 }

@@ -54,6 +54,9 @@ TEST(ElementJournalTest, PauseLeavesNothingNotedAndTheReaderToldNotesWereLost) {
                 EXPECT_FALSE(TakeElementNotes(notes)) << c.name;
                 EXPECT_TRUE(notes.empty()) << c.name;
                 NoteElement(ElementEvent::Changed, &element);
+                // A second take within the same pause has missed that change too.
+                EXPECT_FALSE(TakeElementNotes(notes)) << c.name;
+                NoteElement(ElementEvent::Changed, &element);
             }
         }
         EXPECT_FALSE(TakeElementNotes(notes)) << c.name;
