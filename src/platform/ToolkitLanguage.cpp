@@ -42,6 +42,7 @@ bool TakeMessagesLocale(const char* const* names) {
 } // namespace
 
 void SetToolkitLanguage(std::wstring_view programLanguage) {
+    FinishFontMap();
     const std::string catalogue = programLanguage == L"NL" ? "nl" : programLanguage == L"FR" ? "fr" : "";
     DesktopLanguage& desktop = Desktop();
     if (!desktop.kept) {

@@ -1,9 +1,14 @@
 #include "platform/ToolkitStart.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +16,11 @@ namespace {
 
 constexpr char kGlVariable[] = "GDK_GL";
 constexpr char kGlLeftOut[] = "disable";
+
+bool& FontMapStarted() {
+    static bool started = false;
+    return started;
+}
 
 bool& GlLeftOutHere() {
     static bool set = false;
@@ -28,14 +38,36 @@ void PrepareToolkitStart() {
 void StartFontMap() {
     // The settings thread reads the environment while the toolkit starts, so
     // the environment must not be rearranged meanwhile. The toolkit sets the
-    // file name encoding to UTF-8: set here first, that later write replaces
-    // an entry in place. A launcher's start notice is taken out of the
-    // environment as the display opens, which moves the entries after it:
-    // with one, the map is made when the first text needs it, as before.
-    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr || setenv("G_FILENAME_ENCODING", "UTF-8", 0) != 0) {
+    // file name encoding, when none is set, to UTF-8 where the locale's
+    // character set is UTF-8 or plain ASCII: set here first, that later write
+    // replaces an entry in place. Under another character set, or with a
+    // launcher's start notice (taken out of the environment as the display
+    // opens, which moves the entries after it), the map is made when the
+    // first text needs it, as before.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr) {
         return;
     }
+    if (std::getenv("G_FILENAME_ENCODING") == nullptr) {
+        const locale_t desktop = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+        if (desktop == static_cast<locale_t>(nullptr)) {
+            return;
+        }
+        const std::string_view codeset = nl_langinfo_l(CODESET, desktop);
+        const bool unicodeNames = codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
+        freelocale(desktop);
+        if (!unicodeNames || setenv("G_FILENAME_ENCODING", "UTF-8", 0) != 0) {
+            return;
+        }
+    }
     pango_cairo_font_map_get_default();
+    FontMapStarted() = true;
+}
+
+void FinishFontMap() {
+    if (std::exchange(FontMapStarted(), false)) {
+        // Asking the map for its configuration waits until it is read.
+        pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    }
 }
 
 void RemoveToolkitStartSettings(std::vector<std::string>& environment) {

@@ -22,6 +22,9 @@ void PrepareToolkitStart();
 // has them read by the time the window measures its first text. It is the
 // map the toolkit and the drawing would have made on that first text.
 void StartFontMap();
+// Waits until that thread has read the settings, if it was started: before
+// the program changes its environment or its locale, which the thread reads.
+void FinishFontMap();
 
 // The environment of a program this one starts, without what
 // PrepareToolkitStart put in: the other program finds the desktop's own.
