@@ -41,10 +41,13 @@ void StartFontMap() {
     // file name encoding, when none is set, to UTF-8 where the locale's
     // character set is UTF-8 or plain ASCII: set here first, that later write
     // replaces an entry in place. Under another character set, or with a
-    // launcher's start notice (taken out of the environment as the display
-    // opens, which moves the entries after it), the map is made when the
-    // first text needs it, as before.
-    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr) {
+    // launcher's start notice or a request for native windows (each taken
+    // out of the environment as the display opens, which moves the entries
+    // after it), the map is made when the first text needs it, as before.
+    // The toolkit also sets the character type locale to the desktop's and
+    // back, once, while the display opens; that writes no environment, and
+    // the character tables it switches between stay loaded for the thread.
+    if (std::getenv("DESKTOP_STARTUP_ID") != nullptr || std::getenv("GDK_NATIVE_WINDOWS") != nullptr) {
         return;
     }
     if (std::getenv("G_FILENAME_ENCODING") == nullptr) {
