@@ -81,6 +81,13 @@ bool ChainHoldsAfterFirst(const CSituatieschemaObject& element, std::int32_t id)
                        [&](const CSituatieschemaObject* e) { return e != nullptr && e->GetId() == id; });
 }
 
+// An accessory renumbered: the controller it names, where it names one, follows its new circuit name.
+void FollowRenumbering(Accessory& accessory) {
+    if (!accessory.GetController().empty()) {
+        accessory.SetController(accessory.GetCircuitName());
+    }
+}
+
 // Calls f for the symbols of the lists, list after list, each in stored
 // order, until f answers false; whether it never did.
 template <typename F, typename... Lists> bool WhileIn(F&& f, Lists&... lists) {
@@ -160,8 +167,8 @@ void SituatieSchemaData::RenumberAfterCircuitRemoval(const std::wstring& referen
         [&](auto& element) {
             const bool changed = element.RenumberAfterCircuitRemoval(reference, removed);
             if constexpr (std::is_same_v<std::decay_t<decltype(element)>, Accessory>) {
-                if (changed && !element.GetController().empty()) {
-                    element.SetController(element.GetCircuitName());
+                if (changed) {
+                    FollowRenumbering(element);
                 }
             }
         },
@@ -218,10 +225,7 @@ void SituatieSchemaData::RenumberMembers(const std::vector<CircuitMember>& membe
     for (const CircuitMember& member : members) {
         const bool changed = member.element->RenumberAfterCircuitRemoval(reference, removed);
         if (member.accessory && changed) {
-            auto& accessory = static_cast<Accessory&>(*member.element);
-            if (!accessory.GetController().empty()) {
-                accessory.SetController(accessory.GetCircuitName());
-            }
+            FollowRenumbering(static_cast<Accessory&>(*member.element));
         }
     }
 }
