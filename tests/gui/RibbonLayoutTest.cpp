@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/ribbon/bar.h>
 #include <wx/uiaction.h>
@@ -220,6 +221,54 @@ TEST_P(RibbonLayoutTest, TheRibbonIsAsTallAtTheFirstPaintAsWithEveryTabMade) {
     frame->RelayoutWholeRibbon();
     EXPECT_EQ(frame->RibbonBar()->GetSize().GetHeight(), atStart);
     EXPECT_EQ(frame->RibbonBar()->GetMinSize().GetHeight(), atStart);
+    frame->Destroy();
+    gui_tests::Settle();
+    Config::ReleaseInstance();
+}
+
+// Until the first idle time after its first paint, the tab shown has of its
+// buttons' pictures only those it draws: that paint shows the ribbon pixel for
+// pixel as it stands once every picture is made.
+TEST_P(RibbonLayoutTest, TheFirstPaintShowsTheRibbonAsWithEveryPictureMade) {
+    ASSERT_TRUE(gui_tests::EnsureToolkit());
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    const std::string language = GetParam();
+    testing_support::TestHome home;
+    gui_tests::AcceptTermsBefore();
+    Config::Instance()->SetLanguage(std::wstring(language.begin(), language.end()));
+    // The pointer stays off the ribbon, over where the drawing pane comes.
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    wxUIActionSimulator().MouseMove(screen.GetBottomRight() - wxPoint(200, 200));
+    gui_tests::Settle(2);
+    auto* frame = new MainFrame();
+    wxTheApp->SetTopWindow(frame);
+    frame->Activate();
+    // Taken right after the paint, before anything else the program does.
+    wxImage first;
+    frame->RibbonBar()->Bind(wxEVT_PAINT, [frame, &first](wxPaintEvent& event) {
+        event.Skip();
+        frame->CallAfter([frame, &first] {
+            if (!first.IsOk()) {
+                first = RibbonPicture(*frame);
+            }
+        });
+    });
+    frame->ShowMaximised();
+    for (int round = 0; round < 100 && !first.IsOk(); ++round) {
+        gui_tests::Settle(1);
+    }
+    ASSERT_TRUE(first.IsOk());
+    gui_tests::Settle();
+    const wxImage made = RibbonPicture(*frame);
+    ASSERT_EQ(first.GetSize(), made.GetSize());
+    std::size_t differing = 0;
+    const std::size_t bytes = static_cast<std::size_t>(made.GetWidth()) * made.GetHeight() * 3;
+    for (std::size_t p = 0; p < bytes; ++p) {
+        differing += first.GetData()[p] != made.GetData()[p];
+    }
+    EXPECT_EQ(differing, 0u);
     frame->Destroy();
     gui_tests::Settle();
     Config::ReleaseInstance();

@@ -13,6 +13,7 @@
 #include "view/view/PaneLayout.h"
 
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/eventfilter.h>
@@ -380,8 +381,11 @@ public:
     int FilterEvent(wxEvent& event) override {
         if (event.GetEventType() == wxEVT_LEFT_DOWN) {
             auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-            if (window && wxGetTopLevelParent(window) == &frame_ && frame_.PointerOverRibbon()) {
-                frame_.Core().OnRibbonMouseDown();
+            if (window && wxGetTopLevelParent(window) == &frame_) {
+                frame_.ShowEveryPicture();
+                if (frame_.PointerOverRibbon()) {
+                    frame_.Core().OnRibbonMouseDown();
+                }
             }
         }
         return Event_Skip;
@@ -540,6 +544,12 @@ void MainFrame::MakeCategory(std::size_t c, std::size_t panels) {
                                            hasCombos ? wxRIBBON_PANEL_NO_AUTO_MINIMISE : wxRIBBON_PANEL_DEFAULT_STYLE);
         if (hasButtons) {
             panel.bar = new RibbonButtonBarOfPanel(panel.panel);
+            // A bar given another size may lay its buttons out at other sizes,
+            // whose pictures it would show: they come before its layout does.
+            panel.bar->Bind(wxEVT_SIZE, [this, c](wxSizeEvent& event) {
+                ShowAllPictures(c);
+                event.Skip();
+            });
         }
         if (hasCombos) {
             // Buttons and combo boxes side by side; a panel of buttons alone keeps the
@@ -578,7 +588,7 @@ void MainFrame::MakeCategory(std::size_t c, std::size_t panels) {
     }
 }
 
-std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
+std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures, bool buttonPictures) {
     MakeCategory(c, core_.Ribbon().categories[c].panels.size());
     const RibbonCategory& category = core_.Ribbon().categories[c];
     BuiltCategory& built = categories_[c];
@@ -590,7 +600,7 @@ std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
         if (panelBuilt.panel->GetLabel() != name) {
             panelBuilt.panel->SetLabel(name);
         }
-        FillButtonBar(static_cast<std::int32_t>(c), p, pictures);
+        FillButtonBar(static_cast<std::int32_t>(c), p, pictures && buttonPictures);
         if (pictures && !panelBuilt.foldedPictureShown) {
             // The panel takes the size of its folded picture from its layout, which comes after.
             panelBuilt.panel->GetMinimisedIcon() = FoldedPanelIcon(panel, true, pictureInk_, pictureGround_);
@@ -620,8 +630,68 @@ std::wstring MainFrame::ShowModelIn(std::size_t c, bool pictures) {
         }
         shown += L'\n';
     }
-    built.picturesMade = built.picturesMade || pictures;
+    if (pictures && buttonPictures) {
+        built.picturesMade = true;
+        built.seenPicturesOnly = false;
+    }
     return shown;
+}
+
+void MainFrame::ShowSeenPictures(std::size_t c) {
+    BuiltCategory& built = categories_[c];
+    const wxRibbonArtProvider* art = ribbon_->GetArtProvider();
+    if (built.picturesMade || !art) {
+        return;
+    }
+    // A button laid out large stands at least as tall as its large picture
+    // with two lines of its label below; one laid out small or medium no
+    // taller than its small picture or one line of its label, and a little room.
+    int largeHeight = 0;
+    {
+        wxClientDC dc(ribbon_);
+        dc.SetFont(art->GetFont(wxRIBBON_ART_BUTTON_BAR_LABEL_FONT));
+        largeHeight = kLargeIcon + dc.GetCharHeight();
+    }
+    const RibbonCategory& category = core_.Ribbon().categories[c];
+    for (std::size_t p = 0; p < category.panels.size() && p < built.panels.size(); ++p) {
+        BuiltPanel& panel = built.panels[p];
+        if (!panel.bar || panel.picturesShown) {
+            continue;
+        }
+        for (const RibbonElement& element : category.panels[p].elements) {
+            if (element.kind == RibbonElementKind::Combo) {
+                continue;
+            }
+            const bool large = panel.bar->GetItemRect(element.id).GetHeight() >= largeHeight;
+            const int size = large ? kLargeIcon : kSmallIcon;
+            const wxBitmap picture = RibbonIcon(element.image, size, pictureInk_, pictureGround_);
+            const wxBitmap disabled = element.enabled ? StandIn(size) : DisabledIcon(picture);
+            if (large) {
+                panel.bar->SetButtonIcon(element.id, picture, StandIn(kSmallIcon), disabled, StandIn(kSmallIcon));
+            } else {
+                panel.bar->SetButtonIcon(element.id, StandIn(kLargeIcon), picture, StandIn(kLargeIcon), disabled);
+            }
+        }
+    }
+    built.seenPicturesOnly = true;
+}
+
+void MainFrame::ShowAllPictures(std::size_t c) {
+    BuiltCategory& built = categories_[c];
+    if (!built.seenPicturesOnly) {
+        return;
+    }
+    built.seenPicturesOnly = false;
+    for (std::size_t p = 0; p < built.panels.size(); ++p) {
+        FillButtonBar(static_cast<std::int32_t>(c), p, true);
+    }
+    built.picturesMade = true;
+}
+
+void MainFrame::ShowEveryPicture() {
+    for (std::size_t c = 0; c < categories_.size(); ++c) {
+        ShowAllPictures(c);
+    }
 }
 
 void MainFrame::RealizeRibbon(std::optional<std::size_t> category) {
@@ -635,13 +705,17 @@ void MainFrame::RealizeRibbon(std::optional<std::size_t> category) {
 }
 
 bool MainFrame::LayOutCategory(std::size_t c) {
-    const std::wstring shown = ShowModelIn(c, true);
+    BuiltCategory& built = categories_[c];
+    // The frame's showing lays the tab out with the buttons' stand-ins, and
+    // until the first paint the pictures it gives them then stay while the
+    // layout does.
+    const std::wstring shown = ShowModelIn(c, true, !holdingPictures_ && !built.seenPicturesOnly);
     const wxSize size = ribbon_->GetSize();
     const std::wstring key = shown + std::to_wstring(size.GetWidth()) + L'x' + std::to_wstring(size.GetHeight());
-    BuiltCategory& built = categories_[c];
     if (key == built.laidOutFor) {
         return false;
     }
+    ShowAllPictures(c);
     RealizeRibbon(c);
     FitPanels(built.page);
     built.laidOutFor = key;
@@ -855,9 +929,16 @@ void MainFrame::ShowMaximised() {
     if (shownPage) {
         shownPage->HoldLayout(false);
     }
-    // The tab shown is laid out for the size the frame now has, the others when they are shown.
+    // The tab shown is laid out for the size the frame now has, the others
+    // when they are shown; its buttons get the pictures they show first once
+    // their layout and states stand.
+    holdingPictures_ = true;
     LayOutCategory(static_cast<std::size_t>(ActiveCategory()));
+    holdingPictures_ = false;
     ApplyStates(ActiveCategory(), true);
+    if (shown < categories_.size()) {
+        ShowSeenPictures(shown);
+    }
     Show(true);
     canvas_->SetFocus();
     core_.OnSize();
@@ -1114,6 +1195,10 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
             if (!force && state.enabled == element.enabled && state.checked == element.checked) {
                 continue;
             }
+            if (state.enabled != element.enabled) {
+                // The button shows its other picture.
+                ShowAllPictures(static_cast<std::size_t>(category));
+            }
             element.enabled = state.enabled;
             element.checked = state.checked;
             if (element.kind == RibbonElementKind::Combo) {
@@ -1199,6 +1284,7 @@ bool MainFrame::PointerOverRibbon() const {
 }
 
 void MainFrame::OnCharHook(wxKeyEvent& event) {
+    ShowEveryPicture();
     FrameKeyPress key;
     int code = event.GetKeyCode();
     if (code >= 'a' && code <= 'z') {

@@ -57,6 +57,10 @@ public:
     std::unique_ptr<wxMenu> MakeMenu(std::int32_t category, std::int32_t commandId);
     // The pointer lies over the ribbon: inside the frame and above the ribbon's bottom edge.
     bool PointerOverRibbon() const;
+    // Every picture of the ribbon's buttons, where a tab shows only those its
+    // first paint drew: before a click or a key can reach a button that shows
+    // another.
+    void ShowEveryPicture();
     // Where a tab's label stands, in the ribbon's client coordinates (empty for no such tab).
     wxRect TabRect(std::int32_t category) const;
 
@@ -110,6 +114,9 @@ private:
         wxRibbonPage* page = nullptr;
         // Its buttons show their pictures.
         bool picturesMade = false;
+        // Its buttons show only the pictures the frame's first paint draws
+        // (ShowSeenPictures), stand-ins for the others.
+        bool seenPicturesOnly = false;
         std::vector<BuiltPanel> panels;
         // The texts and pictures of its panels and the ribbon's size at its
         // last layout; empty before the first.
@@ -141,8 +148,16 @@ private:
     // Puts the model's texts into a tab's controls (made first when they are
     // not), and the buttons' pictures or, while `pictures` is false and they
     // are not made yet, stand-ins of their size; returns what the tab's
-    // layout depends on.
-    std::wstring ShowModelIn(std::size_t category, bool pictures);
+    // layout depends on. Without `buttonPictures` only the folded panels get
+    // theirs, and the buttons keep what they show.
+    std::wstring ShowModelIn(std::size_t category, bool pictures, bool buttonPictures = true);
+    // Before the first paint: the buttons of the tab, laid out and given their
+    // states, get the one picture each shows (of its size, enabled or not),
+    // the others staying stand-ins until the first idle time after the paint
+    // or until anything could show them (a click, a key, a state, a size).
+    void ShowSeenPictures(std::size_t category);
+    // Every picture of a tab's buttons, where they show only the seen ones.
+    void ShowAllPictures(std::size_t category);
     void FillButtonBar(std::int32_t category, std::size_t panelIndex, bool pictures);
     // The ribbon's own layout: its tab strip and its size, and the page of
     // `category` only (no page for none).
@@ -183,6 +198,8 @@ private:
     wxColour pictureInk_;
     wxColour pictureGround_;
     bool painted_ = false;
+    // The layout the frame's showing makes keeps the buttons' stand-ins.
+    bool holdingPictures_ = false;
     bool iconsShown_ = false;
     wxSplitterWindow* splitter_ = nullptr;
     wxPanel* attributePane_ = nullptr;
