@@ -910,6 +910,7 @@ wxSize MainFrame::MinimumSize() const {
 void MainFrame::ShowMaximised() {
     // Without a window manager (as under Xvfb) maximising may do nothing, so the frame first
     // takes the display's client area itself.
+    ShowTabToShow();
     const int displayIndex = wxDisplay::GetFromWindow(this);
     const wxRect area =
         wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
@@ -1009,15 +1010,37 @@ std::unique_ptr<wxMenu> MainFrame::MakeMenu(std::int32_t category, std::int32_t 
 }
 
 std::int32_t MainFrame::ActiveCategory() const {
-    return ribbon_->GetActivePage();
+    return tabToShow_ ? *tabToShow_ : ribbon_->GetActivePage();
 }
 
 void MainFrame::SetActiveCategory(std::int32_t category) {
+    // Before the frame is first shown a tab only becomes the one it will
+    // show: the start's pass over every tab moves no page of the ribbon.
+    if (!IsShown() && category >= 0 && static_cast<std::size_t>(category) < categories_.size()) {
+        tabToShow_ = category;
+        return;
+    }
     if (!ribbon_->ArePanelsShown()) {
         ribbon_->ShowPanels(true);
     }
     ribbon_->SetActivePage(static_cast<size_t>(category));
     ShowActiveCategory();
+}
+
+void MainFrame::ShowTabToShow() {
+    if (const std::optional<std::int32_t> category = std::exchange(tabToShow_, std::nullopt)) {
+        if (!ribbon_->ArePanelsShown()) {
+            ribbon_->ShowPanels(true);
+        }
+        ribbon_->SetActivePage(static_cast<size_t>(*category));
+    }
+}
+
+bool MainFrame::Show(bool show) {
+    if (show) {
+        ShowTabToShow();
+    }
+    return wxFrame::Show(show);
 }
 
 void MainFrame::ShowActiveCategory() {

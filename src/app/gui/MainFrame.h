@@ -69,6 +69,9 @@ public:
     // looks exactly as after this.
     void RelayoutWholeRibbon();
 
+    // Shows the frame at the tab made the one to show before.
+    bool Show(bool show = true) override;
+
     // MainFrameSkin
     std::int32_t ActiveCategory() const override;
     void SetActiveCategory(std::int32_t category) override;
@@ -158,6 +161,8 @@ private:
     void ShowSeenPictures(std::size_t category);
     // Every picture of a tab's buttons, where they show only the seen ones.
     void ShowAllPictures(std::size_t category);
+    // The ribbon switches to the tab made the one to show before the frame was shown.
+    void ShowTabToShow();
     void FillButtonBar(std::int32_t category, std::size_t panelIndex, bool pictures);
     // The ribbon's own layout: its tab strip and its size, and the page of
     // `category` only (no page for none).
@@ -200,6 +205,8 @@ private:
     bool painted_ = false;
     // The layout the frame's showing makes keeps the buttons' stand-ins.
     bool holdingPictures_ = false;
+    // The tab made the one to show before the frame was first shown.
+    std::optional<std::int32_t> tabToShow_;
     bool iconsShown_ = false;
     wxSplitterWindow* splitter_ = nullptr;
     wxPanel* attributePane_ = nullptr;
