@@ -283,11 +283,17 @@ void FitPanels(wxRibbonPage* page) {
         // Not even the smallest sizes fit: the ribbon scrolls the page.
         return;
     }
-    // One step larger for panel i when it fits.
+    // One step larger for panel i when it fits. The room only shrinks, so a
+    // panel whose next step did not fit (or that has none) is not asked again.
+    std::vector<bool> grownFully(panels.size(), false);
     auto grow = [&](std::size_t i) {
+        if (grownFully[i]) {
+            return false;
+        }
         const wxSize larger = panels[i]->GetNextLargerSize(wxHORIZONTAL, sizes[i]);
         const int growth = larger.GetWidth() - sizes[i].GetWidth();
         if (growth <= 0 || growth > room) {
+            grownFully[i] = true;
             return false;
         }
         room -= growth;
