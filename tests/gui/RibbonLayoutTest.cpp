@@ -276,4 +276,36 @@ TEST_P(RibbonLayoutTest, TheFirstPaintShowsTheRibbonAsWithEveryPictureMade) {
 
 INSTANTIATE_TEST_SUITE_P(InEveryLanguage, RibbonLayoutTest, ::testing::ValuesIn(kLanguages));
 
+// A tab made the one to show before the window stands (as the start's pass
+// over every tab does) is the one the ribbon shows once the window is shown,
+// however it is shown.
+TEST(RibbonTabBeforeShowing, TheTabMadeTheOneToShowIsShownWithTheWindow) {
+    ASSERT_TRUE(gui_tests::EnsureToolkit());
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    const std::function<void(MainFrame&)> showings[] = {
+        [](MainFrame& frame) { frame.ShowMaximised(); },
+        [](MainFrame& frame) { frame.Show(true); },
+    };
+    for (const auto& show : showings) {
+        testing_support::TestHome home;
+        gui_tests::AcceptTermsBefore();
+        auto* frame = new MainFrame();
+        wxTheApp->SetTopWindow(frame);
+        frame->Activate();
+        frame->SetActiveCategory(ribbon_categories::kSituationPlans);
+        EXPECT_EQ(frame->ActiveCategory(), ribbon_categories::kSituationPlans);
+        show(*frame);
+        gui_tests::Settle();
+        EXPECT_EQ(frame->ActiveCategory(), ribbon_categories::kSituationPlans);
+        EXPECT_EQ(frame->RibbonBar()->GetActivePage(), static_cast<int>(ribbon_categories::kSituationPlans));
+        EXPECT_TRUE(frame->RibbonBar()->GetPage(ribbon_categories::kSituationPlans)->IsShown());
+        EXPECT_FALSE(frame->RibbonBar()->GetPage(ribbon_categories::kHome)->IsShown());
+        frame->Destroy();
+        gui_tests::Settle();
+        Config::ReleaseInstance();
+    }
+}
+
 } // namespace
