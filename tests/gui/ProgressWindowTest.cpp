@@ -174,6 +174,7 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         wxRect mainWindow;
     };
     const Case cases[] = {
+        {"shown again where it stood", false, wxRect()},
         {"dragged away", true, wxRect()},
         {"the main window moved", false, wxRect(240, 120, 900, 640)},
         {"dragged away and the main window moved", true, wxRect(80, 60, 1000, 700)},

@@ -168,18 +168,21 @@ public:
         }
         // A window manager puts a window shown again where it last stood, not
         // where it is asked to: one that has stood elsewhere than the middle
-        // of the main window as that stands now is made anew.
+        // of the main window as that stands now is made anew. One that stays
+        // is centred already.
+        bool centred = false;
         if (dialog_ && !dialog_->IsShown() && shownBefore_) {
             const wxPoint last = dialog_->GetPosition();
             dialog_->CentreOnParent();
-            if (dialog_->GetPosition() != last) {
+            centred = dialog_->GetPosition() == last;
+            if (!centred) {
                 Unmake();
             }
         }
         if (!dialog_) {
             Make(owner);
         }
-        if (!dialog_->IsShown()) {
+        if (!dialog_->IsShown() && !centred) {
             dialog_->CentreOnParent();
         }
         dialog_->Show();
