@@ -103,6 +103,10 @@ public:
         static const wxVisualAttributes attributes = wxDialog::GetDefaultAttributes();
         return attributes;
     }
+
+    // Shown again where it stood with the same bar: the size and the place
+    // its first showing fitted it to still hold, and are not worked out anew.
+    void ShowAgain() { wxDialog::Show(true); }
 };
 
 // The progress window: a caption and a bar, belonging to the main window: it
@@ -185,7 +189,11 @@ public:
         if (!dialog_->IsShown() && !centred) {
             dialog_->CentreOnParent();
         }
-        dialog_->Show();
+        if (centred) {
+            static_cast<ProgressDialog*>(dialog_.get())->ShowAgain();
+        } else {
+            dialog_->Show();
+        }
         shownBefore_ = true;
     }
 
