@@ -284,13 +284,10 @@ void Home::DrawTips(const platform::Rect& frame, platform::DeviceContext& pictur
 }
 
 std::int64_t Home::GetNewestWriteTime(const platform::Path& folder) const {
-    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    // The listing's own look at each entry gives its time: no second look per file.
     std::int64_t newest = 0;
     for (const platform::FolderEntry& entry : platform::ListFolder(folder)) {
-        const platform::FileStamp stamp = platform::StampOf(folder / platform::ToPath(entry.name));
-        if (stamp.exists) {
-            newest = std::max(newest, stamp.seconds * kNanosecondsPerSecond + stamp.nanoseconds);
-        }
+        newest = std::max(newest, entry.writeTime);
     }
     return newest;
 }

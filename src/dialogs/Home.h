@@ -51,10 +51,11 @@ public:
     Home() = default;
     virtual ~Home() = default;
 
-    // Paints the page into `target` (the page bitmap) and queues its texts.
-    // `shownProjects` is emptied and then gets the full name of the project
-    // of each project row, row 0 first. `pictures` is the view's scratch
-    // context; the pictures are copied straight from their own bitmaps.
+    // Paints the page into `target` (the page bitmap), the whole page first
+    // in the background colour, and queues its texts. `shownProjects` is
+    // emptied and then gets the full name of the project of each project row,
+    // row 0 first. `pictures` is the view's scratch context; the pictures are
+    // copied straight from their own bitmaps.
     void Draw(std::vector<std::wstring>& shownProjects, const platform::Rect& page, const platform::Rect& frame,
               platform::DeviceContext& pictures, platform::DeviceContext& target);
     // The five squares and lines of what is new in this version.

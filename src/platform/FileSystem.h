@@ -36,6 +36,9 @@ struct FolderEntry {
     std::wstring name;
     bool isFolder = false;
     std::uintmax_t size = 0;
+    // The last write, in nanoseconds since the epoch, as the listing found it
+    // (StampOf's time, read by the same look at the entry).
+    std::int64_t writeTime = 0;
 };
 
 // Entries of a folder (not "." and ".."), optionally filtered by a wildcard,

@@ -7,6 +7,7 @@
 #include "app/CQuorvantelixApp.h"
 #include "app/gui/DrawingCanvas.h"
 #include "app/gui/MainFrame.h"
+#include "platform/gui/ProgramDialog.h"
 #include "platform/gui/WxUiServices.h"
 #include "support/BuildPaths.h"
 #include "support/TestHome.h"
@@ -174,6 +175,7 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         wxRect mainWindow;
     };
     const Case cases[] = {
+        {"shown again where it stood", false, wxRect()},
         {"dragged away", true, wxRect()},
         {"the main window moved", false, wxRect(240, 120, 900, 640)},
         {"dragged away and the main window moved", true, wxRect(80, 60, 1000, 700)},
@@ -204,6 +206,10 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         const int slack = frame->FromDIP(12);
         EXPECT_LE(std::abs(offCentre.x), slack) << c.what;
         EXPECT_LE(std::abs(offCentre.y), slack) << c.what;
+        // It stands as a fit to the screen's work area would place it.
+        static_cast<platform::gui::ProgramDialog*>(progress)->FitToWorkArea();
+        Settle();
+        EXPECT_EQ(progress->GetScreenRect(), shown) << c.what;
         frame->Core().ShowProgressDialog(false);
         Settle();
     }

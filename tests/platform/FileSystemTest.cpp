@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
 #include "platform/AppFolders.h"
+#include "platform/Text.h"
 #include "support/TestHome.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 using testing_support::ReadBytes;
@@ -137,6 +140,35 @@ TEST(FileSystem, StampSeesChangesWithinOneSecond) {
     auto first = StampOf(file);
     WriteBytes(file, "three");
     EXPECT_NE(StampOf(file), first) << "size or nanoseconds differ";
+}
+
+TEST(FileSystem, ListingGivesEachEntryItsStampsTime) {
+    // A file, a folder, and links to either: a link has the time of what it points at, as StampOf reads it.
+    TempDir dir;
+    WriteBytes(dir.Path() / "page.txt", "page");
+    CreateFolder(dir.Path() / "folder");
+    std::filesystem::create_symlink(dir.Path() / "page.txt", dir.Path() / "link-to-file.txt");
+    std::filesystem::create_symlink(dir.Path() / "folder", dir.Path() / "link-to-folder");
+    const struct {
+        const char* name;
+        timespec time;
+    } cases[] = {
+        {"page.txt", {1'600'000'000, 123'456'789}},
+        {"folder", {1'500'000'000, 1}},
+    };
+    for (const auto& c : cases) {
+        const timespec times[2] = {c.time, c.time};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir.Path() / c.name).c_str(), times, 0), 0) << c.name;
+    }
+    const std::vector<FolderEntry> entries = ListFolder(dir.Path());
+    ASSERT_EQ(entries.size(), 4u);
+    for (const FolderEntry& entry : entries) {
+        const FileStamp stamp = StampOf(dir.Path() / ToPath(entry.name));
+        ASSERT_TRUE(stamp.exists);
+        EXPECT_EQ(entry.writeTime, stamp.seconds * 1'000'000'000 + stamp.nanoseconds) << ToUtf8(entry.name);
+    }
+    EXPECT_EQ(entries[0].writeTime, 1'500'000'000'000'000'001) << "folder";
+    EXPECT_EQ(entries[3].writeTime, 1'600'000'000'123'456'789) << "page.txt";
 }
 
 TEST(AppFolders, HomeVariableMovesTheDataRoot) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -251,9 +252,14 @@ void DrawingCanvas::RunAfterPaint(std::function<void()> step) {
 void DrawingCanvas::OnPaint(wxPaintEvent&) {
     const platform::PaintScope painting;
     wxPaintDC paintDc(this);
-    wxGCDC gcdc(paintDc);
-    wxGraphicsContext* graphics = gcdc.GetGraphicsContext();
-    // On GTK 3 the graphics context is cairo's, and its native context is the cairo_t.
+    // On GTK 3 the paint's own context is cairo's, and its native context is
+    // the cairo_t the toolkit paints with: the view draws on that. Only where
+    // the paint has no graphics context of its own is one made over it.
+    wxGraphicsContext* graphics = paintDc.GetGraphicsContext();
+    std::optional<wxGCDC> gcdc;
+    if (!graphics) {
+        graphics = gcdc.emplace(paintDc).GetGraphicsContext();
+    }
     auto* cairo = graphics ? static_cast<_cairo*>(graphics->GetNativeContext()) : nullptr;
     if (!cairo) {
         return;

@@ -103,6 +103,10 @@ public:
         static const wxVisualAttributes attributes = wxDialog::GetDefaultAttributes();
         return attributes;
     }
+
+    // Shown again where it stood with the same bar: the size and the place
+    // its first showing fitted it to still hold, and are not worked out anew.
+    void ShowAgain() { wxDialog::Show(true); }
 };
 
 // The progress window: a caption and a bar, belonging to the main window: it
@@ -168,21 +172,28 @@ public:
         }
         // A window manager puts a window shown again where it last stood, not
         // where it is asked to: one that has stood elsewhere than the middle
-        // of the main window as that stands now is made anew.
+        // of the main window as that stands now is made anew. One that stays
+        // is centred already.
+        bool centred = false;
         if (dialog_ && !dialog_->IsShown() && shownBefore_) {
             const wxPoint last = dialog_->GetPosition();
             dialog_->CentreOnParent();
-            if (dialog_->GetPosition() != last) {
+            centred = dialog_->GetPosition() == last;
+            if (!centred) {
                 Unmake();
             }
         }
         if (!dialog_) {
             Make(owner);
         }
-        if (!dialog_->IsShown()) {
+        if (!dialog_->IsShown() && !centred) {
             dialog_->CentreOnParent();
         }
-        dialog_->Show();
+        if (centred) {
+            static_cast<ProgressDialog*>(dialog_.get())->ShowAgain();
+        } else {
+            dialog_->Show();
+        }
         shownBefore_ = true;
     }
 

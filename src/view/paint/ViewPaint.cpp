@@ -569,8 +569,19 @@ void CQuorvantelixView::DrawPageContent() {
         ClearPendingWall();
     }
     if (DrawMode == -2 || DrawMode == -3) {
-        DrawBackgroundImage(PageDC, DrawMode == -2 && !PrintRendering, true);
-        if (std::all_of(CurrentPageIndices.begin(), CurrentPageIndices.end(), [](std::int32_t i) { return i == -1; })) {
+        const bool startPage =
+            std::all_of(CurrentPageIndices.begin(), CurrentPageIndices.end(), [](std::int32_t i) { return i == -1; });
+        const bool grid = DrawMode == -2 && !PrintRendering;
+        if (shortcutsUsed_ && startPage && Home->CoversPage()) {
+            // The start page paints the whole page over first: the white page
+            // and its grid would not show. The pen is left as the grid leaves it.
+            if (grid) {
+                PageDC.SetPen(BlackPen);
+            }
+        } else {
+            DrawBackgroundImage(PageDC, grid, true);
+        }
+        if (startPage) {
             Home->Draw(PageRect, FrameRect, PageDC);
         }
     }

@@ -10,6 +10,8 @@ class ProgramStartPage : public CQuorvantelixView::StartPage {
 public:
     explicit ProgramStartPage(platform::DeviceContext& pictures) : pictures_(pictures) {}
 
+    bool CoversPage() const override { return true; }
+
     void Draw(const platform::Rect& page, const platform::Rect& frame, platform::DeviceContext& dc) override {
         home_.Draw(shownProjects_, page, frame, pictures_, dc);
     }

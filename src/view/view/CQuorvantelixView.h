@@ -849,6 +849,9 @@ public:
     // nothing (a test's blank page); the view shows the program's start page.
     struct StartPage {
         virtual ~StartPage() = default;
+        // Whether Draw starts by filling the whole page it is given, so that
+        // nothing drawn on the page before it shows.
+        virtual bool CoversPage() const { return false; }
         virtual void Draw(const platform::Rect& page, const platform::Rect& frame, platform::DeviceContext& dc) {
             (void)page;
             (void)frame;

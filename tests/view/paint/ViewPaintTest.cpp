@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using platform::Colour;
@@ -75,6 +78,30 @@ TEST_F(ViewPaintTest, TheDrawModeDecidesWhichLayerIsRebuiltAndNeverChanges) {
         EXPECT_EQ(view.CompositionBitmap.GetPixel(400, 400) != kMark, c.compositionRebuilt) << c.mode;
         EXPECT_EQ(DeferredTexts().empty(), c.textsEmptied) << c.mode;
     }
+}
+
+TEST_F(ViewPaintTest, TheProgramsStartPageCoversTheWhitePageAndItsGridAsIfTheyWereDrawnBeneathIt) {
+    const std::unique_ptr<CQuorvantelixView::StartPage> program = CQuorvantelixView::MakeStartPage(view.WorkDC);
+    ASSERT_TRUE(program->CoversPage());
+    view.Home = program.get();
+    ClearCurrentPageIndices();
+    for (const std::int32_t mode : {-2, -3}) {
+        // Drawn whole first, then with the short cut, each over a page marked before.
+        std::vector<std::vector<std::uint8_t>> screens;
+        std::vector<platform::Pen> pens;
+        for (const bool shortcuts : {false, true}) {
+            view.UseIndexesAndShortcuts(shortcuts);
+            view.PageDC.SetPen(platform::Pen::Solid(kRed, 3));
+            view.PageBitmap.SetPixel(300, 300, kMark);
+            view.DrawMode = mode;
+            screens.push_back(Paint().ToRgb());
+            pens.push_back(view.PageDC.GetPen());
+            EXPECT_NE(view.PageBitmap.GetPixel(300, 300), kMark) << mode;
+        }
+        EXPECT_TRUE(screens[0] == screens[1]) << mode;
+        EXPECT_EQ(pens[0], pens[1]) << mode;
+    }
+    view.UseIndexesAndShortcuts(true);
 }
 
 TEST_F(ViewPaintTest, ThePaintStretchesTheCompositionOverTheSurroundWithoutUndoRecords) {
