@@ -143,7 +143,6 @@ std::vector<FolderEntry> ListFolder(const Path& folder, std::wstring_view patter
         if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode)) {
             continue;
         }
-        constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
         entries.push_back({name, S_ISDIR(st.st_mode), S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0,
                            std::int64_t{st.st_mtim.tv_sec} * kNanosecondsPerSecond + st.st_mtim.tv_nsec});
     }

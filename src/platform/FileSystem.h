@@ -36,10 +36,14 @@ struct FolderEntry {
     std::wstring name;
     bool isFolder = false;
     std::uintmax_t size = 0;
-    // The last write, in nanoseconds since the epoch, as the listing found it
-    // (StampOf's time, read by the same look at the entry).
+    // The last write, in nanoseconds since the epoch, of the entry itself as
+    // the listing found it: StampOf's time for every name that reads as
+    // UTF-8, and the true time of one that does not, which no path made from
+    // its name reaches.
     std::int64_t writeTime = 0;
 };
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
 // Entries of a folder (not "." and ".."), optionally filtered by a wildcard,
 // sorted case-insensitively and then by code unit, so that every menu and

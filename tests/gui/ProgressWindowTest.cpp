@@ -173,12 +173,16 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         const char* what;
         bool dragged;
         wxRect mainWindow;
+        // The bar needs this much more width while the window is hidden (as
+        // another font or theme could make it).
+        int widerBar = 0;
     };
     const Case cases[] = {
         {"shown again where it stood", false, wxRect()},
         {"dragged away", true, wxRect()},
         {"the main window moved", false, wxRect(240, 120, 900, 640)},
         {"dragged away and the main window moved", true, wxRect(80, 60, 1000, 700)},
+        {"shown again where it stood, its bar needing more room", false, wxRect(), 160},
     };
     for (const Case& c : cases) {
         frame->Core().ShowProgressDialog(true);
@@ -191,6 +195,10 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         }
         frame->Core().ShowProgressDialog(false);
         Settle();
+        if (c.widerBar != 0) {
+            wxWindow* bar = progress->GetChildren().GetFirst()->GetData();
+            bar->SetMinSize(wxSize(bar->GetSize().GetWidth() + c.widerBar, -1));
+        }
         if (!c.mainWindow.IsEmpty()) {
             frame->Maximize(false);
             frame->SetSize(c.mainWindow);
@@ -206,6 +214,8 @@ TEST_F(ProgressWindowTest, TheProgressWindowIsCentredAgainAfterItWasDraggedOrThe
         const int slack = frame->FromDIP(12);
         EXPECT_LE(std::abs(offCentre.x), slack) << c.what;
         EXPECT_LE(std::abs(offCentre.y), slack) << c.what;
+        const wxSize needed = progress->GetSizer()->GetMinSize();
+        EXPECT_GE(progress->GetClientSize().GetWidth(), needed.GetWidth()) << c.what << ": the bar shown whole";
         // It stands as a fit to the screen's work area would place it.
         static_cast<platform::gui::ProgramDialog*>(progress)->FitToWorkArea();
         Settle();

@@ -165,10 +165,24 @@ TEST(FileSystem, ListingGivesEachEntryItsStampsTime) {
     for (const FolderEntry& entry : entries) {
         const FileStamp stamp = StampOf(dir.Path() / ToPath(entry.name));
         ASSERT_TRUE(stamp.exists);
-        EXPECT_EQ(entry.writeTime, stamp.seconds * 1'000'000'000 + stamp.nanoseconds) << ToUtf8(entry.name);
+        EXPECT_EQ(entry.writeTime, stamp.seconds * kNanosecondsPerSecond + stamp.nanoseconds) << ToUtf8(entry.name);
     }
-    EXPECT_EQ(entries[0].writeTime, 1'500'000'000'000'000'001) << "folder";
-    EXPECT_EQ(entries[3].writeTime, 1'600'000'000'123'456'789) << "page.txt";
+    EXPECT_EQ(entries[0].writeTime, 1'500'000'000 * kNanosecondsPerSecond + 1) << "folder";
+    EXPECT_EQ(entries[3].writeTime, 1'600'000'000 * kNanosecondsPerSecond + 123'456'789) << "page.txt";
+}
+
+TEST(FileSystem, ListingGivesAnEntryWhoseNameIsNoUtf8ItsOwnTime) {
+    // No path made from the name as read reaches the file, and the listing's
+    // own look at it still gives its time.
+    TempDir dir;
+    const std::filesystem::path raw = dir.Path() / std::string("\xff.txt");
+    WriteBytes(raw, "page");
+    const timespec times[2] = {{1'700'000'000, 42}, {1'700'000'000, 42}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, raw.c_str(), times, 0), 0);
+    const std::vector<FolderEntry> entries = ListFolder(dir.Path());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(StampOf(dir.Path() / ToPath(entries[0].name)).exists);
+    EXPECT_EQ(entries[0].writeTime, 1'700'000'000 * kNanosecondsPerSecond + 42);
 }
 
 TEST(AppFolders, HomeVariableMovesTheDataRoot) {

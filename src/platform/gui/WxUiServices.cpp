@@ -104,9 +104,19 @@ public:
         return attributes;
     }
 
-    // Shown again where it stood with the same bar: the size and the place
-    // its first showing fitted it to still hold, and are not worked out anew.
-    void ShowAgain() { wxDialog::Show(true); }
+    // Shown again where it stood: while its bar fits in the room it has, the
+    // size and the place its first showing fitted it to still hold, and are
+    // not worked out anew. A bar that needs more room now (another font or
+    // theme) has the dialog fitted as at its first showing.
+    void ShowAgain() {
+        const wxSize client = GetClientSize();
+        const wxSize needed = GetSizer() ? GetSizer()->GetMinSize() : client;
+        if (needed.GetWidth() <= client.GetWidth() && needed.GetHeight() <= client.GetHeight()) {
+            wxDialog::Show(true);
+        } else {
+            Show(true);
+        }
+    }
 };
 
 // The progress window: a caption and a bar, belonging to the main window: it
@@ -190,7 +200,7 @@ public:
             dialog_->CentreOnParent();
         }
         if (centred) {
-            static_cast<ProgressDialog*>(dialog_.get())->ShowAgain();
+            dialog_->ShowAgain();
         } else {
             dialog_->Show();
         }
@@ -307,7 +317,7 @@ private:
     std::int32_t range_ = 100;
     std::int32_t value_ = 0;
     // The dialog goes with its parent frame if that closes first.
-    wxWeakRef<wxDialog> dialog_;
+    wxWeakRef<ProgressDialog> dialog_;
     wxGauge* gauge_ = nullptr;
     bool dragging_ = false;
     // Whether the window made has been shown.
