@@ -60,6 +60,17 @@ wxImage RibbonPicture(MainFrame& frame) {
     return bitmap.ConvertToImage();
 }
 
+// The pixels in which two pictures of one size differ.
+std::size_t DifferingPixels(const wxImage& a, const wxImage& b) {
+    std::size_t differing = 0;
+    const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    for (std::size_t p = 0; p < bytes; p += 3) {
+        differing += a.GetData()[p] != b.GetData()[p] || a.GetData()[p + 1] != b.GetData()[p + 1] ||
+                     a.GetData()[p + 2] != b.GetData()[p + 2];
+    }
+    return differing;
+}
+
 struct Step {
     std::string name;
     std::function<void(MainFrame&)> take;
@@ -191,14 +202,8 @@ TEST_P(RibbonLayoutTest, EachTabLaidOutWhenShownLooksAsWhenTheWholeRibbonIsLaidO
         const wxImage b(wxString((whole / file).string()), wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(a.IsOk() && b.IsOk()) << steps[i].name;
         ASSERT_EQ(a.GetSize(), b.GetSize()) << "after the step " << steps[i].name;
-        std::size_t differing = 0;
-        const std::size_t bytes = static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3;
-        for (std::size_t p = 0; p < bytes; p += 3) {
-            differing += a.GetData()[p] != b.GetData()[p] || a.GetData()[p + 1] != b.GetData()[p + 1] ||
-                         a.GetData()[p + 2] != b.GetData()[p + 2];
-        }
-        EXPECT_EQ(differing, 0u) << "after the step " << steps[i].name << " (pictures in " << shots.string() << ", "
-                                 << file << ")";
+        EXPECT_EQ(DifferingPixels(a, b), 0u)
+            << "after the step " << steps[i].name << " (pictures in " << shots.string() << ", " << file << ")";
     }
 }
 
@@ -263,12 +268,15 @@ TEST_P(RibbonLayoutTest, TheFirstPaintShowsTheRibbonAsWithEveryPictureMade) {
     gui_tests::Settle();
     const wxImage made = RibbonPicture(*frame);
     ASSERT_EQ(first.GetSize(), made.GetSize());
-    std::size_t differing = 0;
-    const std::size_t bytes = static_cast<std::size_t>(made.GetWidth()) * made.GetHeight() * 3;
-    for (std::size_t p = 0; p < bytes; ++p) {
-        differing += first.GetData()[p] != made.GetData()[p];
-    }
+    const std::size_t differing = DifferingPixels(first, made);
     EXPECT_EQ(differing, 0u);
+    if (differing != 0) {
+        const fs::path shots = fs::current_path() / "screenshots" / "ribbon-first-paint" / language;
+        fs::create_directories(shots);
+        first.SaveFile(wxString((shots / "first.png").string()), wxBITMAP_TYPE_PNG);
+        made.SaveFile(wxString((shots / "made.png").string()), wxBITMAP_TYPE_PNG);
+        ADD_FAILURE() << "pictures in " << shots.string();
+    }
     frame->Destroy();
     gui_tests::Settle();
     Config::ReleaseInstance();

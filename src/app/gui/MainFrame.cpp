@@ -388,7 +388,7 @@ public:
         if (event.GetEventType() == wxEVT_LEFT_DOWN) {
             auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
             if (window && wxGetTopLevelParent(window) == &frame_) {
-                frame_.ShowEveryPicture();
+                frame_.CompleteAllTabPictures();
                 if (frame_.PointerOverRibbon()) {
                     frame_.Core().OnRibbonMouseDown();
                 }
@@ -479,7 +479,7 @@ void MainFrame::CreateRibbon() {
                 }
             });
         });
-        categories_.push_back(BuiltCategory{page, false, {}, {}});
+        categories_.push_back(BuiltCategory{.page = page});
     }
     // Of every tab the panels that decide its height, with their buttons, for
     // the ribbon's height to be that of its tallest tab from the start; the
@@ -553,7 +553,7 @@ void MainFrame::MakeCategory(std::size_t c, std::size_t panels) {
             // A bar given another size may lay its buttons out at other sizes,
             // whose pictures it would show: they come before its layout does.
             panel.bar->Bind(wxEVT_SIZE, [this, c](wxSizeEvent& event) {
-                ShowAllPictures(c);
+                CompleteTabPictures(c);
                 event.Skip();
             });
         }
@@ -682,7 +682,7 @@ void MainFrame::ShowSeenPictures(std::size_t c) {
     built.seenPicturesOnly = true;
 }
 
-void MainFrame::ShowAllPictures(std::size_t c) {
+void MainFrame::CompleteTabPictures(std::size_t c) {
     BuiltCategory& built = categories_[c];
     if (!built.seenPicturesOnly) {
         return;
@@ -694,9 +694,9 @@ void MainFrame::ShowAllPictures(std::size_t c) {
     built.picturesMade = true;
 }
 
-void MainFrame::ShowEveryPicture() {
+void MainFrame::CompleteAllTabPictures() {
     for (std::size_t c = 0; c < categories_.size(); ++c) {
-        ShowAllPictures(c);
+        CompleteTabPictures(c);
     }
 }
 
@@ -712,16 +712,17 @@ void MainFrame::RealizeRibbon(std::optional<std::size_t> category) {
 
 bool MainFrame::LayOutCategory(std::size_t c) {
     BuiltCategory& built = categories_[c];
-    // The frame's showing lays the tab out with the buttons' stand-ins, and
-    // until the first paint the pictures it gives them then stay while the
-    // layout does.
+    // The frame's showing lays the tab out with the buttons' stand-ins; the
+    // pictures it gives them then, those its first paint draws, stay while the
+    // layout does, until the first idle time, a click, a key, a state or a
+    // size brings the others.
     const std::wstring shown = ShowModelIn(c, true, !holdingPictures_ && !built.seenPicturesOnly);
     const wxSize size = ribbon_->GetSize();
     const std::wstring key = shown + std::to_wstring(size.GetWidth()) + L'x' + std::to_wstring(size.GetHeight());
     if (key == built.laidOutFor) {
         return false;
     }
-    ShowAllPictures(c);
+    CompleteTabPictures(c);
     RealizeRibbon(c);
     FitPanels(built.page);
     built.laidOutFor = key;
@@ -1226,7 +1227,7 @@ void MainFrame::ApplyStates(std::int32_t category, bool force) {
             }
             if (state.enabled != element.enabled) {
                 // The button shows its other picture.
-                ShowAllPictures(static_cast<std::size_t>(category));
+                CompleteTabPictures(static_cast<std::size_t>(category));
             }
             element.enabled = state.enabled;
             element.checked = state.checked;
@@ -1313,7 +1314,7 @@ bool MainFrame::PointerOverRibbon() const {
 }
 
 void MainFrame::OnCharHook(wxKeyEvent& event) {
-    ShowEveryPicture();
+    CompleteAllTabPictures();
     FrameKeyPress key;
     int code = event.GetKeyCode();
     if (code >= 'a' && code <= 'z') {
@@ -1369,7 +1370,8 @@ void MainFrame::OnSize(wxSizeEvent& event) {
 void MainFrame::OnIdle(wxIdleEvent& event) {
     ApplyStates(ActiveCategory(), false);
     // Once the frame is painted, the tabs not yet shown get their panels and
-    // pictures, one tab at a time, so that a first click on a tab only lays it out.
+    // pictures, and the tab shown the pictures its first paint did not draw,
+    // one tab at a time, so that a first click on a tab only lays it out.
     if (painted_) {
         for (std::size_t c = 0; c < categories_.size(); ++c) {
             BuiltCategory& category = categories_[c];

@@ -60,7 +60,7 @@ public:
     // Every picture of the ribbon's buttons, where a tab shows only those its
     // first paint drew: before a click or a key can reach a button that shows
     // another.
-    void ShowEveryPicture();
+    void CompleteAllTabPictures();
     // Where a tab's label stands, in the ribbon's client coordinates (empty for no such tab).
     wxRect TabRect(std::int32_t category) const;
 
@@ -160,7 +160,7 @@ private:
     // or until anything could show them (a click, a key, a state, a size).
     void ShowSeenPictures(std::size_t category);
     // Every picture of a tab's buttons, where they show only the seen ones.
-    void ShowAllPictures(std::size_t category);
+    void CompleteTabPictures(std::size_t category);
     // The ribbon switches to the tab made the one to show before the frame was shown.
     void ShowTabToShow();
     void FillButtonBar(std::int32_t category, std::size_t panelIndex, bool pictures);
