@@ -71,6 +71,17 @@ std::size_t DifferingPixels(const wxImage& a, const wxImage& b) {
     return differing;
 }
 
+// A main window of the program in the language, made and activated as the
+// start makes it, not shown yet.
+MainFrame* MakeFrameIn(const std::string& language) {
+    gui_tests::AcceptTermsBefore();
+    Config::Instance()->SetLanguage(std::wstring(language.begin(), language.end()));
+    auto* frame = new MainFrame();
+    wxTheApp->SetTopWindow(frame);
+    frame->Activate();
+    return frame;
+}
+
 struct Step {
     std::string name;
     std::function<void(MainFrame&)> take;
@@ -214,13 +225,8 @@ TEST_P(RibbonLayoutTest, TheRibbonIsAsTallAtTheFirstPaintAsWithEveryTabMade) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display";
     }
-    const std::string language = GetParam();
     testing_support::TestHome home;
-    gui_tests::AcceptTermsBefore();
-    Config::Instance()->SetLanguage(std::wstring(language.begin(), language.end()));
-    auto* frame = new MainFrame();
-    wxTheApp->SetTopWindow(frame);
-    frame->Activate();
+    MainFrame* frame = MakeFrameIn(GetParam());
     frame->ShowMaximised();
     const int atStart = frame->RibbonBar()->GetSize().GetHeight();
     frame->RelayoutWholeRibbon();
@@ -241,15 +247,11 @@ TEST_P(RibbonLayoutTest, TheFirstPaintShowsTheRibbonAsWithEveryPictureMade) {
     }
     const std::string language = GetParam();
     testing_support::TestHome home;
-    gui_tests::AcceptTermsBefore();
-    Config::Instance()->SetLanguage(std::wstring(language.begin(), language.end()));
     // The pointer stays off the ribbon, over where the drawing pane comes.
     const wxRect screen = wxDisplay(0u).GetClientArea();
     wxUIActionSimulator().MouseMove(screen.GetBottomRight() - wxPoint(200, 200));
     gui_tests::Settle(2);
-    auto* frame = new MainFrame();
-    wxTheApp->SetTopWindow(frame);
-    frame->Activate();
+    MainFrame* frame = MakeFrameIn(language);
     // Taken right after the paint, before anything else the program does.
     wxImage first;
     frame->RibbonBar()->Bind(wxEVT_PAINT, [frame, &first](wxPaintEvent& event) {
