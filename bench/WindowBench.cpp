@@ -12,7 +12,10 @@
 //   shows a frame with an empty ribbon bar. A paint is what the X server is
 //   told of: the first drawing into the frame after it was mapped.
 //
-// Every window benchmark makes a main window of its own, as a start does.
+// A click is timed from its press reaching the program until the window fell
+// idle: the end of its last work, not the end of the pump's look that found
+// nothing more to do. Every window benchmark makes a main window of its own,
+// as a start does.
 
 #include "PrivateHome.h"
 #include "support/CapSizeProject.h"
@@ -39,6 +42,7 @@
 #include <wx/ribbon/bar.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -73,6 +77,8 @@ public:
     }
 };
 
+using Clock = std::chrono::steady_clock;
+
 // Runs the toolkit's events as the main loop would, until nothing is left
 // to do: no event waiting and no idle work asked for.
 class EventPump {
@@ -86,12 +92,19 @@ public:
             if (loop_.ProcessIdle() || loop_.Pending()) {
                 continue;
             }
-            // A frame the toolkit draws next comes on its frame clock: one more look.
+            // A frame the toolkit draws next comes on its frame clock: one more
+            // look. When nothing comes, the window has been idle since the look
+            // began; the look's own wait is the pump's, not the window's.
+            const Clock::time_point idle = Clock::now();
             if (loop_.DispatchTimeout(5) < 0 && !loop_.Pending()) {
+                idleSince_ = idle;
                 return;
             }
         }
     }
+    // The moment the last UntilIdle found the window idle: the end of its last
+    // work.
+    Clock::time_point IdleSince() const { return idleSince_; }
     // Runs events until `done` holds, then until idle.
     template <typename Done> void Until(Done done) {
         while (!done()) {
@@ -104,10 +117,12 @@ public:
 private:
     wxGUIEventLoop loop_;
     wxEventLoopActivator active_{&loop_};
+    Clock::time_point idleSince_;
 };
 
-// Resumes a benchmark's timing when the press of a mouse button reaches the
-// program, until stopped.
+// Times a benchmark's iteration from the press of a mouse button reaching
+// the program until the window fell idle after it, as its manual time. The
+// processor time runs from the press until the pump stops.
 class TimingFromPress : public wxEventFilter {
 public:
     explicit TimingFromPress(benchmark::State& state) : state_(state) { wxEvtHandler::AddFilter(this); }
@@ -118,22 +133,26 @@ public:
     int FilterEvent(wxEvent& event) override {
         if (!running_ && !stopped_ && event.GetEventType() == wxEVT_LEFT_DOWN) {
             running_ = true;
+            pressed_ = Clock::now();
             state_.ResumeTiming();
         }
         return Event_Skip;
     }
-    void Stop() {
+    void Stop(Clock::time_point idleSince) {
         if (!running_) {
             state_.SkipWithError("the press did not reach the program");
             state_.ResumeTiming();
+            idleSince = pressed_ = Clock::now();
         }
         state_.PauseTiming();
+        state_.SetIterationTime(std::chrono::duration<double>(idleSince - pressed_).count());
         running_ = false;
         stopped_ = true;
     }
 
 private:
     benchmark::State& state_;
+    Clock::time_point pressed_;
     bool running_ = false;
     bool stopped_ = false;
 };
@@ -178,7 +197,7 @@ public:
         mouse.MouseClick();
         pump_.Until(done);
         if (timed) {
-            timing->Stop();
+            timing->Stop(pump_.IdleSince());
         }
     }
     // A click on a tab until the drawing pane has painted what it shows.
@@ -389,10 +408,10 @@ void BM_MinimalRibbonFrameStartToFirstPaint(benchmark::State& state) {
     StartBenchmark(state, QV_MINIMAL_RIBBON_FRAME);
 }
 
-BENCHMARK(BM_FirstPlanTabSwitch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepeatedPlanTabSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPlanTabSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedPlanTabSwitch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewFirstDisplayOfBigPlan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFromStartPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFromStartPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramStartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalRibbonFrameStartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
