@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -216,36 +217,44 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
     }
 
     // Rule 8: situation plans, unless the only one is the accessory holding page.
+    // A name registered again changes nothing (a counter only rises to a
+    // name's number), and the plans' symbols share a few names per circuit:
+    // each name is registered once, its text seen through the first symbol
+    // that has it (no rule here renames a symbol or adds or removes one).
+    std::unordered_set<std::wstring_view> registeredNames;
+    auto registerPlanName = [&registerName, &registeredNames](const std::wstring& circuitName) {
+        if (registeredNames.insert(circuitName).second) {
+            registerName(circuitName);
+        }
+    };
     const bool onlyHoldingPage = SituatieSchemaPages.size() == 1 && SituatieSchemaPages.front().IsAccessoryTempPage();
     if (!onlyHoldingPage) {
         for (SituatieSchemaData& page : SituatieSchemaPages) {
             for (const LightPoint& light : page.LightPoints()) {
-                registerName(light.GetCircuitName());
+                registerPlanName(light.GetCircuitName());
             }
             for (const Plug& plug : page.Plugs()) {
-                registerName(plug.GetCircuitName());
+                registerPlanName(plug.GetCircuitName());
             }
             for (const Machine& machine : page.Machines()) {
                 if (!machine.IsPluggedInto(nullptr)) {
-                    registerName(machine.GetCircuitName());
+                    registerPlanName(machine.GetCircuitName());
                 }
-            }
-            for (const Accessory& accessory : page.Accessories()) {
-                registerName(accessory.GetCircuitName());
-            }
-            for (const Omvormer& inverter : page.Inverters()) {
-                registerName(inverter.GetCircuitName());
-            }
-            for (const Alarm& alarm : page.Alarms()) {
-                registerName(alarm.GetCircuitName());
-            }
-            for (const Switch& element : page.Switches()) {
-                registerName(element.GetCircuitName());
-            }
-            for (const Machine& machine : page.Machines()) {
                 if (machine.GetKindId() == kGeneralAppliance) {
                     ++GeneralApplianceCount;
                 }
+            }
+            for (const Accessory& accessory : page.Accessories()) {
+                registerPlanName(accessory.GetCircuitName());
+            }
+            for (const Omvormer& inverter : page.Inverters()) {
+                registerPlanName(inverter.GetCircuitName());
+            }
+            for (const Alarm& alarm : page.Alarms()) {
+                registerPlanName(alarm.GetCircuitName());
+            }
+            for (const Switch& element : page.Switches()) {
+                registerPlanName(element.GetCircuitName());
             }
         }
     }
