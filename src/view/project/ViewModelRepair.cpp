@@ -17,7 +17,6 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -217,44 +216,34 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
     }
 
     // Rule 8: situation plans, unless the only one is the accessory holding page.
-    // A name registered again changes nothing (a counter only rises to a
-    // name's number), and the plans' symbols share a few names per circuit:
-    // each name is registered once, its text seen through the first symbol
-    // that has it (no rule here renames a symbol or adds or removes one).
-    std::unordered_set<std::wstring_view> registeredNames;
-    auto registerPlanName = [&registerName, &registeredNames](const std::wstring& circuitName) {
-        if (registeredNames.insert(circuitName).second) {
-            registerName(circuitName);
-        }
-    };
     const bool onlyHoldingPage = SituatieSchemaPages.size() == 1 && SituatieSchemaPages.front().IsAccessoryTempPage();
     if (!onlyHoldingPage) {
         for (SituatieSchemaData& page : SituatieSchemaPages) {
             for (const LightPoint& light : page.LightPoints()) {
-                registerPlanName(light.GetCircuitName());
+                registerName(light.GetCircuitName());
             }
             for (const Plug& plug : page.Plugs()) {
-                registerPlanName(plug.GetCircuitName());
+                registerName(plug.GetCircuitName());
             }
             for (const Machine& machine : page.Machines()) {
                 if (!machine.IsPluggedInto(nullptr)) {
-                    registerPlanName(machine.GetCircuitName());
+                    registerName(machine.GetCircuitName());
                 }
                 if (machine.GetKindId() == kGeneralAppliance) {
                     ++GeneralApplianceCount;
                 }
             }
             for (const Accessory& accessory : page.Accessories()) {
-                registerPlanName(accessory.GetCircuitName());
+                registerName(accessory.GetCircuitName());
             }
             for (const Omvormer& inverter : page.Inverters()) {
-                registerPlanName(inverter.GetCircuitName());
+                registerName(inverter.GetCircuitName());
             }
             for (const Alarm& alarm : page.Alarms()) {
-                registerPlanName(alarm.GetCircuitName());
+                registerName(alarm.GetCircuitName());
             }
             for (const Switch& element : page.Switches()) {
-                registerPlanName(element.GetCircuitName());
+                registerName(element.GetCircuitName());
             }
         }
     }
