@@ -303,15 +303,17 @@ std::wstring Switch::GetDefaultTypeName() {
 void Switch::NormalizeForType() {
     // The type as it stands on entry decides every step, whatever the steps'
     // messages to the view change.
+    // The texts compared are views of known length: no per-switch length count.
+    using namespace std::string_view_literals;
     const std::wstring_view type = typeName_;
-    const bool linkedType = IsOneOf(type, {L"Wissel", L"Kruis", L"Serie"});
-    const bool dimmer = type == L"Dimmer";
-    const bool pushButton = type == L"Drukknop";
-    const bool thermostat = type == L"Thermostaat";
-    const bool detector = type == L"Melder";
-    const bool shutter = type == L"Rolluikschakelaar";
+    const bool linkedType = IsOneOf(type, {L"Wissel"sv, L"Kruis"sv, L"Serie"sv});
+    const bool dimmer = type == L"Dimmer"sv;
+    const bool pushButton = type == L"Drukknop"sv;
+    const bool thermostat = type == L"Thermostaat"sv;
+    const bool detector = type == L"Melder"sv;
+    const bool shutter = type == L"Rolluikschakelaar"sv;
     if (linkedType) {
-        if (poles_ == L"3P") {
+        if (std::wstring_view(poles_) == L"3P"sv) {
             SetPoles(L"1P", true);
             SetShielded(false, true);
         }

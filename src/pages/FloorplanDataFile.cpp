@@ -113,12 +113,26 @@ bool FloorplanData::Load(const std::wstring& projectName, const std::wstring& pa
         return false;
     }
     // The walls go in unjoined, and their union is built once, when first
-    // asked for. Each record is read on the wall before it, as one wall
-    // reading them all would, and kept as a copy, which the page takes over.
+    // asked for. Each record is read into a new wall of the list, which the
+    // page takes over: a wall's line gives it every field it reads (its
+    // region is built anew from them), so a new wall ends as one wall reading
+    // them all and copied would, its record settled as such a copy is.
     std::list<Wall> walls;
-    Wall wall;
+    Wall* readingWall = nullptr;
     const bool wallsRead = reader.ReadRecords(
-        text, [&](std::wstring_view& rest) { wall.ReadLine(rest); }, [&] { walls.push_back(wall); });
+        text,
+        [&](std::wstring_view& rest) {
+            readingWall = &walls.emplace_back();
+            readingWall->ReadLine(rest);
+        },
+        [&] {
+            readingWall->SettleRecord();
+            readingWall = nullptr;
+        });
+    // A record that could not be read is not kept.
+    if (readingWall != nullptr) {
+        walls.pop_back();
+    }
     walls_.AppendWalls(std::move(walls));
     if (!wallsRead) {
         return false;

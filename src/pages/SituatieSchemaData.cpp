@@ -28,8 +28,10 @@ constexpr std::array<std::wstring_view, 9> kSectionTitles{kPlugsTitle,    kLight
 // as one element reading them all would; the first record starts from a new
 // element. Nothing else carries over: an inverter starts without the PV
 // strings of the one before it. The symbols are made when first drawn or hit.
+// Each element kept takes the page index once its record is read.
 template <typename T>
-bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements) {
+bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& text, std::list<T>& elements,
+                std::int32_t pageIndex) {
     text.clear();
     if (!reader.ReadSection(title, text)) {
         return false;
@@ -48,6 +50,7 @@ bool ReadFamily(PageFileReader& reader, std::wstring_view title, std::wstring& t
         },
         [&] {
             reading->SettleRecord();
+            reading->SetPageIndex(pageIndex);
             previous = reading;
             reading = nullptr;
         });
@@ -92,7 +95,8 @@ void SituatieSchemaData::CopyFrom(const SituatieSchemaData& other) {
     scrollY_ = other.scrollY_;
 }
 
-bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary) {
+bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary,
+                              std::int32_t pageIndex) {
     const bool named =
         temporary ? file_.SetFile(projectName, kAccessoryTempFile) : file_.SetPage(projectName, pageName);
     if (!named) {
@@ -115,12 +119,15 @@ bool SituatieSchemaData::Load(const std::wstring& projectName, const std::wstrin
         return skeleton.Commit();
     }
     std::wstring text;
-    return ReadFamily(reader, kPlugsTitle, text, plugs_) && ReadFamily(reader, kLightPointsTitle, text, lightPoints_) &&
-           ReadFamily(reader, kMachinesTitle, text, machines_) && ReadFamily(reader, kSwitchesTitle, text, switches_) &&
-           ReadFamily(reader, kTelecomsTitle, text, telecoms_) &&
-           ReadFamily(reader, kAccessoriesTitle, text, accessories_) &&
-           ReadFamily(reader, kAlarmsTitle, text, alarms_) && ReadFamily(reader, kInvertersTitle, text, inverters_) &&
-           ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_) && reader.ReadEnd();
+    return ReadFamily(reader, kPlugsTitle, text, plugs_, pageIndex) &&
+           ReadFamily(reader, kLightPointsTitle, text, lightPoints_, pageIndex) &&
+           ReadFamily(reader, kMachinesTitle, text, machines_, pageIndex) &&
+           ReadFamily(reader, kSwitchesTitle, text, switches_, pageIndex) &&
+           ReadFamily(reader, kTelecomsTitle, text, telecoms_, pageIndex) &&
+           ReadFamily(reader, kAccessoriesTitle, text, accessories_, pageIndex) &&
+           ReadFamily(reader, kAlarmsTitle, text, alarms_, pageIndex) &&
+           ReadFamily(reader, kInvertersTitle, text, inverters_, pageIndex) &&
+           ReadFamily(reader, kSolarPanelsTitle, text, solarPanels_, pageIndex) && reader.ReadEnd();
 }
 
 bool SituatieSchemaData::Save() const {

@@ -60,12 +60,15 @@ public:
     // --- the page file ---
     // Points the page at its file in the project folder (AccessoryTemp.txt
     // when temporary, the page name then ignored) and reads it, appending its
-    // symbols, which keep page index -1 until SetPageIndex. A missing or
+    // symbols with the page index given (as SetPageIndex gives it: the
+    // open's reading gives each plan its place in the list, and the symbols
+    // keep -1 by default until SetPageIndex). A missing or
     // empty file receives the skeleton and leaves the page empty. False when
     // the file cannot be opened (file error 2), or after the read error (3)
     // when it cannot be read or is damaged (PageFileChecks); the symbols read
     // until then stay, the file is not changed.
-    bool Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary);
+    bool Load(const std::wstring& projectName, const std::wstring& pageName, bool temporary,
+              std::int32_t pageIndex = -1);
     // Writes the page file anew, atomically: a failure keeps the old file and
     // reports file error 2 (busy) or 4 (not written).
     bool Save() const;

@@ -2,6 +2,7 @@
 #include "FloorplanFixture.h"
 
 #include "platform/NamedLock.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "project/ProjectPaths.h"
 #include "support/BuildPaths.h"
@@ -12,6 +13,9 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,47 @@ TEST_F(FloorplanFileTest, EverySectionReadsAndWritesByteForByte) {
     EXPECT_TRUE(Notices().empty());
 }
 
+// The walls a page reads are what copies of one wall reading every record in
+// turn were: the same fields, design texts and region, whatever the wall
+// before them was (straight or round, thin or thick, placed far apart).
+TEST_F(FloorplanFileTest, ReadWallsAreCopiesOfOneWallReadingEveryRecordInTurn) {
+    const std::vector<std::wstring> records = {
+        L"0;0;100;200;400;200;12;false;", L"50;60;10;20;30;20;5;true;",  L"0;0;-900;-900;-700;-600;7;true;",
+        L"0;0;30;30;30;330;8;false;",     L"500;500;400;500;600;500;9;false;", L"0;0;5;5;5;5;10;true;",
+    };
+    std::wstring walls;
+    for (const std::wstring& record : records) {
+        walls += record + L"\r\n";
+    }
+    std::string bytes = DataFile("Grondplan_Full.txt");
+    const std::string oldWalls = "0;0;100;200;400;200;12;false;\r\n50;60;10;20;30;20;5;true;\r\n";
+    ASSERT_NE(bytes.find(oldWalls), std::string::npos);
+    bytes.replace(bytes.find(oldWalls), oldWalls.size(), platform::ToUtf8(walls));
+    project.Write("Grondplan_W.txt", bytes);
+    ASSERT_TRUE(page.Load(L"Woning", L"W", FloorplanData::kFloorPlan));
+    ASSERT_EQ(page.GetWalls().GetCount(), static_cast<std::int32_t>(records.size()));
+
+    Wall one;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::wstring_view line = records[i];
+        one.ReadLine(line);
+        const Wall copy(one);
+        const Wall& read = *page.GetWalls().GetWall(static_cast<std::int32_t>(i));
+        SCOPED_TRACE(platform::ToUtf8(records[i]));
+        EXPECT_EQ(read.GetId(), copy.GetId());
+        EXPECT_EQ(read.GetKindId(), copy.GetKindId());
+        EXPECT_EQ(read.GetStart(), copy.GetStart());
+        EXPECT_EQ(read.GetEnd(), copy.GetEnd());
+        EXPECT_EQ(read.GetArcCenter(), copy.GetArcCenter());
+        EXPECT_EQ(read.IsThin(), copy.IsThin());
+        EXPECT_EQ(read.GetTypeName(), copy.GetTypeName());
+        EXPECT_EQ(read.GetDesignWidth(), copy.GetDesignWidth());
+        EXPECT_EQ(read.GetDesignRow(), copy.GetDesignRow());
+        EXPECT_EQ(read.GetDesignName(), copy.GetDesignName());
+        EXPECT_TRUE(read.GetRegion() == copy.GetRegion());
+    }
+}
+
 TEST_F(FloorplanFileTest, DamagedFilesStopAtTheirFirstMissingPart) {
     struct Case {
         const char* what;
@@ -114,6 +159,10 @@ TEST_F(FloorplanFileTest, DamagedFilesStopAtTheirFirstMissingPart) {
          false,
          {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // Text after a section's last ";" would be dropped on the next save.
+        {"a damaged wall after a whole one: the whole one is kept",
+         Edited("50;60;10;20;30;20;5;true;", "50;60;10;2x;30;20;5;true;"),
+         false,
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"a record without any \";\" ends the load",
          Edited("50;60;10;20;30;20;5;true;", "50;60;10;20;30;20;5;true;junk"),
          false,

@@ -16,6 +16,18 @@ namespace view_detail {
 
 // Takes the next token off the front of a non-empty text and answers its id.
 inline std::int32_t TakeToken(std::wstring_view& text) {
+    // The usual token, an id of up to nine digits before its "_", read in the
+    // pass that finds its end; what atol makes of it is the same value.
+    std::size_t digits = 0;
+    std::int32_t value = 0;
+    while (digits < text.size() && digits < 9 && text[digits] >= L'0' && text[digits] <= L'9') {
+        value = value * 10 + (text[digits] - L'0');
+        ++digits;
+    }
+    if (digits > 0 && digits < text.size() && text[digits] == L'_') {
+        text.remove_prefix(digits + 1);
+        return value;
+    }
     const std::size_t end = text.find(L'_');
     const std::wstring_view token = end == std::wstring_view::npos ? std::wstring_view{} : text.substr(0, end);
     const std::size_t taken = end == std::wstring_view::npos ? 1 : end + 1;

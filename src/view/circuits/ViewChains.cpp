@@ -96,8 +96,12 @@ bool CQuorvantelixView::ElementIdIndexAnswers() {
     if (!shortcutsUsed_) {
         return false;
     }
+    // The usual answer, asked once per look-up of a chain build.
+    if (elementIds_.IsCurrent()) {
+        return true;
+    }
     // Told of what changed since, a made index answers again.
-    if (!elementIds_.IsCurrent() && elementIds_.IsMade()) {
+    if (elementIds_.IsMade()) {
         CatchUpWithElementNotes();
     }
     if (!elementIds_.IsCurrent() && elementIds_.NoteWalk()) {

@@ -229,6 +229,9 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
                 if (!machine.IsPluggedInto(nullptr)) {
                     registerName(machine.GetCircuitName());
                 }
+                if (machine.GetKindId() == kGeneralAppliance) {
+                    ++GeneralApplianceCount;
+                }
             }
             for (const Accessory& accessory : page.Accessories()) {
                 registerName(accessory.GetCircuitName());
@@ -241,11 +244,6 @@ bool CQuorvantelixView::RepairLoadedModel(std::int32_t initialVersion, const std
             }
             for (const Switch& element : page.Switches()) {
                 registerName(element.GetCircuitName());
-            }
-            for (const Machine& machine : page.Machines()) {
-                if (machine.GetKindId() == kGeneralAppliance) {
-                    ++GeneralApplianceCount;
-                }
             }
         }
     }

@@ -243,7 +243,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         loaded = ReadPageFiles(projectName, pageFiles, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
     if (loaded && !repaired) {
-        RenumberAllPages();
+        RenumberAllPages(true);
         RebuildAllConnectionChains();
         // The folder holds the program's version now: what older data needed
         // was repaired in the upgrade's working copy before it took the place.
@@ -331,10 +331,15 @@ bool CQuorvantelixView::ReadPageFiles(const std::wstring& projectName, const std
             }
             case kSituationPage: {
                 const bool temporary = StartsWith(name, L"AccessoryTemp");
+                // The plans are appended, and one read again takes its own
+                // place: its symbols take their page index as they are read,
+                // rather than in a walk of every symbol afterwards.
+                const auto index = static_cast<std::int32_t>(SituatieSchemaPages.size());
                 ok = ReadPage(
                     SituatieSchemaPages, SituatieSchemaPages.end(),
-                    [&projectName, page, temporary](SituatieSchemaData& plan) {
-                        return temporary ? plan.Load(projectName, L"", true) : plan.Load(projectName, page, false);
+                    [&projectName, page, temporary, index](SituatieSchemaData& plan) {
+                        return temporary ? plan.Load(projectName, L"", true, index)
+                                         : plan.Load(projectName, page, false, index);
                     },
                     readAgain);
                 break;
@@ -382,7 +387,7 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
     FinishedUpgrade finishedPages;
     bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), finishedPages.notOpenedOfKind, [] {});
     if (finished) {
-        RenumberAllPages();
+        RenumberAllPages(true);
         RebuildAllConnectionChains();
         // A repair in which no element began or ended its life or changed what
         // the chains read of it (the parts of older data it removes) leaves
@@ -458,7 +463,7 @@ void CQuorvantelixView::TakeUpFinishedPages(const platform::Path& folder) {
     takeUp(TablePages);
 }
 
-void CQuorvantelixView::RenumberAllPages() {
+void CQuorvantelixView::RenumberAllPages(bool plansNumbered) {
     auto number = [](auto& pages) {
         std::int32_t index = 0;
         for (auto& page : pages) {
@@ -466,7 +471,9 @@ void CQuorvantelixView::RenumberAllPages() {
         }
     };
     number(FloorplanPages);
-    number(SituatieSchemaPages);
+    if (!plansNumbered) {
+        number(SituatieSchemaPages);
+    }
     number(BoxPages);
     number(SELVPages);
     number(OntwerpPages);

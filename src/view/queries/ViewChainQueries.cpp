@@ -54,11 +54,12 @@ const Chain& RefreshedChain(CQuorvantelixView& view, CSituatieschemaObject& elem
 } // namespace
 
 bool CQuorvantelixView::IsChainEnd(const CSituatieschemaObject& element) {
+    using namespace std::string_view_literals;
     const std::int32_t kind = element.GetKindId();
     // The kind tests first; the type name (text held apart from the element)
     // is read only when its length is the meter cabinet's.
     return kind == 540 || kind == 648 || kind == 613 || kind == 836 || element.IsProtectionKind() ||
-           element.IsPlugKind() || std::wstring_view(element.GetTypeName()) == std::wstring_view(L"Tellerkast");
+           element.IsPlugKind() || std::wstring_view(element.GetTypeName()) == L"Tellerkast"sv;
 }
 
 bool CQuorvantelixView::IsChainComplete(const CSituatieschemaObject& element) {
@@ -75,14 +76,18 @@ bool CQuorvantelixView::IsChainCompleteFor(const CSituatieschemaObject& element,
     if (chain.size() != 2) {
         return false;
     }
+    using namespace std::string_view_literals;
     const std::int32_t second = chain[1]->GetKindId();
-    const std::wstring& type = element.GetTypeName();
-    // A push button, detector or thermostat on a gateway or supply, unless an input module reads it.
-    if ((type == L"Drukknop" || type == L"Melder" || type == L"Thermostaat" || element.GetKindId() == 534) &&
-        IsOneOf(second, {662, 659, 540, 648}) && !FindInputModuleOfElement(element.GetId())) {
+    const std::wstring_view type = element.GetTypeName();
+    // A push button, detector or thermostat on a gateway or supply, unless an
+    // input module reads it. The second entry's kind is tested before the
+    // type (text held apart from the element), which only those kinds ask.
+    if (IsOneOf(second, {662, 659, 540, 648}) &&
+        (type == L"Drukknop"sv || type == L"Melder"sv || type == L"Thermostaat"sv || element.GetKindId() == 534) &&
+        !FindInputModuleOfElement(element.GetId())) {
         return true;
     }
-    if (type == L"Drukknop" && second == 813) {
+    if (second == 813 && type == L"Drukknop"sv) {
         return true;
     }
     return second == 537;

@@ -655,8 +655,10 @@ public:
     // ClearProject. False, after one box and with the view empty, when the
     // copy cannot become the project.
     bool FinishUpgrade(const UpgradeFinishing& copy);
-    // Every floor plan, situation plan, box, SELV page and design gets its index as page number.
-    void RenumberAllPages();
+    // Every floor plan, situation plan, box, SELV page and design gets its
+    // index as page number; the situation plans keep theirs when their reading
+    // gave them (ReadPageFiles: plansNumbered).
+    void RenumberAllPages(bool plansNumbered = false);
     // The model repair after the page files were read; false when the
     // installation data could not be written. initialVersion is the data
     // version before any upgrade, cableList what the upgrade collected. Data of
@@ -1520,8 +1522,10 @@ private:
     // kind's menu stays unread and is counted in notOpenedOfKind. advance runs
     // after every entry. A page whose reading gave records without an id one
     // is read again once every page is read, so that those ids lie above every
-    // id the project holds. False, after the page's own box, at the first page
-    // that cannot be read.
+    // id the project holds. The situation plans' symbols take their plan's
+    // index in the list as they are read (RenumberAllPages(true) then leaves
+    // them). False, after the page's own box, at the first page that cannot
+    // be read.
     bool ReadPageFiles(const std::wstring& projectName, const std::vector<std::wstring>& pageFiles,
                        std::array<std::int32_t, 8>& notOpenedOfKind, const std::function<void()>& advance);
     // The open's write-back: saves, as SaveAllPages does, only the pages their

@@ -495,6 +495,45 @@ TEST_F(ViewProjectSessionTest, ASupplysContactHoldsAnIdThatNoOtherElementOfThePr
     EXPECT_EQ(ids(), held) << "as placed and saved";
 }
 
+// Every symbol of an opened plan holds its plan's place in the list as its
+// page index, whichever plan it stands on: the holding page, a plan read
+// again because a record of it had no id, and the plans read after that one.
+TEST_F(ViewProjectSessionTest, EverySymbolOfAnOpenedPlanHoldsItsPlansPlaceAsItsPageIndex) {
+    using project_pages::Section;
+    using project_pages::Stored;
+    auto plan = [](const std::vector<std::wstring>& telecoms, const std::vector<std::wstring>& accessories) {
+        return Stored(Section(L"Contactdoos", {}) + Section(L"Verlichting", {}) + Section(L"Machines", {}) +
+                      Section(L"Schakelaar", {}) + Section(L"Telecom", telecoms) + Section(L"Overig", accessories) +
+                      Section(L"Fire Alarm", {}) + Section(L"Omvormer", {}) + Section(L"Solar Panel", {}));
+    };
+    const std::wstring bell = L"-1;-1;16;-1;7;108;Deurbel;A:E2;Voordeur;ctl;20;3F;opt;lnk;;;SN1;Bel;B1;";
+    project.Write("AccessoryTemp.txt", plan({}, {bell}));
+    project.Write("Situatieschema_A.txt", plan({L"100;200;140;200;0;21;UTP;Standaard;;"}, {}));
+    project.Write("Situatieschema_B.txt",
+                  plan({L"100;200;140;200;0;-1;UTP;Standaard;;", L"300;200;340;200;0;22;UTP;Standaard;;"}, {}));
+    project.Write("Situatieschema_C.txt", plan({L"100;200;140;200;0;23;UTP;Standaard;;"}, {}));
+    project.Write("Situatieschema_D.txt", plan({}, {}));
+
+    ResetProjectGlobals();
+    ASSERT_TRUE(view.LoadProjectPages(L"Woning"));
+    ASSERT_EQ(view.SituatieSchemaPages.size(), 5u);
+    std::int32_t index = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> seen;
+    for (const SituatieSchemaData& page : view.SituatieSchemaPages) {
+        for (const Telecom& outlet : page.Telecoms()) {
+            seen.emplace_back(index, outlet.GetPageIndex());
+        }
+        for (const Accessory& accessory : page.Accessories()) {
+            seen.emplace_back(index, accessory.GetPageIndex());
+        }
+        ++index;
+    }
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [place, pageIndex] : seen) {
+        EXPECT_EQ(pageIndex, place);
+    }
+}
+
 // The open project's one lock is held from the open until the project is let
 // go: another holder finds the project busy, no page takes a lock file of its
 // own (a save, a renamed page), and the project let go leaves no lock file. A
