@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
 namespace platform::detail {
@@ -49,32 +50,46 @@ PangoFontDescription* NewDescription(const Font& font, double emPixels) {
 }
 
 // (ascent + descent) / em of the font pango picks for these families, for cell heights.
-double CellToEmRatio(const Font& font) {
+using RatioKey = std::tuple<std::string, std::int32_t, bool>;
+
+std::mutex& RatioMutex() {
     static std::mutex mutex;
-    static std::map<std::tuple<std::string, std::int32_t, bool>, double> cache;
-    const auto key = std::make_tuple(FamilyList(font.faceName), font.weight, font.italic);
-    std::lock_guard lock(mutex);
-    if (auto it = cache.find(key); it != cache.end()) {
+    return mutex;
+}
+
+std::map<RatioKey, double>& Ratios() {
+    static std::map<RatioKey, double> cache;
+    return cache;
+}
+
+double CellToEmRatio(const Font& font) {
+    const RatioKey key = std::make_tuple(FamilyList(font.faceName), font.weight, font.italic);
+    std::lock_guard lock(RatioMutex());
+    if (auto it = Ratios().find(key); it != Ratios().end()) {
         return it->second;
     }
-    constexpr double kProbe = 1000.0;
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    PangoContext* context = pango_font_map_create_context(map);
-    PangoFontDescription* desc = NewDescription(font, kProbe);
-    PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
-    double ratio = 1.0;
-    if (metrics != nullptr) {
-        const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-                            static_cast<double>(PANGO_SCALE);
-        if (cell > 0.0) {
-            ratio = cell / kProbe;
-        }
-        pango_font_metrics_unref(metrics);
-    }
-    pango_font_description_free(desc);
-    g_object_unref(context);
-    cache.emplace(key, ratio);
+    const double ratio = MeasureCellToEmRatio(font);
+    Ratios().emplace(key, ratio);
     return ratio;
+}
+
+// The thread that measures ratios ahead of the texts that need them; joined
+// at the latest as the program ends.
+struct RatioThread {
+    std::thread thread;
+    RatioThread() = default;
+    ~RatioThread() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    RatioThread(const RatioThread&) = delete;
+    RatioThread& operator=(const RatioThread&) = delete;
+};
+
+RatioThread& Measuring() {
+    static RatioThread measuring;
+    return measuring;
 }
 
 double EmPixels(const Font& font) {
@@ -101,6 +116,54 @@ struct ScratchContext {
 };
 
 } // namespace
+
+double MeasureCellToEmRatio(const Font& font) {
+    constexpr double kProbe = 1000.0;
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* desc = NewDescription(font, kProbe);
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
+    double ratio = 1.0;
+    if (metrics != nullptr) {
+        const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+                            static_cast<double>(PANGO_SCALE);
+        if (cell > 0.0) {
+            ratio = cell / kProbe;
+        }
+        pango_font_metrics_unref(metrics);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(context);
+    return ratio;
+}
+
+void StartCellRatios(std::vector<Font> fonts) {
+    // Made before the thread's holder, so that they outlast it as the program ends.
+    RatioMutex();
+    Ratios();
+    RatioThread& measuring = Measuring();
+    if (measuring.thread.joinable() || fonts.empty()) {
+        return;
+    }
+    // The language a new context takes is fixed once for the program, from
+    // the locale of the moment: fixed here, as this thread's first text
+    // would fix it, and not on the other thread. The toolkit declares the
+    // look-up free of effects; the value is kept so that it is made.
+    PangoLanguage* volatile language = pango_language_get_default();
+    static_cast<void>(language);
+    measuring.thread = std::thread([fonts = std::move(fonts)] {
+        for (const Font& font : fonts) {
+            CellToEmRatio(font);
+        }
+    });
+}
+
+void FinishCellRatios() {
+    RatioThread& measuring = Measuring();
+    if (measuring.thread.joinable()) {
+        measuring.thread.join();
+    }
+}
 
 std::wstring Utf8ToWide(const char* text) {
     if (text == nullptr) {

@@ -24,7 +24,15 @@ void PrepareToolkitStart();
 void StartFontMap();
 // Waits until that thread has read the settings, if it was started: before
 // the program changes its environment or its locale, which the thread reads.
+// Waits for the thread of StartTextFontMeasures too.
 void FinishFontMap();
+
+// Once the toolkit has started and the program's language is set: measures,
+// on a thread of its own, what the program's text font, regular and bold,
+// needs measured once before a text in it can be sized by its cell height.
+// That measure loads the font at a size nothing is drawn in; the window is
+// made meanwhile.
+void StartTextFontMeasures();
 
 // The environment of a program this one starts, without what
 // PrepareToolkitStart put in: the other program finds the desktop's own.

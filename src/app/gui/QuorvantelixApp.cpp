@@ -39,6 +39,7 @@ bool QuorvantelixApp::OnInit() {
 }
 
 bool QuorvantelixApp::CreateMainWindow() {
+    platform::StartTextFontMeasures();
     auto* frame = new MainFrame();
     frame_ = frame;
     SetTopWindow(frame);
