@@ -10,7 +10,10 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <condition_variable>
 #include <mutex>
+#include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -92,6 +95,30 @@ RatioThread& Measuring() {
     return measuring;
 }
 
+// The texts measured ahead: what was asked is fixed before the thread starts
+// and only read after; the extents come all at once, when the thread has
+// measured them.
+using AheadKey = std::tuple<std::wstring, std::wstring, std::int32_t, std::int32_t, bool, bool, std::int32_t>;
+
+AheadKey AheadKeyOf(const std::wstring& text, const Font& font) {
+    return {text, font.faceName, font.height, font.weight, font.italic, font.underline, font.escapement};
+}
+
+struct Ahead {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool measuredAll = false;
+    std::set<AheadKey> asked;
+    std::map<AheadKey, Size> measured;
+};
+
+Ahead& MeasuredAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+Size MeasureTextNow(const std::wstring& text, const Font& font);
+
 double EmPixels(const Font& font) {
     if (font.height < 0) {
         return -static_cast<double>(font.height);
@@ -137,13 +164,17 @@ double MeasureCellToEmRatio(const Font& font) {
     return ratio;
 }
 
-void StartCellRatios(std::vector<Font> fonts) {
+void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts) {
     // Made before the thread's holder, so that they outlast it as the program ends.
     RatioMutex();
     Ratios();
+    Ahead& ahead = MeasuredAhead();
     RatioThread& measuring = Measuring();
-    if (measuring.thread.joinable() || fonts.empty()) {
+    if (measuring.thread.joinable() || !ahead.asked.empty() || (fonts.empty() && texts.empty())) {
         return;
+    }
+    for (const auto& [text, font] : texts) {
+        ahead.asked.insert(AheadKeyOf(text, font));
     }
     // The language a new context takes is fixed once for the program, from
     // the locale of the moment: fixed here, as this thread's first text
@@ -151,11 +182,27 @@ void StartCellRatios(std::vector<Font> fonts) {
     // look-up free of effects; the value is kept so that it is made.
     PangoLanguage* volatile language = pango_language_get_default();
     static_cast<void>(language);
-    measuring.thread = std::thread([fonts = std::move(fonts)] {
+    // Without a thread, every text is measured here as it comes.
+    try {
+        measuring.thread = std::thread([fonts = std::move(fonts), texts = std::move(texts)] {
         for (const Font& font : fonts) {
             CellToEmRatio(font);
         }
-    });
+        std::map<AheadKey, Size> extents;
+        for (const auto& [text, font] : texts) {
+            extents.emplace(AheadKeyOf(text, font), MeasureTextNow(text, font));
+        }
+        Ahead& kept = MeasuredAhead();
+        {
+            std::lock_guard lock(kept.mutex);
+            kept.measured = std::move(extents);
+            kept.measuredAll = true;
+        }
+        kept.done.notify_all();
+        });
+    } catch (const std::system_error&) {
+        ahead.asked.clear();
+    }
 }
 
 void FinishCellRatios() {
@@ -232,12 +279,31 @@ LayoutBox MeasureLayout(_PangoLayout* layout) {
 }
 
 Size MeasureText(const std::wstring& text, const Font& font) {
+    Ahead& ahead = MeasuredAhead();
+    if (!ahead.asked.empty()) {
+        const AheadKey key = AheadKeyOf(text, font);
+        if (ahead.asked.contains(key)) {
+            std::unique_lock lock(ahead.mutex);
+            ahead.done.wait(lock, [&ahead] { return ahead.measuredAll; });
+            if (const auto found = ahead.measured.find(key); found != ahead.measured.end()) {
+                return found->second;
+            }
+        }
+    }
+    return MeasureTextNow(text, font);
+}
+
+namespace {
+
+Size MeasureTextNow(const std::wstring& text, const Font& font) {
     thread_local ScratchContext scratch;
     PangoLayout* layout = NewTextLayout(scratch.cr, text, font, true);
     const LayoutBox box = MeasureLayout(layout);
     g_object_unref(layout);
     return Size{text.empty() ? 0 : box.width, box.height};
 }
+
+} // namespace
 
 } // namespace platform::detail
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _cairo;
@@ -42,12 +43,14 @@ Size MeasureText(const std::wstring& text, const Font& font);
 double MeasureCellToEmRatio(const Font& font);
 
 // Measures the kept ratios of these fonts on a thread of its own, while this
-// one goes on; a text that needs one meanwhile waits for it. Each thread has
+// one goes on, and then the extents of these texts, which MeasureText gives
+// from then on; a text that needs one meanwhile waits for it. Each thread has
 // a font map of its own, all reading the one font configuration, so the
-// ratio is the one this thread would have measured. The thread reads the
-// environment and the locale: FinishCellRatios, before either is changed,
-// waits until it has ended.
-void StartCellRatios(std::vector<Font> fonts);
+// ratio and the extents are the ones this thread would have measured, and a
+// font only measured through is not loaded here. Started once. The thread
+// reads the environment and the locale: FinishCellRatios, before either is
+// changed, waits until it has ended.
+void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts = {});
 void FinishCellRatios();
 
 } // namespace platform::detail

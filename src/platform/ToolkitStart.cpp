@@ -76,11 +76,11 @@ void FinishFontMap() {
     detail::FinishCellRatios();
 }
 
-void StartTextFontMeasures() {
+void StartTextFontMeasures(std::vector<std::pair<std::wstring, Font>> texts) {
     Font regular;
     Font bold;
     bold.weight = 700;
-    detail::StartCellRatios({regular, bold});
+    detail::StartCellRatios({regular, bold}, std::move(texts));
 }
 
 void RemoveToolkitStartSettings(std::vector<std::string>& environment) {

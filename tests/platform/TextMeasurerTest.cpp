@@ -103,7 +103,8 @@ struct SizedText {
 };
 constexpr SizedText kSizedTexts[] = {
     {L"Recente Projecten", 25, 700}, {L"Verdeelkast", 16, 400}, {L"CTRL", 18, 700},
-    {L"Beschrijving", 14, 700},      {L"Quorvantelix v1.026", 18, 700}, {L"", 16, 400},
+    {L"Beschrijving", 14, 700},      {L"Quorvantelix v1.026", 18, 700}, {L"Tips&Tricks", 25, 700},
+    {L"", 16, 400},                  {L"Eéndraadschema", 16, 400},
 };
 
 Font SizedFont(const SizedText& sized) {
@@ -135,14 +136,20 @@ int PlainMeasureChild(const std::vector<std::string>& args) {
 
 } // namespace
 
-// With the text font's ratios measured ahead on a thread of their own, a text
-// measured while that thread may still run, or after it ended, has the extent
-// a program that measured every ratio itself gives it.
-TEST(TextMeasurerTest, TextsMeasureAsBeforeWithTheTextFontsRatiosMeasuredAhead) {
+// With the text font's ratios and some texts measured ahead on a thread of
+// their own, a text measured while that thread may still run, or after it
+// ended, has the extent a program that measured everything itself gives it:
+// those measured ahead as well as the others, and in a font the other
+// thread measured in as well as in another.
+TEST(TextMeasurerTest, TextsMeasureAsBeforeWithTheTextFontsRatiosAndSomeTextsMeasuredAhead) {
     Font regular;
     Font bold;
     bold.weight = 700;
-    platform::detail::StartCellRatios({regular, bold});
+    std::vector<std::pair<std::wstring, Font>> ahead;
+    for (std::size_t i = 0; i < std::size(kSizedTexts); i += 2) {
+        ahead.emplace_back(kSizedTexts[i].text, SizedFont(kSizedTexts[i]));
+    }
+    platform::detail::StartCellRatios({regular, bold}, ahead);
     std::vector<std::string> extents;
     for (const SizedText& sized : kSizedTexts) {
         const Size extent = platform::detail::MeasureText(sized.text, SizedFont(sized));

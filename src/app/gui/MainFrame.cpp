@@ -479,6 +479,10 @@ public:
 
 } // namespace
 
+wxRibbonArtProvider* NewMainRibbonArt() {
+    return new ReadableRibbonArt;
+}
+
 // Sees every left-button press of the program before its window does, so that a
 // click anywhere over the ribbon reaches the main frame.
 class RibbonClickFilter : public wxEventFilter {
@@ -560,7 +564,7 @@ void MainFrame::CreateRibbon() {
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
         wxRIBBON_BAR_ALWAYS_SHOW_TABS;
     ribbon_ = new TabbedRibbonBar();
-    ribbon_->SetArtProvider(new ReadableRibbonArt);
+    ribbon_->SetArtProvider(NewMainRibbonArt());
     ribbon_->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
     ribbon_->SetWindowStyleFlag(style);
     pictureInk_ = PictureInk(*ribbon_->GetArtProvider());
