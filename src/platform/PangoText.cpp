@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -185,20 +185,20 @@ void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring
     // Without a thread, every text is measured here as it comes.
     try {
         measuring.thread = std::thread([fonts = std::move(fonts), texts = std::move(texts)] {
-        for (const Font& font : fonts) {
-            CellToEmRatio(font);
-        }
-        std::map<AheadKey, Size> extents;
-        for (const auto& [text, font] : texts) {
-            extents.emplace(AheadKeyOf(text, font), MeasureTextNow(text, font));
-        }
-        Ahead& kept = MeasuredAhead();
-        {
-            std::lock_guard lock(kept.mutex);
-            kept.measured = std::move(extents);
-            kept.measuredAll = true;
-        }
-        kept.done.notify_all();
+            for (const Font& font : fonts) {
+                CellToEmRatio(font);
+            }
+            std::map<AheadKey, Size> extents;
+            for (const auto& [text, font] : texts) {
+                extents.emplace(AheadKeyOf(text, font), MeasureTextNow(text, font));
+            }
+            Ahead& kept = MeasuredAhead();
+            {
+                std::lock_guard lock(kept.mutex);
+                kept.measured = std::move(extents);
+                kept.measuredAll = true;
+            }
+            kept.done.notify_all();
         });
     } catch (const std::system_error&) {
         ahead.asked.clear();

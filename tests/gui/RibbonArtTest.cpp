@@ -27,8 +27,7 @@ wxBitmap Picture(int size) {
 }
 
 // Every answer of one look for the panels, sizes and tabs asked, in order.
-std::vector<int> Answers(wxRibbonArtProvider& art, wxDC& dc, const std::vector<wxRibbonPanel*>& panels,
-                         wxWindow& bar) {
+std::vector<int> Answers(wxRibbonArtProvider& art, wxDC& dc, const std::vector<wxRibbonPanel*>& panels, wxWindow& bar) {
     std::vector<int> answers;
     const wxSize sizes[] = {{0, 0}, {120, 66}, {260, 90}, {120, 66}};
     for (wxRibbonPanel* panel : panels) {

@@ -74,8 +74,12 @@ TEST(TextMeasurerTest, ACellRatioMeasuredOnAnotherThreadIsTheOneMeasuredHere) {
         bool italic;
     };
     const Case cases[] = {
-        {L"Verdana", 400, false},        {L"Verdana", 700, false},     {L"", 400, false},
-        {L"Verdana", 400, true},         {L"Times New Roman", 700, false}, {L"Courier New", 400, false},
+        {L"Verdana", 400, false},
+        {L"Verdana", 700, false},
+        {L"", 400, false},
+        {L"Verdana", 400, true},
+        {L"Times New Roman", 700, false},
+        {L"Courier New", 400, false},
         {L"No Such Face 4711", 400, false},
     };
     for (const Case& c : cases) {
@@ -102,9 +106,8 @@ struct SizedText {
     std::int32_t weight;
 };
 constexpr SizedText kSizedTexts[] = {
-    {L"Recente Projecten", 25, 700}, {L"Verdeelkast", 16, 400}, {L"CTRL", 18, 700},
-    {L"Beschrijving", 14, 700},      {L"Quorvantelix v1.026", 18, 700}, {L"Tips&Tricks", 25, 700},
-    {L"", 16, 400},                  {L"Eéndraadschema", 16, 400},
+    {L"Recente Projecten", 25, 700},   {L"Verdeelkast", 16, 400}, {L"CTRL", 18, 700}, {L"Beschrijving", 14, 700},
+    {L"Quorvantelix v1.026", 18, 700}, {L"Tips&Tricks", 25, 700}, {L"", 16, 400},     {L"Eéndraadschema", 16, 400},
 };
 
 Font SizedFont(const SizedText& sized) {

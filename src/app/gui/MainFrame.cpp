@@ -248,10 +248,9 @@ public:
             dc.SetFont(m_tab_active_label_font);
         }
         const TabWidths& widths = found->second;
-        for (auto [out, value] : {std::pair{ideal, widths.ideal}, std::pair{smallBeginNeedSeparator,
-                                                                             widths.smallBeginNeedSeparator},
-                                  std::pair{smallMustHaveSeparator, widths.smallMustHaveSeparator},
-                                  std::pair{minimum, widths.minimum}}) {
+        for (auto [out, value] :
+             {std::pair{ideal, widths.ideal}, std::pair{smallBeginNeedSeparator, widths.smallBeginNeedSeparator},
+              std::pair{smallMustHaveSeparator, widths.smallMustHaveSeparator}, std::pair{minimum, widths.minimum}}) {
             if (out != nullptr) {
                 *out = value;
             }
@@ -277,8 +276,8 @@ private:
     template <typename Ask>
     wxSize PanelAnswer(std::map<PanelKey, PanelAnswerKept>& kept, wxDC& dc, const wxRibbonPanel* wnd, wxSize from,
                        wxPoint* clientOffset, const Ask& ask) {
-        const PanelKey key{std::type_index(typeid(*dc.GetImpl())), wnd->GetLabel().ToStdWstring(),
-                           wnd->HasExtButton(), from.GetWidth(), from.GetHeight()};
+        const PanelKey key{std::type_index(typeid(*dc.GetImpl())), wnd->GetLabel().ToStdWstring(), wnd->HasExtButton(),
+                           from.GetWidth(), from.GetHeight()};
         auto found = kept.find(key);
         if (found == kept.end()) {
             PanelAnswerKept answer;
