@@ -248,6 +248,24 @@ void Home::Draw(std::vector<std::wstring>& shownProjects, const platform::Rect& 
     target.SetPen(previousPen);
 }
 
+std::vector<std::pair<std::wstring, platform::Font>> Home::MeasuredTexts() {
+    const auto measured = [](std::int32_t height, bool bold) {
+        platform::Font font = TextFont();
+        font.height = height;
+        font.weight = bold ? 700 : 400;
+        font.escapement = TextEscapement(0.0);
+        return font;
+    };
+    std::vector<std::pair<std::wstring, platform::Font>> texts;
+    for (const std::int32_t heading : {kRecentProjectsHeading, kHelpHeading, kWhatsNewHeading, kTipsHeading}) {
+        texts.emplace_back(LoadLanguageString(heading), measured(kTitleHeight, true));
+    }
+    for (const std::int32_t caption : kTileCaptions) {
+        texts.emplace_back(LoadLanguageString(caption), measured(kTextHeight, false));
+    }
+    return texts;
+}
+
 void Home::DrawWhatsNew(const platform::Rect& page, platform::DeviceContext& target) {
     const platform::Brush previousBrush = target.GetBrush();
     target.SetBrush(platform::Brush::Solid(kInk));

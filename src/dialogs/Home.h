@@ -27,9 +27,11 @@
 #include "platform/Colour.h"
 #include "platform/FileSystem.h"
 #include "platform/Region.h"
+#include "platform/TextMeasurer.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -58,6 +60,9 @@ public:
     // copied straight from their own bitmaps.
     void Draw(std::vector<std::wstring>& shownProjects, const platform::Rect& page, const platform::Rect& frame,
               platform::DeviceContext& pictures, platform::DeviceContext& target);
+    // The texts Draw measures but draws in other sizes, the headings and the
+    // tiles' captions, each in the font it is measured in.
+    static std::vector<std::pair<std::wstring, platform::Font>> MeasuredTexts();
     // The five squares and lines of what is new in this version.
     void DrawWhatsNew(const platform::Rect& page, platform::DeviceContext& target);
     // The three tips: a picture each with its lines below it.

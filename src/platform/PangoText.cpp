@@ -9,8 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 namespace platform::detail {
@@ -49,33 +53,71 @@ PangoFontDescription* NewDescription(const Font& font, double emPixels) {
 }
 
 // (ascent + descent) / em of the font pango picks for these families, for cell heights.
-double CellToEmRatio(const Font& font) {
+using RatioKey = std::tuple<std::string, std::int32_t, bool>;
+
+std::mutex& RatioMutex() {
     static std::mutex mutex;
-    static std::map<std::tuple<std::string, std::int32_t, bool>, double> cache;
-    const auto key = std::make_tuple(FamilyList(font.faceName), font.weight, font.italic);
-    std::lock_guard lock(mutex);
-    if (auto it = cache.find(key); it != cache.end()) {
+    return mutex;
+}
+
+std::map<RatioKey, double>& Ratios() {
+    static std::map<RatioKey, double> cache;
+    return cache;
+}
+
+double CellToEmRatio(const Font& font) {
+    const RatioKey key = std::make_tuple(FamilyList(font.faceName), font.weight, font.italic);
+    std::lock_guard lock(RatioMutex());
+    if (auto it = Ratios().find(key); it != Ratios().end()) {
         return it->second;
     }
-    constexpr double kProbe = 1000.0;
-    PangoFontMap* map = pango_cairo_font_map_get_default();
-    PangoContext* context = pango_font_map_create_context(map);
-    PangoFontDescription* desc = NewDescription(font, kProbe);
-    PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
-    double ratio = 1.0;
-    if (metrics != nullptr) {
-        const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
-                            static_cast<double>(PANGO_SCALE);
-        if (cell > 0.0) {
-            ratio = cell / kProbe;
-        }
-        pango_font_metrics_unref(metrics);
-    }
-    pango_font_description_free(desc);
-    g_object_unref(context);
-    cache.emplace(key, ratio);
+    const double ratio = MeasureCellToEmRatio(font);
+    Ratios().emplace(key, ratio);
     return ratio;
 }
+
+// The thread that measures ratios ahead of the texts that need them; joined
+// at the latest as the program ends.
+struct RatioThread {
+    std::thread thread;
+    RatioThread() = default;
+    ~RatioThread() {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    RatioThread(const RatioThread&) = delete;
+    RatioThread& operator=(const RatioThread&) = delete;
+};
+
+RatioThread& Measuring() {
+    static RatioThread measuring;
+    return measuring;
+}
+
+// The texts measured ahead: what was asked is fixed before the thread starts
+// and only read after; the extents come all at once, when the thread has
+// measured them.
+using AheadKey = std::tuple<std::wstring, std::wstring, std::int32_t, std::int32_t, bool, bool, std::int32_t>;
+
+AheadKey AheadKeyOf(const std::wstring& text, const Font& font) {
+    return {text, font.faceName, font.height, font.weight, font.italic, font.underline, font.escapement};
+}
+
+struct Ahead {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool measuredAll = false;
+    std::set<AheadKey> asked;
+    std::map<AheadKey, Size> measured;
+};
+
+Ahead& MeasuredAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+Size MeasureTextNow(const std::wstring& text, const Font& font);
 
 double EmPixels(const Font& font) {
     if (font.height < 0) {
@@ -101,6 +143,74 @@ struct ScratchContext {
 };
 
 } // namespace
+
+double MeasureCellToEmRatio(const Font& font) {
+    constexpr double kProbe = 1000.0;
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontDescription* desc = NewDescription(font, kProbe);
+    PangoFontMetrics* metrics = pango_context_get_metrics(context, desc, nullptr);
+    double ratio = 1.0;
+    if (metrics != nullptr) {
+        const double cell = (pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics)) /
+                            static_cast<double>(PANGO_SCALE);
+        if (cell > 0.0) {
+            ratio = cell / kProbe;
+        }
+        pango_font_metrics_unref(metrics);
+    }
+    pango_font_description_free(desc);
+    g_object_unref(context);
+    return ratio;
+}
+
+void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts) {
+    // Made before the thread's holder, so that they outlast it as the program ends.
+    RatioMutex();
+    Ratios();
+    Ahead& ahead = MeasuredAhead();
+    RatioThread& measuring = Measuring();
+    if (measuring.thread.joinable() || !ahead.asked.empty() || (fonts.empty() && texts.empty())) {
+        return;
+    }
+    for (const auto& [text, font] : texts) {
+        ahead.asked.insert(AheadKeyOf(text, font));
+    }
+    // The language a new context takes is fixed once for the program, from
+    // the locale of the moment: fixed here, as this thread's first text
+    // would fix it, and not on the other thread. The toolkit declares the
+    // look-up free of effects; the value is kept so that it is made.
+    PangoLanguage* volatile language = pango_language_get_default();
+    static_cast<void>(language);
+    // Without a thread, every text is measured here as it comes.
+    try {
+        measuring.thread = std::thread([fonts = std::move(fonts), texts = std::move(texts)] {
+            for (const Font& font : fonts) {
+                CellToEmRatio(font);
+            }
+            std::map<AheadKey, Size> extents;
+            for (const auto& [text, font] : texts) {
+                extents.emplace(AheadKeyOf(text, font), MeasureTextNow(text, font));
+            }
+            Ahead& kept = MeasuredAhead();
+            {
+                std::lock_guard lock(kept.mutex);
+                kept.measured = std::move(extents);
+                kept.measuredAll = true;
+            }
+            kept.done.notify_all();
+        });
+    } catch (const std::system_error&) {
+        ahead.asked.clear();
+    }
+}
+
+void FinishCellRatios() {
+    RatioThread& measuring = Measuring();
+    if (measuring.thread.joinable()) {
+        measuring.thread.join();
+    }
+}
 
 std::wstring Utf8ToWide(const char* text) {
     if (text == nullptr) {
@@ -169,12 +279,31 @@ LayoutBox MeasureLayout(_PangoLayout* layout) {
 }
 
 Size MeasureText(const std::wstring& text, const Font& font) {
+    Ahead& ahead = MeasuredAhead();
+    if (!ahead.asked.empty()) {
+        const AheadKey key = AheadKeyOf(text, font);
+        if (ahead.asked.contains(key)) {
+            std::unique_lock lock(ahead.mutex);
+            ahead.done.wait(lock, [&ahead] { return ahead.measuredAll; });
+            if (const auto found = ahead.measured.find(key); found != ahead.measured.end()) {
+                return found->second;
+            }
+        }
+    }
+    return MeasureTextNow(text, font);
+}
+
+namespace {
+
+Size MeasureTextNow(const std::wstring& text, const Font& font) {
     thread_local ScratchContext scratch;
     PangoLayout* layout = NewTextLayout(scratch.cr, text, font, true);
     const LayoutBox box = MeasureLayout(layout);
     g_object_unref(layout);
     return Size{text.empty() ? 0 : box.width, box.height};
 }
+
+} // namespace
 
 } // namespace platform::detail
 

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct _cairo;
 struct _PangoLayout;
@@ -33,5 +35,22 @@ LayoutBox MeasureLayout(_PangoLayout* layout);
 
 // Extent of the text in the font on an untransformed scratch surface.
 Size MeasureText(const std::wstring& text, const Font& font);
+
+// The cell height (ascent + descent) per em of the font pango picks for the
+// font's families, weight and slant, measured anew on this thread's font map.
+// A font given by its cell height is sized from this ratio, which the
+// program keeps per family, weight and slant once measured.
+double MeasureCellToEmRatio(const Font& font);
+
+// Measures the kept ratios of these fonts on a thread of its own, while this
+// one goes on, and then the extents of these texts, which MeasureText gives
+// from then on; a text that needs one meanwhile waits for it. Each thread has
+// a font map of its own, all reading the one font configuration, so the
+// ratio and the extents are the ones this thread would have measured, and a
+// font only measured through is not loaded here. Started once. The thread
+// reads the environment and the locale: FinishCellRatios, before either is
+// changed, waits until it has ended.
+void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts = {});
+void FinishCellRatios();
 
 } // namespace platform::detail

@@ -1,5 +1,7 @@
 #include "platform/ToolkitStart.h"
 
+#include "platform/PangoText.h"
+
 #include <langinfo.h>
 #include <locale.h>
 #include <pango/pangocairo.h>
@@ -71,6 +73,14 @@ void FinishFontMap() {
         // Asking the map for its configuration waits until it is read.
         pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
     }
+    detail::FinishCellRatios();
+}
+
+void StartTextFontMeasures(std::vector<std::pair<std::wstring, Font>> texts) {
+    Font regular;
+    Font bold;
+    bold.weight = 700;
+    detail::StartCellRatios({regular, bold}, std::move(texts));
 }
 
 void RemoveToolkitStartSettings(std::vector<std::string>& environment) {

@@ -7,7 +7,10 @@
 // without a graphics driver) LLVM with it, some 48 MB of resident memory and
 // part of the start. A setting the desktop made itself is kept.
 
+#include "platform/TextMeasurer.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,7 +27,16 @@ void PrepareToolkitStart();
 void StartFontMap();
 // Waits until that thread has read the settings, if it was started: before
 // the program changes its environment or its locale, which the thread reads.
+// Waits for the thread of StartTextFontMeasures too.
 void FinishFontMap();
+
+// Once the toolkit has started and the program's language is set: measures,
+// on a thread of its own, what the program's text font, regular and bold,
+// needs measured once before a text in it can be sized by its cell height,
+// and then the texts given, which are measured, not drawn, in their fonts.
+// Each measure loads its font at a size this thread would not draw in; the
+// window is made meanwhile.
+void StartTextFontMeasures(std::vector<std::pair<std::wstring, Font>> texts);
 
 // The environment of a program this one starts, without what
 // PrepareToolkitStart put in: the other program finds the desktop's own.

@@ -1,6 +1,7 @@
 // A font sized by its characters' height comes out at the very size the
 // toolkit's own search gives it, from fonts of whole and fractional sizes,
-// small and large, for heights both below and above their own.
+// small and large, of other faces, for heights both below and above their
+// own and far from where the search starts.
 #include "platform/gui/WxFonts.h"
 
 #include "FrameTestSupport.h"
@@ -18,8 +19,10 @@ TEST(WxFontsTest, TheSizeIsTheOneTheToolkitsSearchFinds) {
     wxFont large = gui;
     large.SetPointSize(30);
     const wxFont bold = wxFont(wxFontInfo(9).Bold().Family(wxFONTFAMILY_SWISS));
-    for (const wxFont& font : {gui, fractional, large, bold}) {
-        for (const int pixels : {6, 11, 15, 16, 24, 41, 90}) {
+    const wxFont tiny = wxFont(wxFontInfo(3).Family(wxFONTFAMILY_SWISS));
+    const wxFont serif = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN));
+    for (const wxFont& font : {gui, fractional, large, bold, tiny, serif}) {
+        for (const int pixels : {3, 6, 11, 15, 16, 24, 41, 90}) {
             wxFont expected = font;
             expected.SetPixelSize(wxSize(0, pixels));
             const wxFont sized = platform::gui::FontOfCharHeight(font, pixels);

@@ -38,6 +38,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <tuple>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -193,6 +196,13 @@ wxColour PictureInk(const wxRibbonArtProvider& art) {
 // The ribbon's look (the toolkit's own drawing of it) with every text
 // readable, the pressed and checked buttons' background too, which the
 // drawing keeps to itself.
+//
+// The ribbon asks a panel's size from its client size, and back, many times
+// over while it lays a page out, and a tab's width each time it lays out its
+// tabs; every ask measures a text anew. The answers depend on nothing but
+// what is asked, the look's fonts and flags, and the kind of drawing context
+// measured through, so each is kept until a font or the flags change. The
+// context is given the font it would have been given.
 class ReadableRibbonArt : public wxRibbonAUIArtProvider {
 public:
     ReadableRibbonArt() {
@@ -200,6 +210,97 @@ public:
         m_button_bar_active_background_brush.SetColour(AwayFrom(m_button_bar_active_background_brush.GetColour(),
                                                                 GetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_COLOUR)));
     }
+
+    void SetFlags(long flags) override {
+        Forget();
+        wxRibbonAUIArtProvider::SetFlags(flags);
+    }
+
+    void SetFont(int id, const wxFont& font) override {
+        Forget();
+        wxRibbonAUIArtProvider::SetFont(id, font);
+    }
+
+    wxSize GetPanelSize(wxDC& dc, const wxRibbonPanel* wnd, wxSize clientSize, wxPoint* clientOffset) override {
+        return PanelAnswer(panelSizes_, dc, wnd, clientSize, clientOffset, [&](wxPoint* offset) {
+            return wxRibbonAUIArtProvider::GetPanelSize(dc, wnd, clientSize, offset);
+        });
+    }
+
+    wxSize GetPanelClientSize(wxDC& dc, const wxRibbonPanel* wnd, wxSize size, wxPoint* clientOffset) override {
+        return PanelAnswer(panelClientSizes_, dc, wnd, size, clientOffset, [&](wxPoint* offset) {
+            return wxRibbonAUIArtProvider::GetPanelClientSize(dc, wnd, size, offset);
+        });
+    }
+
+    void GetBarTabWidth(wxDC& dc, wxWindow* wnd, const wxString& label, const wxBitmap& bitmap, int* ideal,
+                        int* smallBeginNeedSeparator, int* smallMustHaveSeparator, int* minimum) override {
+        const TabKey key{std::type_index(typeid(*dc.GetImpl())), label.ToStdWstring(), bitmap.IsOk(),
+                         bitmap.IsOk() ? bitmap.GetLogicalWidth() : 0.0};
+        auto found = tabWidths_.find(key);
+        if (found == tabWidths_.end()) {
+            TabWidths widths;
+            wxRibbonAUIArtProvider::GetBarTabWidth(dc, wnd, label, bitmap, &widths.ideal,
+                                                   &widths.smallBeginNeedSeparator, &widths.smallMustHaveSeparator,
+                                                   &widths.minimum);
+            found = tabWidths_.emplace(key, widths).first;
+        } else if ((m_flags & wxRIBBON_BAR_SHOW_PAGE_LABELS) && !label.empty()) {
+            dc.SetFont(m_tab_active_label_font);
+        }
+        const TabWidths& widths = found->second;
+        for (auto [out, value] :
+             {std::pair{ideal, widths.ideal}, std::pair{smallBeginNeedSeparator, widths.smallBeginNeedSeparator},
+              std::pair{smallMustHaveSeparator, widths.smallMustHaveSeparator}, std::pair{minimum, widths.minimum}}) {
+            if (out != nullptr) {
+                *out = value;
+            }
+        }
+    }
+
+private:
+    // A panel's answer: by the context's kind, the panel's label, whether it
+    // has an extension button, and the size asked from.
+    using PanelKey = std::tuple<std::type_index, std::wstring, bool, int, int>;
+    struct PanelAnswerKept {
+        wxSize size;
+        wxPoint offset;
+    };
+    using TabKey = std::tuple<std::type_index, std::wstring, bool, double>;
+    struct TabWidths {
+        int ideal = 0;
+        int smallBeginNeedSeparator = 0;
+        int smallMustHaveSeparator = 0;
+        int minimum = 0;
+    };
+
+    template <typename Ask>
+    wxSize PanelAnswer(std::map<PanelKey, PanelAnswerKept>& kept, wxDC& dc, const wxRibbonPanel* wnd, wxSize from,
+                       wxPoint* clientOffset, const Ask& ask) {
+        const PanelKey key{std::type_index(typeid(*dc.GetImpl())), wnd->GetLabel().ToStdWstring(), wnd->HasExtButton(),
+                           from.GetWidth(), from.GetHeight()};
+        auto found = kept.find(key);
+        if (found == kept.end()) {
+            PanelAnswerKept answer;
+            answer.size = ask(&answer.offset);
+            found = kept.emplace(key, answer).first;
+        } else {
+            dc.SetFont(m_panel_label_font);
+        }
+        if (clientOffset != nullptr) {
+            *clientOffset = found->second.offset;
+        }
+        return found->second.size;
+    }
+
+    void Forget() {
+        panelSizes_.clear();
+        panelClientSizes_.clear();
+        tabWidths_.clear();
+    }
+
+    std::map<PanelKey, PanelAnswerKept> panelSizes_;
+    std::map<PanelKey, PanelAnswerKept> panelClientSizes_;
+    std::map<TabKey, TabWidths> tabWidths_;
 };
 
 // Tells a button bar that the pointer left it: no button stays lit or
@@ -377,6 +478,10 @@ public:
 
 } // namespace
 
+wxRibbonArtProvider* NewMainRibbonArt() {
+    return new ReadableRibbonArt;
+}
+
 // Sees every left-button press of the program before its window does, so that a
 // click anywhere over the ribbon reaches the main frame.
 class RibbonClickFilter : public wxEventFilter {
@@ -458,7 +563,7 @@ void MainFrame::CreateRibbon() {
         (wxRIBBON_BAR_DEFAULT_STYLE & ~(wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON)) |
         wxRIBBON_BAR_ALWAYS_SHOW_TABS;
     ribbon_ = new TabbedRibbonBar();
-    ribbon_->SetArtProvider(new ReadableRibbonArt);
+    ribbon_->SetArtProvider(NewMainRibbonArt());
     ribbon_->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, style);
     ribbon_->SetWindowStyleFlag(style);
     pictureInk_ = PictureInk(*ribbon_->GetArtProvider());

@@ -33,6 +33,12 @@ class wxRibbonPanel;
 class wxSplitterWindow;
 class wxStaticText;
 
+class wxRibbonArtProvider;
+
+// The look the main window gives its ribbon: the toolkit's own drawing of
+// it, with every text readable. The caller owns it.
+wxRibbonArtProvider* NewMainRibbonArt();
+
 class MainFrame : public wxFrame, public MainFrameSkin {
 public:
     MainFrame();

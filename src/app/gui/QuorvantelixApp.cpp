@@ -2,6 +2,7 @@
 
 #include "app/gui/DialogSkins.h"
 #include "app/gui/MainFrame.h"
+#include "dialogs/Home.h"
 #include "model/UndoManager.h"
 #include "platform/AppFolders.h"
 #include "platform/Process.h"
@@ -39,6 +40,7 @@ bool QuorvantelixApp::OnInit() {
 }
 
 bool QuorvantelixApp::CreateMainWindow() {
+    platform::StartTextFontMeasures(Home::MeasuredTexts());
     auto* frame = new MainFrame();
     frame_ = frame;
     SetTopWindow(frame);
