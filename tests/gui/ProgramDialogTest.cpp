@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -63,6 +65,55 @@ TEST(ProgramDialogTest, ADialogTallerThanTheWorkAreaScrollsItsFieldsAndKeepsItsB
             EXPECT_TRUE(ShownWhole(*button, dialog)) << button->GetLabel();
         }
         dialog.Hide();
+    }
+}
+
+// The work area of a window is that of the screen its parent stands on, else
+// of its own screen, else of the first screen: each window, parent shown or
+// hidden, or none, answers as the screens it stands on do.
+TEST(ProgramDialogTest, TheWorkAreaOfAWindowIsThatOfTheScreenItsParentOrItStandsOn) {
+    ASSERT_TRUE(gui_tests::EnsureToolkit());
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display";
+    }
+    const auto screenOf = [](const wxWindow& window) {
+        int index = window.GetParent() ? wxDisplay::GetFromWindow(window.GetParent()) : wxNOT_FOUND;
+        if (index == wxNOT_FOUND) {
+            index = wxDisplay::GetFromWindow(&window);
+        }
+        return wxDisplay(static_cast<unsigned>(index == wxNOT_FOUND ? 0 : index)).GetClientArea();
+    };
+    struct Case {
+        const char* name;
+        wxPoint parentAt; // where the parent frame stands; no parent when wxDefaultPosition
+        bool parentShown;
+    };
+    const Case cases[] = {
+        {"no parent", wxDefaultPosition, false},
+        {"a shown parent at the screen's corner", wxPoint(0, 0), true},
+        {"a shown parent in the middle of the screen", wxPoint(300, 200), true},
+        {"a hidden parent", wxPoint(300, 200), false},
+        {"a shown parent partly off the screen", wxPoint(-200, -100), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxFrame* parent = nullptr;
+        if (c.parentAt != wxDefaultPosition) {
+            parent = new wxFrame(nullptr, wxID_ANY, "parent", c.parentAt, wxSize(640, 480));
+            parent->Show(c.parentShown);
+            gui_tests::Settle();
+        }
+        auto* dialog = new platform::gui::ProgramDialog(parent, wxID_ANY, "dialog");
+        const wxRect expected = screenOf(*dialog);
+        EXPECT_EQ(platform::gui::WorkAreaOf(*dialog), expected);
+        if (parent) {
+            EXPECT_EQ(platform::gui::WorkAreaOf(*parent), screenOf(*parent));
+        }
+        dialog->Destroy();
+        if (parent) {
+            parent->Destroy();
+        }
+        gui_tests::Settle();
     }
 }
 

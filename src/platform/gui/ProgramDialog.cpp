@@ -155,12 +155,17 @@ wxSize LargestWindowSize(const wxTopLevelWindow& window) {
 }
 
 wxRect WorkAreaOf(const wxWindow& window) {
-    int index = window.GetParent() ? wxDisplay::GetFromWindow(window.GetParent()) : wxNOT_FOUND;
-    if (index == wxNOT_FOUND) {
-        index = wxDisplay::GetFromWindow(&window);
-    }
-    if (index == wxNOT_FOUND) {
-        index = 0;
+    // Which screen a window stands on is asked of the display server, a round
+    // trip each time; with one screen the answer is that one.
+    int index = 0;
+    if (wxDisplay::GetCount() > 1) {
+        index = window.GetParent() ? wxDisplay::GetFromWindow(window.GetParent()) : wxNOT_FOUND;
+        if (index == wxNOT_FOUND) {
+            index = wxDisplay::GetFromWindow(&window);
+        }
+        if (index == wxNOT_FOUND) {
+            index = 0;
+        }
     }
     return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
 }
