@@ -90,11 +90,6 @@ struct RatioThread {
     RatioThread& operator=(const RatioThread&) = delete;
 };
 
-RatioThread& Measuring() {
-    static RatioThread measuring;
-    return measuring;
-}
-
 // The texts measured ahead: what was asked is fixed before the thread starts
 // and only read after; the extents come all at once, when the thread has
 // measured them.
@@ -115,6 +110,17 @@ struct Ahead {
 Ahead& MeasuredAhead() {
     static Ahead ahead;
     return ahead;
+}
+
+// The thread's holder, made after everything the thread uses: joined as the
+// program ends, before any of that is destroyed, whichever of them was asked
+// for first.
+RatioThread& Measuring() {
+    RatioMutex();
+    Ratios();
+    MeasuredAhead();
+    static RatioThread measuring;
+    return measuring;
 }
 
 Size MeasureTextNow(const std::wstring& text, const Font& font);
@@ -165,11 +171,8 @@ double MeasureCellToEmRatio(const Font& font) {
 }
 
 void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts) {
-    // Made before the thread's holder, so that they outlast it as the program ends.
-    RatioMutex();
-    Ratios();
-    Ahead& ahead = MeasuredAhead();
     RatioThread& measuring = Measuring();
+    Ahead& ahead = MeasuredAhead();
     if (measuring.thread.joinable() || !ahead.asked.empty() || (fonts.empty() && texts.empty())) {
         return;
     }

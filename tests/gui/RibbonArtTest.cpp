@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/ribbon/art.h>
@@ -26,18 +27,30 @@ wxBitmap Picture(int size) {
     return wxBitmap(image);
 }
 
-// Every answer of one look for the panels, sizes and tabs asked, in order.
-std::vector<int> Answers(wxRibbonArtProvider& art, wxDC& dc, const std::vector<wxRibbonPanel*>& panels, wxWindow& bar) {
+// Every answer of one look for the panels, sizes and tabs asked, in order,
+// and the font each ask leaves the context in, from a font none of the look's
+// is: what the caller measures next in that context.
+std::vector<int> Answers(wxRibbonArtProvider& art, wxDC& dc, const std::vector<wxRibbonPanel*>& panels, wxWindow& bar,
+                         std::vector<wxString>& fontsLeft) {
     std::vector<int> answers;
+    const wxFont before = wxFont(wxFontInfo(31).Italic().Family(wxFONTFAMILY_TELETYPE));
+    const auto fontLeft = [&] {
+        fontsLeft.push_back(dc.GetFont().GetNativeFontInfoDesc());
+        dc.SetFont(before);
+    };
+    dc.SetFont(before);
     const wxSize sizes[] = {{0, 0}, {120, 66}, {260, 90}, {120, 66}};
     for (wxRibbonPanel* panel : panels) {
         for (const wxSize& size : sizes) {
             wxPoint offset(-1, -1);
             const wxSize outer = art.GetPanelSize(dc, panel, size, &offset);
             answers.insert(answers.end(), {outer.x, outer.y, offset.x, offset.y});
+            fontLeft();
             const wxSize inner = art.GetPanelClientSize(dc, panel, size, &offset);
             answers.insert(answers.end(), {inner.x, inner.y, offset.x, offset.y});
+            fontLeft();
             answers.push_back(art.GetPanelSize(dc, panel, size, nullptr).y);
+            fontLeft();
         }
     }
     const wxBitmap pictures[] = {wxNullBitmap, Picture(16), Picture(24)};
@@ -49,8 +62,10 @@ std::vector<int> Answers(wxRibbonArtProvider& art, wxDC& dc, const std::vector<w
             int minimum = -1;
             art.GetBarTabWidth(dc, &bar, label, picture, &ideal, &beginSeparator, &mustSeparator, &minimum);
             answers.insert(answers.end(), {ideal, beginSeparator, mustSeparator, minimum});
+            fontLeft();
             art.GetBarTabWidth(dc, &bar, label, picture, &ideal, nullptr, nullptr, nullptr);
             answers.push_back(ideal);
+            fontLeft();
         }
     }
     return answers;
@@ -80,6 +95,8 @@ TEST(RibbonArtTest, KeptPanelSizesAndTabWidthsAreTheToolkitsAfterEveryFontAndFla
         int fontId;
         wxFont font;
         long flags;
+        // The first panel's new label, as a change of language gives it.
+        const char* label = nullptr;
     };
     const Step steps[] = {
         {"as made", -1, wxNullFont, 0},
@@ -89,8 +106,11 @@ TEST(RibbonArtTest, KeptPanelSizesAndTabWidthsAreTheToolkitsAfterEveryFontAndFla
         {"no page labels but icons", -1, wxNullFont,
          (flags & ~wxRIBBON_BAR_SHOW_PAGE_LABELS) | wxRIBBON_BAR_SHOW_PAGE_ICONS},
         {"a small panel label font", wxRIBBON_ART_PANEL_LABEL_FONT, small, 0},
+        {"the first panel relabelled", -1, wxNullFont, 0, "Projet et fichiers"},
     };
-    for (wxDC* dc : {static_cast<wxDC*>(new wxClientDC(bar)), static_cast<wxDC*>(new wxClientDC(frame))}) {
+    wxBitmap canvas(40, 40);
+    for (wxDC* dc : {static_cast<wxDC*>(new wxClientDC(bar)), static_cast<wxDC*>(new wxMemoryDC(canvas)),
+                     static_cast<wxDC*>(new wxClientDC(frame))}) {
         const std::unique_ptr<wxDC> owned(dc);
         for (const Step& step : steps) {
             if (step.fontId >= 0) {
@@ -101,9 +121,16 @@ TEST(RibbonArtTest, KeptPanelSizesAndTabWidthsAreTheToolkitsAfterEveryFontAndFla
                 kept->SetFlags(step.flags);
                 toolkits.SetFlags(step.flags);
             }
-            const std::vector<int> expected = Answers(toolkits, *dc, panels, *bar);
-            EXPECT_EQ(Answers(*kept, *dc, panels, *bar), expected) << step.what;
-            EXPECT_EQ(Answers(*kept, *dc, panels, *bar), expected) << step.what << ", asked again";
+            if (step.label != nullptr) {
+                panels.front()->SetLabel(wxString::FromUTF8(step.label));
+            }
+            std::vector<wxString> expectedFonts;
+            const std::vector<int> expected = Answers(toolkits, *dc, panels, *bar, expectedFonts);
+            for (const char* round : {"", ", asked again"}) {
+                std::vector<wxString> fonts;
+                EXPECT_EQ(Answers(*kept, *dc, panels, *bar, fonts), expected) << step.what << round;
+                EXPECT_EQ(fonts, expectedFonts) << step.what << round;
+            }
         }
     }
     frame->Destroy();
