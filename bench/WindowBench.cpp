@@ -35,6 +35,7 @@
 #include "view/view/CQuorvantelixView.h"
 
 #include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
@@ -92,11 +93,12 @@ public:
             if (loop_.ProcessIdle() || loop_.Pending()) {
                 continue;
             }
-            // A frame the toolkit draws next comes on its frame clock: one more
-            // look. When nothing comes, the window has been idle since the look
-            // began; the look's own wait is the pump's, not the window's.
+            // What the toolkit draws next comes on its frame clock: one more
+            // look, a little longer than a frame at 60 Hz. When nothing comes,
+            // the window has been idle since the look began; the look's own
+            // wait is the pump's, not the window's.
             const Clock::time_point idle = Clock::now();
-            if (loop_.DispatchTimeout(5) < 0 && !loop_.Pending()) {
+            if (loop_.DispatchTimeout(20) < 0 && !loop_.Pending()) {
                 idleSince_ = idle;
                 return;
             }
@@ -256,6 +258,9 @@ void Prepare() {
         std::fprintf(stderr, "WindowBench needs an X display (scripts/bench starts one)\n");
         std::exit(2);
     }
+    // The theme's transitions (some 200 ms of frames on the widgets a click
+    // shows) are left out: nobody waits for them, and the pump would.
+    g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
     {
         AcceptingTerms ui;
         platform::SetUi(&ui);

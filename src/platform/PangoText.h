@@ -47,9 +47,10 @@ double MeasureCellToEmRatio(const Font& font);
 // from then on; a text that needs one meanwhile waits for it. Each thread has
 // a font map of its own, all reading the one font configuration, so the
 // ratio and the extents are the ones this thread would have measured, and a
-// font only measured through is not loaded here. Started once. The thread
-// reads the environment and the locale: FinishCellRatios, before either is
-// changed, waits until it has ended.
+// font only measured through is not loaded here. A start while the thread
+// runs, or after one that measured texts, does nothing. The thread reads the
+// environment and the locale: FinishCellRatios, before either is changed,
+// waits until it has ended.
 void StartCellRatios(std::vector<Font> fonts, std::vector<std::pair<std::wstring, Font>> texts = {});
 void FinishCellRatios();
 

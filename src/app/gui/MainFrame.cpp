@@ -235,8 +235,8 @@ public:
 
     void GetBarTabWidth(wxDC& dc, wxWindow* wnd, const wxString& label, const wxBitmap& bitmap, int* ideal,
                         int* smallBeginNeedSeparator, int* smallMustHaveSeparator, int* minimum) override {
-        const TabKey key{std::type_index(typeid(*dc.GetImpl())), label.ToStdWstring(), bitmap.IsOk(),
-                         bitmap.IsOk() ? bitmap.GetLogicalWidth() : 0.0};
+        const TabKey key{std::type_index(typeid(*dc.GetImpl())), dc.GetContentScaleFactor(), label.ToStdWstring(),
+                         bitmap.IsOk(), bitmap.IsOk() ? bitmap.GetLogicalWidth() : 0.0};
         auto found = tabWidths_.find(key);
         if (found == tabWidths_.end()) {
             TabWidths widths;
@@ -258,14 +258,14 @@ public:
     }
 
 private:
-    // A panel's answer: by the context's kind, the panel's label, whether it
-    // has an extension button, and the size asked from.
-    using PanelKey = std::tuple<std::type_index, std::wstring, bool, int, int>;
+    // A panel's answer: by the context's kind and scale, the panel's label,
+    // whether it has an extension button, and the size asked from.
+    using PanelKey = std::tuple<std::type_index, double, std::wstring, bool, int, int>;
     struct PanelAnswerKept {
         wxSize size;
         wxPoint offset;
     };
-    using TabKey = std::tuple<std::type_index, std::wstring, bool, double>;
+    using TabKey = std::tuple<std::type_index, double, std::wstring, bool, double>;
     struct TabWidths {
         int ideal = 0;
         int smallBeginNeedSeparator = 0;
@@ -276,8 +276,12 @@ private:
     template <typename Ask>
     wxSize PanelAnswer(std::map<PanelKey, PanelAnswerKept>& kept, wxDC& dc, const wxRibbonPanel* wnd, wxSize from,
                        wxPoint* clientOffset, const Ask& ask) {
-        const PanelKey key{std::type_index(typeid(*dc.GetImpl())), wnd->GetLabel().ToStdWstring(), wnd->HasExtButton(),
-                           from.GetWidth(), from.GetHeight()};
+        const PanelKey key{std::type_index(typeid(*dc.GetImpl())),
+                           dc.GetContentScaleFactor(),
+                           wnd->GetLabel().ToStdWstring(),
+                           wnd->HasExtButton(),
+                           from.GetWidth(),
+                           from.GetHeight()};
         auto found = kept.find(key);
         if (found == kept.end()) {
             PanelAnswerKept answer;

@@ -243,7 +243,7 @@ bool CQuorvantelixView::LoadProjectPages(const std::wstring& projectName) {
         loaded = ReadPageFiles(projectName, pageFiles, notOpenedOfKind, [&] { Advance(++position, maximum); });
     }
     if (loaded && !repaired) {
-        RenumberAllPages(true);
+        RenumberAllPages(/*plansNumbered=*/true);
         RebuildAllConnectionChains();
         // The folder holds the program's version now: what older data needed
         // was repaired in the upgrade's working copy before it took the place.
@@ -387,7 +387,7 @@ bool CQuorvantelixView::FinishUpgrade(const UpgradeFinishing& copy) {
     FinishedUpgrade finishedPages;
     bool finished = ReadPageFiles(copy.projectName, PageFilesOf(copy.folder), finishedPages.notOpenedOfKind, [] {});
     if (finished) {
-        RenumberAllPages(true);
+        RenumberAllPages(/*plansNumbered=*/true);
         RebuildAllConnectionChains();
         // A repair in which no element began or ended its life or changed what
         // the chains read of it (the parts of older data it removes) leaves
