@@ -91,8 +91,9 @@ private:
         other.size_ = 0;
     }
 
+    // Zeroed, so that no compiler sees the unused member read uninitialized.
     union {
-        Element inline_[kInline];
+        Element inline_[kInline] = {};
         Element* heap_;
     };
     std::uint32_t size_ = 0;
