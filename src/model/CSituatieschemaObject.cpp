@@ -175,7 +175,7 @@ void CSituatieschemaObject::CopyFrom(const CSituatieschemaObject& source) {
         positionPlaced_.push_back(i < placed.size() && placed[i]);
     }
     // The view rebuilds the chain; a copy's pointers would lead into the source's pages.
-    connectionChain_.clear();
+    connectionChain_.Clear();
     CQuorvantelixDraw::CopyDrawAttributes(source);
 }
 

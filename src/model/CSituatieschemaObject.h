@@ -24,10 +24,13 @@
 // "nothing found".
 
 #include "model/CQuorvantelixDraw.h"
+#include "model/ConnectionChain.h"
 #include "model/UndoManager.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -121,10 +124,12 @@ public:
     // The element, then the elements through which it is fed, up to the end
     // of its chain. The view builds it; the pointers are borrowed from the
     // view's pages until the next rebuild.
-    const std::vector<CSituatieschemaObject*>& GetConnectionChain() const { return connectionChain_; }
-    void SetConnectionChain(std::vector<CSituatieschemaObject*>&& chain) { connectionChain_ = std::move(chain); }
+    const ConnectionChain& GetConnectionChain() const { return connectionChain_; }
     // Copied into the room the stored chain has already, where it fits.
-    void SetConnectionChain(const std::vector<CSituatieschemaObject*>& chain) { connectionChain_ = chain; }
+    void SetConnectionChain(std::span<CSituatieschemaObject* const> chain) { connectionChain_.Assign(chain); }
+    void SetConnectionChain(std::initializer_list<CSituatieschemaObject*> chain) {
+        connectionChain_.Assign({chain.begin(), chain.size()});
+    }
 
     // --- circuit and connection bookkeeping ---
     // text + " (label)" when there is a label, then ";" when asked (also without one).
@@ -226,7 +231,7 @@ private:
     std::vector<platform::Rect> positionRects_;
     std::vector<std::wstring> positionSheets_;
     std::vector<bool> positionPlaced_;
-    std::vector<CSituatieschemaObject*> connectionChain_;
+    ConnectionChain connectionChain_;
     std::wstring circuitName_;
     std::wstring label_;
     std::wstring switchedBy_;

@@ -348,7 +348,7 @@ void CSituatieschemaObject::DrawParallelGroup(const std::vector<CSituatieschemaO
 void CSituatieschemaObject::DrawSeriesChain(Point& pen, Rect& bounds, platform::DeviceContext& dc,
                                             std::vector<Point>& branchPoints, std::int32_t start, bool endStub) {
     // The view may rename switched-by lists while the chain is drawn; the chain itself stays.
-    const std::vector<CSituatieschemaObject*> chain = connectionChain_;
+    const std::vector<CSituatieschemaObject*> chain(connectionChain_.begin(), connectionChain_.end());
     const auto n = static_cast<std::int64_t>(chain.size());
     if (start > 0 && static_cast<std::size_t>(start) <= branchPoints.size()) {
         // This circuit end branches off an earlier one: up from its branch point, above what is drawn.
@@ -411,7 +411,7 @@ void CSituatieschemaObject::DrawSeriesChain(Point& pen, Rect& bounds, platform::
 
 void CSituatieschemaObject::DrawModuleChannelChain(Point& pen, Rect& bounds, platform::DeviceContext& dc) {
     DrawJunctionBoxesReversed(pen, bounds, dc);
-    const std::vector<CSituatieschemaObject*> chain = connectionChain_;
+    const std::vector<CSituatieschemaObject*> chain(connectionChain_.begin(), connectionChain_.end());
     const auto n = static_cast<std::int64_t>(chain.size());
     // A voltage-free input is switched by contacts drawn back to back up to its chain's end.
     const bool voltageFree = ModuleInputType(*this) == kVoltageFree;
@@ -462,7 +462,7 @@ void CSituatieschemaObject::DrawModuleChannelChain(Point& pen, Rect& bounds, pla
 }
 
 void CSituatieschemaObject::DrawSeriesPreviewChain(Point& pen, Rect& bounds, platform::DeviceContext& dc) {
-    const std::vector<CSituatieschemaObject*> chain = connectionChain_;
+    const std::vector<CSituatieschemaObject*> chain(connectionChain_.begin(), connectionChain_.end());
     if (chain.size() <= 1) {
         return;
     }

@@ -196,7 +196,7 @@ void SELVData::AddParallelTexts(std::wstring& text, std::int32_t excludedId, std
         if (kindFilter == 0 ? (kind == 656 || kind == 645 || kind == 649) : kind != kindFilter) {
             continue;
         }
-        const std::vector<CSituatieschemaObject*>& chain = part.GetConnectionChain();
+        const ConnectionChain& chain = part.GetConnectionChain();
         if (chain.size() == 2 && chain[1] != nullptr &&
             (chain[1]->GetKindId() == 537 || chain[1]->GetKindId() == 813)) {
             continue;

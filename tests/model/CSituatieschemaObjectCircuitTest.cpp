@@ -372,7 +372,7 @@ TEST_F(ParallelGroupTest, AVoltageFreeInputRenamesItsOwnList) {
     TestSymbol between;
     TestSymbol::Make(between, 507, 20);
     between.SetSwitchedBy(L"between_", false);
-    std::vector<CSituatieschemaObject*> chain = symbol.GetConnectionChain();
+    std::vector<CSituatieschemaObject*> chain(symbol.GetConnectionChain().begin(), symbol.GetConnectionChain().end());
     chain.insert(chain.begin() + 1, &between);
     symbol.SetConnectionChain(chain);
     using Input = std::pair<const wchar_t*, const wchar_t*>;

@@ -10,7 +10,7 @@ void ChainReach::Make(std::list<SituatieSchemaData>& plans, std::list<BoxData>& 
     Drop();
     const auto add = [&](CSituatieschemaObject& element, ElementHome home, bool contact) {
         AddMember(element, home, contact);
-        const Elements& chain = element.GetConnectionChain();
+        const ConnectionChain& chain = element.GetConnectionChain();
         for (std::size_t i = 1; i < chain.size(); ++i) {
             holders_[chain[i]].push_back(&element);
         }

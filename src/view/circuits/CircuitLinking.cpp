@@ -261,7 +261,7 @@ void CircuitConnections::ConnectSelectionToElement(CSituatieschemaObject* elemen
     }
     const auto* point = dynamic_cast<const LightPoint*>(element);
     const std::int32_t branch = point ? point->GetChainSplitIndex() : 0;
-    const Chain& own = element->GetConnectionChain();
+    const ConnectionChain& own = element->GetConnectionChain();
     const std::wstring reference = element->GetCircuitReferenceText();
     Chain m;
     for (CQuorvantelixDraw* drawn : selection) {

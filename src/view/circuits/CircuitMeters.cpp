@@ -101,7 +101,7 @@ bool CircuitConnections::CreateMeterOrTransformer(std::wstring& name, const std:
     }
     std::int32_t count = 0;
     if (CSituatieschemaObject* selected = SelectedObject()) {
-        const Chain& chain = selected->GetConnectionChain();
+        const ConnectionChain& chain = selected->GetConnectionChain();
         for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
             count += chain[i]->GetKindId() == (transformer ? 796 : 534) ? 1 : 0;
         }
@@ -119,7 +119,7 @@ void CircuitConnections::InsertMeterOrTransformerInChain(Accessory& accessory, b
     if (!selected) {
         return;
     }
-    Chain c = selected->GetConnectionChain();
+    Chain c(selected->GetConnectionChain().begin(), selected->GetConnectionChain().end());
     if (c.empty()) {
         view_.BuildConnectionChain(*selected, c, false);
     }

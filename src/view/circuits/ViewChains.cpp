@@ -146,7 +146,8 @@ CSituatieschemaObject* CQuorvantelixView::WalkForChainMember(std::int32_t id) {
 
 void CQuorvantelixView::BuildConnectionChain(CSituatieschemaObject& element, Chain& chain, bool force) {
     if (!force && IsChainCacheValid(element)) {
-        chain = element.GetConnectionChain();
+        const ConnectionChain& stored = element.GetConnectionChain();
+        chain.assign(stored.begin(), stored.end());
         return;
     }
     ++upkeep_.chains;
@@ -183,7 +184,7 @@ void CQuorvantelixView::BuildConnectionChain(CSituatieschemaObject& element, Cha
 }
 
 bool CQuorvantelixView::IsChainCacheValid(CSituatieschemaObject& element) {
-    const Chain& chain = element.GetConnectionChain();
+    const ConnectionChain& chain = element.GetConnectionChain();
     const std::size_t n = chain.size();
     if (n == 0) {
         return false;
@@ -749,7 +750,7 @@ void CQuorvantelixView::BuildStaleChains() {
         }
         const bool input = element->GetKindId() == 656 && dynamic_cast<SELVElement*>(element);
         if (input) {
-            before = element->GetConnectionChain();
+            before.assign(element->GetConnectionChain().begin(), element->GetConnectionChain().end());
         }
         BuildConnectionChain(*element, chain, true);
         if (input && chain != before) {

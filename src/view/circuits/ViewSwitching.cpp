@@ -455,7 +455,7 @@ void CQuorvantelixView::AppendUpstreamPathText(bool includeAll, CSituatieschemaO
     // Each step goes to the chain end upstream of the last; an element met
     // before (switched-by texts that lead round in a cycle) ends the walk.
     std::vector<const CSituatieschemaObject*> passed{&element};
-    const Chain* chain = &element.GetConnectionChain();
+    const ConnectionChain* chain = &element.GetConnectionChain();
     while (chain->size() > 1 && !chain->back()->IsAccessoryKind()) {
         CSituatieschemaObject& end = *chain->back();
         if (std::find(passed.begin(), passed.end(), &end) != passed.end()) {

@@ -143,12 +143,12 @@ std::int32_t CQuorvantelixView::OnQueryFeedingSocketId(const CSituatieschemaObje
         }
     }
     CSituatieschemaObject* live = id >= 0 ? FindPlanElementById(id) : nullptr;
-    const std::vector<CSituatieschemaObject*>* chain = &appliance.GetConnectionChain();
+    std::span<CSituatieschemaObject* const> chain = appliance.GetConnectionChain();
     if (live) {
         BuildConnectionChain(*live, upkeepChain_, false);
-        chain = &upkeepChain_;
+        chain = upkeepChain_;
     }
-    const std::int32_t socket = chain->size() < 2 || !chain->back()->IsPlugKind() ? -1 : chain->back()->GetId();
+    const std::int32_t socket = chain.size() < 2 || !chain.back()->IsPlugKind() ? -1 : chain.back()->GetId();
     // Only the live element's answer stands for its id.
     if (kept && live) {
         kept->feedingSockets.emplace(id, socket);

@@ -43,7 +43,7 @@ bool InDrawingArea(std::int64_t x, std::int64_t y) {
 
 // The element's chain, built or revalidated as BuildConnectionChain does
 // without force, read where it is stored: no copy unless it is rebuilt.
-const Chain& RefreshedChain(CQuorvantelixView& view, CSituatieschemaObject& element) {
+const ConnectionChain& RefreshedChain(CQuorvantelixView& view, CSituatieschemaObject& element) {
     if (!view.IsChainCacheValid(element)) {
         Chain built;
         view.BuildConnectionChain(element, built, true);
@@ -66,7 +66,8 @@ bool CQuorvantelixView::IsChainComplete(const CSituatieschemaObject& element) {
     return IsChainCompleteFor(element, element.GetConnectionChain());
 }
 
-bool CQuorvantelixView::IsChainCompleteFor(const CSituatieschemaObject& element, const Chain& chain) {
+bool CQuorvantelixView::IsChainCompleteFor(const CSituatieschemaObject& element,
+                                           std::span<CSituatieschemaObject* const> chain) {
     if (chain.empty()) {
         return false;
     }
@@ -94,7 +95,7 @@ bool CQuorvantelixView::IsChainCompleteFor(const CSituatieschemaObject& element,
 }
 
 bool CQuorvantelixView::IsInConnectionChain(CSituatieschemaObject& element, std::int32_t id) {
-    const Chain& chain = RefreshedChain(*this, element);
+    const ConnectionChain& chain = RefreshedChain(*this, element);
     for (std::size_t i = 1; i < chain.size(); ++i) {
         if (chain[i]->GetId() == id) {
             return true;
@@ -109,7 +110,7 @@ SELVElement* CQuorvantelixView::FindInputModuleOfElement(std::int32_t id) {
             if (module.GetKindId() != 656) {
                 continue;
             }
-            const Chain& chain = RefreshedChain(*this, module);
+            const ConnectionChain& chain = RefreshedChain(*this, module);
             for (std::size_t i = 1; i < chain.size(); ++i) {
                 if (chain[i]->GetId() == id) {
                     return &module;
@@ -122,7 +123,7 @@ SELVElement* CQuorvantelixView::FindInputModuleOfElement(std::int32_t id) {
 
 CProtectObject* CQuorvantelixView::GetFeedingProtectionDevice(CSituatieschemaObject& element, std::int32_t& kind) {
     kind = -1;
-    const Chain& chain = RefreshedChain(*this, element);
+    const ConnectionChain& chain = RefreshedChain(*this, element);
     if (chain.size() < 2) {
         return nullptr;
     }

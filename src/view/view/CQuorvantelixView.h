@@ -42,6 +42,7 @@
 #include <memory>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -506,7 +507,7 @@ public:
     // Whether the walk may stop at the last entry of the element's stored chain as it stands.
     bool IsChainComplete(const CSituatieschemaObject& element);
     // The same for a chain as it stands while it is built.
-    bool IsChainCompleteFor(const CSituatieschemaObject& element, const std::vector<CSituatieschemaObject*>& chain);
+    bool IsChainCompleteFor(const CSituatieschemaObject& element, std::span<CSituatieschemaObject* const> chain);
     // Whether an entry after the first of the element's chain has the id.
     bool IsInConnectionChain(CSituatieschemaObject& element, std::int32_t id);
     // The first input module whose chain holds the id after its first entry.

@@ -125,7 +125,7 @@ TEST_F(ViewChainsTest, ForcedBuildAndRebuildFollowChangedLists) {
         }
     }
     view.RebuildAllConnectionChains();
-    const Chain& stored = Element(200).GetConnectionChain();
+    const ConnectionChain& stored = Element(200).GetConnectionChain();
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1]->GetId(), 101);
     // Every element carries its chain afterwards, the box contacts too.
@@ -382,7 +382,7 @@ TEST(ViewChainsIndexTest, TheIndexAnswersWhatTheWalkAnswersAfterEveryChange) {
         }
         t.view.UseIndexesAndShortcuts(false);
         for (CSituatieschemaObject* element : elements) {
-            const Chain rebuilt = element->GetConnectionChain();
+            const Chain rebuilt(element->GetConnectionChain().begin(), element->GetConnectionChain().end());
             Chain walked;
             t.view.BuildConnectionChain(*element, walked, true);
             EXPECT_EQ(rebuilt, walked) << name << ": element " << element->GetId();

@@ -821,8 +821,8 @@ TEST_F(EditUpkeepTest, WhatTookAnEndedElementsPlaceBeforeTheViewReadTheNotesIsLe
     PlaceTaker& taker = takers.back();
     taker.SetId(999998, false);
     // Where the light point kept its chain, the object now there holds one of its own.
-    auto* own = new (reinterpret_cast<char*>(static_cast<CQuorvantelixDraw*>(&taker)) + chainAt)
-        std::vector<CSituatieschemaObject*>(1, nullptr);
+    auto* own = new (reinterpret_cast<char*>(static_cast<CQuorvantelixDraw*>(&taker)) + chainAt) ConnectionChain;
+    own->Assign(std::vector<CSituatieschemaObject*>(1, nullptr));
     view.UpdateConnectionChains();
     EXPECT_EQ(own->size(), 1u) << "the object in the ended light point's place was written as that light point";
     std::destroy_at(own);
