@@ -14,8 +14,10 @@
 //
 // A click is timed from its press reaching the program until the window fell
 // idle: the end of its last work, not the end of the pump's look that found
-// nothing more to do. Every window benchmark makes a main window of its own,
-// as a start does.
+// nothing more to do. The theme's transitions are turned off in this process
+// (Prepare; a started program keeps its own): their frames are decoration
+// nobody waits for, and the window's own work is the same without them. Every
+// window benchmark makes a main window of its own, as a start does.
 
 #include "PrivateHome.h"
 #include "support/CapSizeProject.h"
