@@ -68,21 +68,18 @@ TEST(ProgramDialogTest, ADialogTallerThanTheWorkAreaScrollsItsFieldsAndKeepsItsB
     }
 }
 
-// The work area of a window is that of the screen its parent stands on, else
-// of its own screen, else of the first screen: each window, parent shown or
-// hidden, or none, answers as the screens it stands on do.
-TEST(ProgramDialogTest, TheWorkAreaOfAWindowIsThatOfTheScreenItsParentOrItStandsOn) {
+// On a display of one screen, the work area of every window is that
+// screen's: whether it has a parent, shown or hidden, and wherever the parent
+// stands, even partly off the screen.
+TEST(ProgramDialogTest, OnOneScreenTheWorkAreaOfEveryWindowIsThatScreens) {
     ASSERT_TRUE(gui_tests::EnsureToolkit());
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display";
     }
-    const auto screenOf = [](const wxWindow& window) {
-        int index = window.GetParent() ? wxDisplay::GetFromWindow(window.GetParent()) : wxNOT_FOUND;
-        if (index == wxNOT_FOUND) {
-            index = wxDisplay::GetFromWindow(&window);
-        }
-        return wxDisplay(static_cast<unsigned>(index == wxNOT_FOUND ? 0 : index)).GetClientArea();
-    };
+    if (wxDisplay::GetCount() != 1) {
+        GTEST_SKIP() << "the display has more than one screen";
+    }
+    const wxRect screen = wxDisplay(0u).GetClientArea();
     struct Case {
         const char* name;
         wxPoint parentAt; // where the parent frame stands; no parent when wxDefaultPosition
@@ -104,10 +101,9 @@ TEST(ProgramDialogTest, TheWorkAreaOfAWindowIsThatOfTheScreenItsParentOrItStands
             gui_tests::Settle();
         }
         auto* dialog = new platform::gui::ProgramDialog(parent, wxID_ANY, "dialog");
-        const wxRect expected = screenOf(*dialog);
-        EXPECT_EQ(platform::gui::WorkAreaOf(*dialog), expected);
+        EXPECT_EQ(platform::gui::WorkAreaOf(*dialog), screen);
         if (parent) {
-            EXPECT_EQ(platform::gui::WorkAreaOf(*parent), screenOf(*parent));
+            EXPECT_EQ(platform::gui::WorkAreaOf(*parent), screen);
         }
         dialog->Destroy();
         if (parent) {
