@@ -7,6 +7,9 @@
 // room the chain has already (inline, or a heap block that is large enough)
 // and keeps that room when the new chain is shorter, as a vector keeps its
 // capacity. A copy owns its own room: it never points into the source's.
+// Its few members are defined here, inline, as every rebuild sets the chain
+// of every symbol; the heap block is held raw, in a union with the inline
+// room, so that a short chain costs no more than the vector it replaced.
 
 #include <cstdint>
 #include <cstring>
