@@ -228,14 +228,19 @@ std::int32_t TextEscapement(double angle) {
     return AngleUnits(angle, 1800.0, 1);
 }
 
+platform::Font TextFontAt(std::int32_t height, bool bold, double angle) {
+    platform::Font font = CachedFont();
+    font.height = height;
+    font.weight = bold ? 700 : 400;
+    font.escapement = TextEscapement(angle);
+    return font;
+}
+
 void SelectTextFont(platform::DeviceContext& dc, std::int32_t height, bool bold, double angle) {
     platform::Font& font = CachedFont();
-    const std::int32_t weight = bold ? 700 : 400;
     // The cached escapement is compared in whole degrees.
-    if (font.height != height || font.weight != weight || font.escapement != AngleUnits(angle, 180.0, 10)) {
-        font.height = height;
-        font.weight = weight;
-        font.escapement = TextEscapement(angle);
+    if (font.height != height || font.weight != (bold ? 700 : 400) || font.escapement != AngleUnits(angle, 180.0, 10)) {
+        font = TextFontAt(height, bold, angle);
     }
     if (!(dc.GetFont() == font)) {
         dc.SetFont(font);

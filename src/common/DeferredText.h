@@ -107,6 +107,10 @@ const platform::Font& TextFont();
 // The escapement of an angle (radians): tenths of a degree, rounded half up.
 std::int32_t TextEscapement(double angle);
 
+// The text font at the height, bold (700) or normal (400), and the angle's
+// escapement: the font SelectTextFont selects for them.
+platform::Font TextFontAt(std::int32_t height, bool bold, double angle);
+
 // Makes the text font the one for the height, weight and angle and selects it
 // into the context. The font is made anew only when its height, weight or
 // escapement in whole degrees differ from what it holds, so a turned text

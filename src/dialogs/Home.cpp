@@ -249,19 +249,12 @@ void Home::Draw(std::vector<std::wstring>& shownProjects, const platform::Rect& 
 }
 
 std::vector<std::pair<std::wstring, platform::Font>> Home::MeasuredTexts() {
-    const auto measured = [](std::int32_t height, bool bold) {
-        platform::Font font = TextFont();
-        font.height = height;
-        font.weight = bold ? 700 : 400;
-        font.escapement = TextEscapement(0.0);
-        return font;
-    };
     std::vector<std::pair<std::wstring, platform::Font>> texts;
     for (const std::int32_t heading : {kRecentProjectsHeading, kHelpHeading, kWhatsNewHeading, kTipsHeading}) {
-        texts.emplace_back(LoadLanguageString(heading), measured(kTitleHeight, true));
+        texts.emplace_back(LoadLanguageString(heading), TextFontAt(kTitleHeight, true, 0.0));
     }
     for (const std::int32_t caption : kTileCaptions) {
-        texts.emplace_back(LoadLanguageString(caption), measured(kTextHeight, false));
+        texts.emplace_back(LoadLanguageString(caption), TextFontAt(kTextHeight, false, 0.0));
     }
     return texts;
 }
