@@ -17,15 +17,18 @@
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/iconbndl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -269,6 +272,78 @@ TEST_F(ProgressWindowTest, AnOpenFromTheStartPagePaintsTheDrawingPaneOnce) {
     ASSERT_EQ(CQuorvantelixApp::GetCurrentProjectName(), L"Villa");
     EXPECT_FALSE(view.SituatieSchemaPages.empty());
     EXPECT_EQ(byTheClick, 1);
+}
+
+// While the progress window is shown, a click and a key on the main window
+// are dropped as the job's advances let the screen catch up, not carried out
+// after the job; the progress window still takes its own clicks, and once it
+// is gone the main window takes its input again.
+TEST_F(ProgressWindowTest, InputToTheMainWindowDuringALoadIsDroppedAndTheProgressWindowTakesItsOwn) {
+    int canvasPresses = 0;
+    int canvasKeys = 0;
+    frame->Canvas()->Bind(wxEVT_LEFT_DOWN, [&canvasPresses](wxMouseEvent& event) {
+        ++canvasPresses;
+        event.Skip();
+    });
+    frame->Canvas()->Bind(wxEVT_KEY_DOWN, [&canvasKeys](wxKeyEvent& event) {
+        ++canvasKeys;
+        event.Skip();
+    });
+    // A corner of the pane beside the page, where a click starts nothing.
+    const wxPoint corner = frame->Canvas()->GetScreenPosition() + frame->FromDIP(wxPoint(6, 6));
+    frame->Canvas()->SetFocus();
+    Settle();
+    // The job runs in the program's event loop, as a load does.
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    // The job's advances, some 10 ms apart, as a load's are.
+    int position = 0;
+    const auto advance = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            wxMilliSleep(10);
+            frame->Core().AdvanceProgress(position++ % 10, 10);
+        }
+    };
+
+    frame->Core().ShowProgressDialog(true);
+    frame->Core().AdvanceProgress(0, 10);
+    advance(10);
+    wxDialog* progress = ShownProgress();
+    ASSERT_NE(progress, nullptr);
+    int progressPresses = 0;
+    std::vector<wxWindow*> progressWindows{progress};
+    for (wxWindow* child : progress->GetChildren()) {
+        progressWindows.push_back(child);
+    }
+    for (wxWindow* window : progressWindows) {
+        window->Bind(wxEVT_LEFT_DOWN, [&progressPresses](wxMouseEvent& event) {
+            ++progressPresses;
+            event.Skip();
+        });
+    }
+    wxUIActionSimulator input;
+    input.MouseMove(corner);
+    advance(5);
+    input.MouseClick();
+    input.Char('a');
+    advance(20);
+    EXPECT_EQ(canvasPresses, 0) << "a click on the main window was taken during the job";
+    EXPECT_EQ(canvasKeys, 0) << "a key was taken during the job";
+    input.MouseMove(progress->GetScreenRect().GetPosition() + progress->GetScreenRect().GetSize() / 2);
+    advance(5);
+    input.MouseClick();
+    advance(20);
+    EXPECT_GE(progressPresses, 1) << "the progress window no longer takes its own clicks";
+
+    frame->Core().ShowProgressDialog(false);
+    Settle();
+    EXPECT_EQ(canvasPresses, 0) << "the click during the job was carried out after it";
+    EXPECT_EQ(canvasKeys, 0) << "the key during the job was carried out after it";
+    input.MouseMove(corner);
+    Settle();
+    input.MouseClick();
+    Settle();
+    EXPECT_EQ(canvasPresses, 1) << "the main window does not take a click after the job";
 }
 
 TEST_F(ProgressWindowTest, AShortMessageIsWideEnoughForItsTitle) {

@@ -1,5 +1,6 @@
 #include "platform/gui/WxUiServices.h"
 
+#include "platform/gui/OtherWindowsInput.h"
 #include "platform/gui/ProgramDialog.h"
 
 #include <wx/app.h>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <gtk/gtk.h>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace platform::gui {
@@ -123,8 +125,8 @@ public:
 // stands centred on it, in front of it, with its icons and no buttons of its
 // own. It moves when dragged by any point (the bar takes no mouse input of its
 // own), and while it is shown it is modal: the input of every other window
-// during the job is dropped rather than kept for later; paint, layout and the
-// dragging go on as it advances.
+// during the job is dropped rather than kept for later (OtherWindowsInput.h);
+// paint, layout and the dragging go on as it advances.
 //
 // Its window is made for the main window as it stands, and kept hidden
 // between loads; it may be made ahead of its first showing (Prepare), once the
@@ -237,11 +239,14 @@ private:
             gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
             gtk_window_set_deletable(window, FALSE);
             gtk_window_set_skip_taskbar_hint(window, TRUE);
-            // The toolkit's modal window takes all input while it is shown:
-            // what the user does in the other windows meanwhile is dropped,
-            // as disabled windows would drop it, without every window being
-            // drawn again as disabled and again as enabled around the job.
-            gtk_window_set_modal(window, TRUE);
+            // What the user does in the other windows meanwhile is dropped, as
+            // disabled windows would drop it, without every window being
+            // drawn again as disabled and again as enabled around the job:
+            // by the sifting of the events, or on a display where they cannot
+            // be sifted so, by the toolkit's modal grab.
+            if (!CanDropOtherWindowsInput()) {
+                gtk_window_set_modal(window, TRUE);
+            }
         }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
@@ -274,10 +279,10 @@ private:
     // The events that came meanwhile are handled: the bar shows its new
     // position at the screen's next frame, along with whatever else the
     // screen has to repaint (a window uncovered), and the input to the other
-    // windows is dropped, as the modal window takes it. Nothing waits for the
-    // drawing; and as the screen shows no more than a frame every 16 ms or
-    // so, the events are looked at no more often than every 8 ms, unless
-    // `now` asks for it (the window about to go).
+    // windows is dropped as it is read. Nothing waits for the drawing; and as
+    // the screen shows no more than a frame every 16 ms or so, the events are
+    // looked at no more often than every 8 ms, unless `now` asks for it (the
+    // window about to go).
     void KeepPainted(bool now = false) {
         constexpr std::chrono::milliseconds kInterval{8};
         const auto time = std::chrono::steady_clock::now();
@@ -286,6 +291,10 @@ private:
         }
         lastLook_ = time;
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            std::optional<OtherWindowsInputDropped> sifted;
+            if (dialog_ && dialog_->IsShown()) {
+                sifted.emplace(dialog_->GetHandle());
+            }
             loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
         }
     }

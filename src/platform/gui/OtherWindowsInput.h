@@ -1,0 +1,39 @@
+#pragma once
+
+// While a job's window lets the screen catch up, the input the window system
+// hands over for any window but the job's own is dropped as it is read: a
+// click or a key meant for the main window during a load is lost, not carried
+// out after it. Only the events read while a holder stands are sifted: a
+// message box or dialog that opens during the job runs its own look at the
+// events, and takes its input as it always does.
+//
+// The toolkit's modal grab drops the same input, but its taking and letting
+// go ask the display server where the pointer is for each widget under it, a
+// round trip each, at every showing and hiding of the window. Where the
+// display is not an X display the events cannot be sifted so, and the window
+// takes that grab instead (`CanDropOtherWindowsInput`).
+
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GdkWindow GdkWindow;
+
+namespace platform::gui {
+
+// Whether this display's events can be sifted: an X display whose input
+// extension is known.
+bool CanDropOtherWindowsInput();
+
+class OtherWindowsInputDropped {
+public:
+    // `kept`: a shown top-level window, whose own input passes.
+    explicit OtherWindowsInputDropped(GtkWidget* kept);
+    ~OtherWindowsInputDropped();
+    OtherWindowsInputDropped(const OtherWindowsInputDropped&) = delete;
+    OtherWindowsInputDropped& operator=(const OtherWindowsInputDropped&) = delete;
+
+    GdkWindow* Kept() const { return kept_; }
+
+private:
+    GdkWindow* kept_;
+};
+
+} // namespace platform::gui
