@@ -79,6 +79,20 @@ bool CanDropOtherWindowsInput() {
     return InputExtension() != 0;
 }
 
+void HandleWaitingEventsDroppingOtherInput(GtkWidget* kept) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display) {
+        return;
+    }
+    const OtherWindowsInputDropped sifted(kept);
+    // Read from the display and sifted as they are queued; what is left is
+    // handled as the event loop would hand it on.
+    while (GdkEvent* event = gdk_display_get_event(display)) {
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+}
+
 OtherWindowsInputDropped::OtherWindowsInputDropped(GtkWidget* kept)
     : kept_(kept && CanDropOtherWindowsInput() ? gtk_widget_get_window(kept) : nullptr) {
     if (kept_) {

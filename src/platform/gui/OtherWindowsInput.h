@@ -22,6 +22,13 @@ namespace platform::gui {
 // extension is known.
 bool CanDropOtherWindowsInput();
 
+// Handles the window system's events that have come and wait, the input of
+// every window but `kept` dropped, and nothing else the event loop would run:
+// no timer, no posted call and not the screen's next frame, whose drawing a
+// window about to go has no use for (and which would hold the next frame of
+// the windows it uncovers back by a frame's time).
+void HandleWaitingEventsDroppingOtherInput(GtkWidget* kept);
+
 class OtherWindowsInputDropped {
 public:
     // `kept`: a shown top-level window, whose own input passes.

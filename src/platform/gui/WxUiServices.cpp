@@ -171,7 +171,7 @@ public:
                 return;
             }
             // What came during the job's last moments is dropped too, not handed on after it.
-            KeepPainted(true);
+            HandleWaitingEventsDroppingOtherInput(dialog_->GetHandle());
             if (dialog_) {
                 EndDrag();
                 dialog_->Hide();
@@ -281,12 +281,11 @@ private:
     // screen has to repaint (a window uncovered), and the input to the other
     // windows is dropped as it is read. Nothing waits for the drawing; and as
     // the screen shows no more than a frame every 16 ms or so, the events are
-    // looked at no more often than every 8 ms, unless `now` asks for it (the
-    // window about to go).
-    void KeepPainted(bool now = false) {
+    // looked at no more often than every 8 ms.
+    void KeepPainted() {
         constexpr std::chrono::milliseconds kInterval{8};
         const auto time = std::chrono::steady_clock::now();
-        if (!now && time - lastLook_ < kInterval) {
+        if (time - lastLook_ < kInterval) {
             return;
         }
         lastLook_ = time;

@@ -213,7 +213,9 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
     chainReach_.Drop();
     staleChains_.clear();
     allChainsStale_ = true;
-    shown_ = {};
+    // The picture on the screen stays what it was (and what it was drawn
+    // from): the next paint, which shows the page the project leaves, draws
+    // again only where that differs from it, as after any page's rebuild.
     DiagramManager.ClearPages(true);
     ClearDeferredTexts();
     // The laid-out texts stay: a layout is that of its text in its font, whatever

@@ -4,6 +4,7 @@
 #include "common/DeferredText.h"
 #include "model/CProtectObject.h"
 #include "model/UndoRecording.h"
+#include "project/ProjectFolders.h"
 #include "support/TestHome.h"
 #include "view/ViewTestDoubles.h"
 
@@ -102,6 +103,41 @@ TEST_F(ViewPaintTest, TheProgramsStartPageCoversTheWhitePageAndItsGridAsIfTheyWe
         EXPECT_EQ(pens[0], pens[1]) << mode;
     }
     view.UseIndexesAndShortcuts(true);
+}
+
+// A project opened from the start page leaves the start page shown, now
+// titled with the project: the paint that follows draws again only where the
+// picture changed, and shows what a view that never showed the start page
+// before draws of it whole.
+TEST_F(ViewPaintTest, AnOpenFromTheStartPageDrawsAgainOnlyWhereItChangedAndShowsWhatAWholeDrawingShows) {
+    ASSERT_TRUE(InstallDemoVersion());
+    ASSERT_TRUE(PrepareDemoFiles());
+    const std::unique_ptr<CQuorvantelixView::StartPage> program = CQuorvantelixView::MakeStartPage(view.WorkDC);
+    view.Home = program.get();
+    ClearCurrentPageIndices();
+    view.DrawMode = -3;
+    Paint();
+
+    frame.projectName = L"Demo";
+    ASSERT_TRUE(view.LoadProjectPages(L"Demo"));
+    ClearCurrentPageIndices();
+    const std::uint64_t partial = view.UpkeepSoFar().partialPaints;
+    view.DrawMode = -3;
+    const std::vector<std::uint8_t> shown = Paint().ToRgb();
+    EXPECT_EQ(view.UpkeepSoFar().partialPaints, partial + 1) << "the start page was drawn again whole";
+
+    CQuorvantelixView fresh;
+    const std::unique_ptr<CQuorvantelixView::StartPage> freshProgram = CQuorvantelixView::MakeStartPage(fresh.WorkDC);
+    fresh.Home = freshProgram.get();
+    fresh.OnInitialUpdate(1450, 850);
+    fresh.DrawMode = -3;
+    platform::Bitmap whole(1450, 850, platform::Rgb(1, 2, 3));
+    {
+        platform::DeviceContext dc(whole);
+        fresh.OnPaint(dc, 1450, 850);
+    }
+    EXPECT_TRUE(shown == whole.ToRgb());
+    fresh.ClearProject(false);
 }
 
 TEST_F(ViewPaintTest, ThePaintStretchesTheCompositionOverTheSurroundWithoutUndoRecords) {
