@@ -29,7 +29,9 @@
 #include "app/gui/MainFrame.h"
 #include "common/CurrentPageIndices.h"
 #include "common/UseConditionsDlg.h"
+#include "dialogs/Home.h"
 #include "platform/FileSystem.h"
+#include "platform/ToolkitStart.h"
 #include "platform/UiServices.h"
 #include "platform/gui/WxUiServices.h"
 #include "settings/BuiltInFiles.h"
@@ -243,7 +245,8 @@ wxSize DrawingPaneSize() {
 }
 
 // The toolkit started, the settings of an installer who accepted the terms
-// written, the cap-size project made, and then the services the program uses.
+// written, the texts the program's start measures ahead set going, the
+// cap-size project made, and then the services the program uses.
 void Prepare() {
     static bool prepared = false;
     if (prepared) {
@@ -272,6 +275,9 @@ void Prepare() {
         }
         platform::SetUi(nullptr);
     }
+    // What the program's start measures ahead, once the language is set,
+    // while its window is made.
+    platform::StartTextFontMeasures(Home::MeasuredTexts());
     cap_size::MakeProject();
     static platform::gui::WxUiServices services;
     platform::SetUi(&services);
