@@ -201,6 +201,15 @@ public:
         if (!dialog_->IsShown() && !centred) {
             dialog_->CentreOnParent();
         }
+        // What the user does in the other windows meanwhile is dropped, as
+        // disabled windows would drop it, without every window being drawn
+        // again as disabled and again as enabled around the job: by the
+        // sifting of the events, or on a display where they cannot be sifted
+        // so, by the toolkit's modal grab. Asked at the first showing, not
+        // when the window is made ahead at the program's start.
+        if (!CanDropOtherWindowsInput()) {
+            gtk_window_set_modal(GTK_WINDOW(dialog_->GetHandle()), TRUE);
+        }
         if (centred) {
             dialog_->ShowAgain();
         } else {
@@ -239,14 +248,6 @@ private:
             gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
             gtk_window_set_deletable(window, FALSE);
             gtk_window_set_skip_taskbar_hint(window, TRUE);
-            // What the user does in the other windows meanwhile is dropped, as
-            // disabled windows would drop it, without every window being
-            // drawn again as disabled and again as enabled around the job:
-            // by the sifting of the events, or on a display where they cannot
-            // be sifted so, by the toolkit's modal grab.
-            if (!CanDropOtherWindowsInput()) {
-                gtk_window_set_modal(window, TRUE);
-            }
         }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
