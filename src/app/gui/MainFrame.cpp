@@ -1481,15 +1481,21 @@ void MainFrame::OnIdle(wxIdleEvent& event) {
     // Once the frame is painted, the tabs not yet shown get their panels and
     // pictures, and the tab shown the pictures its first paint did not draw,
     // one tab at a time, so that a first click on a tab only lays it out.
+    // Then the drawing view makes its spare page.
     if (painted_) {
+        bool tabsMade = true;
         for (std::size_t c = 0; c < categories_.size(); ++c) {
             BuiltCategory& category = categories_[c];
             if (!category.picturesMade) {
                 ShowModelIn(c, true);
                 category.picturesMade = true;
                 event.RequestMore();
+                tabsMade = false;
                 break;
             }
+        }
+        if (tabsMade) {
+            canvas_->View().PrepareSparePage();
         }
     }
     event.Skip();

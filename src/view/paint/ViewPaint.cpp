@@ -73,6 +73,15 @@ void KeepShownPage(platform::Bitmap& shownPage, platform::Bitmap& composition, c
 
 } // namespace
 
+void CQuorvantelixView::PrepareSparePage() {
+    if (shownPage_.Width() == CompositionBitmap.Width() && shownPage_.Height() == CompositionBitmap.Height()) {
+        return;
+    }
+    shownPage_ = platform::Bitmap(CompositionBitmap.Width(), CompositionBitmap.Height(), platform::kWhite);
+    // Its fill written: every page of its memory taken.
+    shownPage_.CairoSurfaceForWriting();
+}
+
 void CQuorvantelixView::RedrawWithMode(std::int32_t drawMode) {
     DrawMode = drawMode;
     RepaintNow();

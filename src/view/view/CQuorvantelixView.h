@@ -115,6 +115,13 @@ public:
     // white page of FittedPageSize x Zoom with a black frame. A client area
     // too small for any fit shows the surround only.
     void OnPaint(platform::DeviceContext& dc, std::int32_t clientWidth, std::int32_t clientHeight);
+    // For a moment the window has nothing to do, after its first paint: makes
+    // the spare page that a rebuild of the page shown draws on, while it keeps
+    // the page shown to find where the two differ, and has the system hand
+    // over its memory now rather than in the midst of that rebuild (the first
+    // open from the start page, or the first change of page). Does nothing
+    // once the spare is there. Changes no pixel.
+    void PrepareSparePage();
 
     // Input in client pixels.
     void OnMouseDown(MouseButton button, platform::Point position, InputModifiers modifiers);

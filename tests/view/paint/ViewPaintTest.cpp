@@ -106,9 +106,10 @@ TEST_F(ViewPaintTest, TheProgramsStartPageCoversTheWhitePageAndItsGridAsIfTheyWe
 }
 
 // A project opened from the start page leaves the start page shown, now
-// titled with the project: the paint that follows draws again only where the
-// picture changed, and shows what a view that never showed the start page
-// before draws of it whole.
+// titled with the project: the paint that follows rebuilds the page on the
+// spare page made ahead, draws the screen again only where the picture
+// changed, and shows what a view that never showed the start page before
+// draws of it whole.
 TEST_F(ViewPaintTest, AnOpenFromTheStartPageDrawsAgainOnlyWhereItChangedAndShowsWhatAWholeDrawingShows) {
     ASSERT_TRUE(InstallDemoVersion());
     ASSERT_TRUE(PrepareDemoFiles());
@@ -117,6 +118,8 @@ TEST_F(ViewPaintTest, AnOpenFromTheStartPageDrawsAgainOnlyWhereItChangedAndShows
     ClearCurrentPageIndices();
     view.DrawMode = -3;
     Paint();
+    // As the window does once it has painted: the rebuild below draws on the spare page.
+    view.PrepareSparePage();
 
     frame.projectName = L"Demo";
     ASSERT_TRUE(view.LoadProjectPages(L"Demo"));
