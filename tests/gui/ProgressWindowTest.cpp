@@ -414,3 +414,84 @@ TEST_F(ProgressWindowTest, ANarrowDialogIsWideEnoughForItsTitle) {
 }
 
 } // namespace
+
+// The window system's own calls, for a close asked of the main window as a
+// window manager asks it (its title bar's close button, Alt+F4): a
+// WM_PROTOCOLS client message naming WM_DELETE_WINDOW.
+#include <X11/Xlib.h>
+
+namespace {
+
+struct WindowManagerClose {
+    WindowManagerClose() {
+        Find(defaultDisplay, "gdk_display_get_default");
+        Find(xdisplay, "gdk_x11_display_get_xdisplay");
+        Find(xid, "gdk_x11_window_get_xid");
+        Find(gdkWindow, "gtk_widget_get_window");
+        Find(internAtom, "XInternAtom");
+        Find(sendEvent, "XSendEvent");
+        Find(flush, "XFlush");
+    }
+    template <typename F> void Find(F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        ok = ok && function != nullptr;
+    }
+    void Ask(void* widget) const {
+        Display* display = xdisplay(defaultDisplay());
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = xid(gdkWindow(widget));
+        event.xclient.message_type = internAtom(display, "WM_PROTOCOLS", 0);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(internAtom(display, "WM_DELETE_WINDOW", 0));
+        event.xclient.data.l[1] = 0; // CurrentTime
+        sendEvent(display, event.xclient.window, 0, 0, &event);
+        flush(display);
+    }
+    bool ok = true;
+    void* (*defaultDisplay)() = nullptr;
+    Display* (*xdisplay)(void*) = nullptr;
+    Window (*xid)(void*) = nullptr;
+    void* (*gdkWindow)(void*) = nullptr;
+    Atom (*internAtom)(Display*, const char*, int) = nullptr;
+    int (*sendEvent)(Display*, Window, int, long, XEvent*) = nullptr;
+    int (*flush)(Display*) = nullptr;
+};
+
+} // namespace
+
+// The main window's close button pressed while the progress window is shown
+// is input of another window too: dropped, not heard by the main window
+// during the job and not carried out after it.
+TEST_F(ProgressWindowTest, AWindowManagersCloseOfTheMainWindowDuringALoadIsDropped) {
+    WindowManagerClose close;
+    ASSERT_TRUE(close.ok);
+    int closes = 0;
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&closes](wxCloseEvent& event) {
+        ++closes;
+        event.Veto();
+    });
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    int position = 0;
+    const auto advance = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            wxMilliSleep(10);
+            frame->Core().AdvanceProgress(position++ % 10, 10);
+        }
+    };
+    frame->Core().ShowProgressDialog(true);
+    frame->Core().AdvanceProgress(0, 10);
+    advance(5);
+    ASSERT_NE(ShownProgress(), nullptr);
+    close.Ask(frame->GetHandle());
+    advance(20);
+    EXPECT_EQ(closes, 0) << "the main window heard a close during the job";
+    frame->Core().ShowProgressDialog(false);
+    Settle();
+    EXPECT_EQ(closes, 0) << "the close during the job was carried out after it";
+    // Once the job is over, the main window hears its close again.
+    close.Ask(frame->GetHandle());
+    Settle();
+    EXPECT_EQ(closes, 1) << "the main window does not hear a close after the job";
+}
