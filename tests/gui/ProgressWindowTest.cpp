@@ -24,6 +24,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -494,4 +496,71 @@ TEST_F(ProgressWindowTest, AWindowManagersCloseOfTheMainWindowDuringALoadIsDropp
     close.Ask(frame->GetHandle());
     Settle();
     EXPECT_EQ(closes, 1) << "the main window does not hear a close after the job";
+}
+
+// A message box that opens while a job's advance lets the screen catch up
+// (a timer's, or one a paint put off until after it) stands over the
+// progress window as any message box does: it takes its own keys, and the
+// user can answer it.
+TEST_F(ProgressWindowTest, AMessageBoxOpenedDuringAnAdvanceTakesItsOwnInput) {
+    struct Case {
+        const char* what;
+        bool byTimer;
+    };
+    for (const Case c : {Case{"a timer's", true}, Case{"one put off by a paint", false}}) {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        int position = 0;
+        const auto advance = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                wxMilliSleep(10);
+                frame->Core().AdvanceProgress(position++ % 10, 10);
+            }
+        };
+        frame->Core().ShowProgressDialog(true);
+        frame->Core().AdvanceProgress(0, 10);
+        advance(5);
+        ASSERT_NE(ShownProgress(), nullptr);
+        bool shown = false;
+        bool answeredByKey = false;
+        // While the box stands: Return pressed for it, and should the box
+        // not take it, the box answered by the toolkit so the test goes on.
+        wxTimer press;
+        wxTimer giveUp;
+        press.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxUIActionSimulator input;
+            input.Char(WXK_RETURN);
+        });
+        giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (void* box = gtk.OpenMessageDialog()) {
+                gtk.respond(box, ToolkitWindows::kOk);
+            }
+        });
+        const auto showBox = [&] {
+            shown = ShownProgress() != nullptr;
+            press.StartOnce(300);
+            giveUp.StartOnce(3000);
+            const auto before = std::chrono::steady_clock::now();
+            platform::Ui().ShowMessageBox(L"Villa", L"Gedaan!", platform::MessageIcon::Information);
+            answeredByKey = std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2500);
+            giveUp.Stop();
+        };
+        wxTimer opener;
+        opener.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { showBox(); });
+        if (c.byTimer) {
+            opener.StartOnce(1);
+        } else {
+            frame->CallAfter(showBox);
+        }
+        advance(30);
+        frame->Core().ShowProgressDialog(false);
+        Settle();
+        opener.Stop();
+        if (!shown) {
+            // Not run during the job: nothing to check for this way in.
+            std::fprintf(stderr, "%s message box was not opened during the job\n", c.what);
+            continue;
+        }
+        EXPECT_TRUE(answeredByKey) << c.what << " message box did not take its Return during the job";
+    }
 }
