@@ -249,6 +249,12 @@ private:
             gtk_window_set_deletable(window, FALSE);
             gtk_window_set_skip_taskbar_hint(window, TRUE);
         }
+        // The window manager's close of the main window is dropped while the
+        // window is shown, as the toolkit's grab would drop it.
+        if (CanDropOtherWindowsInput()) {
+            ownerWidget_ = owner->GetHandle();
+            closeDropper_ = g_signal_connect(ownerWidget_, "event", G_CALLBACK(&WxProgressDisplay::DropClose), this);
+        }
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
             window->Bind(wxEVT_MOTION, &WxProgressDisplay::OnDrag, this);
@@ -258,10 +264,20 @@ private:
         dialog_ = dialog;
     }
 
+    static gboolean DropClose(GtkWidget*, GdkEvent* event, gpointer data) {
+        const auto* self = static_cast<const WxProgressDisplay*>(data);
+        return event->type == GDK_DELETE && self->dialog_ && self->dialog_->IsShown();
+    }
+
     void Unmake() {
         if (dialog_) {
+            if (closeDropper_ != 0) {
+                g_signal_handler_disconnect(ownerWidget_, closeDropper_);
+            }
             dialog_->Destroy();
         }
+        closeDropper_ = 0;
+        ownerWidget_ = nullptr;
         dialog_ = nullptr;
         gauge_ = nullptr;
         dragging_ = false;
@@ -328,6 +344,8 @@ private:
     // The dialog goes with its parent frame if that closes first.
     wxWeakRef<ProgressDialog> dialog_;
     wxGauge* gauge_ = nullptr;
+    GtkWidget* ownerWidget_ = nullptr;
+    gulong closeDropper_ = 0;
     bool dragging_ = false;
     // Whether the window made has been shown.
     bool shownBefore_ = false;
