@@ -439,3 +439,61 @@ TEST_F(ViewPaintTest, ABoxPageDrawsItsDeviceSymbolsIntoTheCompositionOnly) {
 }
 
 } // namespace
+
+// The same after a project's page was shown: the start page a close or
+// another open leaves shows what a view that showed nothing before draws.
+TEST_F(ViewPaintTest, TheStartPageAfterAProjectsPageShowsWhatAWholeDrawingShows) {
+    ASSERT_TRUE(InstallDemoVersion());
+    ASSERT_TRUE(PrepareDemoFiles());
+    const std::unique_ptr<CQuorvantelixView::StartPage> program = CQuorvantelixView::MakeStartPage(view.WorkDC);
+    view.Home = program.get();
+    struct Case {
+        const char* what;
+        bool openedAgain;
+        bool selected;
+    };
+    for (const Case c : {Case{"closed from a plan page", false, false}, Case{"opened again from a plan page", true, false},
+                         Case{"closed from a plan page with a selection", false, true}}) {
+        ClearCurrentPageIndices();
+        view.DrawMode = -3;
+        Paint();
+        frame.projectName = L"Demo";
+        ASSERT_TRUE(view.LoadProjectPages(L"Demo")) << c.what;
+        ClearCurrentPageIndices();
+        CurrentPageIndices[kCurrentSituationPlan] = 0;
+        view.DrawMode = 3;
+        if (c.selected && !view.SituatieSchemaPages.empty()) {
+            auto& plugs = view.SituatieSchemaPages.front().Plugs();
+            auto& lights = view.SituatieSchemaPages.front().LightPoints();
+            ASSERT_FALSE(plugs.empty() && lights.empty()) << c.what;
+            view.MultiSelection = {plugs.empty() ? static_cast<CQuorvantelixDraw*>(&lights.front()) : &plugs.front()};
+        }
+        Paint();
+        if (c.openedAgain) {
+            ASSERT_TRUE(view.LoadProjectPages(L"Demo")) << c.what;
+        } else {
+            view.ClearProject(false);
+            frame.projectName = L"";
+        }
+        ClearCurrentPageIndices();
+        view.DrawMode = -3;
+        const std::uint64_t partial = view.UpkeepSoFar().partialPaints;
+        const std::vector<std::uint8_t> shown = Paint().ToRgb();
+        EXPECT_GT(view.UpkeepSoFar().partialPaints, partial) << c.what << ": the start page was drawn again whole";
+
+        CQuorvantelixView fresh;
+        const std::unique_ptr<CQuorvantelixView::StartPage> freshProgram =
+            CQuorvantelixView::MakeStartPage(fresh.WorkDC);
+        fresh.Home = freshProgram.get();
+        fresh.OnInitialUpdate(1450, 850);
+        fresh.DrawMode = -3;
+        platform::Bitmap whole(1450, 850, platform::Rgb(1, 2, 3));
+        {
+            platform::DeviceContext dc(whole);
+            fresh.OnPaint(dc, 1450, 850);
+        }
+        EXPECT_TRUE(shown == whole.ToRgb()) << c.what;
+        fresh.ClearProject(false);
+        view.ClearProject(false);
+    }
+}
