@@ -68,9 +68,12 @@ GdkFilterReturn DropOtherWindowsInput(GdkXEvent* native, GdkEvent* event, gpoint
     const auto* holder = static_cast<const OtherWindowsInputDropped*>(data);
     // A modal window opened meanwhile (a message box a timer shows) takes its
     // own input as the toolkit hands it on; the toolkit's grab drops the rest.
-    if (GtkWidget* grab = gtk_grab_get_current();
-        grab && gtk_widget_get_window(gtk_widget_get_toplevel(grab)) != holder->Kept()) {
-        return GDK_FILTER_CONTINUE;
+    if (GtkWidget* grab = gtk_grab_get_current()) {
+        GtkWidget* top = gtk_widget_get_toplevel(grab);
+        if (GTK_IS_WINDOW(top) && gtk_window_get_modal(GTK_WINDOW(top)) &&
+            gtk_widget_get_window(top) != holder->Kept()) {
+            return GDK_FILTER_CONTINUE;
+        }
     }
     GdkWindow* window = event ? event->any.window : nullptr;
     if (window && gdk_window_get_toplevel(window) == holder->Kept()) {
