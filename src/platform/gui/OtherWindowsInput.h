@@ -3,9 +3,12 @@
 // While a job's window lets the screen catch up, the input the window system
 // hands over for any window but the job's own is dropped as it is read: a
 // click or a key meant for the main window during a load is lost, not carried
-// out after it. Only the events read while a holder stands are sifted: a
-// message box or dialog that opens during the job runs its own look at the
-// events, and takes its input as it always does.
+// out after it. Only the events read while a holder stands are sifted, and a
+// modal window that holds the toolkit's grab (a message box or dialog opened
+// during the job) takes its input as it always does, the grab dropping the
+// rest. The pointer's entering and leaving a window are not sifted, so that
+// nothing stays lit or unlit after the job; nor is the window manager's close
+// of a window, which the progress window drops itself.
 //
 // The toolkit's modal grab drops the same input, but its taking and letting
 // go ask the display server where the pointer is for each widget under it, a

@@ -249,12 +249,11 @@ private:
             gtk_window_set_deletable(window, FALSE);
             gtk_window_set_skip_taskbar_hint(window, TRUE);
         }
-        // The window manager's close of the main window is dropped while the
-        // window is shown, as the toolkit's grab would drop it.
-        if (CanDropOtherWindowsInput()) {
-            ownerWidget_ = owner->GetHandle();
-            closeDropper_ = g_signal_connect(ownerWidget_, "event", G_CALLBACK(&WxProgressDisplay::DropClose), this);
-        }
+        // The window manager's close of the main window (its close button,
+        // Alt+F4) is dropped while the window is shown, as the toolkit's grab
+        // drops it: a close is not input the sifting of the events sees.
+        ownerWidget_ = owner->GetHandle();
+        closeDropper_ = g_signal_connect(ownerWidget_, "event", G_CALLBACK(&WxProgressDisplay::DropClose), this);
         for (wxWindow* window : {static_cast<wxWindow*>(dialog), static_cast<wxWindow*>(gauge_)}) {
             window->Bind(wxEVT_LEFT_DOWN, &WxProgressDisplay::OnDragStart, this);
             window->Bind(wxEVT_MOTION, &WxProgressDisplay::OnDrag, this);
