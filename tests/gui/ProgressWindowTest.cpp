@@ -36,8 +36,18 @@ namespace {
 
 using gui_tests::Settle;
 
-// The toolkit's window calls, looked up in the running program.
-struct ToolkitWindows {
+// Calls looked up in the running program by name: `ok` stays true while
+// every one is found.
+struct RunningCalls {
+    template <typename F> void Find(F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+        ok = ok && function != nullptr;
+    }
+    bool ok = true;
+};
+
+// The toolkit's window calls.
+struct ToolkitWindows : RunningCalls {
     ToolkitWindows() {
         Find(transientFor, "gtk_window_get_transient_for");
         Find(gdkWindow, "gtk_widget_get_window");
@@ -50,10 +60,6 @@ struct ToolkitWindows {
         Find(title, "gtk_window_get_title");
         Find(typeHint, "gtk_window_get_type_hint");
         Find(deletable, "gtk_window_get_deletable");
-    }
-    template <typename F> void Find(F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-        ok = ok && function != nullptr;
     }
     struct List {
         void* data;
@@ -76,7 +82,6 @@ struct ToolkitWindows {
     static constexpr int kMaximise = 1 << 6;
     static constexpr int kOk = -5;
     static constexpr int kUtility = 5;
-    bool ok = true;
     void* (*transientFor)(void*) = nullptr;
     void* (*gdkWindow)(void*) = nullptr;
     int (*decorations)(void*, int*) = nullptr;
@@ -129,6 +134,23 @@ protected:
         return nullptr;
     }
 
+    // The job's advances, some 10 ms apart, as a load's are; the test makes
+    // the program's event loop active, in which a load runs.
+    void Advance(int times) {
+        for (int i = 0; i < times; ++i) {
+            wxMilliSleep(10);
+            frame->Core().AdvanceProgress(advanced++ % 10, 10);
+        }
+    }
+
+    // A job begun: the progress window shown and advanced a few times.
+    void StartJob() {
+        frame->Core().ShowProgressDialog(true);
+        frame->Core().AdvanceProgress(0, 10);
+        Advance(5);
+    }
+
+    int advanced = 0;
     testing_support::TestHome home;
     ToolkitWindows gtk;
     platform::gui::WxUiServices ui;
@@ -298,18 +320,10 @@ TEST_F(ProgressWindowTest, InputToTheMainWindowDuringALoadIsDroppedAndTheProgres
     // The job runs in the program's event loop, as a load does.
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    // The job's advances, some 10 ms apart, as a load's are.
-    int position = 0;
-    const auto advance = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            wxMilliSleep(10);
-            frame->Core().AdvanceProgress(position++ % 10, 10);
-        }
-    };
 
     frame->Core().ShowProgressDialog(true);
     frame->Core().AdvanceProgress(0, 10);
-    advance(10);
+    Advance(10);
     wxDialog* progress = ShownProgress();
     ASSERT_NE(progress, nullptr);
     int progressPresses = 0;
@@ -325,16 +339,16 @@ TEST_F(ProgressWindowTest, InputToTheMainWindowDuringALoadIsDroppedAndTheProgres
     }
     wxUIActionSimulator input;
     input.MouseMove(corner);
-    advance(5);
+    Advance(5);
     input.MouseClick();
     input.Char('a');
-    advance(20);
+    Advance(20);
     EXPECT_EQ(canvasPresses, 0) << "a click on the main window was taken during the job";
     EXPECT_EQ(canvasKeys, 0) << "a key was taken during the job";
     input.MouseMove(progress->GetScreenRect().GetPosition() + progress->GetScreenRect().GetSize() / 2);
-    advance(5);
+    Advance(5);
     input.MouseClick();
-    advance(20);
+    Advance(20);
     EXPECT_GE(progressPresses, 1) << "the progress window no longer takes its own clicks";
 
     frame->Core().ShowProgressDialog(false);
@@ -424,7 +438,7 @@ TEST_F(ProgressWindowTest, ANarrowDialogIsWideEnoughForItsTitle) {
 
 namespace {
 
-struct WindowManagerClose {
+struct WindowManagerClose : RunningCalls {
     WindowManagerClose() {
         Find(defaultDisplay, "gdk_display_get_default");
         Find(xdisplay, "gdk_x11_display_get_xdisplay");
@@ -433,10 +447,6 @@ struct WindowManagerClose {
         Find(internAtom, "XInternAtom");
         Find(sendEvent, "XSendEvent");
         Find(flush, "XFlush");
-    }
-    template <typename F> void Find(F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-        ok = ok && function != nullptr;
     }
     void Ask(void* widget) const {
         Display* display = xdisplay(defaultDisplay());
@@ -450,7 +460,6 @@ struct WindowManagerClose {
         sendEvent(display, event.xclient.window, 0, 0, &event);
         flush(display);
     }
-    bool ok = true;
     void* (*defaultDisplay)() = nullptr;
     Display* (*xdisplay)(void*) = nullptr;
     Window (*xid)(void*) = nullptr;
@@ -475,19 +484,10 @@ TEST_F(ProgressWindowTest, AWindowManagersCloseOfTheMainWindowDuringALoadIsDropp
     });
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
-    int position = 0;
-    const auto advance = [&](int times) {
-        for (int i = 0; i < times; ++i) {
-            wxMilliSleep(10);
-            frame->Core().AdvanceProgress(position++ % 10, 10);
-        }
-    };
-    frame->Core().ShowProgressDialog(true);
-    frame->Core().AdvanceProgress(0, 10);
-    advance(5);
+    StartJob();
     ASSERT_NE(ShownProgress(), nullptr);
     close.Ask(frame->GetHandle());
-    advance(20);
+    Advance(20);
     EXPECT_EQ(closes, 0) << "the main window heard a close during the job";
     frame->Core().ShowProgressDialog(false);
     Settle();
@@ -510,16 +510,7 @@ TEST_F(ProgressWindowTest, AMessageBoxOpenedDuringAnAdvanceTakesItsOwnInput) {
     for (const Case c : {Case{"a timer's", true}, Case{"one put off by a paint", false}}) {
         wxGUIEventLoop loop;
         wxEventLoopActivator active(&loop);
-        int position = 0;
-        const auto advance = [&](int times) {
-            for (int i = 0; i < times; ++i) {
-                wxMilliSleep(10);
-                frame->Core().AdvanceProgress(position++ % 10, 10);
-            }
-        };
-        frame->Core().ShowProgressDialog(true);
-        frame->Core().AdvanceProgress(0, 10);
-        advance(5);
+        StartJob();
         ASSERT_NE(ShownProgress(), nullptr);
         bool shown = false;
         bool answeredByKey = false;
@@ -552,7 +543,7 @@ TEST_F(ProgressWindowTest, AMessageBoxOpenedDuringAnAdvanceTakesItsOwnInput) {
         } else {
             frame->CallAfter(showBox);
         }
-        advance(30);
+        Advance(30);
         frame->Core().ShowProgressDialog(false);
         Settle();
         opener.Stop();

@@ -40,6 +40,22 @@ protected:
         return screen;
     }
 
+    // The program's start page as a view that never showed it before draws it, whole.
+    static std::vector<std::uint8_t> WholeStartPage() {
+        CQuorvantelixView fresh;
+        const std::unique_ptr<CQuorvantelixView::StartPage> program = CQuorvantelixView::MakeStartPage(fresh.WorkDC);
+        fresh.Home = program.get();
+        fresh.OnInitialUpdate(1450, 850);
+        fresh.DrawMode = -3;
+        platform::Bitmap whole(1450, 850, platform::Rgb(1, 2, 3));
+        {
+            platform::DeviceContext dc(whole);
+            fresh.OnPaint(dc, 1450, 850);
+        }
+        fresh.ClearProject(false);
+        return whole.ToRgb();
+    }
+
     // A page element on the current page: a band along (100, 100)-(200, 100).
     void SelectBand() {
         band.SetPoints({100, 100}, {200, 100}, false, false);
@@ -129,18 +145,7 @@ TEST_F(ViewPaintTest, AnOpenFromTheStartPageDrawsAgainOnlyWhereItChangedAndShows
     const std::vector<std::uint8_t> shown = Paint().ToRgb();
     EXPECT_EQ(view.UpkeepSoFar().partialPaints, partial + 1) << "the start page was drawn again whole";
 
-    CQuorvantelixView fresh;
-    const std::unique_ptr<CQuorvantelixView::StartPage> freshProgram = CQuorvantelixView::MakeStartPage(fresh.WorkDC);
-    fresh.Home = freshProgram.get();
-    fresh.OnInitialUpdate(1450, 850);
-    fresh.DrawMode = -3;
-    platform::Bitmap whole(1450, 850, platform::Rgb(1, 2, 3));
-    {
-        platform::DeviceContext dc(whole);
-        fresh.OnPaint(dc, 1450, 850);
-    }
-    EXPECT_TRUE(shown == whole.ToRgb());
-    fresh.ClearProject(false);
+    EXPECT_TRUE(shown == WholeStartPage());
 }
 
 TEST_F(ViewPaintTest, ThePaintStretchesTheCompositionOverTheSurroundWithoutUndoRecords) {
@@ -481,19 +486,7 @@ TEST_F(ViewPaintTest, TheStartPageAfterAProjectsPageShowsWhatAWholeDrawingShows)
         const std::vector<std::uint8_t> shown = Paint().ToRgb();
         EXPECT_GT(view.UpkeepSoFar().partialPaints, partial) << c.what << ": the start page was drawn again whole";
 
-        CQuorvantelixView fresh;
-        const std::unique_ptr<CQuorvantelixView::StartPage> freshProgram =
-            CQuorvantelixView::MakeStartPage(fresh.WorkDC);
-        fresh.Home = freshProgram.get();
-        fresh.OnInitialUpdate(1450, 850);
-        fresh.DrawMode = -3;
-        platform::Bitmap whole(1450, 850, platform::Rgb(1, 2, 3));
-        {
-            platform::DeviceContext dc(whole);
-            fresh.OnPaint(dc, 1450, 850);
-        }
-        EXPECT_TRUE(shown == whole.ToRgb()) << c.what;
-        fresh.ClearProject(false);
+        EXPECT_TRUE(shown == WholeStartPage()) << c.what;
         view.ClearProject(false);
     }
 }
