@@ -72,5 +72,5 @@ private:
     std::unordered_map<const CQuorvantelixDraw*, Member> members_;
     std::unordered_map<const CQuorvantelixDraw*, Elements> holders_;
     std::unordered_map<std::int32_t, Elements> namers_;
-    const Elements none_;
+    const Elements none_{};
 };
