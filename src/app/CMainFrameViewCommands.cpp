@@ -23,8 +23,6 @@ using namespace command_ids;
 
 namespace {
 
-constexpr std::int32_t kDesignWordTriplet = 6413;
-constexpr std::int32_t kBoxWordTriplet = 5705;
 constexpr std::int32_t kGettingStartedMode = 1;
 constexpr std::int32_t kNoPositionPad = 11;
 

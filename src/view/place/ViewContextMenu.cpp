@@ -27,7 +27,6 @@
 namespace {
 
 constexpr std::int32_t kMeterCabinetText = 5102;
-constexpr std::int32_t kDesignToolCursor = 794;
 
 bool Current(CurrentPageKind kind) {
     return CurrentPageIndices[kind] != -1;
