@@ -30,7 +30,9 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
     // The title and its underline stay as they are.
     const auto bodyStart = std::next(at, std::min<std::ptrdiff_t>(2, std::distance(at, lines.end())));
     const auto bodyEnd = std::find_if(bodyStart, lines.end(), [](const std::wstring& line) { return line.empty(); });
-    if (std::any_of(bodyStart, bodyEnd, [&](const std::wstring& line) { return IsTitle(line, titles); })) {
+    // A title in the underline's place is a stray title right before another
+    // section: its rewrite would take that section's underline for a body.
+    if (std::any_of(std::next(at), bodyEnd, [&](const std::wstring& line) { return IsTitle(line, titles); })) {
         return false;
     }
     std::vector<std::wstring> body = RecordLines(records);
