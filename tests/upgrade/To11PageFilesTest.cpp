@@ -158,6 +158,37 @@ TEST_F(To11PageFilesTest, DamagedPagesFailTheLoadWithoutAnEndAndStayAsTheyWere) 
     EXPECT_TRUE(project.notices.notices.empty()) << "the pages show nothing; the step shows its one box";
 }
 
+TEST_F(To11PageFilesTest, ATitleInAnUnderlinesPlaceFailsTheSaveOnlyWhereItWouldSwallowTheNextSection) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a stray supplies title right before the modules",
+         "Voeding\r\nSELV Componeneten\r\n====\r\n\r\nVoeding\r\n=======\r\n\r\n", false},
+        {"the modules title again as the supplies' underline",
+         "SELV Componeneten\r\n=====\r\n\r\nVoeding\r\nSELV Componeneten\r\n\r\n", true},
+        {"the modules title twice", "SELV Componeneten\r\nSELV Componeneten\r\n\r\nVoeding\r\n=======\r\n\r\n",
+         true},
+        {"the supplies title twice at the end", "SELV Componeneten\r\n=====\r\n\r\nVoeding\r\nVoeding\r\n", true},
+    };
+    for (const Case& c : cases) {
+        project.Write("SELV_P.txt", c.bytes);
+        SELVData page;
+        std::int32_t counter = 0;
+        ASSERT_TRUE(page.Load(L"Woning", L"P", counter)) << c.name;
+        EXPECT_EQ(page.Save(), c.saves) << c.name;
+        const std::string saved = project.Read("SELV_P.txt");
+        if (!c.saves) {
+            EXPECT_EQ(saved, c.bytes) << c.name << ": the page stays as it was";
+            continue;
+        }
+        EXPECT_TRUE(page.Save()) << c.name;
+        EXPECT_EQ(project.Read("SELV_P.txt"), saved) << c.name << ": a second save writes the same";
+    }
+}
+
 TEST_F(To11PageFilesTest, SituationPageLookUpsAndLinks) {
     SituatieSchemaData page;
     Plug plug;

@@ -30,9 +30,15 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
     // The title and its underline stay as they are.
     const auto bodyStart = std::next(at, std::min<std::ptrdiff_t>(2, std::distance(at, lines.end())));
     const auto bodyEnd = std::find_if(bodyStart, lines.end(), [](const std::wstring& line) { return line.empty(); });
-    // A title in the underline's place is a stray title right before another
-    // section: its rewrite would take that section's underline for a body.
-    if (std::any_of(std::next(at), bodyEnd, [&](const std::wstring& line) { return IsTitle(line, titles); })) {
+    const auto isTitle = [&](const std::wstring& line) { return IsTitle(line, titles); };
+    // A title in the underline's place that stands there first in the file is
+    // a stray title right before that section: its rewrite would take the
+    // section's underline for a body. One that stood before is no section's
+    // title as the rewrite finds them, and stays as an underline.
+    const auto underline = std::next(at);
+    const bool strayTitle = underline != lines.end() && isTitle(*underline) &&
+                            std::find(lines.begin(), underline, *underline) == underline;
+    if (strayTitle || std::any_of(bodyStart, bodyEnd, isTitle)) {
         return false;
     }
     std::vector<std::wstring> body = RecordLines(records);

@@ -23,10 +23,10 @@ public:
     // stay, the body lines up to the first empty line give way to the new
     // records (their last line end dropped; none when empty), and the empty
     // line and every line after it stay. False when no line is the title,
-    // and when the old body or the underline's place holds one of the page's
-    // titles: in a damaged file (a stray title, a section not closed by an
-    // empty line) the rewrite would swallow a section, so the save fails and
-    // the page stays whole.
+    // when the old body holds one of the page's titles, and when the
+    // underline's place holds the first line of one: in a damaged file (a
+    // stray title, a section not closed by an empty line) the rewrite would
+    // swallow a section, so the save fails and the page stays whole.
     bool ReplaceBody(std::wstring_view title, std::wstring_view records, const std::vector<std::wstring_view>& titles);
     // Whether a line is one of the titles.
     static bool IsTitle(const std::wstring& line, const std::vector<std::wstring_view>& titles);
