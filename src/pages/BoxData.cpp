@@ -56,7 +56,12 @@ BoxData& BoxData::operator=(const BoxData& other) {
     return *this;
 }
 
-BoxData::~BoxData() = default;
+BoxData::~BoxData() {
+    // In the reverse of the file's order.
+    EmptyFromBack(switches_);
+    EmptyFromBack(otherComponents_);
+    EmptyFromBack(protectionDevices_);
+}
 
 bool BoxData::ReadSection(PageFileReader& reader, std::wstring_view title, std::wstring& text) {
     if (title == kDevicesTitle) {

@@ -61,7 +61,21 @@ FloorplanData& FloorplanData::operator=(const FloorplanData& other) {
     return *this;
 }
 
-FloorplanData::~FloorplanData() = default;
+FloorplanData::~FloorplanData() {
+    // In the reverse of the file's order; the walls, read first, go last.
+    EmptyFromBack(texts_);
+    EmptyFromBack(cornerStairs_);
+    EmptyFromBack(spiralStairs_);
+    EmptyFromBack(obstructions_);
+    EmptyFromBack(toilets_);
+    EmptyFromBack(washBasins_);
+    EmptyFromBack(showers_);
+    EmptyFromBack(baths_);
+    EmptyFromBack(straightStairs_);
+    EmptyFromBack(windows_);
+    EmptyFromBack(gates_);
+    EmptyFromBack(doors_);
+}
 
 void FloorplanData::CopyFrom(const FloorplanData& other) {
     if (&other == this) {

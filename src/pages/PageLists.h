@@ -50,6 +50,18 @@ template <typename T> std::int32_t LastIndex(const std::list<T>& elements) {
     return static_cast<std::int32_t>(elements.size()) - 1;
 }
 
+// Empties a list from its back, so that its elements go in the reverse of
+// the order they were read in: the allocator then takes each element's room
+// back beside the room it took back last, where freeing from the front
+// scatters a page's thousands of small blocks over its free lists and makes
+// it sort them all again before the next large request. Nothing but the
+// order in which they end differs from clear().
+template <typename T> void EmptyFromBack(std::list<T>& elements) {
+    while (!elements.empty()) {
+        elements.pop_back();
+    }
+}
+
 // Makes the target a copy of the source, element by element copy-constructed,
 // as a page copy takes over another page's lists.
 template <typename T> void CopyList(std::list<T>& target, const std::list<T>& source) {

@@ -35,7 +35,11 @@ SELVData& SELVData::operator=(const SELVData& other) {
     return *this;
 }
 
-SELVData::~SELVData() = default;
+SELVData::~SELVData() {
+    // In the reverse of the file's order.
+    EmptyFromBack(supplies_);
+    EmptyFromBack(modules_);
+}
 
 void SELVData::CopyFrom(const SELVData& other) {
     if (&other == this) {

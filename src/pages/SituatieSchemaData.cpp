@@ -74,7 +74,18 @@ SituatieSchemaData& SituatieSchemaData::operator=(const SituatieSchemaData& othe
     return *this;
 }
 
-SituatieSchemaData::~SituatieSchemaData() = default;
+SituatieSchemaData::~SituatieSchemaData() {
+    // In the reverse of the file's order.
+    EmptyFromBack(solarPanels_);
+    EmptyFromBack(inverters_);
+    EmptyFromBack(alarms_);
+    EmptyFromBack(accessories_);
+    EmptyFromBack(telecoms_);
+    EmptyFromBack(switches_);
+    EmptyFromBack(machines_);
+    EmptyFromBack(lightPoints_);
+    EmptyFromBack(plugs_);
+}
 
 void SituatieSchemaData::CopyFrom(const SituatieSchemaData& other) {
     if (&other == this) {

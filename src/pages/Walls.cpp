@@ -84,7 +84,9 @@ Walls& Walls::operator=(const Walls& other) {
     return *this;
 }
 
-Walls::~Walls() = default;
+Walls::~Walls() {
+    EmptyFromBack(wallList_);
+}
 
 Wall* Walls::GetWall(std::int32_t index) {
     MakePendingUnion();

@@ -9,6 +9,7 @@
 #include "model/ElementJournal.h"
 #include "model/UndoManager.h"
 #include "model/UndoRecording.h"
+#include "pages/PageLists.h"
 #include "platform/TextFile.h"
 #include "platform/WindowMessages.h"
 #include "project/ProjectLock.h"
@@ -196,12 +197,15 @@ void CQuorvantelixView::ClearProject(bool undoRecording) {
         // Every element ends, and every chain and index below is dropped and
         // made anew from the next project: their ends go unnoted.
         const ElementNotesPause unnoted;
-        FloorplanPages.clear();
-        SituatieSchemaPages.clear();
-        BoxPages.clear();
-        SELVPages.clear();
-        TablePages.clear();
-        OntwerpPages.clear();
+        // The pages go in the reverse of the order an open reads them, the
+        // page files' names sorted (as each page lets its elements go), so
+        // that the allocator takes their room back as cheaply as it can.
+        EmptyFromBack(BoxPages);
+        EmptyFromBack(TablePages);
+        EmptyFromBack(SituatieSchemaPages);
+        EmptyFromBack(SELVPages);
+        EmptyFromBack(OntwerpPages);
+        EmptyFromBack(FloorplanPages);
     }
     // The project's lock goes with its pages, where the view took it itself.
     projectLock_ = ProjectLock();
