@@ -107,16 +107,48 @@ TEST_F(To11PageFilesTest, BoxesAreWrittenAtOnceWithSixHeaderLinesAndTheSwitchSec
     EXPECT_EQ(box.GetBoxName(), L"K1");
 }
 
+TEST_F(To11PageFilesTest, AStrayTitleBeforeItsSectionStaysAsItStandsWhenABoxIsSaved) {
+    // The load finds each section after the one before it; the save rewrites
+    // the same sections, so the stray line stays and no section is lost.
+    const std::string devices = "Beveiligingscomponeneten\r\n";
+    for (const char* stray : {"Schakelklokken\r\n", "Overige Componenten\r\n"}) {
+        project.Write("Verdeelkast_K1.txt", Replaced(To11Fixture("box-pre11.txt"), devices, stray + devices));
+        BoxData box;
+        std::int32_t counter = 0;
+        std::wstring id;
+        ASSERT_TRUE(box.Load(L"Woning", L"K1", id, counter)) << stray;
+        EXPECT_EQ(box.devices.size(), 2u) << stray;
+        EXPECT_EQ(box.components.size(), 1u) << stray;
+        EXPECT_EQ(box.switches.size(), 1u) << stray;
+        const std::string v11 = Replaced(To11Fixture("box-v11.txt"), devices, stray + devices);
+        EXPECT_EQ(project.Read("Verdeelkast_K1.txt"), v11) << stray << ": the load saves";
+        ASSERT_TRUE(box.Save()) << stray;
+        EXPECT_EQ(project.Read("Verdeelkast_K1.txt"), v11) << stray;
+    }
+}
+
 TEST_F(To11PageFilesTest, HomeAutomationPagesKeepTheirSupplies) {
-    project.Write("SELV_Paneel.txt", To11Fixture("selv-pre11.txt"));
-    SELVData page;
-    std::int32_t counter = 0;
-    ASSERT_TRUE(page.Load(L"Woning", L"Paneel", counter));
-    ASSERT_EQ(page.modules.size(), 2u);
-    EXPECT_EQ(page.modules.back().kind, 653) << "a type outside the table keeps the kind before it";
-    EXPECT_EQ(page.supplies.front().kind, 648);
-    ASSERT_TRUE(page.Save());
-    EXPECT_EQ(project.Read("SELV_Paneel.txt"), To11Fixture("selv-v11.txt"));
+    // A whole stray supplies section before the modules stays as it stands:
+    // the supplies the load read after the modules are written there again.
+    const std::string modules = "SELV Componeneten\r\n";
+    const std::string stray = "Voeding\r\n=======\r\n\r\n";
+    const std::pair<std::string, std::string> pages[] = {
+        {To11Fixture("selv-pre11.txt"), To11Fixture("selv-v11.txt")},
+        {Replaced(To11Fixture("selv-pre11.txt"), modules, stray + modules),
+         Replaced(To11Fixture("selv-v11.txt"), modules, stray + modules)},
+    };
+    for (const auto& [pre, v11] : pages) {
+        project.Write("SELV_Paneel.txt", pre);
+        SELVData page;
+        std::int32_t counter = 0;
+        ASSERT_TRUE(page.Load(L"Woning", L"Paneel", counter));
+        ASSERT_EQ(page.modules.size(), 2u);
+        EXPECT_EQ(page.modules.back().kind, 653) << "a type outside the table keeps the kind before it";
+        ASSERT_EQ(page.supplies.size(), 1u);
+        EXPECT_EQ(page.supplies.front().kind, 648);
+        ASSERT_TRUE(page.Save());
+        EXPECT_EQ(project.Read("SELV_Paneel.txt"), v11);
+    }
 }
 
 TEST_F(To11PageFilesTest, DamagedPagesFailTheLoadWithoutAnEndAndStayAsTheyWere) {
@@ -165,8 +197,10 @@ TEST_F(To11PageFilesTest, ATitleInAnUnderlinesPlaceFailsTheSaveOnlyWhereItWouldS
         bool saves;
     };
     const Case cases[] = {
-        {"a stray supplies title right before the modules",
-         "Voeding\r\nSELV Componeneten\r\n====\r\n\r\nVoeding\r\n=======\r\n\r\n", false},
+        {"the supplies title first in the modules' underline place",
+         "SELV Componeneten\r\nVoeding\r\n\r\nVoeding\r\n=======\r\n\r\n", false},
+        {"a stray supplies title right before the modules, kept as it stands",
+         "Voeding\r\nSELV Componeneten\r\n====\r\n\r\nVoeding\r\n=======\r\n\r\n", true},
         {"the modules title again as the supplies' underline",
          "SELV Componeneten\r\n=====\r\n\r\nVoeding\r\nSELV Componeneten\r\n\r\n", true},
         {"the modules title twice", "SELV Componeneten\r\nSELV Componeneten\r\n\r\nVoeding\r\n=======\r\n\r\n",

@@ -58,6 +58,8 @@ public:
     }
     // The lines not read yet.
     std::vector<std::wstring>::const_iterator Rest() const { return lines_.begin() + next_; }
+    // The index of the current line (the number of lines at the end).
+    std::size_t Index() const { return atEnd ? lines_.size() : next_ - 1; }
     std::wstring current;
     bool atEnd = false;
 
@@ -177,7 +179,14 @@ bool BoxData::Save() {
     // Rewrites the whole file with one section's body replaced, as the
     // version-11 layout has it: the six header lines, the kept lines, the
     // title (the switch section's always "Schakelaars"), the new body, and
-    // the lines from the old body's empty line on.
+    // the lines from the old body's empty line on. Each section is the one
+    // the load read: its title searched for from where the section before
+    // it ended, so that a stray title earlier in a damaged file (the old
+    // switch title before the devices, say) is kept as it stands rather than
+    // taken for the section, whose rewrite would then swallow another's title.
+    // Where the next section's search starts: the line after the last body
+    // written, in the rewritten lines (their header as long as the old).
+    std::size_t searchFrom = 0;
     auto writeSection = [&](const wchar_t* title, const std::wstring& records) {
         HeldLines lines(page.lines);
         for (int i = 0; i < 4; ++i) {
@@ -198,6 +207,10 @@ bool BoxData::Save() {
             KeyLine(L"Lokaal:", room),
             L"",
         };
+        while (!lines.atEnd && lines.Index() < searchFrom) {
+            kept.push_back(lines.current);
+            lines.Next();
+        }
         while (!IsTitle(lines.current, title)) {
             if (lines.atEnd) {
                 return false;
@@ -215,6 +228,7 @@ bool BoxData::Save() {
         }
         const std::vector<std::wstring> body = PageLines::RecordLines(records);
         kept.insert(kept.end(), body.begin(), body.end());
+        searchFrom = kept.size();
         // A damaged box whose old body holds a section title would lose
         // that section: the save fails instead.
         do {

@@ -22,8 +22,9 @@ bool PageLines::IsTitle(const std::wstring& line, const std::vector<std::wstring
 }
 
 bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
-                            const std::vector<std::wstring_view>& titles) {
-    const auto at = std::find(lines.begin(), lines.end(), title);
+                            const std::vector<std::wstring_view>& titles, std::size_t from, std::size_t* end) {
+    const auto at = std::find(std::next(lines.begin(), static_cast<std::ptrdiff_t>(std::min(from, lines.size()))),
+                              lines.end(), title);
     if (at == lines.end()) {
         return false;
     }
@@ -43,7 +44,10 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
     }
     std::vector<std::wstring> body = RecordLines(records);
     const auto insertAt = lines.erase(bodyStart, bodyEnd);
-    lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+    const auto after = lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
+    if (end != nullptr) {
+        *end = static_cast<std::size_t>(std::distance(lines.begin(), after)) + body.size();
+    }
     return true;
 }
 

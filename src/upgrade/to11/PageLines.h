@@ -8,6 +8,7 @@
 
 #include "pages/PageFile.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,11 @@ public:
     // Every line of the page's file; false when it cannot be read.
     bool Read(const PageFile& file);
     // Replaces the body of the first section of that title, searched from
-    // the first line on: the title and the line after it (its underline)
+    // the line at index from on (the first line unless given; a page whose
+    // load reads each section after the one before it searches each from
+    // the line the rewrite of the one before it answered in end, the line
+    // after its new body, so that a stray title before its section is kept
+    // as it stands): the title and the line after it (its underline)
     // stay, the body lines up to the first empty line give way to the new
     // records (their last line end dropped; none when empty), and the empty
     // line and every line after it stay. False when no line is the title,
@@ -27,7 +32,8 @@ public:
     // underline's place holds the first line of one: in a damaged file (a
     // stray title, a section not closed by an empty line) the rewrite would
     // swallow a section, so the save fails and the page stays whole.
-    bool ReplaceBody(std::wstring_view title, std::wstring_view records, const std::vector<std::wstring_view>& titles);
+    bool ReplaceBody(std::wstring_view title, std::wstring_view records, const std::vector<std::wstring_view>& titles,
+                     std::size_t from = 0, std::size_t* end = nullptr);
     // Whether a line is one of the titles.
     static bool IsTitle(const std::wstring& line, const std::vector<std::wstring_view>& titles);
     // The lines of a section body from its records, each record ended by a

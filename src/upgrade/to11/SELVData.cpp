@@ -158,8 +158,12 @@ bool SELVData::Save() {
     }
     PageLines page;
     const std::vector<std::wstring_view> titles{kModulesTitle, kSuppliesTitle};
-    return page.Read(file_) && page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules), titles) &&
-           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies), titles) && page.Commit(file_);
+    // The supplies are the section the load read: the first after the modules.
+    std::size_t modulesEnd = 0;
+    return page.Read(file_) &&
+           page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules), titles, 0, &modulesEnd) &&
+           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies), titles, modulesEnd) &&
+           page.Commit(file_);
 }
 
 SELVElement* SELVData::FindModuleByName(std::wstring_view name) {
