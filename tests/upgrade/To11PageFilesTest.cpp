@@ -127,6 +127,39 @@ TEST_F(To11PageFilesTest, AStrayTitleBeforeItsSectionStaysAsItStandsWhenABoxIsSa
     }
 }
 
+TEST_F(To11PageFilesTest, ABoxWhoseDevicesTitleTakesTheHeadersEmptyLineIsSavedWhereItWasRead) {
+    // The load looks for the devices from the line after the header on, the
+    // empty line's place; a second devices section after the first is one it
+    // passes over, and its lines stay as they stand.
+    const std::string header = "Sectie Aardingskabel:      16\r\n";
+    const std::string sixLines = header + "Gebouw:      G\r\nVerdiep:      V\r\nLokaal:      L\r\n";
+    const std::string stray = "Beveiligingscomponeneten\r\n====\r\nSmeltzekering;1;2;K1:B;\r\n\r\n";
+    const std::string strayAt = "stray\r\n";
+    const std::string emptyHeader = "Gebouw:      \r\nVerdiep:      \r\nLokaal:      \r\n";
+    struct Case {
+        const char* name;
+        std::string pre, v11;
+    };
+    const std::string pre = Replaced(To11Fixture("box-pre11.txt"), strayAt, stray + strayAt);
+    const std::string v11 = Replaced(To11Fixture("box-v11.txt"), strayAt, stray + strayAt);
+    const Case cases[] = {
+        {"a three-line header", Replaced(pre, header + "\r\n", header), v11},
+        {"a six-line header", Replaced(pre, header + "\r\n", sixLines),
+         Replaced(v11, emptyHeader, "Gebouw:      G\r\nVerdiep:      V\r\nLokaal:      L\r\n")},
+    };
+    for (const Case& c : cases) {
+        project.Write("Verdeelkast_K1.txt", c.pre);
+        BoxData box;
+        std::int32_t counter = 0;
+        std::wstring id;
+        ASSERT_TRUE(box.Load(L"Woning", L"K1", id, counter)) << c.name;
+        ASSERT_EQ(box.devices.size(), 2u) << c.name;
+        EXPECT_EQ(project.Read("Verdeelkast_K1.txt"), c.v11) << c.name << ": the load saves";
+        ASSERT_TRUE(box.Save()) << c.name;
+        EXPECT_EQ(project.Read("Verdeelkast_K1.txt"), c.v11) << c.name;
+    }
+}
+
 TEST_F(To11PageFilesTest, HomeAutomationPagesKeepTheirSupplies) {
     // A whole stray supplies section before the modules stays as it stands:
     // the supplies the load read after the modules are written there again.
