@@ -197,7 +197,12 @@ bool BoxData::Save() {
                 lines.Next();
             }
         }
-        lines.Next();
+        // The header's empty line gives way to the one written below. The
+        // load looks for the devices from that line on, so a title standing
+        // there is the section it read and stays.
+        if (!IsTitle(lines.current, title)) {
+            lines.Next();
+        }
         std::vector<std::wstring> kept{
             KeyLine(L"Id:", boxId),
             KeyLine(L"Geaard:", earthed),
