@@ -49,6 +49,21 @@ TEST_F(To11FloorplanDataTest, APre11PlanIsWrittenInTheVersion11Layout) {
     EXPECT_EQ(project.Read("Grondplan_Gelijkvloers.txt"), To11Fixture("plan-v11.txt"));
 }
 
+TEST_F(To11FloorplanDataTest, AStraySectionBeforeItsPlaceStaysAsItStands) {
+    // The load reads the doors after the walls and passes over a doors
+    // section before them; its lines stay as they stand.
+    const std::string stray = "Deur\r\n====\r\nstray;\r\n\r\n";
+    const std::string header = "Background Set:      false\r\n";
+    project.Write("Grondplan_Gelijkvloers.txt", stray + To11Fixture("plan-pre11.txt"));
+    FloorplanData plan;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(plan.Load(L"Woning", L"Gelijkvloers", 0, counter));
+    ASSERT_TRUE(plan.Save());
+    const std::string v11 = To11Fixture("plan-v11.txt");
+    ASSERT_EQ(v11.rfind(header, 0), 0u);
+    EXPECT_EQ(project.Read("Grondplan_Gelijkvloers.txt"), header + stray + v11.substr(header.size()));
+}
+
 TEST_F(To11FloorplanDataTest, TheKindNamesTheFileAndAnOldHeaderLineGives) {
     const std::string sections = Crlf("Walls\n=====\n\nDeur\n====\n\nPoort\n=====\n\nRaam\n====\n\nRechte Trap\n"
                                       "===========\n\nBad\n===\n\nDouche\n======\n\nLavabo\n======\n\nToilet\n"

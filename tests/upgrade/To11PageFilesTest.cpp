@@ -70,6 +70,19 @@ TEST_F(To11PageFilesTest, SituationPagesAreRewrittenInPlaceAndGainTheirFireAlarm
     EXPECT_EQ(pre.accessories.front().runningNumber, 7);
 }
 
+TEST_F(To11PageFilesTest, AStraySectionBeforeItsPlaceStaysAsItStandsWhenASituationPageIsSaved) {
+    // The load reads the machines after the light points and passes over a
+    // machines section before the plugs; its lines stay as they stand.
+    const std::string stray = "Machines\r\n====\r\nstray;\r\n\r\n";
+    project.Write("Situatieschema_Keuken.txt", stray + To11Fixture("situation-pre11.txt"));
+    SituatieSchemaData page;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(page.Load(L"Woning", L"Keuken", counter));
+    EXPECT_TRUE(page.machines.empty());
+    ASSERT_TRUE(page.Save());
+    EXPECT_EQ(project.Read("Situatieschema_Keuken.txt"), stray + To11Fixture("situation-v11.txt"));
+}
+
 TEST_F(To11PageFilesTest, BoxesAreWrittenAtOnceWithSixHeaderLinesAndTheSwitchSectionRetitled) {
     struct Case {
         const char* name;
