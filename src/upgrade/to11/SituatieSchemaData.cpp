@@ -95,12 +95,18 @@ bool SituatieSchemaData::Save() {
     PageLines page;
     const std::vector<std::wstring_view> titles{L"Contactdoos", L"Verlichting", L"Machines",    L"Schakelaar",
                                                 L"Telecom",     kOthersTitle,   kFireAlarmTitle};
-    return page.Read(file_) && page.ReplaceBody(titles[0], PageFileWriter::RecordsOf(plugs), titles) &&
-           page.ReplaceBody(titles[1], PageFileWriter::RecordsOf(lightPoints), titles) &&
-           page.ReplaceBody(titles[2], PageFileWriter::RecordsOf(machines), titles) &&
-           page.ReplaceBody(titles[3], PageFileWriter::RecordsOf(switches), titles) &&
-           page.ReplaceBody(titles[4], PageFileWriter::RecordsOf(telecoms), titles) &&
-           page.ReplaceBody(titles[5], PageFileWriter::RecordsOf(accessories), titles) &&
+    // Each section up to "Overig" is the one the load read, the first of its
+    // title after the section before it, so that a stray section before its
+    // place stays as it stands; "Fire Alarm", which the load looks for from
+    // the file's start, is the first of the file.
+    std::size_t next = 0;
+    const auto inOrder = [&](std::size_t section, const std::wstring& records) {
+        return page.ReplaceBody(titles[section], records, titles, next, &next);
+    };
+    return page.Read(file_) && inOrder(0, PageFileWriter::RecordsOf(plugs)) &&
+           inOrder(1, PageFileWriter::RecordsOf(lightPoints)) && inOrder(2, PageFileWriter::RecordsOf(machines)) &&
+           inOrder(3, PageFileWriter::RecordsOf(switches)) && inOrder(4, PageFileWriter::RecordsOf(telecoms)) &&
+           inOrder(5, PageFileWriter::RecordsOf(accessories)) &&
            page.ReplaceBody(titles[6], PageFileWriter::RecordsOf(alarms), titles) && page.Commit(file_);
 }
 
