@@ -7,6 +7,8 @@
 #include "support/BuildPaths.h"
 #include "support/TestHome.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
@@ -22,6 +24,17 @@ inline std::string Crlf(const std::string& text) {
             bytes += '\r';
         }
         bytes += c;
+    }
+    return bytes;
+}
+
+// The bytes with the first occurrence of one text replaced; a text not found
+// fails the test.
+inline std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
+    const std::size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        bytes.replace(at, from.size(), to);
     }
     return bytes;
 }

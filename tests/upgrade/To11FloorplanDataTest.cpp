@@ -50,18 +50,31 @@ TEST_F(To11FloorplanDataTest, APre11PlanIsWrittenInTheVersion11Layout) {
 }
 
 TEST_F(To11FloorplanDataTest, AStraySectionBeforeItsPlaceStaysAsItStands) {
-    // The load reads the doors after the walls and passes over a doors
-    // section before them; its lines stay as they stand.
-    const std::string stray = "Deur\r\n====\r\nstray;\r\n\r\n";
+    // The load reads each section after the one before it and passes over a
+    // section of the same title before its place; the stray lines stay as
+    // they stand, and a second save writes the same.
     const std::string header = "Background Set:      false\r\n";
-    project.Write("Grondplan_Gelijkvloers.txt", stray + To11Fixture("plan-pre11.txt"));
-    FloorplanData plan;
-    std::int32_t counter = 0;
-    ASSERT_TRUE(plan.Load(L"Woning", L"Gelijkvloers", 0, counter));
-    ASSERT_TRUE(plan.Save());
+    const std::string pre = To11Fixture("plan-pre11.txt");
     const std::string v11 = To11Fixture("plan-v11.txt");
     ASSERT_EQ(v11.rfind(header, 0), 0u);
-    EXPECT_EQ(project.Read("Grondplan_Gelijkvloers.txt"), header + stray + v11.substr(header.size()));
+    const std::string doors = "Deur\r\n====\r\nstray;\r\n\r\n";
+    const std::string window = "Raam\r\n";
+    const std::string toilet = "Toilet\r\n======\r\n11;\r\n";
+    const std::pair<std::string, std::string> plans[] = {
+        {doors + pre, header + doors + v11.substr(header.size())},
+        // Its body runs into the next section, which stays the section read.
+        {Replaced(pre, window, toilet + window), Replaced(v11, window, toilet + window)},
+    };
+    for (const auto& [bytes, saved] : plans) {
+        project.Write("Grondplan_Gelijkvloers.txt", bytes);
+        FloorplanData plan;
+        std::int32_t counter = 0;
+        ASSERT_TRUE(plan.Load(L"Woning", L"Gelijkvloers", 0, counter));
+        ASSERT_TRUE(plan.Save());
+        EXPECT_EQ(project.Read("Grondplan_Gelijkvloers.txt"), saved);
+        ASSERT_TRUE(plan.Save());
+        EXPECT_EQ(project.Read("Grondplan_Gelijkvloers.txt"), saved);
+    }
 }
 
 TEST_F(To11FloorplanDataTest, TheKindNamesTheFileAndAnOldHeaderLineGives) {
@@ -126,14 +139,6 @@ TEST_F(To11FloorplanDataTest, DamagedPlansFailTheLoadAndStayAsTheyWere) {
     EXPECT_FALSE(plan.Save());
     EXPECT_EQ(project.Read("Grondplan_Plan.txt"), cut);
 
-    // A stray title whose body runs into the next section: rewriting its body
-    // would swallow that section, so the save fails and the file stays.
-    const std::string stray = replaced("Raam\r\n", "Toilet\r\n======\r\n11;\r\nRaam\r\n");
-    project.Write("Grondplan_Plan.txt", stray);
-    FloorplanData damaged;
-    ASSERT_TRUE(damaged.Load(L"Woning", L"Plan", 0, counter));
-    EXPECT_FALSE(damaged.Save());
-    EXPECT_EQ(project.Read("Grondplan_Plan.txt"), stray);
 }
 
 TEST_F(To11FloorplanDataTest, WallsAndObstructionsLinesByTheirRules) {

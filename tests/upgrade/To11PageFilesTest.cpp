@@ -18,15 +18,6 @@ protected:
     OpenProjectFixture project;
 };
 
-std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
-    const std::size_t at = bytes.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) {
-        bytes.replace(at, from.size(), to);
-    }
-    return bytes;
-}
-
 } // namespace
 
 TEST_F(To11PageFilesTest, SituationPagesAreRewrittenInPlaceAndGainTheirFireAlarmSection) {

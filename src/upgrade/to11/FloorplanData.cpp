@@ -129,14 +129,6 @@ const std::vector<std::wstring_view>& FloorplanData::ReadOrder() {
     return order;
 }
 
-const std::vector<std::wstring_view>& FloorplanData::WriteOrder() {
-    static const std::vector<std::wstring_view> order{
-        kWalls,    L"Deur",   L"Poort",  L"Raam",       L"Rechte Trap", L"Draaitrap", L"Bad",
-        L"Douche", L"Lavabo", L"Toilet", kObstructions, L"Hoektrap",    kTexts,
-    };
-    return order;
-}
-
 std::list<CQuorvantelixDraw>* FloorplanData::FittingsOf(std::wstring_view title) {
     if (title == L"Deur") {
         return &doors;
@@ -271,12 +263,17 @@ bool FloorplanData::Save() {
         return false;
     }
     const std::wstring header = std::wstring(kBackgroundKey) + (backgroundSet ? L"true" : L"false");
-    for (std::wstring_view title : WriteOrder()) {
+    // Each section is the one the load read, the first of its title after the
+    // section before it, so that a stray section before its place stays as
+    // it stands. Where the next search starts, in the lines without their
+    // header line: each rewrite sees them so.
+    std::size_t next = 0;
+    for (std::wstring_view title : ReadOrder()) {
         // Each section's rewrite puts the header line first and drops an old one.
         if (!page.lines.empty() && page.lines.front().starts_with(kBackgroundKey)) {
             page.lines.erase(page.lines.begin());
         }
-        if (!page.ReplaceBody(title, RecordsOf(title), ReadOrder())) {
+        if (!page.ReplaceBody(title, RecordsOf(title), ReadOrder(), next, &next)) {
             return false;
         }
         page.lines.insert(page.lines.begin(), header);

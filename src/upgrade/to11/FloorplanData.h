@@ -83,9 +83,9 @@ public:
     // Writes the file back in the version-11 layout; false when it could not be written.
     bool Save();
 
-    // The section titles in the order of the file's reading and of its writing.
+    // The section titles in the order of the file's reading, in which the save
+    // rewrites them too.
     static const std::vector<std::wstring_view>& ReadOrder();
-    static const std::vector<std::wstring_view>& WriteOrder();
 
     Walls walls;
     std::list<CQuorvantelixDraw> gates;
