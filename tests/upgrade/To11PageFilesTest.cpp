@@ -74,6 +74,24 @@ TEST_F(To11PageFilesTest, AStraySectionBeforeItsPlaceStaysAsItStandsWhenASituati
     EXPECT_EQ(project.Read("Situatieschema_Keuken.txt"), stray + To11Fixture("situation-v11.txt"));
 }
 
+TEST_F(To11PageFilesTest, ASituationPageWhoseFireAlarmTitleStandsRightBeforeASectionStaysAsItWas) {
+    // The load reads the light points after the plugs, passing over a stray
+    // light-point title at the start, and reads the alarms from the first
+    // "Fire Alarm" of the file, whose underline is that section's title: the
+    // two share their lines, so no rewrite keeps both and the save fails.
+    const std::string page = "Verlichting\r\n\r\n" + Replaced(To11Fixture("situation-pre11.txt"),
+                                                                   "sections\r\nVerlichting\r\n",
+                                                                   "sections\r\nFire Alarm\r\nVerlichting\r\n");
+    project.Write("Situatieschema_Keuken.txt", page);
+    SituatieSchemaData situation;
+    std::int32_t counter = 0;
+    ASSERT_TRUE(situation.Load(L"Woning", L"Keuken", counter));
+    ASSERT_EQ(situation.lightPoints.size(), 2U);
+    const std::string loaded = project.Read("Situatieschema_Keuken.txt");
+    EXPECT_FALSE(situation.Save());
+    EXPECT_EQ(project.Read("Situatieschema_Keuken.txt"), loaded);
+}
+
 TEST_F(To11PageFilesTest, BoxesAreWrittenAtOnceWithSixHeaderLinesAndTheSwitchSectionRetitled) {
     struct Case {
         const char* name;
