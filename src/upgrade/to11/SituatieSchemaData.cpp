@@ -3,6 +3,8 @@
 #include "upgrade/to11/PageLines.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 
 namespace TranslateTo11Data {
@@ -99,14 +101,28 @@ bool SituatieSchemaData::Save() {
     // title after the section before it, so that a stray section before its
     // place stays as it stands; "Fire Alarm", which the load looks for from
     // the file's start, is the first of the file.
+    // Where each of those titles stands: a rewrite changes only the lines
+    // after its title, so each place holds through the later rewrites.
     std::size_t next = 0;
+    std::array<std::size_t, 6> titleAt{};
     const auto inOrder = [&](std::size_t section, const std::wstring& records) {
+        const auto from = std::next(page.lines.begin(), static_cast<std::ptrdiff_t>(std::min(next, page.lines.size())));
+        titleAt[section] = static_cast<std::size_t>(
+            std::distance(page.lines.begin(), std::find(from, page.lines.end(), titles[section])));
         return page.ReplaceBody(titles[section], records, titles, next, &next);
+    };
+    // A "Fire Alarm" whose underline's place holds the title of one of those
+    // sections shares that section's lines: its rewrite would take them for
+    // the alarms', so the save fails and the page stays whole.
+    const auto alarmsApart = [&] {
+        const auto at = std::find(page.lines.begin(), page.lines.end(), titles[6]);
+        const auto underline = static_cast<std::size_t>(std::distance(page.lines.begin(), at)) + 1;
+        return std::find(titleAt.begin(), titleAt.end(), underline) == titleAt.end();
     };
     return page.Read(file_) && inOrder(0, PageFileWriter::RecordsOf(plugs)) &&
            inOrder(1, PageFileWriter::RecordsOf(lightPoints)) && inOrder(2, PageFileWriter::RecordsOf(machines)) &&
            inOrder(3, PageFileWriter::RecordsOf(switches)) && inOrder(4, PageFileWriter::RecordsOf(telecoms)) &&
-           inOrder(5, PageFileWriter::RecordsOf(accessories)) &&
+           inOrder(5, PageFileWriter::RecordsOf(accessories)) && alarmsApart() &&
            page.ReplaceBody(titles[6], PageFileWriter::RecordsOf(alarms), titles) && page.Commit(file_);
 }
 
