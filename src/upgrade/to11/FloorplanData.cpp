@@ -273,9 +273,11 @@ bool FloorplanData::Save() {
         if (!page.lines.empty() && page.lines.front().starts_with(kBackgroundKey)) {
             page.lines.erase(page.lines.begin());
         }
-        if (!page.ReplaceBody(title, RecordsOf(title), ReadOrder(), next, &next)) {
+        PageLines::Section section;
+        if (!page.ReplaceBody(title, RecordsOf(title), ReadOrder(), next, &section)) {
             return false;
         }
+        next = section.end;
         page.lines.insert(page.lines.begin(), header);
     }
     return page.Commit(file_);

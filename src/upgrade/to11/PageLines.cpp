@@ -22,7 +22,7 @@ bool PageLines::IsTitle(const std::wstring& line, const std::vector<std::wstring
 }
 
 bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
-                            const std::vector<std::wstring_view>& titles, std::size_t from, std::size_t* end) {
+                            const std::vector<std::wstring_view>& titles, std::size_t from, Section* found) {
     const auto at = std::find(std::next(lines.begin(), static_cast<std::ptrdiff_t>(std::min(from, lines.size()))),
                               lines.end(), title);
     if (at == lines.end()) {
@@ -42,11 +42,13 @@ bool PageLines::ReplaceBody(std::wstring_view title, std::wstring_view records,
     if (strayTitle || std::any_of(bodyStart, bodyEnd, isTitle)) {
         return false;
     }
+    const auto titleLine = static_cast<std::size_t>(std::distance(lines.begin(), at));
     std::vector<std::wstring> body = RecordLines(records);
     const auto insertAt = lines.erase(bodyStart, bodyEnd);
     const auto after = lines.insert(insertAt, std::make_move_iterator(body.begin()), std::make_move_iterator(body.end()));
-    if (end != nullptr) {
-        *end = static_cast<std::size_t>(std::distance(lines.begin(), after)) + body.size();
+    if (found != nullptr) {
+        found->title = titleLine;
+        found->end = static_cast<std::size_t>(std::distance(lines.begin(), after)) + body.size();
     }
     return true;
 }

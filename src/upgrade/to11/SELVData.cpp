@@ -159,10 +159,10 @@ bool SELVData::Save() {
     PageLines page;
     const std::vector<std::wstring_view> titles{kModulesTitle, kSuppliesTitle};
     // The supplies are the section the load read: the first after the modules.
-    std::size_t modulesEnd = 0;
+    PageLines::Section modulesSection;
     return page.Read(file_) &&
-           page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules), titles, 0, &modulesEnd) &&
-           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies), titles, modulesEnd) &&
+           page.ReplaceBody(kModulesTitle, PageFileWriter::RecordsOf(modules), titles, 0, &modulesSection) &&
+           page.ReplaceBody(kSuppliesTitle, PageFileWriter::RecordsOf(supplies), titles, modulesSection.end) &&
            page.Commit(file_);
 }
 

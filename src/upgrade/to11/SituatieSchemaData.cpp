@@ -106,10 +106,13 @@ bool SituatieSchemaData::Save() {
     std::size_t next = 0;
     std::array<std::size_t, 6> titleAt{};
     const auto inOrder = [&](std::size_t section, const std::wstring& records) {
-        const auto from = std::next(page.lines.begin(), static_cast<std::ptrdiff_t>(std::min(next, page.lines.size())));
-        titleAt[section] = static_cast<std::size_t>(
-            std::distance(page.lines.begin(), std::find(from, page.lines.end(), titles[section])));
-        return page.ReplaceBody(titles[section], records, titles, next, &next);
+        PageLines::Section found;
+        if (!page.ReplaceBody(titles[section], records, titles, next, &found)) {
+            return false;
+        }
+        titleAt[section] = found.title;
+        next = found.end;
+        return true;
     };
     // A "Fire Alarm" whose underline's place holds the title of one of those
     // sections shares that section's lines: its rewrite would take them for
